@@ -1,0 +1,39 @@
+// What the program's loop needs from a backend: events, frame time, drawing and
+// sound. The SDL backend opens a window; the headless one steps a fixed time and
+// draws offscreen.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/render/Renderer.h"
+
+namespace ember {
+
+class InputRouter;
+class Camera;
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Feeds pointer events to the router and keeps the camera's pixel size; false when
+    // the player closed the window (or asked to quit).
+    virtual bool PollEvents(InputRouter& input, Camera& camera) = 0;
+    // Real seconds of the frame about to run.
+    virtual float FrameDelta() = 0;
+    virtual Renderer& GetRenderer() = 0;
+    virtual std::unique_ptr<AudioDevice> CreateAudio() = 0;
+};
+
+struct WindowOptions {
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+};
+
+std::unique_ptr<Platform> CreateSdlPlatform(const WindowOptions& opts, const std::string& dataDir);
+std::unique_ptr<Platform> CreateHeadlessPlatform(int width, int height, float fps,
+                                                 const std::string& dataDir);
+
+}  // namespace ember

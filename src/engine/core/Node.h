@@ -1,0 +1,91 @@
+// A scene object: name, parent, ordered children (the order is the draw order),
+// activation, and a transform on the table plane.
+//
+// Rotations are Euler degrees. A turn about z rotates on screen; a turn about x
+// (a card's flip) squashes vertically by its cosine. Positions are world units
+// for nodes under the world root, reference pixels under a screen canvas.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace ember {
+
+class World;
+
+class Node : public Object {
+public:
+    explicit Node(std::string name = "Node");
+    ~Node() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // Hierarchy. A parent owns its children. Passing nullptr makes the node a root of its world.
+    Node* Parent() const { return parent_; }
+    void SetParent(Node* parent, bool worldPositionStays = true);
+    // Creates a child of type T (constructed with args) at the end of the children.
+    template <class T, class... Args>
+    T* AddChild(Args&&... args) {
+        auto child = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = child.get();
+        AdoptChild(std::move(child));
+        return raw;
+    }
+    void AdoptChild(std::unique_ptr<Node> child);
+    const std::vector<Node*>& Children() const { return children_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Node* Child(int i) const { return children_[i]; }
+    Node* FindChild(const std::string& name) const;  // direct children only
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+    // Activation.
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // Transform.
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 LocalRotation() const { return localRotation_; }  // Euler degrees
+    void SetLocalRotation(Vec3 r) { localRotation_ = r; }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 Position() const;  // world position
+    void SetPosition(Vec3 world);
+    Vec3 Rotation() const;  // world Euler degrees (sum along the chain)
+    void SetRotation(Vec3 world);
+    Vec3 LossyScale() const;
+    // Maps a point from this node's local frame to world, and back.
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // Called once per frame for active nodes, in tree order, before physics and routines.
+    virtual void Update() {}
+    // Called when the node is destroyed, before its children are.
+    virtual void OnDestroy() {}
+
+    World* GetWorld() const { return world_; }
+
+private:
+    friend class World;
+    std::string name_;
+    Node* parent_ = nullptr;
+    World* world_ = nullptr;
+    std::vector<Node*> children_;
+    std::vector<std::unique_ptr<Node>> owned_;
+    bool activeSelf_ = true;
+    Vec3 localPosition_{};
+    Vec3 localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace ember

@@ -1,0 +1,38 @@
+// Holds the scene roots and carries out destruction: a destroyed node reads as
+// none at once and is freed when the frame ends.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Node.h"
+
+namespace ember {
+
+class World {
+public:
+    World();
+    ~World();
+
+    Node* Root() { return root_.get(); }  // parent of every scene root (canvases, the table)
+
+    // Destroys the node and everything below it: OnDestroy runs, every Ref reads as
+    // none, it leaves its parent's children now; its memory is freed in EndFrame().
+    void Destroy(Node* node);
+    // Frees what was destroyed during the frame.
+    void EndFrame();
+    // Calls Update() on every active node in tree order. Nodes added during the pass
+    // get their first Update next frame.
+    void UpdateAll();
+
+    // Listeners told about each destroyed node (routines and tweens stop on it).
+    using DestroyListener = std::function<void(Node*)>;
+    void OnNodeDestroyed(DestroyListener l) { destroyListeners_.push_back(std::move(l)); }
+
+private:
+    std::unique_ptr<Node> root_;
+    std::vector<std::unique_ptr<Node>> graveyard_;
+    std::vector<DestroyListener> destroyListeners_;
+};
+
+}  // namespace ember

@@ -1,0 +1,26 @@
+// The platform log. Errors and infos go to stderr; tests (and the headless
+// driver's dump) can read what was logged since they last looked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ember {
+
+enum class LogLevel { Info, Error };
+
+class Log {
+public:
+    static void Error(const std::string& msg);
+    static void Info(const std::string& msg);
+    // Error once per distinct message (missing fonts, pictures, words).
+    static void ErrorOnce(const std::string& msg);
+    static void SetQuiet(bool quiet);  // keeps lines but does not print them
+    // Lines logged since the last Take, oldest first.
+    static std::vector<std::string> TakeErrors();
+    static std::vector<std::string> Errors();  // without taking
+    static bool Contains(const std::string& fragment);
+    static void Clear();
+};
+
+}  // namespace ember

@@ -1,0 +1,80 @@
+// Bodies on the table plane: axis-aligned boxes on named layers, overlap and ray
+// queries in creation order, and contact callbacks for touching bodies. A grid
+// broad phase keeps the contact pass about linear in the number of bodies.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace ember {
+
+class Node;
+
+// Layer bits. Names used by the game: "Card", "ConstPlane", "CardFactory", "Border".
+using LayerMask = uint32_t;
+LayerMask LayerBit(const std::string& name);  // registers a new name on first use (up to 32)
+
+class Body : public Object {
+public:
+    Node* Owner() const { return owner_.Get(); }
+    uint32_t Layer() const { return layer_; }  // bit
+    // Box in the owner's local units: centre and size, scaled by the owner's world scale.
+    void SetBox(Vec3 center, Vec3 size) { center_ = center; size_ = size; }
+    Vec3 BoxCenter() const { return center_; }
+    Vec3 BoxSize() const { return size_; }
+    bool enabled = true;
+    bool isTrigger = false;
+    Vec3 velocity{};  // world units per second, applied by Step()
+    // Called every frame for each touching enabled non-trigger body, and once when a touch ends.
+    std::function<void(Body& other)> onContactStay;
+    std::function<void(Body& other)> onContactEnd;
+    // World-space rectangle of the box.
+    void WorldBounds(Vec2& min, Vec2& max) const;
+    uint64_t Order() const { return order_; }
+
+private:
+    friend class Physics;
+    Ref<Node> owner_;
+    uint32_t layer_ = 0;
+    Vec3 center_{}, size_{1, 1, 1};
+    uint64_t order_ = 0;
+};
+
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;  // the camera looks along +z
+};
+
+class Physics {
+public:
+    Physics();
+    ~Physics();
+
+    Body* CreateBody(Node* owner, const std::string& layer);
+    void DestroyBody(Body* body);
+    void DestroyBodiesOf(Node* owner);
+
+    // Enabled bodies (triggers included) whose world box overlaps the given box, in creation order.
+    std::vector<Body*> OverlapBox(Vec2 center, Vec2 halfExtents, LayerMask mask) const;
+    // Bodies under a point, in creation order.
+    std::vector<Body*> PointQuery(Vec2 point, LayerMask mask) const;
+    // The first hit of a ray against the drag plane (z = planeZ).
+    static Vec3 RayToPlane(const Ray& ray, float planeZ = 0);
+
+    // Applies velocities, then reports contacts (stay every frame, end once).
+    void Step(float deltaTime);
+    int BodyCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ember

@@ -1,0 +1,93 @@
+// Routines: C++20 coroutines attached to an owner node.
+//
+//   Routine Blink(Card* c) { while (true) { ...; co_await NextFrame{}; } }
+//   RoutineHandle h = Routines().Start(card, Blink(card));
+//
+// Start runs the first step at once, inside the call. Afterwards a routine steps
+// once per frame after the frame's updates. `co_await NextFrame{}` waits one frame;
+// `co_await handle` waits until another routine ends. Stopping by handle ends a
+// routine before its next step; destroying the owner stops all of its routines;
+// a routine may destroy its own owner (it finishes the current step safely).
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace ember {
+
+class Node;
+class RoutineScheduler;
+
+struct NextFrame {};
+
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(uint64_t id) : id_(id) {}
+    uint64_t Id() const { return id_; }
+    explicit operator bool() const { return id_ != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+
+private:
+    uint64_t id_ = 0;
+};
+
+class Routine {
+public:
+    struct promise_type {
+        RoutineScheduler* scheduler = nullptr;
+        uint64_t waitFor = 0;  // id of a routine being awaited, 0 for none
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+        std::suspend_always await_transform(NextFrame) { return {}; }
+        struct WaitOther {
+            promise_type* self;
+            uint64_t id;
+            bool await_ready() const noexcept;
+            void await_suspend(std::coroutine_handle<>) noexcept { self->waitFor = id; }
+            void await_resume() const noexcept {}
+        };
+        WaitOther await_transform(RoutineHandle h) { return WaitOther{this, h.Id()}; }
+    };
+
+    Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = {}; }
+    Routine& operator=(Routine&& o) noexcept;
+    ~Routine();
+
+private:
+    friend class RoutineScheduler;
+    explicit Routine(std::coroutine_handle<promise_type> h) : h_(h) {}
+    std::coroutine_handle<promise_type> h_;
+};
+
+class RoutineScheduler {
+public:
+    RoutineScheduler();
+    ~RoutineScheduler();
+
+    RoutineHandle Start(Node* owner, Routine routine);
+    void Stop(RoutineHandle h);
+    void StopAll(Node* owner);
+    bool IsRunning(RoutineHandle h) const;
+    // One step of every routine started before this call, in start order.
+    void StepAll();
+    int Count() const;
+
+private:
+    struct Entry;
+    bool Resume(Entry& e);
+    std::vector<std::unique_ptr<Entry>> entries_;
+    uint64_t nextId_ = 1;
+};
+
+}  // namespace ember

@@ -1,0 +1,43 @@
+// The persistent key-value store: int, float and string values by text key.
+// Values live in memory; Save() persists what changed. Between BeginBatch() and
+// CommitBatch() every Save() is held back and the whole batch is written as one
+// transaction: after a crash the file holds all of it or none of it.
+#pragma once
+
+#include <string>
+
+namespace ember {
+
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual int GetInt(const std::string& key, int def = 0) const = 0;
+    virtual float GetFloat(const std::string& key, float def = 0) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& def = "") const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    // Persists the changes; false (and a logged error) when the write failed.
+    virtual bool Save() = 0;
+
+    virtual void BeginBatch() = 0;
+    virtual bool CommitBatch() = 0;  // persists the batch as one transaction
+};
+
+// Opens a batch for its scope and commits it at the end.
+class StoreBatch {
+public:
+    explicit StoreBatch(KeyValueStore& s) : store_(s) { store_.BeginBatch(); }
+    ~StoreBatch() { store_.CommitBatch(); }
+    StoreBatch(const StoreBatch&) = delete;
+    StoreBatch& operator=(const StoreBatch&) = delete;
+
+private:
+    KeyValueStore& store_;
+};
+
+}  // namespace ember

@@ -1,0 +1,23 @@
+// A clipped viewport over a content node that the pointer drags.
+#pragma once
+
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+
+namespace ember {
+
+class ScrollView : public Graphic, public PointerTarget {
+public:
+    explicit ScrollView(std::string name = "ScrollView");
+    RectNode* Content() const { return content_; }
+    bool horizontal = false;
+    bool vertical = true;
+    Vec2 normalizedPosition{0, 1};  // (0,1): top left of the content shown
+    void OnDrag(const PointerEvent& e) override;
+    void ClampContent();
+
+private:
+    RectNode* content_;
+};
+
+}  // namespace ember

@@ -1,0 +1,29 @@
+// A UTF-8 text label: size, colour, outline, alignment and wrapping. The renderer
+// picks fonts per script (Latin, Arabic, CJK, emoji) and shapes the string.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace ember {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+class Text : public Graphic {
+public:
+    explicit Text(std::string name = "Text") : Graphic(std::move(name)) { raycastTarget = false; }
+    std::string text;
+    float fontSize = 28;  // in the node's own units
+    bool bold = false;
+    TextAlign align = TextAlign::Center;
+    TextVAlign valign = TextVAlign::Middle;
+    bool wrap = true;  // wraps to Size().x
+    Color outlineColor = Color::Clear();
+    float outlineWidth = 0;
+    // "zh" or "ja" picks the CJK face for Han characters; empty follows the game's language.
+    std::string langHint;
+};
+
+}  // namespace ember
