@@ -2,14 +2,30 @@
 // the event bus, and runs one frame in the fixed order the rules rely on.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ember {
 class Engine;
-}
+class Node;
+}  // namespace ember
 
 namespace emberdeck {
+
+class CardLifeLogic;
+class CfgMgr;
+class Economy;
+class EconomyLinks;
+class GameDataMgr;
+class GameMgr;
+class InitMgr;
+class LocalDataMgr;
+class ProductionLinks;
+class StackSceneMgr;
+class TutorialMgr;
+class BaseAudioMgr;
 
 struct GameOptions {
     std::string language;      // "--lang"; empty: the stored or system language
@@ -29,8 +45,38 @@ public:
     // Drawing is the caller's, after Frame().
     void Frame(float realDelta);
 
+    // Leaves the splash screen for the main scene (the start screen) at once.
+    void EnterMainScene();
+    bool InMainScene() const { return inMainScene_; }
+
     ember::Engine& engine;
     const GameOptions options;
+
+    // The main-thread queue and the delayed calls step here, after the tweens.
+    std::vector<std::function<void()>> lateSteps;
+
+    // ---- managers ----
+    std::unique_ptr<CfgMgr> cfgMgr;
+    std::unique_ptr<LocalDataMgr> localDataMgr;
+    std::unique_ptr<EconomyLinks> economyLinks;
+    std::unique_ptr<Economy> economy;  // the year clock, the HUD, selling and card bags
+    std::unique_ptr<ProductionLinks> productionLinks;
+    std::unique_ptr<BaseAudioMgr> audioMgr;
+    std::unique_ptr<GameDataMgr> gameDataMgr;
+    std::unique_ptr<StackSceneMgr> stackSceneMgr;
+    std::unique_ptr<CardLifeLogic> cardLifeLogic;
+    std::unique_ptr<GameMgr> gameMgr;
+
+    // ---- scene objects (owned by the world) ----
+    ember::Node* stackSceneRoot = nullptr;
+    ember::Node* splash = nullptr;
+    InitMgr* initMgr = nullptr;
+    TutorialMgr* tutorialMgr = nullptr;
+
+private:
+    void WireTableHooks();
+    std::vector<ember::Node*> sceneNodes_;  // destroyed with the game
+    bool inMainScene_ = false;
 };
 
 }  // namespace emberdeck

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/backend/FrameStats.h"
 #include "engine/render/Renderer.h"
 
 namespace ember {
@@ -24,6 +25,11 @@ public:
     virtual float FrameDelta() = 0;
     virtual Renderer& GetRenderer() = 0;
     virtual std::unique_ptr<AudioDevice> CreateAudio() = 0;
+    // Frame times so far (`--stats` prints them at exit).
+    FrameStats& Stats() { return stats_; }
+
+protected:
+    FrameStats stats_;
 };
 
 struct WindowOptions {

@@ -2,6 +2,7 @@
 // none at once and is freed when the frame ends.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     void Destroy(Node* node);
     // Frees what was destroyed during the frame.
     void EndFrame();
+    // Destroys every scene root and frees them: the end of a game, while the
+    // services the nodes may call on still exist.
+    void Clear();
     // Calls Update() on every active node in tree order. Nodes added during the pass
     // get their first Update next frame.
     void UpdateAll();
@@ -30,6 +34,8 @@ public:
     void OnNodeDestroyed(DestroyListener l) { destroyListeners_.push_back(std::move(l)); }
 
 private:
+    void MarkSubtree(Node* node);
+    static void CollectActive(Node* n, std::vector<Node*>& out);
     std::unique_ptr<Node> root_;
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::vector<DestroyListener> destroyListeners_;

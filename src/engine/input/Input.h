@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -14,10 +15,11 @@ namespace ember {
 class Node;
 
 struct PointerEvent {
-    Vec2 screen;       // window pixels, origin top left
-    Vec2 reference;    // UI reference pixels (1920x1080 canvas), origin bottom left
-    Vec3 world;        // point on the drag plane (z = 0)
-    Vec2 delta;        // screen movement since the previous event
+    Vec2 screen;          // window pixels, origin top left
+    Vec2 reference;       // UI reference pixels (1920x1080 canvas), origin bottom left
+    Vec3 world;           // point on the drag plane (z = 0)
+    Vec2 delta;           // screen movement since the previous event
+    Vec2 referenceDelta;  // the same movement in UI reference pixels (y up)
 };
 
 // Anything that wants pointer events derives from this (or sets the slots).
@@ -51,17 +53,57 @@ public:
     bool IsPressed() const { return pressed_; }
     Vec2 PointerScreen() const { return last_; }
 
+    // Keys (desktop habits: pause, speed, settings). The backend reports a pressed
+    // key by its code (Key below, ASCII for printable keys); DispatchKeys() hands the
+    // queued presses to the listeners in the order they attached.
+    enum Key : int { KeyEscape = 27, KeySpace = 32, Key1 = '1', Key2 = '2' };
+    using KeyListener = std::function<void(int key)>;
+    int AddKeyListener(KeyListener l) {
+        keyListeners_.push_back({++nextKeyListener_, std::move(l)});
+        return nextKeyListener_;
+    }
+    void RemoveKeyListener(int id) {
+        std::erase_if(keyListeners_, [id](const auto& e) { return e.first == id; });
+    }
+    void KeyDown(int key) { keys_.push_back(key); }
+    void DispatchKeys() {
+        std::vector<int> keys;
+        keys.swap(keys_);
+        for (int key : keys) {
+            auto listeners = keyListeners_;  // a listener may attach or detach others
+            for (auto& l : listeners)
+                l.second(key);
+        }
+    }
+
 private:
-    struct Raw { int kind; Vec2 screen; };
+    // A target remembered across events; reads as none once its object is destroyed.
+    struct Tracked {
+        PointerTarget* target = nullptr;
+        Object* object = nullptr;
+        Ref<Object> alive;
+        void Set(PointerTarget* t);
+        PointerTarget* Get() const;
+    };
+    struct Raw {
+        int kind;
+        Vec2 screen;
+    };
+    PointerEvent MakeEvent(Vec2 screen);
+    void UpdateHover(PointerTarget* now, const PointerEvent& e);
+
     std::vector<Raw> queue_;
     HitTest hit_;
     Project project_;
     bool pressed_ = false;
+    bool haveLast_ = false;
     Vec2 last_{};
-    PointerTarget* pressedTarget_ = nullptr;
-    Ref<Object> pressedAlive_;
-    PointerTarget* hover_ = nullptr;
-    Ref<Object> hoverAlive_;
+    Vec2 lastReference_{};
+    Tracked pressedTarget_;
+    Tracked hover_;
+    std::vector<std::pair<int, KeyListener>> keyListeners_;
+    int nextKeyListener_ = 0;
+    std::vector<int> keys_;
 };
 
 }  // namespace ember

@@ -21,6 +21,9 @@ class Node;
 using LayerMask = uint32_t;
 LayerMask LayerBit(const std::string& name);  // registers a new name on first use (up to 32)
 
+// Bodies belong to Physics. A destroyed body (or one whose owner was destroyed)
+// reads as destroyed at once; its memory lasts at least until the next step after the
+// frame ends, so an owner may let go of it in its destructor.
 class Body : public Object {
 public:
     Node* Owner() const { return owner_.Get(); }
@@ -42,9 +45,11 @@ public:
 private:
     friend class Physics;
     Ref<Node> owner_;
+    const Node* ownerRaw_ = nullptr;  // the node it was made for, even after that is gone
     uint32_t layer_ = 0;
     Vec3 center_{}, size_{1, 1, 1};
     uint64_t order_ = 0;
+    uint64_t deadSince_ = 0;  // the physics step count when it was destroyed
 };
 
 struct Ray {

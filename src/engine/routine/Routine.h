@@ -48,7 +48,9 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        // A routine that throws ends; the scheduler logs what it threw. The game goes on.
+        std::exception_ptr error;
+        void unhandled_exception() { error = std::current_exception(); }
         std::suspend_always await_transform(NextFrame) { return {}; }
         struct WaitOther {
             promise_type* self;
@@ -86,8 +88,11 @@ public:
 private:
     struct Entry;
     bool Resume(Entry& e);
+    Entry* Find(uint64_t id) const;
+    void Compact();  // frees stopped routines; only when none is executing
     std::vector<std::unique_ptr<Entry>> entries_;
     uint64_t nextId_ = 1;
+    int depth_ = 0;  // routines executing right now (a step may start another)
 };
 
 }  // namespace ember

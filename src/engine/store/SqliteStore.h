@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 
 #include "engine/store/MemoryStore.h"
 
@@ -29,7 +30,10 @@ public:
 
 private:
     bool Open();
-    bool Load();
+    int OpenAndLoad(std::string& err);            // an SQLite result code
+    int LoadFrom(sqlite3* db, std::string& err);  // adds the rows to the values
+    void LoadReadOnly();
+    std::string MoveAside();  // the new name, or empty when it could not be moved
     bool Flush();
     std::string path_;
     sqlite3* db_ = nullptr;

@@ -12,8 +12,15 @@ enum class CanvasMode { Screen, World };
 
 class Canvas : public RectNode {
 public:
+    // A screen canvas covers the reference screen with its centre at (960, 540), so
+    // world positions of its children read as reference pixels, origin bottom left.
     explicit Canvas(std::string name = "Canvas", CanvasMode mode = CanvasMode::Screen)
-        : RectNode(std::move(name)), mode(mode) {}
+        : RectNode(std::move(name)), mode(mode) {
+        if (mode == CanvasMode::Screen) {
+            SetSize({kReferenceWidth, kReferenceHeight});
+            SetLocalPosition({kReferenceWidth / 2, kReferenceHeight / 2, 0});
+        }
+    }
     CanvasMode mode;
     int sortOrder = 0;
     // World canvases: children are sorted by world z (farther first, lifted cards last)

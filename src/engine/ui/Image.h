@@ -1,6 +1,7 @@
 // A picture by resource path ("Card/1000", "CardBag/1", "UI/Button") tinted by
 // its colour, with an optional fill (progress bars, radial timers). An empty
-// sprite draws a plain rectangle of the colour; `cornerRadius` rounds it.
+// sprite (or one under "UI/") draws a plain rectangle of the colour; `cornerRadius`
+// rounds it, and "UI/Circle" is a disc.
 #pragma once
 
 #include <string>
@@ -20,6 +21,8 @@ public:
     float cornerRadius = 0;
     Color outlineColor = Color::Clear();
     float outlineWidth = 0;
+    // Drawn on a tinted disc when the sprite has no picture (a card's first letter).
+    std::string placeholder;
 };
 
 }  // namespace ember

@@ -1,0 +1,147 @@
+// Saving and loading a full table: 200 stacks of 5 cards in a real SQLite save
+// file, the game save as one transaction beside the same writes committed one by one.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/log/Log.h"
+#include "engine/store/SqliteStore.h"
+#include "game/save/LocalDataMgr.h"
+
+namespace emberdeck {
+namespace {
+
+constexpr int kStacks = 200;
+constexpr int kCardsPerStack = 5;
+
+std::vector<CardGroup> FullTable(int round) {
+    std::vector<CardGroup> stacks(kStacks);
+    for (int i = 0; i < kStacks; ++i) {
+        for (int j = 0; j < kCardsPerStack; ++j) {
+            CardData c;
+            c.id = 1000 + (i * 7 + j) % 5000;
+            c.pos = {-4 + (i % 20) * 0.4f, 1.5f - (i / 20) * 0.35f - j * 0.05f, 0};
+            c.blood = round % 10;
+            c.provideFood = j;
+            c.diePersonId = 1000;
+            c.lowMadeCfgId = j == 0 ? 3 : -1;
+            c.lowRemainAmount = j == 0 ? 2 : 0;
+            stacks[i].cardsData.push_back(c);
+        }
+    }
+    return stacks;
+}
+
+// A save file of its own in the temp folder, removed afterwards.
+struct SaveFile {
+    std::filesystem::path dir;
+    std::string path;
+    SaveFile() {
+        dir = std::filesystem::temp_directory_path() /
+              ("ember_save_bench_" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        path = (dir / "emberdeck.db").string();
+    }
+    ~SaveFile() { std::filesystem::remove_all(dir); }
+};
+
+struct Table {
+    int round = 0;
+    std::vector<CardGroup> stacks = FullTable(0);
+    SaveLinks Links() {
+        SaveLinks l;
+        l.tableStacks = [this] { return stacks; };
+        l.spendDays = [this] { return round; };
+        l.yearTimer = [] { return 42.5f; };
+        l.goldAmount = [this] { return round * 3; };
+        return l;
+    }
+};
+
+void BM_SaveGame_OneTransaction(benchmark::State& state) {
+    ember::Log::SetQuiet(true);
+    SaveFile file;
+    ember::SqliteStore store(file.path);
+    Table table;
+    LocalDataMgr mgr(store, table.Links());
+    mgr.SaveGameData();
+    for (auto _ : state) {
+        ++table.round;
+        table.stacks = FullTable(table.round);
+        if (!mgr.SaveGameData())
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveGame_OneTransaction)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// The same writes with a commit after every one of them.
+void BM_SaveGame_CommitPerWrite(benchmark::State& state) {
+    ember::Log::SetQuiet(true);
+    SaveFile file;
+    ember::SqliteStore store(file.path);
+    Table table;
+    LocalDataMgr mgr(store, table.Links());
+    mgr.SaveGameData();
+    for (auto _ : state) {
+        ++table.round;
+        table.stacks = FullTable(table.round);
+        mgr.groupsCardsData.SaveData(table.stacks);
+        mgr.SaveGameDaysAndTimer(table.round, 42.5f);
+        mgr.SaveGoldAmount();
+    }
+}
+BENCHMARK(BM_SaveGame_CommitPerWrite)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Reading the stacks back at the start of a game (the store is already open).
+void BM_LoadStacks(benchmark::State& state) {
+    ember::Log::SetQuiet(true);
+    SaveFile file;
+    ember::SqliteStore store(file.path);
+    Table table;
+    LocalDataMgr mgr(store, table.Links());
+    mgr.SaveGameData();
+    for (auto _ : state) {
+        LD_Card reader;
+        reader.ReadData();
+        if (reader.groupsCardDataList.size() != kStacks)
+            state.SkipWithError("stacks missing");
+        benchmark::DoNotOptimize(reader.groupsCardDataList.data());
+    }
+}
+BENCHMARK(BM_LoadStacks)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// Opening the save file (with its integrity check) and reading the stacks: a cold start.
+void BM_OpenFileAndLoadStacks(benchmark::State& state) {
+    ember::Log::SetQuiet(true);
+    SaveFile file;
+    {
+        ember::SqliteStore store(file.path);
+        Table table;
+        LocalDataMgr mgr(store, table.Links());
+        mgr.SaveGameData();
+    }
+    for (auto _ : state) {
+        ember::SqliteStore store(file.path);
+        LocalDataMgr mgr(store);
+        LD_Card reader;
+        reader.ReadData();
+        if (reader.groupsCardDataList.size() != kStacks)
+            state.SkipWithError("stacks missing");
+    }
+}
+BENCHMARK(BM_OpenFileAndLoadStacks)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace emberdeck

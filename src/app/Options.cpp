@@ -1,0 +1,195 @@
+// The flag table and its parser.
+#include "app/Options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace emberdeck {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Flag {
+    const char* name;
+    const char* value;  // the value's name in --help, or nullptr for a switch
+    const char* help;
+    // Sets the option; returns an error text, empty when the value was fine.
+    std::function<std::string(Options&, const std::string&)> apply;
+};
+
+std::string ParseInt(const std::string& v, long long lo, long long hi, long long& out) {
+    errno = 0;
+    char* end = nullptr;
+    long long n = std::strtoll(v.c_str(), &end, 10);
+    if (v.empty() || *end != '\0' || errno == ERANGE || n < lo || n > hi)
+        return "expects a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+               ", got '" + v + "'";
+    out = n;
+    return "";
+}
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = {
+        {"--help", nullptr, "show this help and exit",
+         [](Options& o, const std::string&) {
+             o.help = true;
+             return std::string();
+         }},
+        {"--headless", nullptr, "no window: fixed time step, offscreen drawing, no sound",
+         [](Options& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--frames", "N", "run N frames, then exit",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             std::string e = ParseInt(v, 1, 1LL << 31, n);
+             if (e.empty())
+                 o.frames = int(n);
+             return e;
+         }},
+        {"--seed", "N", "seed of the rules' random stream (replays a game)",
+         [](Options& o, const std::string& v) {
+             errno = 0;
+             char* end = nullptr;
+             unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+             if (v.empty() || v[0] == '-' || *end != '\0' || errno == ERANGE)
+                 return "expects a whole number from 0 to 2^64-1, got '" + v + "'";
+             o.seed = n;
+             return std::string();
+         }},
+        {"--fps", "N", "frames per second of the headless step (default 60)",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             std::string e = ParseInt(v, 1, 1000, n);
+             if (e.empty())
+                 o.fps = float(n);
+             return e;
+         }},
+        {"--data-dir", "DIR", "the game's data folder",
+         [](Options& o, const std::string& v) {
+             o.dataDir = v;
+             return v.empty() ? std::string("expects a folder") : std::string();
+         }},
+        {"--save-dir", "DIR", "where saves live (default $XDG_DATA_HOME/emberdeck)",
+         [](Options& o, const std::string& v) {
+             o.saveDir = v;
+             return v.empty() ? std::string("expects a folder") : std::string();
+         }},
+        {"--no-host", nullptr, "the host bridge makes no calls",
+         [](Options& o, const std::string&) {
+             o.noHost = true;
+             return std::string();
+         }},
+        {"--window", "WxH", "window size in points (default 1280x720)",
+         [](Options& o, const std::string& v) {
+             auto x = v.find('x');
+             long long w = 0, h = 0;
+             if (x == std::string::npos || !ParseInt(v.substr(0, x), 320, 16384, w).empty() ||
+                 !ParseInt(v.substr(x + 1), 180, 16384, h).empty())
+                 return "expects WIDTHxHEIGHT from 320x180 to 16384x16384, got '" + v + "'";
+             o.windowWidth = int(w);
+             o.windowHeight = int(h);
+             return std::string();
+         }},
+        {"--fullscreen", nullptr, "fill the screen",
+         [](Options& o, const std::string&) {
+             o.fullscreen = true;
+             return std::string();
+         }},
+        {"--screenshot", "FILE", "write the last drawn frame as PNG at exit",
+         [](Options& o, const std::string& v) {
+             o.screenshot = v;
+             return v.empty() ? std::string("expects a file name") : std::string();
+         }},
+        {"--stats", nullptr, "print frame times (median, p95), start-up time and memory at exit",
+         [](Options& o, const std::string&) {
+             o.stats = true;
+             return std::string();
+         }},
+        {"--check-data", nullptr, "check the tables of all languages, print each problem, exit 1 if any",
+         [](Options& o, const std::string&) {
+             o.checkData = true;
+             return std::string();
+         }},
+    };
+    return flags;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(int argc, const char* const* argv, Options& opts, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        const Flag* flag = nullptr;
+        for (const Flag& f : Flags())
+            if (arg == f.name)
+                flag = &f;
+        if (!flag) {
+            error = "unknown flag '" + arg + "' (see --help)";
+            return ParseResult::Error;
+        }
+        if (flag->value && !inlineValue) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value: " + flag->name + " " + flag->value;
+                return ParseResult::Error;
+            }
+            value = argv[++i];
+        } else if (!flag->value && inlineValue) {
+            error = arg + " takes no value";
+            return ParseResult::Error;
+        }
+        if (std::string e = flag->apply(opts, value); !e.empty()) {
+            error = arg + " " + e;
+            return ParseResult::Error;
+        }
+    }
+    return opts.help ? ParseResult::Help : ParseResult::Ok;
+}
+
+std::string Usage() {
+    std::string out = "usage: emberdeck [flags]\n\n";
+    for (const Flag& f : Flags()) {
+        std::string left = std::string("  ") + f.name + (f.value ? std::string(" ") + f.value : "");
+        if (left.size() < 22)
+            left.resize(22, ' ');
+        else
+            left += "  ";
+        out += left + f.help + "\n";
+    }
+    return out;
+}
+
+std::string DefaultDataDir(const char* argv0) {
+    std::error_code ec;
+#ifdef EMBER_DATA_DIR
+    if (fs::is_directory(EMBER_DATA_DIR, ec))
+        return EMBER_DATA_DIR;
+#endif
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0)
+        exe = fs::absolute(argv0, ec);
+    return (exe.parent_path() / "data").string();
+}
+
+std::string DefaultSaveDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg)
+        return (fs::path(xdg) / "emberdeck").string();
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return (fs::path(home) / ".local/share/emberdeck").string();
+    return "emberdeck-saves";
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,40 @@
+// The program's command line: one table of flags, each with its help line and
+// how it sets Options. A new flag is one field here and one row in Options.cpp.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace emberdeck {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    int frames = 0;                // 0: run until the window closes
+    std::optional<uint64_t> seed;  // none: a fresh seed, logged so the game can be replayed
+    float fps = 60;                // headless fixed step is 1 / fps
+    std::string dataDir;           // empty: the default data folder
+    std::string saveDir;           // empty: the default save folder
+    bool noHost = false;
+    int windowWidth = 1280, windowHeight = 720;  // "--window WxH"
+    bool fullscreen = false;
+    std::string screenshot;  // "--screenshot FILE": the last frame as PNG
+    bool stats = false;      // "--stats": frame times at exit
+    bool checkData = false;        // check the content tables and exit
+};
+
+enum class ParseResult { Ok, Help, Error };
+
+// Parses argv into opts. On Error, `error` says what was wrong.
+ParseResult ParseOptions(int argc, const char* const* argv, Options& opts, std::string& error);
+// The --help text.
+std::string Usage();
+
+// Where things are when no flag says: the source data/ compiled in, else data/
+// next to the program; $XDG_DATA_HOME/emberdeck, else ~/.local/share/emberdeck.
+std::string DefaultDataDir(const char* argv0);
+std::string DefaultSaveDir();
+
+}  // namespace emberdeck

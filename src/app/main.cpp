@@ -1,0 +1,108 @@
+// The desktop program: flags, the backend, and the loop that runs one Game frame
+// and draws it, until the window closes or --frames have run.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "app/CheckData.h"
+#include "app/Options.h"
+#include "engine/Engine.h"
+#include "engine/backend/Platform.h"
+#include "engine/log/Log.h"
+#include "engine/store/SqliteStore.h"
+#include "game/Game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The save folder is made if missing; false when it cannot be made or written.
+bool PrepareSaveDir(const std::string& dir, std::string& why) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    fs::path probe = fs::path(dir) / ".emberdeck-write-test";
+    if (FILE* f = std::fopen(probe.c_str(), "w")) {
+        std::fclose(f);
+        fs::remove(probe, ec);
+        return true;
+    }
+    why = "not writable";
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    emberdeck::Options opts;
+    std::string error;
+    switch (emberdeck::ParseOptions(argc, argv, opts, error)) {
+        case emberdeck::ParseResult::Help:
+            std::fputs(emberdeck::Usage().c_str(), stdout);
+            return 0;
+        case emberdeck::ParseResult::Error:
+            std::fprintf(stderr, "emberdeck: %s\n", error.c_str());
+            return 2;
+        case emberdeck::ParseResult::Ok:
+            break;
+    }
+
+    std::string dataDir = opts.dataDir.empty() ? emberdeck::DefaultDataDir(argv[0]) : opts.dataDir;
+    std::error_code ec;
+    if (!fs::is_directory(dataDir, ec)) {
+        std::fprintf(stderr, "emberdeck: data folder '%s' not found (pass --data-dir DIR)\n",
+                     dataDir.c_str());
+        return 1;
+    }
+    if (opts.checkData)
+        return emberdeck::RunCheckData(dataDir);
+    std::string saveDir = opts.saveDir.empty() ? emberdeck::DefaultSaveDir() : opts.saveDir;
+    std::string why;
+    bool canSave = PrepareSaveDir(saveDir, why);
+    if (!canSave)
+        std::fprintf(stderr,
+                     "emberdeck: cannot write saves to '%s' (%s); this game will not be kept\n",
+                     saveDir.c_str(), why.c_str());
+
+    uint64_t seed = opts.seed ? *opts.seed : std::random_device{}();
+    ember::Log::Info("seed " + std::to_string(seed) + " (replay with --seed " +
+                     std::to_string(seed) + ")");
+
+    std::unique_ptr<ember::Platform> platform =
+        opts.headless
+            ? ember::CreateHeadlessPlatform(opts.windowWidth, opts.windowHeight, opts.fps, dataDir)
+            : ember::CreateSdlPlatform(
+                  ember::WindowOptions{opts.windowWidth, opts.windowHeight, opts.fullscreen, true},
+                  dataDir);
+    if (!platform) {
+        std::fprintf(stderr, "emberdeck: could not start the %s backend (see the log above)\n",
+                     opts.headless ? "headless" : "window");
+        return 1;
+    }
+
+    ember::EngineConfig config{dataDir, saveDir, seed};
+    auto store =
+        std::make_unique<ember::SqliteStore>((fs::path(saveDir) / "emberdeck.db").string());
+    ember::Engine engine(config, std::move(store), platform->CreateAudio());
+    emberdeck::GameOptions gameOptions;
+    gameOptions.noHost = opts.noHost;
+    gameOptions.headless = opts.headless;
+    emberdeck::Game game(engine, gameOptions);
+
+    ember::Renderer& renderer = platform->GetRenderer();
+    for (int frame = 0; opts.frames == 0 || frame < opts.frames; ++frame) {
+        if (!platform->PollEvents(engine.input, engine.camera))
+            break;
+        game.Frame(platform->FrameDelta());
+        renderer.Draw(engine.world, engine.camera);
+        renderer.Present();
+    }
+    int status = 0;
+    if (!opts.screenshot.empty() && !renderer.Screenshot(opts.screenshot)) status = 1;
+    if (opts.stats) std::printf("stats: %s\n", platform->Stats().Report().c_str());
+    return status;
+}

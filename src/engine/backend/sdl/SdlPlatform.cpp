@@ -1,0 +1,155 @@
+// The desktop backend: one resizable, high-DPI window with vsync, mouse and
+// touch feeding the one pointer, Ctrl+Q and the close button quitting, and
+// SDL_mixer sound when a device opens.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/backend/CameraFit.h"
+#include "engine/backend/Platform.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Camera.h"
+
+namespace ember {
+
+namespace {
+
+constexpr float kLongestFrame = 0.1f;  // after a stall the game steps at most this much
+
+class SdlPlatform : public Platform {
+public:
+    static std::unique_ptr<SdlPlatform> Create(const WindowOptions& opts, const std::string& dataDir) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not a finger
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Error(std::string("no window: SDL did not start (") + SDL_GetError() + ")");
+            return nullptr;
+        }
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (opts.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_Window* win = SDL_CreateWindow("Emberdeck", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           std::max(opts.width, 160), std::max(opts.height, 120), flags);
+        if (!win) {
+            Log::Error(std::string("no window: ") + SDL_GetError());
+            SDL_Quit();
+            return nullptr;
+        }
+        SDL_SetWindowMinimumSize(win, 320, 180);
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | (opts.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        SDL_Renderer* r = SDL_CreateRenderer(win, -1, rflags);
+        if (!r) {
+            Log::ErrorOnce(std::string("no accelerated drawing (") + SDL_GetError() + "); drawing in software");
+            r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!r) {
+            Log::Error(std::string("no window drawing: ") + SDL_GetError());
+            SDL_DestroyWindow(win);
+            SDL_Quit();
+            return nullptr;
+        }
+        return std::unique_ptr<SdlPlatform>(new SdlPlatform(win, r, dataDir));
+    }
+
+    ~SdlPlatform() override {
+        renderer_.reset();
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    bool PollEvents(InputRouter& input, Camera& camera) override {
+        auto now = std::chrono::steady_clock::now();
+        if (frames_ > 0) stats_.Add(std::chrono::duration<double>(now - last_).count());
+        if (frames_ == 1) stats_.firstFrameSeconds = std::chrono::duration<double>(now - start_).count();
+        delta_ = frames_ == 0 ? 1 / 60.0f : std::min(kLongestFrame, std::chrono::duration<float>(now - last_).count());
+        last_ = now;
+        ++frames_;
+
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(renderer_->Sdl(), &ow, &oh);
+        FitCamera(camera, ow, oh);
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        // Events come in window points; the camera counts output pixels (high DPI).
+        float kx = ww > 0 ? float(ow) / ww : 1, ky = wh > 0 ? float(oh) / wh : 1;
+
+        SDL_Event e;
+        bool running = true;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: running = false; break;
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) running = false;
+                    else if (!e.key.repeat && e.key.keysym.sym > 0 && e.key.keysym.sym < 128)
+                        input.KeyDown(int(e.key.keysym.sym));
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
+                        input.PointerDown({e.button.x * kx, e.button.y * ky}), mouseDown_ = true;
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0)
+                        input.PointerMove({e.motion.x * kx, e.motion.y * ky});
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_)
+                        input.PointerUp({e.button.x * kx, e.button.y * ky}), mouseDown_ = false;
+                    break;
+                // One finger is the pointer; a second finger is ignored until the first lifts.
+                case SDL_FINGERDOWN:
+                    if (finger_ < 0 && !mouseDown_) {
+                        finger_ = long(e.tfinger.fingerId);
+                        input.PointerDown({e.tfinger.x * ow, e.tfinger.y * oh});
+                    }
+                    break;
+                case SDL_FINGERMOTION:
+                    if (long(e.tfinger.fingerId) == finger_) input.PointerMove({e.tfinger.x * ow, e.tfinger.y * oh});
+                    break;
+                case SDL_FINGERUP:
+                    if (long(e.tfinger.fingerId) == finger_) {
+                        input.PointerUp({e.tfinger.x * ow, e.tfinger.y * oh});
+                        finger_ = -1;
+                    }
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                        SDL_GetRendererOutputSize(renderer_->Sdl(), &ow, &oh);
+                        FitCamera(camera, ow, oh);
+                    }
+                    break;
+                default: break;
+            }
+        }
+        return running;
+    }
+
+    float FrameDelta() override { return delta_; }
+    Renderer& GetRenderer() override { return *renderer_; }
+    std::unique_ptr<AudioDevice> CreateAudio() override {
+        if (auto audio = SdlAudio::Open()) return audio;
+        return std::make_unique<NullAudio>();
+    }
+
+private:
+    SdlPlatform(SDL_Window* win, SDL_Renderer* r, const std::string& dataDir)
+        : window_(win), renderer_(std::make_unique<SdlRenderer>(r, dataDir)), start_(std::chrono::steady_clock::now()) {}
+
+    SDL_Window* window_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::chrono::steady_clock::time_point start_, last_;
+    long frames_ = 0;
+    float delta_ = 1 / 60.0f;
+    long finger_ = -1;
+    bool mouseDown_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> CreateSdlPlatform(const WindowOptions& opts, const std::string& dataDir) {
+    return SdlPlatform::Create(opts, dataDir);
+}
+
+}  // namespace ember

@@ -1,0 +1,342 @@
+// Box bodies on the table plane with a uniform-grid broad phase. Bodies removed
+// during a pass are marked and freed after it, so callbacks may destroy anything.
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/core/Node.h"
+#include "engine/log/Log.h"
+
+namespace ember {
+
+namespace {
+// Layers the game names, registered first so their bits never depend on call order.
+const char* const kKnownLayers[] = {"Default", "Card", "ConstPlane", "CardFactory", "Border"};
+
+std::vector<std::string>& LayerNames() {
+    static std::vector<std::string> names(std::begin(kKnownLayers), std::end(kKnownLayers));
+    return names;
+}
+
+// A body spanning more cells than this (a border along the table) is tested
+// against everything instead of filling the grid.
+constexpr long kMaxCellsPerBody = 64;
+
+struct Box {
+    Vec2 min, max;
+};
+
+bool Overlaps(const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+uint64_t PairKey(uint64_t a, uint64_t b) {
+    return a < b ? (a << 32) | b : (b << 32) | a;
+}
+}  // namespace
+
+LayerMask LayerBit(const std::string& name) {
+    auto& names = LayerNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+            return LayerMask(1) << i;
+    if (names.size() >= 32) {
+        Log::ErrorOnce("physics: more than 32 layers, \"" + name + "\" falls back to Default");
+        return 1;
+    }
+    names.push_back(name);
+    return LayerMask(1) << (names.size() - 1);
+}
+
+void Body::WorldBounds(Vec2& min, Vec2& max) const {
+    Node* o = owner_.Get();
+    Vec3 c = o ? o->TransformPoint(center_) : center_;
+    Vec3 s = o ? o->LossyScale() : Vec3{1, 1, 1};
+    float hx = std::fabs(size_.x * s.x) / 2, hy = std::fabs(size_.y * s.y) / 2;
+    min = {c.x - hx, c.y - hy};
+    max = {c.x + hx, c.y + hy};
+}
+
+struct Physics::Impl {
+    std::vector<std::unique_ptr<Body>> bodies;  // creation order
+    std::unordered_map<uint64_t, Body*> byOrder;
+    // Bodies by the node they were made for, so destroying a node finds its bodies
+    // without a walk over all of them.
+    std::unordered_map<const Node*, std::vector<Body*>> byOwner;
+    uint64_t nextOrder = 1;
+    int stepping = 0;
+    uint64_t steps = 0;              // steps begun
+    int pendingDead = 0;             // destroyed bodies not yet freed
+    std::vector<uint64_t> contacts;  // sorted pair keys touching after the last step
+
+    // Scratch reused between steps.
+    std::unordered_map<uint64_t, std::vector<uint32_t>> grid;
+    std::vector<Body*> live;
+    std::vector<Box> boxes;
+    struct Pair {
+        uint64_t key;   // both creation orders, the earlier body first
+        uint32_t a, b;  // indices into live
+    };
+    std::vector<Pair> pairs;  // sorted by key
+    std::vector<uint32_t> big;
+    std::vector<uint32_t> stamp;
+
+    static bool Usable(const Body& b) {
+        if (b.IsDestroyed() || !b.enabled)
+            return false;
+        Node* o = b.Owner();
+        return o && o->ActiveInHierarchy();
+    }
+
+    void BuildPairs();
+    void Compact();
+};
+
+void Physics::Impl::BuildPairs() {
+    pairs.clear();
+    live.clear();
+    boxes.clear();
+    for (auto& b : bodies) {
+        if (!Usable(*b) || b->isTrigger)
+            continue;
+        Box box;
+        b->WorldBounds(box.min, box.max);
+        live.push_back(b.get());
+        boxes.push_back(box);
+    }
+    if (live.size() < 2)
+        return;
+
+    // Cell size from the typical body, so a card covers one to four cells.
+    double sum = 0;
+    for (const Box& b : boxes)
+        sum += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
+    float cell = std::clamp(float(sum / double(boxes.size())), 0.05f, 1000.0f);
+    auto cellOf = [cell](float v) { return long(std::floor(v / cell)); };
+    auto key = [](long x, long y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); };
+
+    // Cells list their bodies in creation order, because bodies go in that order.
+    for (auto& [k, v] : grid)
+        v.clear();
+    big.clear();
+    for (uint32_t i = 0; i < live.size(); ++i) {
+        const Box& b = boxes[i];
+        long x0 = cellOf(b.min.x), x1 = cellOf(b.max.x), y0 = cellOf(b.min.y), y1 = cellOf(b.max.y);
+        if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerBody) {
+            big.push_back(i);
+            continue;
+        }
+        for (long x = x0; x <= x1; ++x)
+            for (long y = y0; y <= y1; ++y)
+                grid[key(x, y)].push_back(i);
+    }
+
+    // Each body meets the later ones sharing a cell with it; going body by body gives
+    // the pairs already sorted by creation order, so no global sort is needed.
+    stamp.assign(live.size(), UINT32_MAX);
+    std::vector<uint32_t> partners;
+    for (uint32_t i = 0; i < live.size(); ++i) {
+        partners.clear();
+        const Box& A = boxes[i];
+        auto consider = [&](uint32_t j) {
+            if (j <= i || stamp[j] == i)
+                return;
+            stamp[j] = i;
+            if (Overlaps(A, boxes[j]))
+                partners.push_back(j);
+        };
+        bool iBig = std::binary_search(big.begin(), big.end(), i);
+        if (iBig) {
+            for (uint32_t j = i + 1; j < live.size(); ++j)
+                consider(j);
+        } else {
+            long x0 = cellOf(A.min.x), x1 = cellOf(A.max.x), y0 = cellOf(A.min.y),
+                 y1 = cellOf(A.max.y);
+            for (long x = x0; x <= x1; ++x) {
+                for (long y = y0; y <= y1; ++y) {
+                    const auto& members = grid[key(x, y)];
+                    for (auto it = std::upper_bound(members.begin(), members.end(), i);
+                         it != members.end(); ++it)
+                        consider(*it);
+                }
+            }
+            for (uint32_t j : big)
+                consider(j);
+        }
+        std::sort(partners.begin(), partners.end());
+        for (uint32_t j : partners)
+            pairs.push_back({PairKey(live[i]->order_, live[j]->order_), i, j});
+    }
+}
+
+void Physics::Impl::Compact() {
+    if (pendingDead == 0)
+        return;
+    // A destroyed body stays until its partners have heard that the touch ended, and for
+    // one more step, so its owner (freed when the frame ends) can still let go of it.
+    std::unordered_map<uint64_t, bool> dead;  // order -> still in a contact
+    for (auto& b : bodies)
+        if (b->IsDestroyed())
+            dead[b->order_] = false;
+    for (uint64_t k : contacts) {
+        if (auto it = dead.find(k >> 32); it != dead.end())
+            it->second = true;
+        if (auto it = dead.find(k & 0xffffffffu); it != dead.end())
+            it->second = true;
+    }
+    std::vector<std::unique_ptr<Body>> gone;
+    auto keep = std::stable_partition(
+        bodies.begin(), bodies.end(),
+        [&](const std::unique_ptr<Body>& b) {
+            return !b->IsDestroyed() || dead[b->order_] || b->deadSince_ + 1 >= steps;
+        });
+    for (auto it = keep; it != bodies.end(); ++it) {
+        byOrder.erase((*it)->order_);
+        auto own = byOwner.find((*it)->ownerRaw_);
+        if (own != byOwner.end()) {
+            std::erase(own->second, it->get());
+            if (own->second.empty())
+                byOwner.erase(own);
+        }
+        gone.push_back(std::move(*it));
+    }
+    bodies.erase(keep, bodies.end());
+    pendingDead -= int(gone.size());
+}
+
+Physics::Physics() : impl_(std::make_unique<Impl>()) {}
+
+Physics::~Physics() = default;
+
+Body* Physics::CreateBody(Node* owner, const std::string& layer) {
+    auto b = std::make_unique<Body>();
+    b->owner_ = owner;
+    b->layer_ = LayerBit(layer);
+    b->order_ = impl_->nextOrder++;
+    Body* raw = b.get();
+    impl_->byOrder[raw->order_] = raw;
+    raw->ownerRaw_ = owner;
+    if (owner)
+        impl_->byOwner[owner].push_back(raw);
+    impl_->bodies.push_back(std::move(b));
+    return raw;
+}
+
+void Physics::DestroyBody(Body* body) {
+    if (!body || body->IsDestroyed())
+        return;
+    body->MarkDestroyed();
+    body->deadSince_ = impl_->steps;
+    ++impl_->pendingDead;
+    body->onContactStay = nullptr;
+    body->onContactEnd = nullptr;
+}
+
+void Physics::DestroyBodiesOf(Node* owner) {
+    auto it = impl_->byOwner.find(owner);
+    if (it == impl_->byOwner.end())
+        return;
+    for (Body* b : it->second)
+        DestroyBody(b);
+}
+
+std::vector<Body*> Physics::OverlapBox(Vec2 center, Vec2 halfExtents, LayerMask mask) const {
+    Box q{{center.x - halfExtents.x, center.y - halfExtents.y},
+          {center.x + halfExtents.x, center.y + halfExtents.y}};
+    std::vector<Body*> out;
+    for (auto& b : impl_->bodies) {
+        if (!(b->layer_ & mask) || !Impl::Usable(*b))
+            continue;
+        Box box;
+        b->WorldBounds(box.min, box.max);
+        if (Overlaps(box, q))
+            out.push_back(b.get());
+    }
+    return out;
+}
+
+std::vector<Body*> Physics::PointQuery(Vec2 p, LayerMask mask) const {
+    std::vector<Body*> out;
+    for (auto& b : impl_->bodies) {
+        if (!(b->layer_ & mask) || !Impl::Usable(*b))
+            continue;
+        Box box;
+        b->WorldBounds(box.min, box.max);
+        if (p.x >= box.min.x && p.x <= box.max.x && p.y >= box.min.y && p.y <= box.max.y)
+            out.push_back(b.get());
+    }
+    return out;
+}
+
+Vec3 Physics::RayToPlane(const Ray& ray, float planeZ) {
+    if (std::fabs(ray.direction.z) < 1e-9f)
+        return {ray.origin.x, ray.origin.y, planeZ};
+    float t = (planeZ - ray.origin.z) / ray.direction.z;
+    return ray.origin + ray.direction * t;
+}
+
+void Physics::Step(float dt) {
+    Impl& m = *impl_;
+    ++m.steps;
+    ++m.stepping;
+    size_t n = m.bodies.size();
+    for (size_t i = 0; i < n; ++i) {
+        Body& b = *m.bodies[i];
+        if (b.velocity == Vec3{} || !Impl::Usable(b))
+            continue;
+        Node* o = b.Owner();
+        o->SetPosition(o->Position() + b.velocity * dt);
+    }
+
+    m.BuildPairs();
+    std::vector<uint64_t> now;
+    now.reserve(m.pairs.size());
+    for (const auto& p : m.pairs)
+        now.push_back(p.key);
+    // Each side hears about the other while both are still there and switched on. A
+    // callback may destroy or switch off bodies, so that is asked again before each call
+    // (cheaply: a node switched off mid-pass still hears this pass out).
+    auto still = [](const Body* b) { return !b->IsDestroyed() && b->enabled && b->owner_; };
+    for (const auto& p : m.pairs) {
+        Body* a = m.live[p.a];
+        Body* b = m.live[p.b];
+        if (!still(a) || !still(b))
+            continue;
+        if (a->onContactStay)
+            a->onContactStay(*b);
+        if (!still(a) || !still(b))
+            continue;
+        if (b->onContactStay)
+            b->onContactStay(*a);
+    }
+    std::vector<uint64_t> ended;
+    std::set_difference(m.contacts.begin(), m.contacts.end(), now.begin(), now.end(),
+                        std::back_inserter(ended));
+    auto body = [&m](uint64_t order) -> Body* {
+        auto it = m.byOrder.find(order);
+        return it == m.byOrder.end() ? nullptr : it->second;
+    };
+    for (uint64_t k : ended) {
+        Body* a = body(k >> 32);
+        Body* b = body(k & 0xffffffffu);
+        if (!a || !b)
+            continue;
+        if (!a->IsDestroyed() && a->onContactEnd)
+            a->onContactEnd(*b);
+        if (!b->IsDestroyed() && b->onContactEnd)
+            b->onContactEnd(*a);
+    }
+    m.contacts = std::move(now);
+    --m.stepping;
+    if (m.stepping == 0)
+        m.Compact();
+}
+
+int Physics::BodyCount() const {
+    return int(std::count_if(impl_->bodies.begin(), impl_->bodies.end(),
+                             [](const std::unique_ptr<Body>& b) { return !b->IsDestroyed(); }));
+}
+
+}  // namespace ember

@@ -1,0 +1,240 @@
+// Drawing the node tree (see SdlRenderer.h).
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace ember {
+
+namespace {
+constexpr int kMaxSide = 4096;  // larger pictures are not made (a runaway scale)
+
+uint8_t Byte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+int Px(float v) { return int(std::lround(std::fabs(v))); }
+Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+
+bool IsCircle(const std::string& sprite) { return sprite == "UI/Circle"; }
+bool IsPlainShape(const std::string& sprite) { return sprite.empty() || sprite.rfind("UI/", 0) == 0; }
+}  // namespace
+
+Vec2 SdlRenderer::Mapping::ToScreen(Vec3 p) const {
+    return world ? camera->WorldToScreen(p) : camera->ReferenceToScreen({p.x, p.y});
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& dataDir) : renderer_(renderer) {
+    if (!dataDir.empty()) manifest_.LoadFile(dataDir + "/Art/CardArt.json");
+    fonts_ = std::make_unique<FontSet>();
+    layout_ = std::make_unique<TextLayout>(*fonts_);
+    texts_ = std::make_unique<TextCache>(renderer_, *layout_);
+    sprites_ = std::make_unique<SpriteCache>(renderer_, manifest_, *layout_);
+    if (!IMG_Init(IMG_INIT_PNG)) Log::ErrorOnce(std::string("PNG support unavailable: ") + IMG_GetError());
+}
+
+SdlRenderer::~SdlRenderer() {
+    // Textures belong to the SDL renderer: free them before it goes.
+    texts_.reset();
+    sprites_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+void SdlRenderer::SetClip(const SDL_Rect* clip) {
+    if (!clip && !clipOn_) return;
+    if (clip && clipOn_ && SDL_RectEquals(clip, &clip_)) return;
+    SDL_RenderSetClipRect(renderer_, clip);
+    clipOn_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+}
+
+void SdlRenderer::Draw(World& world, const Camera& camera) {
+    SDL_Color bg = ToSdl(clear_);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SetClip(nullptr);
+    SDL_RenderClear(renderer_);
+    drawn_ = 0;
+
+    Mapping worldMap{&camera, true, camera.pixelHeight / (2 * std::max(camera.orthographicSize, 1e-6f))};
+    Mapping screenMap{&camera, false, camera.ReferenceScale()};
+    for (const DrawItem& item : DrawOrder(world)) {
+        const Mapping& m = item.canvas->mode == CanvasMode::World ? worldMap : screenMap;
+        if (item.clip) {
+            Vec3 c[4];
+            item.clip->WorldCorners(c);
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (const Vec3& p : c) {
+                Vec2 s = m.ToScreen(p);
+                x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+            }
+            SDL_Rect r{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - std::floor(x0))),
+                       int(std::ceil(y1 - std::floor(y0)))};
+            SetClip(&r);
+        } else {
+            SetClip(nullptr);
+        }
+        if (auto* img = dynamic_cast<const Image*>(item.graphic)) DrawImage(*img, m);
+        else if (auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, m);
+        else if (!dynamic_cast<const ScrollView*>(item.graphic)) DrawPlain(*item.graphic, m);
+    }
+    SetClip(nullptr);
+}
+
+void SdlRenderer::DrawQuad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Vec2 q[4], Color c) {
+    if (!tex || c.a <= 0) return;
+    ++drawn_;
+    SDL_Color col = ToSdl(c);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const float eps = 0.01f;
+    bool axis = std::fabs(q[0].x - q[1].x) < eps && std::fabs(q[2].x - q[3].x) < eps &&
+                std::fabs(q[1].y - q[2].y) < eps && std::fabs(q[0].y - q[3].y) < eps;
+    if (axis) {
+        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(tex, col.a);
+        int flip = (q[2].x < q[1].x ? SDL_FLIP_HORIZONTAL : 0) | (q[0].y < q[1].y ? SDL_FLIP_VERTICAL : 0);
+        float x0 = std::min(q[1].x, q[2].x), x1 = std::max(q[1].x, q[2].x);
+        float y0 = std::min(q[0].y, q[1].y), y1 = std::max(q[0].y, q[1].y);
+        SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), 0, 0};
+        src.w = int(std::lround(u1 * tw)) - src.x;
+        src.h = int(std::lround(v1 * th)) - src.y;
+        if (src.w <= 0 || src.h <= 0) return;
+        SDL_Rect dst{int(std::lround(x0)), int(std::lround(y0)), 0, 0};
+        // A picture made at its drawn size lands pixel for pixel: crisp text and edges.
+        dst.w = std::fabs(x1 - x0 - src.w) < 1 ? src.w : int(std::lround(x1)) - dst.x;
+        dst.h = std::fabs(y1 - y0 - src.h) < 1 ? src.h : int(std::lround(y1)) - dst.y;
+        if (dst.w <= 0 || dst.h <= 0) return;
+        if (flip) SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        else SDL_RenderCopy(renderer_, tex, &src, &dst);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_Vertex v[4];
+    const float us[4] = {u0, u0, u1, u1}, vs[4] = {v1, v0, v0, v1};
+    for (int i = 0; i < 4; ++i) v[i] = {{q[i].x, q[i].y}, col, {us[i], vs[i]}};
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+void SdlRenderer::DrawPlain(const Graphic& g, const Mapping& m) {
+    if (g.color.a <= 0) return;
+    Vec3 s = g.LossyScale();
+    int w = Px(g.Size().x * s.x * m.pixelsPerUnit), h = Px(g.Size().y * s.y * m.pixelsPerUnit);
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return;
+    SpriteKey key;
+    key.w = w, key.h = h;
+    Vec3 c[4];
+    g.WorldCorners(c);
+    Vec2 q[4];
+    for (int i = 0; i < 4; ++i) q[i] = m.ToScreen(c[i]);
+    DrawQuad(sprites_->Get(key), 0, 0, 1, 1, q, g.color);
+}
+
+void SdlRenderer::DrawImage(const Image& img, const Mapping& m) {
+    Vec3 s = img.LossyScale();
+    float sx = s.x * m.pixelsPerUnit, sy = s.y * m.pixelsPerUnit;
+    int w = Px(img.Size().x * sx), h = Px(img.Size().y * sy);
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return;
+    Vec3 c[4];
+    img.WorldCorners(c);
+    Vec2 q[4];
+    for (int i = 0; i < 4; ++i) q[i] = m.ToScreen(c[i]);
+    float unit = std::min(std::fabs(sx), std::fabs(sy));
+
+    float fill = img.fillMethod == FillMethod::None ? 1 : std::clamp(img.fillAmount, 0.0f, 1.0f);
+    if (img.color.a > 0 && fill > 0) {
+        SpriteKey key;
+        key.w = w, key.h = h;
+        if (IsPlainShape(img.sprite)) {
+            key.radius = IsCircle(img.sprite) ? std::min(w, h) / 2 + 1 : Px(img.cornerRadius * unit);
+        } else {
+            key.path = img.sprite;
+            key.placeholder = img.placeholder;
+        }
+        if (img.fillMethod == FillMethod::Radial) key.radial = int(fill * 200) * 5;
+        SDL_Texture* tex = sprites_->Get(key);
+        if (img.fillMethod == FillMethod::Horizontal) {
+            Vec2 f[4] = {q[0], q[1], Lerp(q[1], q[2], fill), Lerp(q[0], q[3], fill)};
+            DrawQuad(tex, 0, 0, fill, 1, f, img.color);
+        } else if (img.fillMethod == FillMethod::Vertical) {
+            Vec2 f[4] = {q[0], Lerp(q[0], q[1], fill), Lerp(q[3], q[2], fill), q[3]};
+            DrawQuad(tex, 0, 1 - fill, 1, 1, f, img.color);
+        } else {
+            DrawQuad(tex, 0, 0, 1, 1, q, img.color);
+        }
+    }
+    if (img.outlineWidth > 0 && img.outlineColor.a > 0) {
+        SpriteKey key;
+        key.w = w, key.h = h;
+        key.radius = IsCircle(img.sprite) ? std::min(w, h) / 2 + 1 : Px(img.cornerRadius * unit);
+        key.stroke = std::max(1, Px(img.outlineWidth * unit));
+        DrawQuad(sprites_->Get(key), 0, 0, 1, 1, q, img.outlineColor);
+    }
+}
+
+void SdlRenderer::DrawText(const Text& t, const Mapping& m) {
+    if (t.text.empty() || (t.color.a <= 0 && t.outlineColor.a <= 0)) return;
+    Vec3 s = t.LossyScale();
+    float sx = std::fabs(s.x * m.pixelsPerUnit), sy = std::fabs(s.y * m.pixelsPerUnit);
+    if (sx <= 0 || sy <= 0) return;
+    TextKey key;
+    key.text = t.text;
+    key.px = int(std::lround(t.fontSize * sy));
+    if (key.px < 3 || key.px > 512) return;  // too small to read, or a runaway scale
+    key.bold = t.bold;
+    key.wrapWidth = t.wrap ? std::max(1, Px(t.Size().x * sx)) : 0;
+    key.align = int(t.align);
+    key.langHint = t.langHint;
+    bool outlined = t.outlineWidth > 0 && t.outlineColor.a > 0;
+    key.outlinePx = outlined ? std::max(1, int(std::lround(t.outlineWidth * sy))) : 0;
+    const TextTexture* tex = texts_->Get(key);
+    if (!tex) return;
+
+    // Place the picture in the rectangle by the alignment, in the node's own units.
+    Vec2 size = t.Size(), pivot = t.Pivot();
+    float lw = tex->w / sx, lh = tex->h / sy, padX = tex->pad / sx, padY = tex->pad / sy;
+    float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
+    float left = t.align == TextAlign::Left    ? x0 - padX
+                 : t.align == TextAlign::Right ? x0 + size.x - lw + padX
+                                               : x0 + (size.x - lw) / 2;
+    float top = t.valign == TextVAlign::Top      ? y0 + size.y + padY
+                : t.valign == TextVAlign::Bottom ? y0 + lh - padY
+                                                 : y0 + (size.y + lh) / 2;
+    Vec3 local[4] = {{left, top - lh, 0}, {left, top, 0}, {left + lw, top, 0}, {left + lw, top - lh, 0}};
+    Vec2 q[4];
+    for (int i = 0; i < 4; ++i) q[i] = m.ToScreen(t.TransformPoint(local[i]));
+    if (outlined && tex->outline) DrawQuad(tex->outline, 0, 0, 1, 1, q, t.outlineColor);
+    DrawQuad(tex->fill, 0, 0, 1, 1, q, t.color);
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+
+bool SdlRenderer::Screenshot(const std::string& pngPath) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        Log::Error(std::string("screenshot failed: ") + SDL_GetError());
+        return false;
+    }
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
+    if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0) {
+        Log::Error(std::string("screenshot failed: ") + SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(shot.get(), pngPath.c_str()) != 0) {
+        Log::Error("screenshot '" + pngPath + "' could not be written: " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ember

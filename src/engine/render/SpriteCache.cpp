@@ -1,0 +1,174 @@
+// Pictures and shapes as textures (see SpriteCache.h).
+#include "engine/render/SpriteCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/render/Utf8.h"
+
+namespace ember {
+
+namespace {
+inline uint32_t* Row(SDL_Surface* s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+}
+
+// Multiplies every pixel by a colour (a white mask becomes that colour).
+void Multiply(SDL_Surface* s, Color c) {
+    if (c == Color::White()) return;
+    for (int y = 0; y < s->h; ++y) {
+        uint32_t* row = Row(s, y);
+        for (int x = 0; x < s->w; ++x) {
+            uint32_t p = row[x];
+            uint32_t a = uint32_t(((p >> 24) & 0xFF) * c.a + 0.5f);
+            uint32_t r = uint32_t(((p >> 16) & 0xFF) * c.r + 0.5f);
+            uint32_t g = uint32_t(((p >> 8) & 0xFF) * c.g + 0.5f);
+            uint32_t b = uint32_t((p & 0xFF) * c.b + 0.5f);
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+}  // namespace
+
+size_t SpriteKeyHash::operator()(const SpriteKey& k) const {
+    size_t h = std::hash<std::string>()(k.path);
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string>()(k.placeholder));
+    mix(size_t(k.w));
+    mix(size_t(k.h));
+    mix(size_t(k.radius));
+    mix(size_t(k.stroke));
+    mix(size_t(k.radial));
+    return h;
+}
+
+Color PlaceholderColor(const std::string& path) {
+    // FNV-1a of the path picks a soft hue; the same card always gets the same one.
+    uint32_t h = 2166136261u;
+    for (unsigned char c : path) h = (h ^ c) * 16777619u;
+    float hue = float(h % 360) / 60.0f;
+    float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
+    float r = 0, g = 0, b = 0;
+    switch (int(hue)) {
+        case 0: r = 1, g = x; break;
+        case 1: r = x, g = 1; break;
+        case 2: g = 1, b = x; break;
+        case 3: g = x, b = 1; break;
+        case 4: r = x, b = 1; break;
+        default: r = 1, b = x; break;
+    }
+    // Pastel: half way to white, then a little darker so a white letter reads on it.
+    auto soft = [](float v) { return (0.45f + 0.4f * v); };
+    return {soft(r), soft(g), soft(b), 1};
+}
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const PictureManifest& manifest, TextLayout& layout,
+                         size_t budgetBytes)
+    : renderer_(renderer), manifest_(manifest), layout_(layout), budget_(budgetBytes) {}
+
+SpriteCache::~SpriteCache() { Clear(); }
+
+void SpriteCache::Clear() {
+    for (auto& [k, e] : map_)
+        if (e.tex) SDL_DestroyTexture(e.tex);
+    map_.clear();
+    lru_.clear();
+    bytes_ = 0;
+}
+
+bool SpriteCache::IsPlaceholder(const std::string& path) const { return !manifest_.Find(path); }
+
+SurfacePtr SpriteCache::MakePicture(const Picture& pic, int w, int h) {
+    SurfacePtr out = pic.background ? Disc(w, h) : NewSurface(w, h);
+    if (!out) return out;
+    if (pic.background) Multiply(out.get(), *pic.background);
+    auto it = emoji_.find(pic.emoji);
+    if (it == emoji_.end()) {
+        SurfacePtr glyph;
+        FontSet& fonts = layout_.Fonts();
+        if (TTF_Font* f = fonts.Get(FontFace::Emoji, false, 0)) {
+            std::string utf8 = EncodeUtf8(pic.emoji);
+            glyph.reset(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+            glyph = ToArgb(glyph.get());
+        }
+        it = emoji_.emplace(pic.emoji, std::move(glyph)).first;
+    }
+    SDL_Surface* glyph = it->second.get();
+    if (!glyph) return nullptr;
+    // The glyph fits the box (a little inside it on a disc), keeping its shape.
+    float room = pic.background ? 0.72f : 1.0f;
+    float k = std::min(w * room / glyph->w, h * room / glyph->h);
+    int gw = std::max(1, int(std::lround(glyph->w * k))), gh = std::max(1, int(std::lround(glyph->h * k)));
+    SurfacePtr scaled = ScaleArea(glyph, gw, gh);
+    Multiply(scaled.get(), pic.tint);
+    BlendOver(out.get(), scaled.get(), (w - gw) / 2, (h - gh) / 2);
+    return out;
+}
+
+SurfacePtr SpriteCache::MakePlaceholder(const SpriteKey& key) {
+    SurfacePtr out = Disc(key.w, key.h);
+    if (!out) return out;
+    Multiply(out.get(), PlaceholderColor(key.path));
+    // The placeholder letter, or the last part of the path ("Card/1234" -> "1234").
+    std::string label = key.placeholder;
+    if (label.empty()) label = key.path.substr(key.path.rfind('/') + 1);
+    TextStyle style;
+    int n = int(DecodeUtf8(label).size());
+    style.px = std::max(6, int(std::min(key.w, key.h) * (n <= 1 ? 0.56f : n <= 2 ? 0.42f : 0.3f)));
+    style.bold = true;
+    if (SurfacePtr text = layout_.Render(label, style)) {
+        if (text->w > key.w) text = ScaleArea(text.get(), key.w, std::max(1, text->h * key.w / text->w));
+        BlendOver(out.get(), text.get(), (key.w - text->w) / 2, (key.h - text->h) / 2);
+    }
+    return out;
+}
+
+SurfacePtr SpriteCache::Make(const SpriteKey& key) {
+    SurfacePtr s;
+    if (key.path.empty()) {
+        s = key.stroke > 0 ? RoundedRect(key.w, key.h, float(key.radius), float(key.stroke))
+                           : RoundedRect(key.w, key.h, float(key.radius));
+    } else if (const Picture* pic = manifest_.Find(key.path)) {
+        s = MakePicture(*pic, key.w, key.h);
+        if (!s) {
+            Log::ErrorOnce("picture '" + key.path + "' cannot be drawn (no emoji font); showing a placeholder");
+            s = MakePlaceholder(key);
+        }
+    } else {
+        Log::ErrorOnce("no picture for '" + key.path + "' in the art manifest; showing a placeholder");
+        s = MakePlaceholder(key);
+    }
+    if (s && key.radial < 1000) RadialCut(s.get(), key.radial / 1000.0f);
+    return s;
+}
+
+SDL_Texture* SpriteCache::Get(const SpriteKey& key) {
+    if (key.w <= 0 || key.h <= 0) return nullptr;
+    if (auto it = map_.find(key); it != map_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second.lru);
+        return it->second.tex;
+    }
+    SurfacePtr s = Make(key);
+    Entry e;
+    if (s) {
+        e.tex = SDL_CreateTextureFromSurface(renderer_, s.get());
+        if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+        e.bytes = size_t(s->w) * s->h * 4;
+    }
+    lru_.push_front(key);
+    e.lru = lru_.begin();
+    bytes_ += e.bytes;
+    SDL_Texture* tex = e.tex;
+    map_.emplace(key, e);
+    while (bytes_ > budget_ && lru_.size() > 1) {
+        auto it = map_.find(lru_.back());
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        bytes_ -= it->second.bytes;
+        map_.erase(it);
+        lru_.pop_back();
+    }
+    return tex;
+}
+
+}  // namespace ember

@@ -1,0 +1,73 @@
+// Textures of pictures and shapes at the pixel size they are drawn: rounded
+// rectangles and rings for panels, badges and outlines, and the manifest's
+// emoji pictures (scaled down with care, on their disc). A path without a
+// picture gets a placeholder face: its letter on a disc tinted from the path,
+// so a missing picture is seen, never an empty box. White shapes are tinted
+// when drawn.
+#pragma once
+
+#include <SDL.h>
+
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/FontSet.h"
+#include "engine/render/PictureManifest.h"
+#include "engine/render/TextLayout.h"
+
+namespace ember {
+
+struct SpriteKey {
+    std::string path;         // empty: a plain shape
+    std::string placeholder;  // the letter of a placeholder face
+    int w = 0, h = 0;
+    int radius = 0;           // plain shapes: corner radius in pixels
+    int stroke = 0;           // plain shapes: only a ring of this width
+    int radial = 1000;        // radial fill in thousandths; 1000 is whole
+    bool operator==(const SpriteKey&) const = default;
+};
+
+struct SpriteKeyHash {
+    size_t operator()(const SpriteKey& k) const;
+};
+
+class SpriteCache {
+public:
+    SpriteCache(SDL_Renderer* renderer, const PictureManifest& manifest, TextLayout& layout,
+                size_t budgetBytes = 64u << 20);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    SDL_Texture* Get(const SpriteKey& key);
+    // A path drawn as a placeholder (no picture in the manifest, or no emoji font).
+    bool IsPlaceholder(const std::string& path) const;
+    size_t Count() const { return map_.size(); }
+    void Clear();
+
+    // The pixels a key stands for (tests look at them without a renderer).
+    SurfacePtr Make(const SpriteKey& key);
+
+private:
+    struct Entry {
+        SDL_Texture* tex = nullptr;
+        size_t bytes = 0;
+        std::list<SpriteKey>::iterator lru;
+    };
+    SurfacePtr MakePicture(const Picture& pic, int w, int h);
+    SurfacePtr MakePlaceholder(const SpriteKey& key);
+    SDL_Renderer* renderer_;
+    const PictureManifest& manifest_;
+    TextLayout& layout_;
+    size_t budget_;
+    size_t bytes_ = 0;
+    std::list<SpriteKey> lru_;
+    std::unordered_map<SpriteKey, Entry, SpriteKeyHash> map_;
+    std::unordered_map<std::u32string, SurfacePtr> emoji_;  // glyphs at the font's own size
+};
+
+// A stable colour for a path, for placeholder discs.
+Color PlaceholderColor(const std::string& path);
+
+}  // namespace ember

@@ -1,0 +1,162 @@
+// The routine scheduler. Frames of stopped routines are freed only when no routine
+// is executing, so a routine that stops itself or destroys its owner finishes its
+// current step on live memory.
+#include "engine/routine/Routine.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/core/Node.h"
+#include "engine/log/Log.h"
+
+namespace ember {
+
+struct RoutineScheduler::Entry {
+    uint64_t id = 0;
+    bool hasOwner = false;
+    Ref<Node> owner;
+    std::coroutine_handle<Routine::promise_type> h;
+    bool stopped = false;  // stopped, finished or its owner gone
+    bool running = false;  // inside resume right now
+    ~Entry() {
+        if (h)
+            h.destroy();
+    }
+};
+
+bool Routine::promise_type::WaitOther::await_ready() const noexcept {
+    return id == 0 || !self->scheduler || !self->scheduler->IsRunning(RoutineHandle(id));
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (h_)
+            h_.destroy();
+        h_ = o.h_;
+        o.h_ = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (h_)
+        h_.destroy();
+}
+
+RoutineScheduler::RoutineScheduler() = default;
+
+RoutineScheduler::~RoutineScheduler() = default;
+
+RoutineHandle RoutineScheduler::Start(Node* owner, Routine routine) {
+    if (!routine.h_)
+        return {};
+    if (owner && owner->IsDestroyed())
+        return {};  // Routine's destructor frees the frame
+    auto e = std::make_unique<Entry>();
+    e->id = nextId_++;
+    e->hasOwner = owner != nullptr;
+    e->owner = owner;
+    e->h = routine.h_;
+    routine.h_ = {};
+    e->h.promise().scheduler = this;
+    Entry* raw = e.get();
+    entries_.push_back(std::move(e));
+    RoutineHandle handle(raw->id);
+    Resume(*raw);
+    return handle;
+}
+
+bool RoutineScheduler::Resume(Entry& e) {
+    e.running = true;
+    ++depth_;
+    e.h.resume();
+    --depth_;
+    e.running = false;
+    if (auto error = e.h.promise().error) {
+        e.h.promise().error = nullptr;
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& ex) {
+            Log::Error(std::string("routine ended by an error: ") + ex.what());
+        } catch (...) {
+            Log::Error("routine ended by an unknown error");
+        }
+    }
+    if (e.h.done())
+        e.stopped = true;
+    return !e.stopped;
+}
+
+void RoutineScheduler::Stop(RoutineHandle h) {
+    if (Entry* e = Find(h.Id()))
+        e->stopped = true;
+}
+
+void RoutineScheduler::StopAll(Node* owner) {
+    if (!owner)
+        return;
+    for (auto& e : entries_)
+        if (e->hasOwner && e->owner.Get() == owner)
+            e->stopped = true;
+    // Refs to a destroyed owner already read as none; catch those too.
+    for (auto& e : entries_)
+        if (e->hasOwner && !e->owner)
+            e->stopped = true;
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle h) const {
+    const Entry* e = Find(h.Id());
+    return e && !e->stopped && !(e->hasOwner && !e->owner);
+}
+
+void RoutineScheduler::StepAll() {
+    // Routines started during this pass already ran their first step in Start.
+    size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entry& e = *entries_[i];
+        if (e.stopped || e.running)
+            continue;
+        if (e.hasOwner && !e.owner) {
+            e.stopped = true;
+            continue;
+        }
+        auto& p = e.h.promise();
+        if (p.waitFor != 0) {
+            if (IsRunning(RoutineHandle(p.waitFor)))
+                continue;
+            p.waitFor = 0;
+        }
+        Resume(e);
+    }
+    if (depth_ == 0)
+        Compact();
+}
+
+void RoutineScheduler::Compact() {
+    // Move the dead out first: freeing a frame runs its locals' destructors, which may
+    // call back into the scheduler.
+    std::vector<std::unique_ptr<Entry>> dead;
+    auto keep = std::stable_partition(entries_.begin(), entries_.end(),
+                                      [](const std::unique_ptr<Entry>& e) { return !e->stopped; });
+    std::move(keep, entries_.end(), std::back_inserter(dead));
+    entries_.erase(keep, entries_.end());
+    dead.clear();
+}
+
+int RoutineScheduler::Count() const {
+    return int(std::count_if(entries_.begin(), entries_.end(), [](const std::unique_ptr<Entry>& e) {
+        return !e->stopped && !(e->hasOwner && !e->owner);
+    }));
+}
+
+RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) const {
+    if (id == 0)
+        return nullptr;
+    // Ids grow with the list, so a binary search finds the entry.
+    auto it =
+        std::lower_bound(entries_.begin(), entries_.end(), id,
+                         [](const std::unique_ptr<Entry>& e, uint64_t v) { return e->id < v; });
+    return it != entries_.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
+}  // namespace ember

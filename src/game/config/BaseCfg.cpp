@@ -1,0 +1,117 @@
+// The text syntaxes every table shares: numbers, card amount lists such as
+// "1001%3,1002%1" or "1001x2+1002x1", integer lists such as "1;5;10".
+#include "game/config/BaseCfg.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/log/Log.h"
+
+namespace emberdeck {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Every piece between separators, empty pieces included.
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+}  // namespace
+
+void BaseCfg::Parse(const CfgRow&) {}
+
+int BaseCfg::ParseInt(std::string_view text) {
+    std::string_view t = Trim(text);
+    if (!t.empty() && t.front() == '+')
+        t.remove_prefix(1);
+    int value = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+        throw CfgError(Quoted(text) + " is not an integer");
+    return value;
+}
+
+float BaseCfg::ParseReal(std::string_view text) {
+    std::string_view t = Trim(text);
+    if (!t.empty() && t.front() == '+')
+        t.remove_prefix(1);
+    float value = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
+        throw CfgError(Quoted(text) + " is not a number");
+    return value;
+}
+
+std::string BaseCfg::ReplaceLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out.push_back('\n');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+void BaseCfg::ParseCardNum(std::string_view piece, std::vector<CardAmount>& list,
+                           char numSplitChar) {
+    if (piece.find(numSplitChar) == std::string_view::npos) {
+        ember::Log::Error("异常");
+        ember::Log::Info("card amount " + Quoted(piece) + " has no '" +
+                         std::string(1, numSplitChar) + "'");
+        return;
+    }
+    std::vector<std::string_view> parts = Split(piece, numSplitChar);
+    CardAmount entry;
+    entry.cardId = ParseInt(parts[0]);
+    entry.amount = ParseInt(parts[1]);
+    list.push_back(entry);
+}
+
+void BaseCfg::ParseCardNumList(std::string_view text, std::vector<CardAmount>& list,
+                               char itemSplitChar, char numSplitChar) {
+    if (text.find(itemSplitChar) != std::string_view::npos) {
+        for (std::string_view piece : Split(text, itemSplitChar))
+            ParseCardNum(piece, list, numSplitChar);
+    } else if (text != "0") {
+        ParseCardNum(text, list, numSplitChar);
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const CardAmount& a, const CardAmount& b) { return a.cardId < b.cardId; });
+}
+
+void BaseCfg::ParseIntList(std::string_view text, std::vector<int>& list, char separator) {
+    for (std::string_view piece : Split(text, separator))
+        list.push_back(ParseInt(piece));
+}
+
+}  // namespace emberdeck

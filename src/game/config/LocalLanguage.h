@@ -1,0 +1,23 @@
+// The six interface languages. A language's member name is also the folder of
+// its tables under Cfg/Language/.
+#pragma once
+
+#include <string>
+
+namespace emberdeck {
+
+enum class LocalLanguage {
+    English = 0,
+    Chinese = 1,
+    French = 2,
+    Arabic = 3,
+    Spanish = 4,
+    Japanese = 5,
+};
+
+inline constexpr int kLocalLanguageCount = 6;
+
+// The member name ("English", ...); a value outside the six gives its decimal digits.
+std::string LocalLanguageName(LocalLanguage language);
+
+}  // namespace emberdeck

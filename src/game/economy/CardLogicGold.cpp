@@ -1,0 +1,39 @@
+// The one way gold changes: the counter, the gold box's own number and its
+// little show (a puff, or the coins for a task reward), the sound and the
+// triggers that watch the gold owned.
+#include "engine/core/Math.h"
+#include "game/economy/EconomyLinks.h"
+#include "game/economy/EconomySound.h"
+#include "game/economy/EffectMgr.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/table/Card.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/CardLogic.h"
+#include "game/table/GameDataMgr.h"
+
+namespace emberdeck {
+
+void CardLogic::AddGoldAmount(int addAmount, bool isFromTask) {
+    if (!GameDataMgr::Ins) return;
+    GameDataMgr::Ins->AddGoldAmount(addAmount);
+    const int gold = GameDataMgr::Ins->goldAmount;
+    Card* box = CardLifeLogic::Ins ? CardLifeLogic::Ins->goldBoxCard.Get() : nullptr;
+    if (box) {
+        if (addAmount > 0) {
+            if (isFromTask) {
+                if (GameUIMgr::Ins) GameUIMgr::Ins->ShowGoldEffect();
+            } else if (EffectMgr::Ins) {
+                EffectMgr::Ins->ShowSmokeEffect(box->Position(), false);
+            }
+        }
+        box->UpdateGoldAmount(gold);
+    }
+    if (addAmount > 0) {
+        PlayEconomySound(AudioIndex::GoldAddToBox);
+        EconomyLinks::Call(&EconomyLinks::taskOnlineHaveGoldAmount, gold);
+        EconomyLinks::Call(&EconomyLinks::achieveOnlineHaveGoldAmount, gold);
+    }
+    if (EconomyLinks::Tutorial()) EconomyLinks::Call(&EconomyLinks::tutorialOnUpdateGoldAmount, gold);
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,62 @@
+// The year's end: a short announcement, then the meal in which every card that
+// needs food eats food cards from the table one by one (each flies to its
+// eater), the starvation of eaters that find none, and then the game-over panel
+// (no person left) or the card-limit check.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectNode.h"
+
+namespace ember {
+class Text;
+}
+
+namespace emberdeck {
+
+class Card;
+
+class EatFoodPanel : public ember::RectNode {
+public:
+    EatFoodPanel();
+    ember::RectNode* root = nullptr;
+    ember::RectNode* uiObj = nullptr;    // the announcement
+    ember::RectNode* showObj = nullptr;  // shown while the meal runs
+    ember::Text* yearsText = nullptr;
+    ember::Text* eatTimeText = nullptr;
+    float moveTime = 0.1f;
+    float delayEatTime = 3;
+
+    using CardList = std::vector<ember::Ref<Card>>;
+    // The four lists of the meal, built when it starts and kept until it ends.
+    CardList eaters;
+    CardList singleFood;
+    CardList idleStackFood;
+    CardList busyStackFood;
+
+    void Show(int years);
+    void Hide();
+
+    void OnClickEatBtn();
+    // Builds and sorts the four lists and starts the meal.
+    void TryEatFood();
+    // Deals food cards into the three food lists by where they lie.
+    void TypesFood(const CardList& food);
+    ember::Routine PersonEatFood_Cor();
+    // Starves eater when it still needs food and no food is left.
+    bool IsPersonDie(Card* eater, int need);
+    void PersonGotoDie(Card* eater);
+    void IsNeedSellMoreCards();
+
+    bool IsEating() const { return static_cast<bool>(eatCor_); }
+
+private:
+    void FinishMeal();
+    ember::Tween delay_;
+    ember::RoutineHandle eatCor_;
+};
+
+}  // namespace emberdeck

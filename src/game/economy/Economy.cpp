@@ -1,0 +1,81 @@
+// The year cycle and the economy put together (see Economy.h).
+#include "game/economy/Economy.h"
+
+#include <initializer_list>
+
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "game/economy/CardBagItem.h"
+#include "game/economy/CardFactoryLogic.h"
+#include "game/economy/EffectMgr.h"
+#include "game/economy/GameTimerMgr.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/economy/GoldBoxLogic.h"
+#include "game/economy/RefreshCardsPanel.h"
+#include "game/economy/SellCardsLogic.h"
+#include "game/economy/StartCardFactory.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/table/StackSceneMgr.h"
+
+namespace emberdeck {
+
+Economy::Economy(ember::Engine& engine, ember::Node* tableRoot, ember::Node* uiRoot,
+                 int bagButtons)
+    : engine_(engine) {
+    ember::Node* world = engine.world.Root();
+    timer = world->AddChild<GameTimerMgr>();
+    ui = (uiRoot ? uiRoot : world)->AddChild<GameUIMgr>(bagButtons);
+    ui->Init(tableRoot);
+    factory = (tableRoot ? tableRoot : world)->AddChild<CardFactoryLogic>();
+    sell = std::make_unique<SellCardsLogic>(ui->sellBtn);
+    const std::initializer_list<ember::Node*> made = {
+        timer, ui, ui->topRow, ui->effectsCanvas, ui->refreshCardsPanel, factory};
+    for (ember::Node* n : made) nodes_.emplace_back(n);
+    goldBox = std::make_unique<GoldBoxLogic>();
+}
+
+Economy::~Economy() {
+    // Whatever the world has not destroyed yet goes now, so nothing reaches a
+    // manager of a game that has ended.
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
+        if (ember::Node* n = it->Get()) engine_.world.Destroy(n);
+    engine_.world.EndFrame();
+}
+
+void Economy::WireTable(StackSceneMgr& scene) {
+    scene.cardBagItems = ui->cardBagItems;
+    scene.startCardFactory = factory->startCardFactory;
+    auto& h = scene.hooks;
+    SellCardsLogic* s = sell.get();
+    GoldBoxLogic* g = goldBox.get();
+    h.isCardGroupCanSell = [s](Card* c) { return s->IsCardGroupCanSell(c); };
+    h.enableSellAnimator = [s] { s->EnableAnimator(); };
+    h.disableSellAnimator = [s] { s->DisableAnimator(); };
+    h.trySell = [s](Card* c, bool& isCanSell) { return s->TrySell(c, isCanSell); };
+    h.isCanUseGoldBoxBuyCardBag = [g](Card* c, int& index) {
+        return g->IsCanUseGoldBoxBuyCardBag(c, index);
+    };
+    h.enableCardBagAnimator = [g](int index) { g->EnableCardBagAnimator(index); };
+    h.disableAllCardBagAnimators = [g] { g->DisableAllAnimators(); };
+    h.tryBuyCardBag = [g](Card* c, bool& isCanBuy) { return g->TryBuyCardBag(c, isCanBuy); };
+    h.showSmokeEffect = [](ember::Vec3 pos, bool isBig) {
+        if (EffectMgr::Ins) EffectMgr::Ins->ShowSmokeEffect(pos, isBig);
+    };
+    StartCardFactory* pack = factory->startCardFactory;
+    h.showStartCardFactory = [pack](bool show) {
+        if (show)
+            pack->Show();
+        else
+            pack->Hide();
+    };
+    CardFactoryLogic* f = factory;
+    h.clearStartCardFactory = [f] { f->ClearTemp(); };
+
+    if (auto* save = LocalDataMgr::Ins) {
+        GameTimerMgr* t = timer;
+        if (!save->links.spendDays) save->links.spendDays = [t] { return t->spendDays; };
+        if (!save->links.yearTimer) save->links.yearTimer = [t] { return t->countCurYearTime; };
+    }
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,168 @@
+// The year clock (see GameTimerMgr.h).
+#include "game/economy/GameTimerMgr.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/config/CardCfg.h"
+#include "game/config/CommonFunc.h"
+#include "game/economy/EatFoodPanel.h"
+#include "game/economy/EconomyLinks.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/economy/RedTimeTipsPanel.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/table/Card.h"
+#include "game/table/CardLifeLogic.h"
+
+namespace emberdeck {
+
+namespace {
+// The warning comes when this many seconds of the year are left, give or take
+// half of its window.
+constexpr float kWarnSecondsLeft = 60;
+constexpr float kWarnHalfWindow = 1;
+}  // namespace
+
+GameTimerMgr* GameTimerMgr::Ins = nullptr;
+
+GameTimerMgr::GameTimerMgr() : ember::Node("GameTimerMgr") { Ins = this; }
+
+GameTimerMgr::~GameTimerMgr() {
+    if (Ins == this) Ins = nullptr;
+}
+
+void GameTimerMgr::StartGame(int days) {
+    isPlayingGame = true;
+    spendDays = days;
+    isShowedRedTimeTips = false;
+    countCurYearTime = 0;
+    if (!EconomyLinks::Tutorial() && LocalDataMgr::Ins)
+        countCurYearTime = LocalDataMgr::Ins->GetLastCountTimer();
+    isPause = false;
+    ShowYear();
+    StopClock();
+    countGameTimeCor = ember::Engine::Ins->routines.Start(this, CountGameTime_Cor());
+}
+
+void GameTimerMgr::StopClock() {
+    if (countGameTimeCor) ember::Engine::Ins->routines.Stop(countGameTimeCor);
+    countGameTimeCor = {};
+}
+
+ember::Routine GameTimerMgr::CountGameTime_Cor() {
+    // The year starts counting with the next frame: a year saved as it begins
+    // holds no time run in it.
+    co_await ember::NextFrame{};
+    while (isPlayingGame) {
+        if (isPause) {
+            co_await ember::NextFrame{};
+            continue;
+        }
+        countCurYearTime += ember::Engine::Ins->clock.DeltaTime();
+        ShowRedTimeTips();
+        if (countCurYearTime >= OneYearSeconds) {
+            if (!EconomyLinks::Tutorial()) {
+                DoPersonEatFood();
+                co_return;
+            }
+            // The tutorial decides itself whether this year ends in a meal.
+            auto& yearEnd = EconomyLinks::Ins->tutorialYearEnd;
+            if (!yearEnd || yearEnd()) {
+                DoPersonEatFood();
+                co_return;
+            }
+            StopClock();
+            co_return;
+        }
+        ShowCountDownTime();
+        co_await ember::NextFrame{};
+    }
+}
+
+void GameTimerMgr::ShowRedTimeTips() {
+    if (EconomyLinks::Tutorial() || isShowedRedTimeTips) return;
+    if (std::fabs(OneYearSeconds - kWarnSecondsLeft - countCurYearTime) >= kWarnHalfWindow) return;
+    isShowedRedTimeTips = true;
+    if (GameUIMgr::Ins && GameUIMgr::Ins->redTimeTips) GameUIMgr::Ins->redTimeTips->Show();
+}
+
+void GameTimerMgr::ShowCountDownTime() {
+    if (timerProgress && OneYearSeconds > 0)
+        timerProgress->fillAmount = countCurYearTime / OneYearSeconds;
+}
+
+void GameTimerMgr::DoPersonEatFood() {
+    StopClock();
+    countCurYearTime = 0;
+    if (GameUIMgr::Ins && GameUIMgr::Ins->eatFoodPanel)
+        GameUIMgr::Ins->eatFoodPanel->Show(spendDays);
+}
+
+void GameTimerMgr::GotoNextYear() {
+    countCurYearTime = 0;
+    isShowedRedTimeTips = false;
+    spendDays += 1;
+    RunGameWithOneSpeed();
+    ShowYear();
+    if (timerProgress) timerProgress->fillAmount = 0;
+    StopClock();
+    countGameTimeCor = ember::Engine::Ins->routines.Start(this, CountGameTime_Cor());
+    EconomyLinks::Call(&EconomyLinks::travelShopLeave);
+    EconomyLinks::Call(&EconomyLinks::travelShopCome, spendDays);
+    EconomyLinks::Call(&EconomyLinks::monsterDoorCome, spendDays);
+    RecoverPersonBlood();
+    EconomyLinks::Call(&EconomyLinks::taskCountGameDays, spendDays);
+    EconomyLinks::Call(&EconomyLinks::achieveSurvivalDay, spendDays);
+    if (LocalDataMgr::Ins) LocalDataMgr::Ins->SetMaxGameDay(spendDays);
+    EconomyLinks::Analytics("GameNewDay", "GameDay", std::to_string(spendDays));
+    if (LocalDataMgr::Ins) LocalDataMgr::Ins->SaveGameData();
+}
+
+void GameTimerMgr::RecoverPersonBlood() {
+    if (!CardLifeLogic::Ins) return;
+    for (Card* card : CardLifeLogic::Ins->cardsList) {
+        if (!card || card->IsDestroyed() || !card->cfg || card->cfg->cardType != CardType::Person) continue;
+        card->blood = card->cfg->Blood;
+        card->UpdateBloodText();
+    }
+}
+
+void GameTimerMgr::ShowYear() {
+    if (!yearText) return;
+    const std::string n = std::to_string(spendDays);
+    yearText->text = CommonFunc::GetUseLanguage() == LocalLanguage::Chinese
+                         ? "第" + n + "天"
+                         : "Day " + n;
+}
+
+void GameTimerMgr::SetOneSpeed() { ember::Engine::Ins->clock.SetTimeScale(1); }
+
+void GameTimerMgr::SetMultiSpeed() { ember::Engine::Ins->clock.SetTimeScale(fastTimeSpeed); }
+
+void GameTimerMgr::PauseGame() {
+    SetOneSpeed();
+    isPause = true;
+    if (GameUIMgr::Ins) GameUIMgr::Ins->ShowPauseState();
+}
+
+void GameTimerMgr::RunGameWithOneSpeed() {
+    isPause = false;
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->ShowOneSpeedState();
+    else
+        SetOneSpeed();
+}
+
+void GameTimerMgr::ClearTemp() {
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->ShowOneSpeedState();
+    else
+        SetOneSpeed();
+    isPlayingGame = false;
+    StopClock();
+}
+
+}  // namespace emberdeck

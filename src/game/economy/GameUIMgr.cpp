@@ -1,0 +1,420 @@
+// The in-game HUD (see GameUIMgr.h).
+#include "game/economy/GameUIMgr.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/config/CardCfg.h"
+#include "game/config/CardTreeCfg.h"
+#include "game/config/CfgMgr.h"
+#include "game/economy/CardBagItem.h"
+#include "game/economy/EatFoodPanel.h"
+#include "game/economy/EconomyLinks.h"
+#include "game/economy/EffectMgr.h"
+#include "game/economy/GameOverPanel.h"
+#include "game/economy/GameTimerMgr.h"
+#include "game/economy/NewYearPanel.h"
+#include "game/economy/PanelKit.h"
+#include "game/economy/RedTimeTipsPanel.h"
+#include "game/economy/RefreshCardsPanel.h"
+#include "game/economy/SellMoreCardPanel.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/table/Card.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/EventClass.h"
+#include "game/table/GameConst.h"
+#include "game/table/GameDataMgr.h"
+#include "game/table/GameMgr.h"
+#include "game/ui/Button.h"
+
+namespace emberdeck {
+
+namespace {
+using ember::Color;
+using ember::Vec2;
+
+constexpr Vec2 kScreen{ember::Canvas::kReferenceWidth, ember::Canvas::kReferenceHeight};
+
+// ---- the bottom bar, in reference pixels from the bottom left ----
+constexpr Vec2 kBarPos{960, 46};
+constexpr Vec2 kBarSize{1920, 92};
+// A light bar: the counters are written in black (orange when short).
+constexpr Color kBarColor{0.93f, 0.88f, 0.76f, 0.96f};
+constexpr Color kBarText = PanelKit::kInk;
+constexpr float kCounterFont = 38;
+constexpr float kIconFont = 40;
+constexpr Vec2 kIconSize{60, 60};
+constexpr Vec2 kCounterSize{150, 60};
+constexpr Vec2 kLeftArrowPos{56, 46};
+constexpr Vec2 kSmallButton{84, 72};
+constexpr Vec2 kIdeaTipsPos{450, 46};
+constexpr Vec2 kIdeaTipsSize{640, 64};
+constexpr float kIdeaTipsFont = 28;
+constexpr Vec2 kFoodIconPos{830, 46};
+constexpr Vec2 kFoodTextPos{930, 46};
+constexpr Vec2 kGoldIconPos{1045, 46};
+constexpr Vec2 kGoldTextPos{1120, 46};
+constexpr Vec2 kCardsIconPos{1225, 46};
+constexpr Vec2 kCardsTextPos{1325, 46};
+constexpr Vec2 kYearTextPos{1500, 60};
+constexpr Vec2 kYearTextSize{200, 40};
+constexpr float kYearFont = 30;
+constexpr Vec2 kTimerPos{1500, 26};
+constexpr Vec2 kTimerSize{200, 16};
+constexpr Color kTimerBack{0.08f, 0.06f, 0.04f, 1};
+constexpr Color kTimerFill{0.95f, 0.74f, 0.28f, 1};
+constexpr Vec2 kSpeedPos{1660, 46};
+constexpr Vec2 kPausePos{1760, 46};
+constexpr Vec2 kSettingPos{1862, 46};
+constexpr float kButtonFont = 34;
+constexpr Color kLightColor{1.0f, 0.86f, 0.35f, 0.55f};
+constexpr float kOutlineWidth = 2;
+
+// ---- the pause overlay ----
+constexpr Color kPauseShade{0.05f, 0.05f, 0.10f, 0.45f};
+constexpr float kPauseFont = 150;
+
+// ---- the top row over the table, in world units ----
+constexpr float kRowY = 2.06f;
+constexpr float kSellX = -3.35f;
+constexpr float kFirstBagX = -2.2f;
+constexpr float kBagStepX = 1.05f;
+constexpr Vec2 kSellSize{200, 190};  // row units (the cards' scale)
+constexpr Color kSellFace{0.86f, 0.62f, 0.16f, 1};
+constexpr float kSellFont = 80;
+constexpr Color kMaskColor{0.95f, 0.2f, 0.1f, 1};
+constexpr float kMaskWidth = 10;
+constexpr Vec2 kMaskSize{240, 230};
+
+// The counter colours: orange when short (or over the limit), black otherwise.
+void PaintCounter(ember::Text* t, bool warn) {
+    if (!t) return;
+    const Color c = warn ? GameUIMgr::kWarnColor : Color::Black();
+    t->color = c;
+    t->outlineColor = {c.r, c.g, c.b, GameUIMgr::kOutlineAlpha};
+    t->outlineWidth = kOutlineWidth;
+}
+}  // namespace
+
+GameUIMgr* GameUIMgr::Ins = nullptr;
+
+GameUIMgr::GameUIMgr(int bagButtons)
+    : ember::Canvas("GameUIMgr", ember::CanvasMode::Screen), bagButtons_(bagButtons) {
+    Ins = this;
+    sortOrder = 10;
+    SetPivot({0, 0});
+    SetSize(kScreen);
+    foodSprites = {"🍞", "🥀"};
+    settingBtnSprites = {"✖", "⚙"};
+}
+
+GameUIMgr::~GameUIMgr() {
+    OnDestroy();
+    if (Ins == this) Ins = nullptr;
+}
+
+void GameUIMgr::OnDestroy() {
+    for (auto& [event, id] : subs_) event->Remove(id);
+    subs_.clear();
+    if (keyListener_ && ember::Engine::Ins) ember::Engine::Ins->input.RemoveKeyListener(keyListener_);
+    keyListener_ = 0;
+}
+
+void GameUIMgr::Init(ember::Node* tableRoot) {
+    if (inited_) return;
+    inited_ = true;
+    BuildHud();
+    BuildTopRow(tableRoot ? tableRoot : ember::Engine::Ins->world.Root());
+    auto subscribe = [this](GameEvent<>& event, void (GameUIMgr::*fn)()) {
+        subs_.emplace_back(&event, event.Add([this, fn] { (this->*fn)(); }));
+    };
+    subscribe(EventClass::OnFoodAmountUpdate, &GameUIMgr::OnFoodAmountUpdate);
+    subscribe(EventClass::OnGoldAmountUpdate, &GameUIMgr::OnGoldAmountUpdate);
+    subscribe(EventClass::OnCardsAmountUpdate, &GameUIMgr::OnCardsAmountUpdate);
+    subscribe(EventClass::OnCardLimitAmountUpdate, &GameUIMgr::OnCardsAmountUpdate);
+    keyListener_ = ember::Engine::Ins->input.AddKeyListener([this](int key) { OnKeyDown(key); });
+}
+
+void GameUIMgr::BuildHud() {
+    // The pause overlay lies under the bar, so the bar's buttons stay in reach;
+    // a click on the overlay resumes as the pause button does.
+    auto* pause = PanelKit::Btn(this, "pausePanel", {kScreen.x / 2, kScreen.y / 2}, kScreen,
+                                kPauseShade, "⏸", kPauseFont, [this] { OnClickPauseBtn(); },
+                                Color::White());
+    pause->outlineWidth = 0;
+    pause->cornerRadius = 0;
+    pausePanel = pause;
+    pausePanel->SetActive(false);
+
+    auto* bar = PanelKit::Img(this, "bar", kBarPos, kBarSize, kBarColor);
+    bar->raycastTarget = true;  // a press on the bar does not reach the table
+    auto at = [](Vec2 p) { return Vec2{p.x - kBarPos.x, p.y - kBarPos.y}; };
+
+    leftArrowTrans = PanelKit::Btn(bar, "leftArrowTrans", at(kLeftArrowPos), kSmallButton,
+                                   PanelKit::kButton, "📜", kButtonFont,
+                                   [this] { OnClickLeftArrowBtn(); });
+
+    ideaTipsRoot = PanelKit::Rect(bar, "ideaTipsRoot", at(kIdeaTipsPos), kIdeaTipsSize);
+    // Two fields carry the tip line: a dark copy under the light one as its shadow.
+    ideaTipsText = PanelKit::Label(ideaTipsRoot, "ideaTipsText", {2, -2}, kIdeaTipsSize,
+                                   kIdeaTipsFont, Color{0, 0, 0, 0.25f});
+    ideaTipsRealText = PanelKit::Label(ideaTipsRoot, "ideaTipsRealText", {0, 0}, kIdeaTipsSize,
+                                       kIdeaTipsFont, kBarText);
+    ideaTipsText->align = ideaTipsRealText->align = ember::TextAlign::Left;
+    ideaTipsRoot->SetActive(false);
+    ideaItemSelectTrans = PanelKit::Img(this, "ideaItemSelectTrans", {0, 0}, {300, 90},
+                                        Color::Clear(), 12);
+    static_cast<ember::Image*>(ideaItemSelectTrans)->outlineColor = kTimerFill;
+    static_cast<ember::Image*>(ideaItemSelectTrans)->outlineWidth = 5;
+    ideaItemSelectTrans->SetActive(false);
+
+    foodImage = PanelKit::Label(bar, "foodImage", at(kFoodIconPos), kIconSize, kIconFont,
+                                Color::White(), foodSprites[0]);
+    foodAmountText = PanelKit::Label(bar, "foodAmountText", at(kFoodTextPos), kCounterSize,
+                                     kCounterFont, kBarText, "0/0");
+    PanelKit::Label(bar, "goldImage", at(kGoldIconPos), kIconSize, kIconFont, Color::White(),
+                    "🪙");
+    goldAmountText = PanelKit::Label(bar, "goldAmountText", at(kGoldTextPos), kCounterSize,
+                                     kCounterFont, kBarText, "0");
+    PanelKit::Label(bar, "cardsImage", at(kCardsIconPos), kIconSize, kIconFont, Color::White(),
+                    "🃏");
+    cardsAmountText = PanelKit::Label(bar, "cardsAmountText", at(kCardsTextPos), kCounterSize,
+                                      kCounterFont, kBarText, "0/0");
+    for (ember::Text* t : {foodAmountText, goldAmountText, cardsAmountText}) {
+        t->bold = true;
+        PaintCounter(t, false);
+    }
+
+    yearText = PanelKit::Label(bar, "yearText", at(kYearTextPos), kYearTextSize, kYearFont,
+                               kBarText, "Day 1");
+    yearText->bold = true;
+    PanelKit::Img(bar, "timerBack", at(kTimerPos), kTimerSize, kTimerBack, kTimerSize.y / 2);
+    timerProgress = PanelKit::Img(bar, "timerProgress", at(kTimerPos), kTimerSize, kTimerFill,
+                                  kTimerSize.y / 2);
+    timerProgress->fillMethod = ember::FillMethod::Horizontal;
+    timerProgress->fillAmount = 0;
+
+    oneSpeedBtn = PanelKit::Btn(bar, "oneSpeedBtn", at(kSpeedPos), kSmallButton, PanelKit::kButton,
+                                "▶", kButtonFont, [this] { OnClickOneSpeedBtn(); });
+    twoSpeedBtn = PanelKit::Btn(bar, "twoSpeedBtn", at(kSpeedPos), kSmallButton, PanelKit::kGreen,
+                                "⏩", kButtonFont, [this] { OnClickTwoSpeedBtn(); });
+    twoSpeedBtn->SetActive(false);
+    pauseBtn = PanelKit::Btn(bar, "pauseBtn", at(kPausePos), kSmallButton, PanelKit::kButton, "⏸",
+                             kButtonFont, [this] { OnClickPauseBtn(); });
+    settingBtnTrans = PanelKit::Btn(bar, "settingBtnTrans", at(kSettingPos), kSmallButton,
+                                    PanelKit::kButton, "", kButtonFont,
+                                    [this] { OnClickSettingBtn(); });
+    auto* light = PanelKit::Img(settingBtnTrans, "Light", {0, 0},
+                                {kSmallButton.x + 16, kSmallButton.y + 16}, kLightColor, 24);
+    light->SetAsFirstSibling();
+    PanelKit::Label(settingBtnTrans, "Icon", {0, 0}, kSmallButton, kButtonFont, PanelKit::kInk,
+                    settingBtnSprites[1]);
+    light->SetActive(false);
+
+    // The panels, in drawing order: the later ones cover the earlier ones.
+    redTimeTips = AddChild<RedTimeTipsPanel>();
+    sellMoreCardPanel = AddChild<SellMoreCardPanel>();
+    eatFoodPanel = AddChild<EatFoodPanel>();
+    newYearPanel = AddChild<NewYearPanel>();
+    gameOverPanel = AddChild<GameOverPanel>();
+
+    if (auto* timer = GameTimerMgr::Ins) {
+        timer->yearText = yearText;
+        timer->timerProgress = timerProgress;
+    }
+}
+
+void GameUIMgr::BuildTopRow(ember::Node* worldRoot) {
+    // Drawn under the cards: a card dragged onto the row lies over its buttons.
+    topRow = worldRoot->AddChild<ember::Canvas>("TopRow", ember::CanvasMode::World);
+    topRow->sortOrder = -5;
+    topRow->sortByDepth = false;
+    topRow->SetLocalScale({GameConst::uiRootScale, GameConst::uiRootScale, 1});
+
+    auto* sell = PanelKit::Img(topRow, "sellBtn", {0, 0}, kSellSize, kSellFace, 28);
+    sell->SetPosition({kSellX, kRowY, 0});
+    sell->outlineColor = PanelKit::kPlateEdge;
+    sell->outlineWidth = 5;
+    PanelKit::Label(sell, "icon", {0, 10}, kSellSize, kSellFont, Color::White(), "💰");
+    sellBtn = sell;
+
+    // The selling phase marks the sell button with a red frame.
+    auto* mask = PanelKit::Img(topRow, "gameMaskRegions", {0, 0}, kMaskSize, Color::Clear(), 34);
+    mask->SetPosition({kSellX, kRowY, 0});
+    mask->outlineColor = kMaskColor;
+    mask->outlineWidth = kMaskWidth;
+    mask->SetActive(false);
+    sellMoreCardPanel->gameMaskRegions = mask;
+
+    for (int i = 0; i < bagButtons_; ++i) {
+        auto* item = topRow->AddChild<CardBagItem>();
+        item->SetPosition({kFirstBagX + kBagStepX * float(i), kRowY, 0});
+        cardBagItems.push_back(item);
+    }
+
+    effectsCanvas = worldRoot->AddChild<EffectMgr>();
+    refreshCardsPanel = worldRoot->AddChild<RefreshCardsPanel>();
+}
+
+bool GameUIMgr::GameRunning() const {
+    return GameTimerMgr::Ins && GameTimerMgr::Ins->isPlayingGame;
+}
+
+void GameUIMgr::InitShow() {
+    // A button without a bag row stays off the row.
+    for (CardBagItem* item : cardBagItems) item->SetActive(item->cardBagCfg != nullptr);
+    OnFoodAmountUpdate();
+    OnGoldAmountUpdate();
+    OnCardsAmountUpdate();
+    int treeId = 0;
+    std::shared_ptr<const CardTreeCfg> tree;
+    if (LocalDataMgr::Ins && LocalDataMgr::Ins->GetApplyedTreeCardId(treeId) && CfgMgr::Instance)
+        tree = CfgMgr::Instance->Get<CardTreeCfg>(CfgType::CardTree, treeId);
+    ShowCardTreeIdeaTips(tree.get());
+    isPauseGame = false;
+    pausePanel->SetActive(false);
+    if (GameTimerMgr::Ins) GameTimerMgr::Ins->RunGameWithOneSpeed();
+    EconomyLinks::Call(&EconomyLinks::taskGuideInitShow);
+    ShowSettingBtnState(false);
+}
+
+void GameUIMgr::ShowCardTreeIdeaTips(const CardTreeCfg* treeCfg) {
+    if (!treeCfg) {
+        ideaTipsRoot->SetActive(false);
+        return;
+    }
+    auto nameOf = [](int cardId) {
+        auto cfg = CfgMgr::Instance ? CfgMgr::Instance->Get<CardCfg>(CfgType::Card, cardId)
+                                    : nullptr;
+        return cfg ? cfg->Name : std::to_string(cardId);
+    };
+    std::string line = nameOf(treeCfg->id);
+    bool first = true;
+    for (const CardAmount& child : treeCfg->ChildCardsIdList) {
+        line += (first ? "=" : "+") + nameOf(child.cardId) + "*" + std::to_string(child.amount);
+        first = false;
+    }
+    ideaTipsRoot->SetActive(true);
+    ideaTipsText->text = line;
+    ideaTipsRealText->text = line;
+}
+
+void GameUIMgr::ShowPauseState() {
+    oneSpeedBtn->SetActive(false);
+    twoSpeedBtn->SetActive(false);
+}
+
+void GameUIMgr::ShowOneSpeedState() {
+    isPauseGame = false;
+    if (GameTimerMgr::Ins) GameTimerMgr::Ins->SetOneSpeed();
+    oneSpeedBtn->SetActive(true);
+    twoSpeedBtn->SetActive(false);
+}
+
+void GameUIMgr::ShowSettingBtnState(bool isShow) {
+    if (auto* icon = dynamic_cast<ember::Text*>(settingBtnTrans->FindChild("Icon")))
+        icon->text = settingBtnSprites[isShow ? 0 : 1];
+    if (auto* light = settingBtnTrans->FindChild("Light")) light->SetActive(isShow);
+}
+
+void GameUIMgr::ShowGoldEffect() {
+    if (!CardLifeLogic::Ins || !CardLifeLogic::Ins->goldBoxCard || !EffectMgr::Ins) return;
+    EffectMgr::Ins->ShowGoldEffect(CardLifeLogic::Ins->goldBoxCard->Position());
+}
+
+void GameUIMgr::GameOver(std::function<void()> call) {
+    if (eatFoodPanel) eatFoodPanel->Hide();
+    const int year = GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 1;
+    gameOverPanel->Show(0, year, std::move(call));
+}
+
+void GameUIMgr::OnClickLeftArrowBtn() {
+    auto* links = EconomyLinks::Ins;
+    if (!links || !links->leftInfoPanelShow) return;
+    if (links->leftInfoPanelIsOpen && links->leftInfoPanelIsOpen()) {
+        links->leftInfoPanelShow(false);
+        return;
+    }
+    links->leftInfoPanelShow(true);
+    EconomyLinks::Call(&EconomyLinks::tutorialShowClickIdeaTabBtn);
+}
+
+void GameUIMgr::OnClickOneSpeedBtn() {
+    if (GameTimerMgr::Ins) GameTimerMgr::Ins->SetMultiSpeed();
+    oneSpeedBtn->SetActive(false);
+    twoSpeedBtn->SetActive(true);
+}
+
+void GameUIMgr::OnClickTwoSpeedBtn() {
+    if (GameTimerMgr::Ins) GameTimerMgr::Ins->SetOneSpeed();
+    oneSpeedBtn->SetActive(true);
+    twoSpeedBtn->SetActive(false);
+}
+
+void GameUIMgr::OnClickSettingBtn() {
+    EconomyLinks::Call(&EconomyLinks::settingPanelToggle);
+}
+
+void GameUIMgr::OnClickPauseBtn() {
+    auto* timer = GameTimerMgr::Ins;
+    if (!timer) return;
+    isPauseGame = !isPauseGame;
+    if (isPauseGame) {
+        timer->PauseGame();
+        pausePanel->SetActive(true);
+        EconomyLinks::Call(&EconomyLinks::pauseAds, true);
+    } else {
+        timer->RunGameWithOneSpeed();
+        pausePanel->SetActive(false);
+        EconomyLinks::Call(&EconomyLinks::pauseAds, false);
+    }
+}
+
+void GameUIMgr::OnKeyDown(int key) {
+    if (!GameRunning() || !ActiveInHierarchy()) return;
+    // The keys act as their buttons do, and only when those buttons are there to
+    // press: no speed change while the year end or a gate holds the game.
+    switch (key) {
+        case ember::InputRouter::KeySpace:
+            // Space resumes only its own pause: a game held by the year end, the
+            // selling phase or a gate stays held.
+            if (isPauseGame || !GameTimerMgr::Ins->isPause) pauseBtn->Click();
+            break;
+        case ember::InputRouter::Key1:
+            if (twoSpeedBtn->ActiveInHierarchy()) twoSpeedBtn->Click();
+            break;
+        case ember::InputRouter::Key2:
+            if (oneSpeedBtn->ActiveInHierarchy()) oneSpeedBtn->Click();
+            break;
+        case ember::InputRouter::KeyEscape:
+            settingBtnTrans->Click();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameUIMgr::OnFoodAmountUpdate() {
+    auto* d = GameDataMgr::Ins;
+    if (!d) return;
+    foodAmountText->text = std::to_string(d->foodAmount) + "/" + std::to_string(d->needFoodAmount);
+    const bool short_ = d->foodAmount < d->needFoodAmount;
+    PaintCounter(foodAmountText, short_);
+    foodImage->text = foodSprites[short_ ? 1 : 0];
+}
+
+void GameUIMgr::OnGoldAmountUpdate() {
+    if (GameDataMgr::Ins) goldAmountText->text = std::to_string(GameDataMgr::Ins->goldAmount);
+}
+
+void GameUIMgr::OnCardsAmountUpdate() {
+    auto* d = GameDataMgr::Ins;
+    if (!d) return;
+    cardsAmountText->text =
+        std::to_string(d->cardsAmount) + "/" + std::to_string(d->cardAmountLimit);
+    PaintCounter(cardsAmountText, d->cardsAmount > d->cardAmountLimit);
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,89 @@
+// Buying card bags with the gold box (see GoldBoxLogic.h).
+#include "game/economy/GoldBoxLogic.h"
+
+#include "game/config/CardBagCfg.h"
+#include "game/economy/CardBagItem.h"
+#include "game/economy/CardFactoryLogic.h"
+#include "game/economy/EconomyLinks.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/table/Card.h"
+#include "game/table/CardLogic.h"
+#include "game/table/SpecialCardId.h"
+
+namespace emberdeck {
+
+namespace {
+const std::vector<CardBagItem*>* Bags() {
+    return GameUIMgr::Ins ? &GameUIMgr::Ins->cardBagItems : nullptr;
+}
+
+bool IsLoneGoldBox(const Card* c) {
+    return c && c->cfg && c->Id() == SpecialCardId::GoldBox && c->childCardsList.empty();
+}
+}  // namespace
+
+GoldBoxLogic* GoldBoxLogic::Ins = nullptr;
+
+GoldBoxLogic::GoldBoxLogic() { Ins = this; }
+
+GoldBoxLogic::~GoldBoxLogic() {
+    if (Ins == this) Ins = nullptr;
+}
+
+int GoldBoxLogic::BagUnder(Card* goldBox) const {
+    const auto* bags = Bags();
+    if (!bags || !goldBox->smallRegionTrans) return -1;
+    for (int i = 0; i < int(bags->size()); ++i) {
+        CardBagItem* item = (*bags)[i];
+        if (!item->ActiveInHierarchy()) continue;
+        if (CardLogic::RectTransContains(item, goldBox->smallRegionTrans)) return i;
+    }
+    return -1;
+}
+
+bool GoldBoxLogic::IsCanUseGoldBoxBuyCardBag(Card* rootCard, int& cardBagIndex) const {
+    if (!IsLoneGoldBox(rootCard)) return false;
+    const int i = BagUnder(rootCard);
+    if (i < 0) return false;
+    CardBagItem* item = (*Bags())[i];
+    if (!item->isOpened || !item->cardBagCfg) return false;
+    cardBagIndex = i;
+    return rootCard->goldAmount >= item->cardBagCfg->NeedGold;
+}
+
+bool GoldBoxLogic::TryBuyCardBag(Card* rootCard, bool& isCanBuy) {
+    isCanBuy = false;
+    if (!IsLoneGoldBox(rootCard)) return false;
+    const int i = BagUnder(rootCard);
+    if (i < 0) return false;
+    CardBagItem* item = (*Bags())[i];
+    if (!item->isOpened || !item->cardBagCfg || rootCard->goldAmount < item->cardBagCfg->NeedGold)
+        return true;
+    isCanBuy = true;
+    const int bagNum = i + 1;
+    CardLogic::AddGoldAmount(-item->cardBagCfg->NeedGold, false);
+    rootCard->SetPosition({kHomeX, kHomeY, 0});
+    if (CardFactoryLogic::Ins) CardFactoryLogic::Ins->New(bagNum, item, item->cardBagCfg, true);
+    EconomyLinks::Call(&EconomyLinks::taskUnlockCardBag, bagNum);
+    return true;
+}
+
+void GoldBoxLogic::EnableCardBagAnimator(int index) {
+    const auto* bags = Bags();
+    if (!bags) return;
+    for (int i = 0; i < int(bags->size()); ++i) {
+        CardBagItem* item = (*bags)[i];
+        if (i == index) {
+            item->scaleAni.SetEnabled(true);
+            item->scaleAni.Play(PulseAnimator::kScale);
+        } else {
+            item->scaleAni.Play(PulseAnimator::kNormal);
+            item->scaleAni.SetEnabled(false);
+            item->scaleAni.ResetScale();
+        }
+    }
+}
+
+void GoldBoxLogic::DisableAllAnimators() { EnableCardBagAnimator(-1); }
+
+}  // namespace emberdeck

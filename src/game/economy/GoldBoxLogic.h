@@ -1,0 +1,36 @@
+// Buying card bags with the gold box: the box dropped alone on an unlocked bag
+// it can pay for buys it, and the bag drops out onto the table.
+#pragma once
+
+namespace emberdeck {
+
+class Card;
+class CardBagItem;
+
+class GoldBoxLogic {
+public:
+    GoldBoxLogic();
+    ~GoldBoxLogic();
+    GoldBoxLogic(const GoldBoxLogic&) = delete;
+    GoldBoxLogic& operator=(const GoldBoxLogic&) = delete;
+    static GoldBoxLogic* Ins;
+
+    // Where the gold box goes back to after a purchase.
+    static constexpr float kHomeX = -3.872683f;
+    static constexpr float kHomeY = 0.8594893f;
+
+    // The dragged gold box lies on an unlocked bag it can pay for; cardBagIndex
+    // is that bag's place in the row (from 0).
+    bool IsCanUseGoldBoxBuyCardBag(Card* rootCard, int& cardBagIndex) const;
+    // The dropped gold box lies on a bag (true); isCanBuy tells whether it bought it.
+    bool TryBuyCardBag(Card* rootCard, bool& isCanBuy);
+
+    void EnableCardBagAnimator(int index);
+    void DisableAllAnimators();
+
+private:
+    // The first shown bag button under the box's centre patch, or -1.
+    int BagUnder(Card* goldBox) const;
+};
+
+}  // namespace emberdeck

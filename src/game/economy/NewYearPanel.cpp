@@ -1,0 +1,63 @@
+// The new-year notice (see NewYearPanel.h).
+#include "game/economy/NewYearPanel.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/config/CommonFunc.h"
+#include "game/economy/EconomyLinks.h"
+#include "game/economy/EconomyWords.h"
+#include "game/economy/GameTimerMgr.h"
+#include "game/economy/PanelKit.h"
+#include "game/table/GameMgr.h"
+
+namespace emberdeck {
+
+namespace {
+constexpr ember::Vec2 kScreen{ember::Canvas::kReferenceWidth, ember::Canvas::kReferenceHeight};
+constexpr ember::Vec2 kPlatePos{960, 600};
+constexpr ember::Vec2 kPlateSize{760, 200};
+constexpr float kFontSize = 64;
+}  // namespace
+
+NewYearPanel::NewYearPanel() : ember::RectNode("NewYearPanel") {
+    SetPivot({0, 0});
+    SetSize(kScreen);
+    root = PanelKit::Rect(this, "root", {0, 0}, kScreen);
+    root->SetPivot({0, 0});
+    auto* plate = PanelKit::Plate(root, "plate", kPlatePos, kPlateSize);
+    yearsText = PanelKit::Label(plate, "yearsText", {0, 0}, kPlateSize, kFontSize);
+    yearsText->bold = true;
+    root->SetActive(false);
+}
+
+void NewYearPanel::Show(std::function<void()> call) {
+    root->SetActive(true);
+    const int coming = (GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 0) + 1;
+    yearsText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::NewYear), '2',
+                                             std::to_string(coming));
+    wait_.Kill();
+    wait_ = ember::Engine::Ins->tweens.Sequence(this);
+    wait_.AppendInterval(showTime).AppendCallback([this, call] {
+        wait_ = {};  // it has run; Hide must not kill it from inside itself
+        OnClickStartNewYearBtn();
+        if (call) call();
+    });
+}
+
+void NewYearPanel::Hide() {
+    wait_.Kill();
+    root->SetActive(false);
+}
+
+void NewYearPanel::OnClickStartNewYearBtn() {
+    Hide();
+    if (GameMgr::Ins) GameMgr::Ins->isSellingCards = false;
+    if (GameTimerMgr::Ins) GameTimerMgr::Ins->GotoNextYear();
+    EconomyLinks::Call(&EconomyLinks::timeToRestShow);
+}
+
+}  // namespace emberdeck

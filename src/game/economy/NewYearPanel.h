@@ -1,0 +1,30 @@
+// The new-year notice: shows the coming year for two seconds, then starts it.
+#pragma once
+
+#include <functional>
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectNode.h"
+
+namespace ember {
+class Text;
+}
+
+namespace emberdeck {
+
+class NewYearPanel : public ember::RectNode {
+public:
+    NewYearPanel();
+    ember::RectNode* root = nullptr;
+    ember::Text* yearsText = nullptr;
+    float showTime = 2;  // game seconds; the speed is x1 at every year end
+
+    void Show(std::function<void()> call = nullptr);
+    void Hide();
+    void OnClickStartNewYearBtn();
+
+private:
+    ember::Tween wait_;
+};
+
+}  // namespace emberdeck

@@ -1,0 +1,79 @@
+// Builders for the in-game panels (see PanelKit.h).
+#include "game/economy/PanelKit.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
+#include "engine/ui/Text.h"
+#include "game/ui/Button.h"
+
+namespace emberdeck::PanelKit {
+
+namespace {
+template <class T>
+T* Place(T* node, ember::Vec2 pos, ember::Vec2 size) {
+    node->SetLocalPosition({pos.x, pos.y, 0});
+    node->SetSize(size);
+    return node;
+}
+}  // namespace
+
+ember::RectNode* Rect(ember::Node* parent, const std::string& name, ember::Vec2 pos,
+                      ember::Vec2 size) {
+    return Place(parent->AddChild<ember::RectNode>(name), pos, size);
+}
+
+ember::Image* Img(ember::Node* parent, const std::string& name, ember::Vec2 pos, ember::Vec2 size,
+                  ember::Color color, float cornerRadius, const std::string& sprite) {
+    auto* img = Place(parent->AddChild<ember::Image>(name), pos, size);
+    img->color = color;
+    img->cornerRadius = cornerRadius;
+    img->sprite = sprite;
+    img->raycastTarget = false;
+    return img;
+}
+
+ember::Text* Label(ember::Node* parent, const std::string& name, ember::Vec2 pos,
+                   ember::Vec2 size, float fontSize, ember::Color color, const std::string& text) {
+    auto* t = Place(parent->AddChild<ember::Text>(name), pos, size);
+    t->fontSize = fontSize;
+    t->color = color;
+    t->text = text;
+    return t;
+}
+
+Button* Btn(ember::Node* parent, const std::string& name, ember::Vec2 pos, ember::Vec2 size,
+            ember::Color color, const std::string& label, float fontSize,
+            std::function<void()> onClick, ember::Color labelColor) {
+    auto* b = Place(parent->AddChild<Button>(name), pos, size);
+    b->color = color;
+    b->cornerRadius = size.y * 0.25f;
+    b->outlineColor = kPlateEdge;
+    b->outlineWidth = 3;
+    b->onClick = std::move(onClick);
+    Label(b, "Label", {0, 0}, size, fontSize, labelColor, label);
+    return b;
+}
+
+ember::Image* Plate(ember::Node* parent, const std::string& name, ember::Vec2 pos,
+                    ember::Vec2 size) {
+    auto* face = Img(parent, name, pos, size, kPlate, 24);
+    face->outlineColor = kPlateEdge;
+    face->outlineWidth = 6;
+    // A plate catches the pointer so a press on it does not reach the table.
+    face->raycastTarget = true;
+    return face;
+}
+
+std::string ReplaceDigit(std::string text, char digit, const std::string& value) {
+    std::string out;
+    out.reserve(text.size() + value.size());
+    for (char c : text) {
+        if (c == digit)
+            out += value;
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace emberdeck::PanelKit

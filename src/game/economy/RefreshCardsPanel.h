@@ -1,0 +1,39 @@
+// The refresh button offered where a bought bag lay after it threw its last card
+// (only for bags without monsters): for an ad or magic stones the cards just
+// thrown vanish and the bag is drawn again. Any other press hides it.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+
+namespace emberdeck {
+
+class Button;
+class Card;
+
+class RefreshCardsPanel : public ember::Canvas {
+public:
+    RefreshCardsPanel();
+    Button* btnTrans = nullptr;
+    int cardBagId = 0;
+    std::vector<ember::Ref<Card>> cardsList;
+
+    void Show(ember::Vec3 pos, int bagId, const std::vector<Card*>& cards);
+    void Hide();
+    bool IsShowing() const;
+    void OnClickBtn();
+    // The gate granted the refresh: the thrown cards go and the bag comes again.
+    void DoRefresh();
+
+    void Update() override;
+
+private:
+    bool wasPressed_ = false;
+    bool pressOnButton_ = false;
+    friend class RefreshButton;
+};
+
+}  // namespace emberdeck

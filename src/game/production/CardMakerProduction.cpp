@@ -1,0 +1,98 @@
+// Work without persons: a maker card works its materials into new cards after a
+// wait, and a stack that combines turns into one new card, persons and all.
+#include <memory>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "game/config/CombineNewCfg.h"
+#include "game/config/NotManMadeCfg.h"
+#include "game/production/ProductionLinks.h"
+#include "game/production/ProductionOutput.h"
+#include "game/table/Card.h"
+#include "game/table/CardLogic.h"
+#include "game/table/SpecialCardId.h"
+#include "game/table/StackSceneMgr.h"
+#include "game/tutorial/TutorialMgr.h"
+
+namespace emberdeck {
+
+namespace {
+
+// The person the tutorial's magic step has the player combine.
+constexpr int kTutorialMagicPersonId = 1001;
+
+constexpr const char* kMakerProduction = "non-person production";
+constexpr const char* kCombining = "combining";
+
+ember::RoutineScheduler& Routines() {
+    return ember::Engine::Ins->routines;
+}
+
+bool IsExactlyOne(const std::vector<CardAmount>& list, int cardId) {
+    return list.size() == 1 && list[0].cardId == cardId && list[0].amount == 1;
+}
+
+// The end of a maker's wait: all outputs at once, the materials used, the makers
+// left lone where they lie.
+void MakerOutput(Card* root, const NotManMadeCfg& c) {
+    if (!ProductionOutput::CanMake(c.OutCard)) {
+        ProductionOutput::LogMissingCard(c.OutCard, kMakerProduction, c.id);
+        root->StopNotManMadeCardCor();
+        return;
+    }
+    const ember::Vec3 pos = root->Position();
+    for (int i = 0; i < c.OutAmount; ++i)
+        ProductionOutput::Make(pos, c.OutCard, i + 1 == c.OutAmount, kMakerProduction, c.id);
+    if (StackSceneMgr::Ins)
+        StackSceneMgr::Ins->ClearCardsExceptMaker(root, c.Maker);
+    if (!root->IsDestroyed())
+        root->doingAction = CardAction::Idle;
+}
+
+ember::Routine NotManMadeRoutine(Card* root, std::shared_ptr<const NotManMadeCfg> c) {
+    root->doingAction = CardAction::NotManMade;
+    // A row that never runs keeps its stack busy until the stack is changed.
+    if (c->OutAmount == ProductionOutput::EndlessOutAmount)
+        co_return;
+    if (c->Maker == SpecialCardId::Soil && IsExactlyOne(c->MatList, SpecialCardId::Grape))
+        ProductionLinks::Call(&ProductionLinks::taskPlantGrapeOnSoil);
+    co_await Routines().Start(
+        root, root->ShowTimeProgressCall(c->WaitTime, [root, c] { MakerOutput(root, *c); }));
+}
+
+void CombineOutput(Card* root, const CombineNewCfg& c) {
+    if (!ProductionOutput::CanMake(c.NewID)) {
+        ProductionOutput::LogMissingCard(c.NewID, kCombining, c.id);
+        root->StopCombineNewCardCor();
+        return;
+    }
+    ProductionOutput::Make(root->Position(), c.NewID, true, kCombining, c.id);
+    CardLogic::ClearGroupCards(root, true);
+    if (TutorialMgr::Ins && TutorialMgr::Ins->isShowing && c.NewID == kTutorialMagicPersonId)
+        ProductionLinks::Call(&ProductionLinks::tutorialGotoMagicIdea8);
+}
+
+ember::Routine CombineNewRoutine(Card* root, std::shared_ptr<const CombineNewCfg> c) {
+    root->doingAction = CardAction::CombineNew;
+    ProductionLinks::Call(&ProductionLinks::tutorialOnDoCardAction);
+    co_await Routines().Start(
+        root, root->ShowTimeProgressCall(c->WaitTime, [root, c] { CombineOutput(root, *c); }));
+}
+
+}  // namespace
+
+void Card::Action_NotManMade(std::shared_ptr<const NotManMadeCfg> cfg) {
+    StopNotManMadeCardCor();
+    if (!cfg)
+        return;
+    notManMadeOutNewCardCor = Routines().Start(this, NotManMadeRoutine(this, std::move(cfg)));
+}
+
+void Card::Action_CombineNew(std::shared_ptr<const CombineNewCfg> newCfg) {
+    StopCombineNewCardCor();
+    if (!newCfg)
+        return;
+    combineNewCardCor = Routines().Start(this, CombineNewRoutine(this, std::move(newCfg)));
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,116 @@
+// The two special cards that work for the player: the market sells what lies on
+// it, bottom card first, for twice its price; the treasure chest opens with its
+// key once the player has watched an advert or paid magic stones.
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "game/config/CardCfg.h"
+#include "game/config/CfgMgr.h"
+#include "game/production/ProductionLinks.h"
+#include "game/production/ProductionOutput.h"
+#include "game/table/Card.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/CardLogic.h"
+#include "game/table/GameConst.h"
+#include "game/table/SpecialCardId.h"
+#include "game/table/StackSceneMgr.h"
+
+namespace emberdeck {
+
+namespace {
+
+constexpr const char* kTreasureChest = "treasure chest";
+
+ember::RoutineScheduler& Routines() {
+    return ember::Engine::Ins->routines;
+}
+
+// Sells the card that lay directly on the market when its wait began, if it is
+// still there.
+void MarketSale(Card* market, const ember::Ref<Card>& sold) {
+    Card* f = sold.Get();
+    if (!f || f->groupCard != market || !f->cfg)
+        return;
+    CardLogic::AddGoldAmount(f->cfg->SellGold * GameConst::MarketPrice, false);
+    if (CardLifeLogic::Ins)
+        CardLifeLogic::Ins->BreakACardFromGroup(f, true, true, nullptr);
+    ProductionLinks::Call(&ProductionLinks::taskBlackMarketSell);
+}
+
+ember::Routine MarketSellLoop(Card* market) {
+    while (true) {
+        if (market->childCardsList.empty()) {
+            market->StopTimeProgressCor();
+            co_await ember::NextFrame{};
+            continue;
+        }
+        ember::Ref<Card> first = market->childCardsList.front();
+        market->ShowTimeProgress(GameConst::MarketTime, nullptr);
+        // Ends without a sale when the market is emptied before the time is up.
+        co_await Routines().Start(
+            market, market->WaitTimeCor222(GameConst::MarketTime,
+                                           [market, first] { MarketSale(market, first); }));
+    }
+}
+
+std::shared_ptr<const CombineDestroyNewCfg> ChestRow() {
+    if (!CfgMgr::Instance)
+        return nullptr;
+    for (const auto& [id, row] : CfgMgr::Instance->combineDestroyNewCfgDic) {
+        const auto& ids = row->CardList;
+        if (std::find(ids.begin(), ids.end(), SpecialCardId::BaoXiang) != ids.end())
+            return row;
+    }
+    return nullptr;
+}
+
+// The chest opens: one card from its row's pool, and the chest is gone. A pool
+// that makes nothing leaves the chest closed, so the price paid is not lost.
+void OpenBaoXiang(Card& chest) {
+    chest.doingAction = CardAction::CombineDestroyNew;
+    if (auto row = ChestRow()) {
+        const std::optional<int> id = ProductionOutput::Draw(row->NewCard);
+        if (!id || !ProductionOutput::Make(chest.Position(), *id, true, kTreasureChest, row->id)) {
+            chest.doingAction = CardAction::Idle;
+            return;
+        }
+    }
+    chest.doingAction = CardAction::Idle;
+    if (StackSceneMgr::Ins) {
+        const TableHooks& hooks = StackSceneMgr::Ins->hooks;
+        if (hooks.taskOpenBaoXiang)
+            hooks.taskOpenBaoXiang();
+        if (hooks.achieveOpenBaoXiang)
+            hooks.achieveOpenBaoXiang();
+    }
+    if (CardLifeLogic::Ins)
+        CardLifeLogic::Ins->BreakACardFromGroup(&chest, true, true, nullptr);
+}
+
+}  // namespace
+
+void Card::Action_MarketSell(const CardCfg& cardCfg) {
+    if (cardCfg.id != SpecialCardId::Market)
+        return;
+    if (marketSellCor)
+        Routines().Stop(marketSellCor);
+    marketSellCor = Routines().Start(this, MarketSellLoop(this));
+}
+
+void Card::OnClickBaoXiangKeyBtn() {
+    if (Id() != SpecialCardId::BaoXiang)
+        return;
+    if (!ProductionLinks::Ins || !ProductionLinks::Ins->baoXiangKeyGate) {
+        // The chest opens only through the advert-or-stones gate; without it, it waits.
+        ember::Log::Info("the treasure chest's key needs the advert-or-stones gate; none is open");
+        return;
+    }
+    ember::Ref<Card> self(this);
+    ProductionLinks::Ins->baoXiangKeyGate([self] {
+        if (Card* chest = self.Get())
+            OpenBaoXiang(*chest);
+    });
+}
+
+}  // namespace emberdeck

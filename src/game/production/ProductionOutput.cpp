@@ -1,0 +1,58 @@
+// Drawing and making the outputs of production (see ProductionOutput.h).
+#include "game/production/ProductionOutput.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "game/config/CfgMgr.h"
+#include "game/table/CardLogic.h"
+#include "game/table/SpecialCardId.h"
+#include "game/table/StackSceneMgr.h"
+
+namespace emberdeck {
+
+std::optional<int> ProductionOutput::Draw(const std::vector<CardAmount>& pool) {
+    const int id = CardLogic::RandomCardFromSeedList(pool);
+    // A draw that picks nothing gives the dead person's id; made, it would lie on
+    // the table as a dead card nobody died for. Only a pool that lists that id
+    // itself can really draw it.
+    if (id == SpecialCardId::DiePerson &&
+        std::none_of(pool.begin(), pool.end(), [](const CardAmount& e) {
+            return e.cardId == SpecialCardId::DiePerson && e.amount > 0;
+        }))
+        return std::nullopt;
+    return id;
+}
+
+void ProductionOutput::LogMissingCard(int cardId, const char* what, int rowId) {
+    ember::Log::Error(std::string("异常: ") + what + " row " + std::to_string(rowId) +
+                      " makes card " + std::to_string(cardId) +
+                      ", which the card table lacks; nothing is made");
+}
+
+bool ProductionOutput::CanMake(int cardId) {
+    if (cardId == SpecialCardId::Gold)
+        return true;  // gold is added, never a card
+    return CfgMgr::Instance && CfgMgr::Instance->cardCfgDic.ContainsKey(cardId);
+}
+
+bool ProductionOutput::Make(ember::Vec3 pos, int cardId, bool withSmoke, const char* what,
+                            int rowId) {
+    if (!CanMake(cardId)) {
+        LogMissingCard(cardId, what, rowId);
+        return false;
+    }
+    if (withSmoke)
+        Smoke(pos);
+    if (StackSceneMgr::Ins)
+        StackSceneMgr::Ins->CreateANewCard(pos, cardId, nullptr);
+    return true;
+}
+
+void ProductionOutput::Smoke(ember::Vec3 pos) {
+    if (StackSceneMgr::Ins && StackSceneMgr::Ins->hooks.showSmokeEffect)
+        StackSceneMgr::Ins->hooks.showSmokeEffect(pos, false);
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,24 @@
+// The encyclopedia's record (see LD_HasCard.h).
+#include "game/save/LD_HasCard.h"
+
+#include "game/save/LocalDataMgr.h"
+#include "game/save/LocalKeys.h"
+#include "game/table/EventClass.h"
+
+namespace emberdeck {
+
+void LD_HasCard::Init() {
+    LocalDataMgr& m = *LocalDataMgr::Ins;
+    cardIdList.Load(m.store, m.GetKey(LocalKeys::HasCard));
+}
+
+void LD_HasCard::Append(int cardId) {
+    LocalDataMgr& m = *LocalDataMgr::Ins;
+    if (m.IsTutorialShowing())
+        return;
+    if (!cardIdList.Append(m.store, m.GetKey(LocalKeys::HasCard), cardId))
+        return;
+    EventClass::OnGotNewCard.Invoke(cardId);
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,47 @@
+// Ideas and unlocked card-tree entries (see LD_Ideas.h).
+#include "game/save/LD_Ideas.h"
+
+#include "game/save/LocalDataMgr.h"
+#include "game/save/LocalKeys.h"
+
+namespace emberdeck {
+
+void LD_Ideas::Init() {
+    LocalDataMgr& m = *LocalDataMgr::Ins;
+    ideaIdList.Load(m.store, m.GetKey(LocalKeys::GotIdeas));
+    unlockTreeCardIdList.Load(m.store, m.GetKey(LocalKeys::UnlockCardTree));
+}
+
+void LD_Ideas::AppendIdea(int ideaId) {
+    LocalDataMgr& m = *LocalDataMgr::Ins;
+    if (m.IsTutorialShowing())
+        return;
+    if (!ideaIdList.Append(m.store, m.GetKey(LocalKeys::GotIdeas), ideaId))
+        return;
+    if (m.links.analytics)
+        m.links.analytics("IdeasUnlockAmount", static_cast<int>(ideaIdList.ids.size()));
+}
+
+void LD_Ideas::AppendTreeCard(int treeCardId) {
+    LocalDataMgr& m = *LocalDataMgr::Ins;
+    if (m.IsTutorialShowing())
+        return;
+    if (!unlockTreeCardIdList.Append(m.store, m.GetKey(LocalKeys::UnlockCardTree), treeCardId))
+        return;
+    if (!m.links.teachingIdea)
+        return;
+    if (std::optional<int> idea = m.links.teachingIdea(treeCardId))
+        AppendIdea(*idea);
+}
+
+bool LD_Ideas::IsUnlockCardTree(int treeCardId) const {
+    LocalDataMgr& m = *LocalDataMgr::Ins;
+    if (m.links.teachingIdea) {
+        std::optional<int> idea = m.links.teachingIdea(treeCardId);
+        if (idea && IsGotIdea(*idea))
+            return true;
+    }
+    return unlockTreeCardIdList.Contains(treeCardId);
+}
+
+}  // namespace emberdeck

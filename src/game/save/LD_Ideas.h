@@ -1,0 +1,22 @@
+// The ideas the player has ("GotIdeas") and the card-tree entries unlocked by an
+// ad or magic stones ("UnlockCardTree"); both outlive games.
+#pragma once
+
+#include "game/save/IdList.h"
+
+namespace emberdeck {
+
+class LD_Ideas {
+public:
+    void Init();  // reads both lists, replacing what is held
+    void AppendIdea(int ideaId);
+    bool IsGotIdea(int ideaId) const { return ideaIdList.Contains(ideaId); }
+    // Unlocks the entry and gives the player the idea that teaches it.
+    void AppendTreeCard(int treeCardId);
+    bool IsUnlockCardTree(int treeCardId) const;
+
+    IdList ideaIdList;            // ids and ideaLocalValue
+    IdList unlockTreeCardIdList;  // ids and cardTreeLocalValue
+};
+
+}  // namespace emberdeck

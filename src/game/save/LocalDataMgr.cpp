@@ -1,0 +1,327 @@
+// The keeper of everything saved (see LocalDataMgr.h).
+#include "game/save/LocalDataMgr.h"
+
+#include <exception>
+
+#include "engine/log/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/config/CfgMgr.h"
+#include "game/save/LocalKeys.h"
+#include "game/table/EventClass.h"
+#include "game/tutorial/TutorialMgr.h"
+
+namespace emberdeck {
+
+LocalDataMgr* LocalDataMgr::Ins = nullptr;
+
+namespace {
+constexpr int kNoSavedGameDays = -1;
+constexpr int kFirstYear = 1;
+
+// One transaction of the store. Should a listener called inside it throw, the
+// batch is still closed, so later saves are not held back for good.
+class Transaction {
+public:
+    explicit Transaction(ember::KeyValueStore& s) : store_(s) { store_.BeginBatch(); }
+    ~Transaction() {
+        if (open_)
+            store_.CommitBatch();
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    bool Commit(const char* what) {
+        open_ = false;
+        if (store_.CommitBatch())
+            return true;
+        ember::Log::Error(std::string("错误：") + what +
+                          " could not be written; the store keeps the last one");
+        return false;
+    }
+
+private:
+    ember::KeyValueStore& store_;
+    bool open_ = true;
+};
+}  // namespace
+
+LocalDataMgr::LocalDataMgr(ember::KeyValueStore& s, SaveLinks l) : store(s), links(std::move(l)) {
+    Ins = this;
+    baiKeHasCard.Init();
+}
+
+LocalDataMgr::~LocalDataMgr() {
+    if (Ins == this)
+        Ins = nullptr;
+}
+
+std::string LocalDataMgr::GetKey(const std::string& keyWord) const {
+    const int chapter = links.curChapter ? links.curChapter() : 1;
+    return "P" + std::to_string(chapter) + "_" + keyWord;
+}
+
+std::string LocalDataMgr::PerId(const std::string& keyWord, int id) {
+    return keyWord + "_" + std::to_string(id);
+}
+
+void LocalDataMgr::RemoveKey(const std::string& key) {
+    if (!store.HasKey(key))
+        return;
+    store.DeleteKey(key);
+    store.Save();
+}
+
+bool LocalDataMgr::IsTutorialShowing() const {
+    return TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
+}
+
+void LocalDataMgr::SetIntAndSave(const std::string& key, int value) {
+    store.SetInt(key, value);
+    store.Save();
+}
+
+int LocalDataMgr::AddIntAndSave(const std::string& key, int add) {
+    int value = store.GetInt(key, 0) + add;
+    SetIntAndSave(key, value);
+    return value;
+}
+
+int LocalDataMgr::GetIntWrittenBack(const std::string& key, int def) {
+    if (store.HasKey(key))
+        return store.GetInt(key, def);
+    if (!IsTutorialShowing())
+        SetIntAndSave(key, def);
+    return def;
+}
+
+// ---- the running game ----
+
+bool LocalDataMgr::SaveGameData() {
+    if (IsTutorialShowing())
+        return true;
+    if (!links.tableStacks || !links.spendDays || !links.yearTimer || !links.goldAmount) {
+        // Saving without the table would replace a good save with an empty one.
+        ember::Log::Error("错误：the game save is not linked to the table and the year clock");
+        return false;
+    }
+    // One transaction: the old stacks are deleted and the new ones written with
+    // the year, timer and gold, so a crash never leaves half a game behind.
+    // The game is read before the batch opens, so nothing can leave it open.
+    const std::vector<CardGroup> stacks = links.tableStacks();
+    const int years = links.spendDays();
+    const float timer = links.yearTimer();
+    Transaction batch(store);
+    groupsCardsData.SaveData(stacks);
+    SaveGameDaysAndTimer(years, timer);
+    SaveGoldAmount();
+    return batch.Commit("the game save");
+}
+
+void LocalDataMgr::SaveGameDaysAndTimer(int years, float timer) {
+    if (IsTutorialShowing())
+        return;
+    store.SetInt(GetKey(LocalKeys::GameDays), years);
+    store.Save();
+    store.SetFloat(GetKey(LocalKeys::LastCountTimer), timer);
+    store.Save();
+}
+
+void LocalDataMgr::SaveGoldAmount() {
+    if (IsTutorialShowing())
+        return;
+    if (!links.goldAmount)
+        return;
+    SetIntAndSave(GetKey(LocalKeys::GoldAmount), links.goldAmount());
+}
+
+bool LocalDataMgr::IsSavedGameDays() const {
+    return store.HasKey(GetKey(LocalKeys::GameDays));
+}
+
+int LocalDataMgr::GetGameDays() const {
+    return store.GetInt(GetKey(LocalKeys::GameDays), kNoSavedGameDays);
+}
+
+float LocalDataMgr::GetLastCountTimer() const {
+    return store.GetFloat(GetKey(LocalKeys::LastCountTimer), 0.0f);
+}
+
+int LocalDataMgr::GetGoldAmount() const {
+    return store.GetInt(GetKey(LocalKeys::GoldAmount), 0);
+}
+
+bool LocalDataMgr::ClearChapter() {
+    if (IsTutorialShowing())
+        return true;
+    Transaction batch(store);
+    tasksData.Clear();
+    for (const char* word :
+         {LocalKeys::NewbieGuidedTask, LocalKeys::UsedFirstCardBag, LocalKeys::UsedSecondCardBag,
+          LocalKeys::GameDays, LocalKeys::LastCountTimer, LocalKeys::GoldAmount})
+        RemoveKey(GetKey(word));
+    const bool musicOn = GetMusicOn();
+    EventClass::OnBgMusicVolumeChanged.Invoke(musicOn ? 1.0f : 0.0f);
+    const bool audioOn = GetAudioOn();
+    EventClass::OnAudioVolumeChanged.Invoke(audioOn ? 1.0f : 0.0f);
+    RemoveKey(GetKey(LocalKeys::ApplyCardTreeToDesk));
+    groupsCardsData.ClearAll();
+    if (links.rebuildLeftInfoLists)
+        links.rebuildLeftInfoLists();
+    killMonsterData.Clear();
+    manLowMadeData.Clear();
+    RemoveKey(GetKey(LocalKeys::OpenBaoXiang));
+    return batch.Commit("clearing the last game for a new one");
+}
+
+bool LocalDataMgr::ClearLastGameData() {
+    if (IsTutorialShowing())
+        return true;
+    Transaction batch(store);
+    RemoveKey(GetKey(LocalKeys::GameDays));
+    RemoveKey(GetKey(LocalKeys::LastCountTimer));
+    RemoveKey(GetKey(LocalKeys::GoldAmount));
+    groupsCardsData.ClearAll();
+    return batch.Commit("clearing the finished game");
+}
+
+bool LocalDataMgr::IsUsedFirstCardBag() const {
+    return store.HasKey(GetKey(LocalKeys::UsedFirstCardBag));
+}
+
+void LocalDataMgr::SetUsedFirstCardBag() {
+    if (IsTutorialShowing())
+        return;
+    SetIntAndSave(GetKey(LocalKeys::UsedFirstCardBag), 1);
+}
+
+bool LocalDataMgr::IsUsedSecondCardBag() const {
+    return store.HasKey(GetKey(LocalKeys::UsedSecondCardBag));
+}
+
+void LocalDataMgr::SetUsedSecondCardBag() {
+    if (IsTutorialShowing())
+        return;
+    SetIntAndSave(GetKey(LocalKeys::UsedSecondCardBag), 1);
+}
+
+void LocalDataMgr::SetApplyIdeaToDesk(int treeCardId, bool isApply) {
+    if (IsTutorialShowing())
+        return;
+    const std::string key = GetKey(LocalKeys::ApplyCardTreeToDesk);
+    if (isApply)
+        SetIntAndSave(key, treeCardId);
+    else
+        RemoveKey(key);
+}
+
+bool LocalDataMgr::IsApplyedIdeaToDesk(int treeCardId) const {
+    int applied = 0;
+    return GetApplyedTreeCardId(applied) && applied == treeCardId;
+}
+
+bool LocalDataMgr::GetApplyedTreeCardId(int& treeCardId) const {
+    const std::string key = GetKey(LocalKeys::ApplyCardTreeToDesk);
+    if (!store.HasKey(key))
+        return false;
+    treeCardId = store.GetInt(key);
+    return true;
+}
+
+bool LocalDataMgr::GetApplyedTreeCardCfg(std::shared_ptr<const CardCfg>& treeCardCfg) const {
+    int id = 0;
+    if (!GetApplyedTreeCardId(id))
+        return false;
+    treeCardCfg = CfgMgr::Instance ? CfgMgr::Instance->Get<CardCfg>(CfgType::Card, id) : nullptr;
+    if (treeCardCfg)
+        return true;
+    ember::Log::Error("异常：" + std::to_string(id) + " (the idea applied to the desk is no card)");
+    return false;
+}
+
+void LocalDataMgr::SetNewbieTaskGuided(int taskId) {
+    if (IsTutorialShowing())
+        return;
+    SetIntAndSave(GetKey(LocalKeys::NewbieGuidedTask), taskId);
+}
+
+int LocalDataMgr::GetNewbieTaskGuided() const {
+    return store.GetInt(GetKey(LocalKeys::NewbieGuidedTask), 0);
+}
+
+int LocalDataMgr::CountOpenBaoXiangTimes() {
+    return AddIntAndSave(GetKey(LocalKeys::OpenBaoXiang), 1);
+}
+
+// ---- lasting progress ----
+
+void LocalDataMgr::AddMagicStoneAmount(int addAmount) {
+    if (IsTutorialShowing())
+        return;
+    SetIntAndSave(LocalKeys::MagicStone, GetMagicStoneAmount() + addAmount);
+    EventClass::OnUpdateMagicStone.Invoke();
+}
+
+int LocalDataMgr::GetMagicStoneAmount() {
+    return GetIntWrittenBack(LocalKeys::MagicStone, 0);
+}
+
+bool LocalDataMgr::IsDisableAD() {
+    return GetIntWrittenBack(LocalKeys::DisableAD, 0) == 1;
+}
+
+void LocalDataMgr::DisableAD() {
+    if (IsTutorialShowing())
+        return;
+    SetIntAndSave(LocalKeys::DisableAD, 1);
+}
+
+// The sound switches are the player's settings: they are kept even while the
+// tutorial runs.
+bool LocalDataMgr::GetSwitch(const char* keyWord) {
+    const std::string key = GetKey(keyWord);
+    if (!store.HasKey(key)) {
+        SetIntAndSave(key, 1);
+        return true;
+    }
+    return store.GetInt(key) == 1;
+}
+
+void LocalDataMgr::SetSwitch(const char* keyWord, bool isOn) {
+    SetIntAndSave(GetKey(keyWord), isOn ? 1 : 0);
+}
+
+void LocalDataMgr::SetMusic(bool isOn) {
+    SetSwitch(LocalKeys::MusicOn, isOn);
+}
+bool LocalDataMgr::GetMusicOn() {
+    return GetSwitch(LocalKeys::MusicOn);
+}
+void LocalDataMgr::SetAudio(bool isOn) {
+    SetSwitch(LocalKeys::AudioOn, isOn);
+}
+bool LocalDataMgr::GetAudioOn() {
+    return GetSwitch(LocalKeys::AudioOn);
+}
+
+void LocalDataMgr::SetMaxGameDay(int gameDay) {
+    if (IsTutorialShowing())
+        return;
+    const std::string key = GetKey(LocalKeys::MaxGameDay);
+    if (store.HasKey(key) && store.GetInt(key) >= gameDay)
+        return;
+    SetIntAndSave(key, gameDay);
+    if (!links.uploadScore)
+        return;
+    try {
+        links.uploadScore(gameDay);
+    } catch (const std::exception& e) {
+        ember::Log::Error(std::string(e.what()) + "错误：保存最大游戏天数到服务器异常!");
+    } catch (...) {
+        ember::Log::Error("错误：保存最大游戏天数到服务器异常!");
+    }
+}
+
+int LocalDataMgr::GetMaxGameDay() const {
+    return store.GetInt(GetKey(LocalKeys::MaxGameDay), kFirstYear);
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,47 @@
+// What the save needs from the rest of the game: the running game's state to
+// store, the reports to send and two lookups in the tables. GameSaveLinks() fills
+// them from the managers that own them; an empty link is skipped, so the save
+// works on its own in tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/table/CardData.h"
+
+namespace emberdeck {
+
+struct SaveLinks {
+    // GameDataMgr.curChapter: the number in the "P{0}_" prefix (1 when unlinked).
+    std::function<int()> curChapter;
+
+    // The stacks on the table, one per root card in the order of the live cards.
+    std::function<std::vector<CardGroup>()> tableStacks;
+    // The year clock: years passed and seconds already run in the current year.
+    std::function<int()> spendDays;
+    std::function<float()> yearTimer;
+    // GameDataMgr.goldAmount.
+    std::function<int()> goldAmount;
+
+    // Analytics: an event name ("IdeasUnlockAmount", "TaskFinishAmount",
+    // "AchieveFinishAmount") with its number; the newbie event of a task id; the
+    // ten-kills event of an achievement id.
+    std::function<void(const std::string&, int)> analytics;
+    std::function<void(int)> newbieEvent;
+    std::function<void(int)> killTenEvent;
+    // The leaderboard; may throw, the save catches and logs it.
+    std::function<void(int64_t)> uploadScore;
+
+    // Configuration: the ManLowMadeCfg record ids, and the idea card that teaches a
+    // card-tree entry (the first idea whose Priority is the entry id).
+    std::function<std::vector<int>()> manLowMadeIds;
+    std::function<std::optional<int>(int)> teachingIdea;
+
+    // The left info panel rebuilds its task and idea lists after a new game is cleared.
+    std::function<void()> rebuildLeftInfoLists;
+};
+
+}  // namespace emberdeck

@@ -1,0 +1,269 @@
+// A card's look, its per-frame step and the stack structure changes made on it
+// (see Card.h).
+#include "game/look/CardPicture.h"
+#include "game/table/Card.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/config/CfgMgr.h"
+#include "game/economy/GameTimerMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/table/CardLogic.h"
+#include "game/table/CardMesh.h"
+#include "game/table/ConstID.h"
+#include "game/table/GameConst.h"
+#include "game/table/SpecialCardId.h"
+#include "game/table/StackSceneMgr.h"
+
+namespace emberdeck {
+
+namespace {
+
+ember::Vec3 ScaledInit(float s) {
+    return {GameConst::cardInitScale.x * s, GameConst::cardInitScale.y * s, 1};
+}
+
+const SpecialLookInfo* LookOf(const CardCfg& cfg) {
+    StackSceneMgr* mgr = StackSceneMgr::Ins;
+    if (!mgr) return nullptr;
+    if (cfg.cardType == CardType::Special) {
+        if (cfg.id >= 0 && cfg.id < static_cast<int>(mgr->specialCardLookCfgs.size()))
+            return &mgr->specialCardLookCfgs[cfg.id];
+        ember::Log::Error("异常");
+        return nullptr;
+    }
+    for (const CardLookInfo& look : mgr->cardLookCfgs)
+        if (look.borderType == cfg.cardType) return &look;
+    ember::Log::Error("异常");
+    return nullptr;
+}
+
+void ShowBadge(ember::Image* bg, ember::Text* text, bool show, const std::string& sprite, int value) {
+    if (!bg) return;
+    bg->SetActive(show);
+    if (!show) return;
+    if (!sprite.empty()) bg->sprite = sprite;
+    if (text) text->text = std::to_string(value);
+}
+
+}  // namespace
+
+Card::Card() : ember::Node("Card") {}
+
+Card::~Card() = default;
+
+int Card::Id() const { return cfg ? cfg->id : -1; }
+
+void Card::InitData(const CardCfg& cardCfg, const CardData* data) {
+    if (data) {
+        blood = data->blood;
+        goldAmount = 0;
+        if (cardCfg.id == SpecialCardId::GoldBox) {
+            goldAmount = LocalDataMgr::Ins ? LocalDataMgr::Ins->GetGoldAmount() : 0;
+        }
+        provideFood = data->provideFood;
+        diePersonId = data->diePersonId;
+        if (data->lowMadeCfgId > 0)
+            doneActionList.push_back({CardAction::ManLowMade, data->lowMadeCfgId, data->lowRemainAmount});
+    } else {
+        goldAmount = 0;
+        blood = cardCfg.Blood;
+        diePersonId = SpecialCardId::Person;
+        provideFood = cardCfg.ProvideFood;
+    }
+}
+
+void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData) {
+    if (!cardCfg) return;
+    InitData(*cardCfg, cardData);
+    cfg = std::move(cardCfg);
+    const CardCfg& c = *cfg;
+
+    const SpecialLookInfo* look = LookOf(c);
+    if (nameText) {
+        nameText->text = c.Name;
+        // Idea cards read as spells in Chinese.
+        if (c.cardType == CardType::Idea && CfgMgr::Instance &&
+            CfgMgr::Instance->LoadedLanguage() == LocalLanguage::Chinese)
+            nameText->text = "魔咒：" + c.Name;
+        if (look) {
+            nameText->color = look->nameColor;
+            ember::Color outline = look->nameColor;
+            outline.a = 0.5f;
+            if (nameOutLine) nameOutLine->outlineColor = outline;
+        }
+    }
+    if (borderImage && look) {
+        if (!look->borerSprite.empty()) borderImage->sprite = look->borerSprite;
+        borderImage->outlineColor = look->borderColor;
+    }
+    if (iconImage) {
+        CardPicture::Apply(*iconImage, c.id, c.Name);  // idea cards share the idea picture
+    }
+
+    const bool isGoldBox = c.id == SpecialCardId::GoldBox;
+    ShowBadge(goldBg, goldText, c.SellGold >= 0 || isGoldBox, look ? look->goldSprite : "",
+              isGoldBox ? goldAmount : c.SellGold);
+    ShowBadge(foodBg, foodText, provideFood > 0, look ? look->foodSprite : "", provideFood);
+    ShowBadge(bloodBg, bloodText, blood > 0, look ? look->bloodSprite : "", blood);
+    if (baoXiangKeyBtn && baoXiangKeyBtn->Parent())
+        baoXiangKeyBtn->Parent()->SetActive(c.id == SpecialCardId::BaoXiang);
+
+    // The passive behaviours; each leaves alone the cards it does not concern.
+    Action_AnimalJump(c);
+    Action_AnimalAutoMade(c);
+    StackSceneMgr* mgr = StackSceneMgr::Ins;
+    if (mgr && mgr->hooks.monsterMoveNearPerson) mgr->hooks.monsterMoveNearPerson(this);
+    Action_MarketSell(c);
+    if (mgr && mgr->hooks.attackLockedEnemyList) mgr->hooks.attackLockedEnemyList(this);
+    if (mgr && mgr->hooks.monsterDoorDoAction)
+        mgr->hooks.monsterDoorDoAction(this, GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 1);
+}
+
+void Card::ShowCardUI() {
+    if (imageTrans) imageTrans->SetActive(true);
+    if (backObj) backObj->SetActive(false);
+}
+
+void Card::ShowCardBack() {
+    if (imageTrans) imageTrans->SetActive(false);
+    if (backObj) backObj->SetActive(true);
+}
+
+void Card::UpdateProvideFood(int food) {
+    provideFood = food;
+    if (foodText) foodText->text = std::to_string(food);
+}
+
+void Card::UpdateGoldAmount(int newGoldAmount) {
+    goldAmount = newGoldAmount;
+    if (goldText) goldText->text = std::to_string(newGoldAmount);
+}
+
+void Card::UpdateBloodText() {
+    if (bloodBg) bloodBg->SetActive(blood > 0);
+    if (bloodText) bloodText->text = std::to_string(blood);
+}
+
+void Card::Update() {
+    StackSceneMgr* mgr = StackSceneMgr::Ins;
+    if (!mgr) return;
+    // Stacked cards stop gliding while people eat, so food can fly out of stacks.
+    if (!mgr->isEatingFood) {
+        if (Card* parent = parentCard.Get()) {
+            const float lifted = GameConst::cardInitScale.x * GameConst::cardDownSize;
+            if (LocalScale().x > lifted) SetLocalScale(ScaledInit(GameConst::cardDownSize));
+            const float step =
+                GameConst::offsetY * GameConst::cardInitScale.y * GameConst::uiRootScale;
+            ember::Vec3 target = parent->Position() + ember::Vec3{0, step, 0};
+            float t = std::clamp(ember::Engine::Ins->clock.DeltaTime() * mgr->cardFollowParentSpeed, 0.0f, 1.0f);
+            ember::Vec3 pos = Position();
+            SetPosition(pos + (target - pos) * t);
+        }
+    }
+    if (!isMoving) CardLogic::LimitCardPos(this);
+}
+
+void Card::OnDestroy() {
+    if (cardRigBody && ember::Engine::Ins) ember::Engine::Ins->physics.DestroyBody(cardRigBody);
+    cardRigBody = cardCollider = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Stacks
+// ---------------------------------------------------------------------------
+
+void Card::CutToGroupCard() {
+    Card* root = groupCard.Get();
+    if (!root) return;  // a root or a lone card: the whole stack is taken
+    auto& list = root->childCardsList;
+    auto it = std::find(list.begin(), list.end(), ember::Ref<Card>(this));
+    if (it == list.end()) {
+        ember::Log::Error("异常");
+        return;
+    }
+    for (auto above = it + 1; above != list.end(); ++above) childCardsList.push_back(*above);
+    const int k = static_cast<int>(childCardsList.size());
+    CardLogic::ChangeCardColliderSize(cardCollider, k);
+    RemoveParentsChildrenWhenCut(root, k + 1);
+    groupCard.Reset();
+    parentCard.Reset();
+    for (auto& c : childCardsList)
+        if (c) c->groupCard = this;
+}
+
+void Card::RemoveParentsChildrenWhenCut(Card* rootCard, int removeAmount) {
+    if (!rootCard) return;
+    auto& list = rootCard->childCardsList;
+    const int keep = std::max(0, static_cast<int>(list.size()) - removeAmount);
+    list.resize(keep);
+    CardLogic::ChangeCardColliderSize(rootCard->cardCollider, keep);
+}
+
+void Card::SetAsLastCard(Card* parent) {
+    if (parent) {
+        SetParent(parent, true);
+        SetLocalRotation({});
+        SetLocalScale({1, 1, 1});
+    }
+    SetAsLastSibling();
+}
+
+void Card::ParentsAppendChild(Card* rootCard) {
+    if (!rootCard) return;
+    groupCard = rootCard;
+    for (auto& c : childCardsList)
+        if (c) c->groupCard = rootCard;
+    rootCard->childCardsList.push_back(this);
+    rootCard->childCardsList.insert(rootCard->childCardsList.end(), childCardsList.begin(),
+                                    childCardsList.end());
+    childCardsList.clear();
+    CardLogic::ResetCardColliderSize(cardCollider);
+    CardLogic::ChangeCardColliderSize(rootCard->cardCollider,
+                                      static_cast<int>(rootCard->childCardsList.size()));
+}
+
+void Card::DisablePhysicsBox() {
+    if (cardCollider) cardCollider->enabled = false;
+}
+
+void Card::RecoverPhysicsBox() {
+    if (cardCollider) {
+        cardCollider->enabled = true;
+        cardCollider->isTrigger = false;
+    }
+    ember::Vec3 p = Position();
+    p.z = 0;
+    SetPosition(p);
+}
+
+void Card::JustSetKinematic() {
+    if (cardCollider) cardCollider->isTrigger = true;
+}
+
+void Card::SetGroupScale(float scale) {
+    SetLocalScale(ScaledInit(scale));
+    for (auto& c : childCardsList)
+        if (c) c->SetLocalScale(ScaledInit(scale));
+}
+
+void Card::SetCurGroupCardsAtFront(Card* root) {
+    if (!root) return;
+    root->SetAsLastSibling();
+    for (auto& c : root->childCardsList)
+        if (c) c->SetAsLastSibling();
+}
+
+void Card::LimitGroupCardPos() {
+    for (auto& c : childCardsList)
+        if (c) CardLogic::LimitCardPos(c.Get());
+    CardLogic::LimitCardPos(this);
+}
+
+}  // namespace emberdeck

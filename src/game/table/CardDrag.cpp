@@ -1,0 +1,318 @@
+// Picking a card up with everything on it, dragging it, and dropping it: on an
+// outlined stack, into a fight, on the HUD strip, or on the bare table.
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
+#include "game/config/CfgMgr.h"
+#include "game/table/Card.h"
+#include "game/table/CardLogic.h"
+#include "game/table/GameConst.h"
+#include "game/table/GameMgr.h"
+#include "game/table/SpecialCardId.h"
+#include "game/table/StackSceneMgr.h"
+#include "game/ui/BaseAudioMgr.h"
+
+namespace emberdeck {
+
+namespace {
+
+CardType TypeOf(const Card* c) { return c && c->cfg ? c->cfg->cardType : CardType::Unknow; }
+
+TableHooks* Hooks() { return StackSceneMgr::Ins ? &StackSceneMgr::Ins->hooks : nullptr; }
+
+template <class Fn, class... Args>
+void CallHook(Fn TableHooks::*hook, Args&&... args) {
+    TableHooks* h = Hooks();
+    if (h && h->*hook) (h->*hook)(std::forward<Args>(args)...);
+}
+
+// A hand-over that is not there takes nothing over.
+template <class Fn, class... Args>
+bool TakesOver(Fn TableHooks::*hook, Args&&... args) {
+    TableHooks* h = Hooks();
+    return h && h->*hook && (h->*hook)(std::forward<Args>(args)...);
+}
+
+void PlaySound(AudioIndex index) {
+    if (BaseAudioMgr::ins) BaseAudioMgr::ins->Play(index);
+}
+
+float RealNow() { return static_cast<float>(ember::Engine::Ins->clock.RealTime()); }
+
+ember::Vec3 Lifted(ember::Vec3 p) { return {p.x, p.y, GameConst::clickZ * GameConst::uiRootScale}; }
+
+}  // namespace
+
+bool Card::IsDisableMove() const {
+    if (TypeOf(this) == CardType::Monster || Id() == SpecialCardId::MonsterDoor) return true;
+    for (auto& e : enemyList)
+        if (e) return true;
+    return doingAction == CardAction::PersonAttackAnimal || doingAction == CardAction::AnimalHitByPerson;
+}
+
+void Card::AddWillStackRootCardList(Card* rootCard) { willStackRootCardList.emplace_back(rootCard); }
+
+void Card::ClearWillStackRootCardList() { willStackRootCardList.clear(); }
+
+void Card::ShowOutLine(bool isShow) {
+    if (isShow) {
+        Card* top = CardLogic::GetLastChildCard(CardLogic::GetRootCard(this));
+        if (top && top->outLineObj) top->outLineObj->SetActive(true);
+        return;
+    }
+    if (outLineObj) outLineObj->SetActive(false);
+    for (auto& c : childCardsList)
+        if (c && c->outLineObj) c->outLineObj->SetActive(false);
+}
+
+void Card::HideAllLineBorder() {
+    for (auto& ref : willStackRootCardList) {
+        if (!ref) {
+            ember::Log::Error("异常");
+            continue;
+        }
+        ref->ShowOutLine(false);
+    }
+}
+
+void Card::PlayClickDownAudio() {
+    switch (TypeOf(this)) {
+        case CardType::Person: PlaySound(AudioIndex::PersonCardDown); break;
+        case CardType::Buildings:
+        case CardType::BaseRes: PlaySound(AudioIndex::BaseResBuildDown); break;
+        case CardType::Idea: PlaySound(AudioIndex::IdeaCardDown); break;
+        default: PlaySound(AudioIndex::OtherCardDown); break;
+    }
+}
+
+void Card::PlayCardUpEmptyAudio() {
+    switch (TypeOf(this)) {
+        case CardType::Person: PlaySound(AudioIndex::PersonCardEmpty); break;
+        case CardType::Buildings:
+        case CardType::BaseRes: PlaySound(AudioIndex::BaseResBuildEmpty); break;
+        case CardType::Idea: PlaySound(AudioIndex::IdeaCardEmpty); break;
+        default: PlaySound(AudioIndex::OtherCardEmpty); break;
+    }
+}
+
+void Card::StopClickDownRootAction() {
+    Card* src = clickDownGroupCard.Get();
+    // The market keeps selling what is left on it.
+    if (!src || src->Id() == SpecialCardId::Market) return;
+    StopRootAction(src);
+    src->isSelfPause = false;
+}
+
+void Card::BreakAnimalFromHouse() {
+    if (childCardsList.empty()) {
+        if (TypeOf(this) == CardType::Animal) ResetAnimalAutoState(this);
+    } else if (CardLogic::IsGroup(this, CardType::Animal)) {
+        // Animals never stay piled on each other.
+        LimitGroupCardPos();
+        CardLogic::JustBreakGroup(this);
+    }
+    Card* src = clickDownGroupCard.Get();
+    if (src && TypeOf(src) == CardType::Animal && CardLogic::IsSingleCard(src)) ResetAnimalAutoState(src);
+}
+
+// ---------------------------------------------------------------------------
+// Pointer handlers
+// ---------------------------------------------------------------------------
+
+void Card::OnPointerDown(const ember::PointerEvent&) {
+    GameMgr* gm = GameMgr::Ins;
+    StackSceneMgr* scene = StackSceneMgr::Ins;
+    if (!gm || !scene || IsDestroyed()) return;
+    pressTaken_ = false;
+    const float now = RealNow();
+    if (gm->isSelectingCard || !(now - gm->lastClickCardTime > GameConst::ClickCardSpaceTime)) return;
+    gm->lastClickCardTime = now;
+    clickDownGroupCard.Reset();
+    if (IsDisableMove()) return;
+
+    if (TypeOf(this) == CardType::Animal) StopAnimalJump();
+    pressTaken_ = true;
+    isMoving = true;
+    gm->isSelectingCard = true;
+    PlayClickDownAudio();
+    if (Card* root = groupCard.Get()) clickDownGroupCard = root;
+    if (cfg) CallHook(&TableHooks::cardInfoShow, *cfg);
+    CutToGroupCard();
+    SetCurGroupCardsAtFront(this);
+    DisablePhysicsBox();
+
+    ember::Vec3 hit;
+    if (CardLogic::GetClickConstPlaneInfo("ConstPlane", nullptr, hit)) {
+        beginMovePos = hit;
+        beginDownCardPos = Position();
+        SetPosition(Lifted(Position()));
+    }
+    scene->FindCanStackCardsGroup(this);
+    if (Card* src = clickDownGroupCard.Get()) src->isSelfPause = true;
+    SetGroupScale(GameConst::cardDownSize);
+}
+
+void Card::OnDrag(const ember::PointerEvent&) {
+    GameMgr* gm = GameMgr::Ins;
+    if (!gm || !gm->isSelectingCard || !pressTaken_ || IsDisableMove()) return;
+    ember::Vec3 hit;
+    if (CardLogic::GetClickConstPlaneInfo("ConstPlane", nullptr, hit))
+        SetPosition(Lifted(hit - beginMovePos + beginDownCardPos));
+
+    if (Position().y >= GameConst::cardBagNearY) {
+        if (TakesOver(&TableHooks::isCardGroupCanSell, this))
+            CallHook(&TableHooks::enableSellAnimator);
+        else
+            CallHook(&TableHooks::disableSellAnimator);
+        int bagIndex = -1;
+        if (TakesOver(&TableHooks::isCanUseGoldBoxBuyCardBag, this, bagIndex)) {
+            CallHook(&TableHooks::enableCardBagAnimator, bagIndex);
+            return;
+        }
+        CallHook(&TableHooks::disableAllCardBagAnimators);
+    } else {
+        CallHook(&TableHooks::disableSellAnimator);
+        CallHook(&TableHooks::disableAllCardBagAnimators);
+    }
+}
+
+void Card::OnPointerUp(const ember::PointerEvent&) {
+    GameMgr* gm = GameMgr::Ins;
+    if (!gm || IsDestroyed()) return;
+    CallHook(&TableHooks::disableSellAnimator);
+    CallHook(&TableHooks::disableAllCardBagAnimators);
+    const bool wasTaken = pressTaken_;
+    pressTaken_ = false;
+    isMoving = false;
+    gm->isSelectingCard = false;
+    gm->lastClickCardTime = RealNow();
+    SetGroupScale(1);
+    CallHook(&TableHooks::cardInfoHide);
+
+    // A press that picked nothing up drops nothing either.
+    if (!wasTaken || IsDisableMove() || groupCard) {
+        clickDownGroupCard.Reset();
+        return;
+    }
+    HideAllLineBorder();
+    RecoverPhysicsBox();
+
+    if (Position().y >= GameConst::cardBagNearY) {
+        bool isCanSell = false;
+        if (TakesOver(&TableHooks::trySell, this, isCanSell)) {
+            StopClickDownRootAction();
+            clickDownGroupCard.Reset();
+            return;
+        }
+        bool isCanBuy = false;
+        if (TakesOver(&TableHooks::tryBuyCardBag, this, isCanBuy)) {
+            // A gold box on a bag it cannot buy goes back onto the table.
+            if (!isCanBuy && !IsDestroyed()) CardLogic::LimitCardPos(this);
+            StopClickDownRootAction();
+            clickDownGroupCard.Reset();
+            return;
+        }
+        BreakAnimalFromHouse();
+        CardLogic::LimitCardPos(this);
+        StopClickDownRootAction();
+    } else if (!MyCollisions()) {
+        if (IsDestroyed()) return;
+        BreakAnimalFromHouse();
+        if (Id() != SpecialCardId::Market && doingAction == CardAction::Idle) DoCardStackAction(this);
+        if (IsDestroyed()) return;
+        Card* src = clickDownGroupCard.Get();
+        if (src && src->Id() == SpecialCardId::Market) src->isSelfPause = false;
+        CardLogic::LimitCardPos(this);
+    }
+    if (IsDestroyed()) return;
+
+    ClearWillStackRootCardList();
+    SetCurGroupCardsAtFront(this);
+    if (CardLogic::IsSingleCard(this) && TypeOf(this) == CardType::Food) {
+        // Food lying alone is never busy: it must stay free to be eaten.
+        StopRootAction(this);
+        isSelfPause = false;
+        doingAction = CardAction::Idle;
+        if (cardsRoot && Parent() != cardsRoot) SetParent(cardsRoot, true);
+        SetLocalScale(GameConst::cardInitScale);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The drop
+// ---------------------------------------------------------------------------
+
+bool Card::MyCollisions() {
+    ember::Engine& e = *ember::Engine::Ins;
+    ember::Vec3 center = Position();
+    ember::Vec3 size{1, 1, 1};
+    if (cardCollider) {
+        center = TransformPoint(cardCollider->BoxCenter());
+        size = cardCollider->BoxSize();
+    }
+    const ember::Vec3 s = LocalScale();
+    const ember::Vec2 half{GameConst::uiRootScale * s.x * size.x / 2, GameConst::uiRootScale * s.y * size.y / 2};
+    std::vector<ember::Body*> found = e.physics.OverlapBox({center.x, center.y}, half, ember::LayerBit("Card"));
+    std::vector<ember::Ref<Card>> under;
+    for (ember::Body* b : found)
+        if (auto* o = dynamic_cast<Card*>(b->Owner()); o && o != this) under.emplace_back(o);
+
+    for (auto& ref : under) {
+        Card* o = ref.Get();
+        if (!o) continue;
+        if (std::find(willStackRootCardList.begin(), willStackRootCardList.end(), ref) != willStackRootCardList.end()) {
+            PlaySound(AudioIndex::StackInGroup);
+            MoveToOtherCard(o);
+            return true;
+        }
+        if (TakesOver(&TableHooks::tryAttackAnimal, this, o) ||
+            TakesOver(&TableHooks::movePersonGroupToMonster, this, o)) {
+            if (o != clickDownGroupCard.Get()) StopClickDownRootAction();
+            return true;
+        }
+    }
+    PlayCardUpEmptyAudio();
+    StopClickDownRootAction();
+    return false;
+}
+
+void Card::MoveToOtherCard(Card* otherCard) {
+    if (!otherCard) return;
+    if (Action_CombineDestroyCreateNew(this, otherCard)) return;
+    if (TakesOver(&TableHooks::travelShopBuyCard, this, otherCard) ||
+        TakesOver(&TableHooks::recoverLife, this, otherCard))
+        return;
+    if (TypeOf(this) == CardType::Animal) StopAnimalJump();
+    if (TypeOf(otherCard) == CardType::Animal) otherCard->StopAnimalJump();
+
+    Card* last = CardLogic::GetLastChildCard(otherCard);
+    DisablePhysicsBox();
+    SetAsLastCard(last);
+    parentCard = last;
+    ParentsAppendChild(otherCard);
+
+    ember::Ref<Card> self(this), target(otherCard);
+    ember::Engine::Ins->tweens.LocalMove(this, {0, GameConst::offsetY, 0}, 0.1f)
+        .SetEase(ember::Ease::OutQuad)
+        .OnComplete([self, target] {
+            Card* c = self.Get();
+            if (!c) return;
+            if (c->cardsRoot) c->SetParent(c->cardsRoot, true);
+            c->SetLocalRotation({});
+            c->SetLocalScale(GameConst::cardInitScale);
+            Card* o = target.Get();
+            if (o) c->SetCurGroupCardsAtFront(o);
+            if (o && o == c->clickDownGroupCard.Get()) {
+                // Back onto the stack they came from: its work goes on where it was.
+                o->isSelfPause = false;
+            } else {
+                c->StopClickDownRootAction();
+                if (o) c->DoCardStackAction(o);
+            }
+            c->clickDownGroupCard.Reset();
+        });
+}
+
+}  // namespace emberdeck

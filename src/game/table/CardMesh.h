@@ -1,0 +1,35 @@
+// The gentle push-apart of touching cards, and the borders that push cards back
+// onto the table. One sits on every card body and on each of the four borders.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace ember {
+class Body;
+class Node;
+}  // namespace ember
+
+namespace emberdeck {
+
+enum class BorderType { None = 0, Left = 1, Bottom = 2, Right = 3, Top = 4 };
+
+class CardMesh {
+public:
+    // Wires the body's contact callbacks to this behaviour.
+    explicit CardMesh(ember::Body* body);
+
+    ember::Body* body;
+    BorderType borderType = BorderType::None;  // from the object's name on borders
+    bool isBorder = false;
+
+    void OnContactStay(ember::Body& other);
+    void OnContactEnd(ember::Body& other);
+    // One push step of targetTrans along normalizedDir.
+    static void CardMovePosition(ember::Node* targetTrans, ember::Vec3 normalizedDir, bool isFromBorder);
+    // "Border" in the name and its last digit gives the side.
+    static BorderType BorderTypeOfName(const std::string& name);
+};
+
+}  // namespace emberdeck

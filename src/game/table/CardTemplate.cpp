@@ -1,0 +1,23 @@
+// The card template (see CardTemplate.h): the card face's node tree and the
+// card's physics body.
+#include "game/table/CardTemplate.h"
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "game/look/CardFace.h"
+#include "game/table/Card.h"
+#include "game/table/CardMesh.h"
+
+namespace emberdeck {
+
+void CardTemplate::Build(ember::Engine& engine, Card& card) {
+    // The look (face, back, outline, bar, key button, badges) is the card face's.
+    CardFace::AttachTo(CardFace::Build(card, [c = &card] { c->OnClickBaoXiangKeyBtn(); }), card);
+
+    card.cardRigBody = engine.physics.CreateBody(&card, "Card");
+    card.cardCollider = card.cardRigBody;
+    card.cardMesh = std::make_unique<CardMesh>(card.cardRigBody);
+}
+
+}  // namespace emberdeck

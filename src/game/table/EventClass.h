@@ -1,0 +1,94 @@
+// The static event bus: multicast callbacks fired synchronously inside the
+// operation that changes something. A Game clears every subscription when it ends.
+// Header-only so the configuration loader can fire OnFinishLoadCfgs too.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace emberdeck {
+
+template <class... Args>
+class GameEvent {
+public:
+    using Fn = std::function<void(Args...)>;
+    // Returns a token for Remove. Subscribers run in the order they attached.
+    uint64_t Add(Fn fn) {
+        uint64_t id = ++lastId_;
+        subs_.push_back({id, std::move(fn)});
+        return id;
+    }
+    void Remove(uint64_t id) {
+        for (auto& s : subs_)
+            if (s.id == id) s.fn = nullptr;
+        std::erase_if(subs_, [](const Sub& s) { return !s.fn; });
+    }
+    // A subscriber added while firing is first called at the next firing; one
+    // removed while firing is not called any more.
+    void Invoke(Args... args) {
+        if (subs_.empty()) return;
+        std::vector<uint64_t> ids;
+        ids.reserve(subs_.size());
+        for (auto& s : subs_) ids.push_back(s.id);
+        for (uint64_t id : ids) {
+            for (auto& s : subs_) {
+                if (s.id != id) continue;
+                Fn fn = s.fn;  // a copy: the subscriber may remove itself
+                if (fn) fn(args...);
+                break;
+            }
+        }
+    }
+    void Clear() { subs_.clear(); }
+    int Count() const { return static_cast<int>(subs_.size()); }
+
+private:
+    struct Sub {
+        uint64_t id;
+        Fn fn;
+    };
+    std::vector<Sub> subs_;
+    uint64_t lastId_ = 0;
+};
+
+struct EventClass {
+    static inline GameEvent<> OnFinishLoadCfgs;
+    static inline GameEvent<> OnTimerSecond;
+    static inline GameEvent<float> OnBgMusicVolumeChanged;
+    static inline GameEvent<float> OnAudioVolumeChanged;
+    static inline GameEvent<> OnFoodAmountUpdate;
+    static inline GameEvent<> OnCardLimitAmountUpdate;
+    static inline GameEvent<> OnGoldAmountUpdate;
+    static inline GameEvent<> OnCardsAmountUpdate;
+    static inline GameEvent<int> OnUnlockTreeCard;
+    static inline GameEvent<int> OnTaskFinished;
+    static inline GameEvent<int> OnAchieveFinished;
+    static inline GameEvent<> OnUpdateMagicStone;
+    static inline GameEvent<int> OnAchiveStarAmountUpdate;
+    static inline GameEvent<> OnGotAchieveStar;
+    static inline GameEvent<int> OnGotNewCard;
+    static inline GameEvent<> OnUpdateCard;
+
+    static void ClearAll() {
+        OnFinishLoadCfgs.Clear();
+        OnTimerSecond.Clear();
+        OnBgMusicVolumeChanged.Clear();
+        OnAudioVolumeChanged.Clear();
+        OnFoodAmountUpdate.Clear();
+        OnCardLimitAmountUpdate.Clear();
+        OnGoldAmountUpdate.Clear();
+        OnCardsAmountUpdate.Clear();
+        OnUnlockTreeCard.Clear();
+        OnTaskFinished.Clear();
+        OnAchieveFinished.Clear();
+        OnUpdateMagicStone.Clear();
+        OnAchiveStarAmountUpdate.Clear();
+        OnGotAchieveStar.Clear();
+        OnGotNewCard.Clear();
+        OnUpdateCard.Clear();
+    }
+};
+
+}  // namespace emberdeck

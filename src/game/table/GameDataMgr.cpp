@@ -1,0 +1,95 @@
+// The game counters and the order of setting up a game (see GameDataMgr.h).
+#include "game/table/GameDataMgr.h"
+
+#include <string>
+
+#include "game/save/LocalDataMgr.h"
+#include "game/table/Card.h"
+#include "game/table/EventClass.h"
+#include "game/table/GameConst.h"
+#include "game/table/StackSceneMgr.h"
+#include "game/tutorial/TutorialMgr.h"
+
+namespace emberdeck {
+
+GameDataMgr* GameDataMgr::Ins = nullptr;
+
+namespace {
+
+bool Tutorial() { return TutorialMgr::Ins && TutorialMgr::Ins->isShowing; }
+
+}  // namespace
+
+GameDataMgr::GameDataMgr() { Ins = this; }
+
+GameDataMgr::~GameDataMgr() {
+    if (Ins == this) Ins = nullptr;
+}
+
+void GameDataMgr::StartChapter(int days) {
+    InitChapterData();
+    if (!Tutorial()) LoadDatasFromLocal();
+    InitGame(days);
+}
+
+void GameDataMgr::InitChapterData() {
+    needFoodAmount = 0;
+    cardsAmount = 0;
+    personAmount = 0;
+    goldAmount = 0;
+    foodAmount = 0;
+    cardAmountLimit = GameConst::InitCardsLimit;
+    lockedPerson.Reset();
+}
+
+void GameDataMgr::LoadDatasFromLocal() {
+    LocalDataMgr* local = LocalDataMgr::Ins;
+    localCardsData.groupsCardDataList.clear();
+    if (!local) return;
+    goldAmount = local->GetGoldAmount();
+    localCardsData.ReadData();
+    local->ideasData.Init();
+    local->tasksData.Init();
+}
+
+void GameDataMgr::InitGame(int days) {
+    StackSceneMgr* scene = StackSceneMgr::Ins;
+    if (!scene) return;
+    scene->Init(days);
+    if (Tutorial()) return;
+    TableHooks& h = scene->hooks;
+    if (h.taskCountGameDays) h.taskCountGameDays(days);
+    if (h.achieveSurvivalDay) h.achieveSurvivalDay(days);
+    if (LocalDataMgr::Ins) LocalDataMgr::Ins->SetMaxGameDay(days);
+    if (h.analyticsGameNewDay) h.analyticsGameNewDay(days);
+    // A continued game is saved at once, with its stacks as they came back.
+    if (days > 1 && LocalDataMgr::Ins) LocalDataMgr::Ins->SaveGameData();
+}
+
+void GameDataMgr::AddCardsAmount(int addValue) {
+    cardsAmount += addValue;
+    EventClass::OnCardsAmountUpdate.Invoke();
+}
+
+void GameDataMgr::AddPersonAmount(int addPerson, int addNeedFood) {
+    personAmount += addPerson;
+    needFoodAmount += addNeedFood;
+    EventClass::OnFoodAmountUpdate.Invoke();
+}
+
+void GameDataMgr::AddFoodAmount(int addValue) {
+    foodAmount += addValue;
+    EventClass::OnFoodAmountUpdate.Invoke();
+}
+
+void GameDataMgr::AddCardLimitAmount(int addAmount) {
+    cardAmountLimit += addAmount;
+    EventClass::OnCardLimitAmountUpdate.Invoke();
+}
+
+void GameDataMgr::AddGoldAmount(int addValue) {
+    goldAmount += addValue;
+    EventClass::OnGoldAmountUpdate.Invoke();
+}
+
+}  // namespace emberdeck

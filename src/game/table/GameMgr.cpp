@@ -1,0 +1,78 @@
+// The switch between the start screen and the table (see GameMgr.h).
+#include "game/table/GameMgr.h"
+
+#include "engine/core/Node.h"
+#include "game/economy/GameTimerMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/GameDataMgr.h"
+#include "game/table/StackSceneMgr.h"
+#include "game/tutorial/TutorialMgr.h"
+#include "game/ui/BaseAudioMgr.h"
+
+namespace emberdeck {
+
+GameMgr* GameMgr::Ins = nullptr;
+
+GameMgr::GameMgr() { Ins = this; }
+
+GameMgr::~GameMgr() {
+    if (Ins == this) Ins = nullptr;
+}
+
+void GameMgr::Start() {
+    // Keeping the screen awake and the frame-rate target are the host's settings.
+    InitData();
+    InitShow();
+}
+
+void GameMgr::InitData() {
+    if (GameDataMgr::Ins) GameDataMgr::Ins->curChapter = 1;
+    if (LocalDataMgr::Ins) LocalDataMgr::Ins->gotAchieveReward.Init();
+}
+
+void GameMgr::InitShow() {
+    const bool saved = LocalDataMgr::Ins && LocalDataMgr::Ins->IsSavedGameDays();
+    if (continueLastBtn) continueLastBtn->SetActive(saved);
+    lastGameDay = saved ? LocalDataMgr::Ins->GetGameDays() : 1;
+}
+
+void GameMgr::ShowTable(bool show) {
+    if (stackSceneRoot) stackSceneRoot->SetActive(show);
+    if (gameUICanvasObj) gameUICanvasObj->SetActive(show);
+    if (gameUIObj) gameUIObj->SetActive(show);
+}
+
+void GameMgr::StartNewGame() {
+    ShowTable(true);
+    const bool tutorial = TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
+    if (!tutorial && LocalDataMgr::Ins) LocalDataMgr::Ins->ClearChapter();
+    lastGameDay = 1;
+    if (GameDataMgr::Ins) GameDataMgr::Ins->StartChapter(1);
+    if (loginPanel) loginPanel->SetActive(false);
+}
+
+void GameMgr::StartLastGame() {
+    ShowTable(true);
+    if (GameDataMgr::Ins) GameDataMgr::Ins->StartChapter(lastGameDay);
+    if (StackSceneMgr::Ins && StackSceneMgr::Ins->hooks.leftInfoPanelInit) StackSceneMgr::Ins->hooks.leftInfoPanelInit();
+    if (loginPanel) loginPanel->SetActive(false);
+}
+
+void GameMgr::ReturnToLogin() {
+    ShowTable(false);
+    if (loginPanel) loginPanel->SetActive(true);
+    ClearGameTempCache();
+    InitData();
+    InitShow();
+    if (BaseAudioMgr::ins) BaseAudioMgr::ins->PlayBgMusic(BgMusisType::Login);
+}
+
+void GameMgr::ClearGameTempCache() {
+    if (CardLifeLogic::Ins) CardLifeLogic::Ins->ClearTemp();
+    if (StackSceneMgr::Ins) StackSceneMgr::Ins->ClearTemp();
+    if (GameTimerMgr::Ins) GameTimerMgr::Ins->ClearTemp();
+    if (StackSceneMgr::Ins && StackSceneMgr::Ins->hooks.hideTaskGuidePanel) StackSceneMgr::Ins->hooks.hideTaskGuidePanel();
+}
+
+}  // namespace emberdeck

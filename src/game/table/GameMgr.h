@@ -1,0 +1,40 @@
+// The switch between the start screen and the table: new game, continue, and the
+// way back to the start screen.
+#pragma once
+
+namespace ember {
+class Node;
+}
+
+namespace emberdeck {
+
+class GameMgr {
+public:
+    GameMgr();
+    ~GameMgr();
+    static GameMgr* Ins;
+
+    ember::Node* loginPanel = nullptr;
+    ember::Node* stackSceneRoot = nullptr;
+    ember::Node* gameUICanvasObj = nullptr;
+    ember::Node* gameUIObj = nullptr;
+    ember::Node* continueLastBtn = nullptr;
+    int lastGameDay = -1;
+    bool isSellingCards = false;
+    float lastClickCardTime = 0;  // real time of the last accepted press or release on a card
+    bool isSelectingCard = false;
+
+    // When the main scene starts: the data, then the start screen's buttons.
+    void Start();
+    void InitData();
+    void InitShow();
+    void StartNewGame();
+    void StartLastGame();
+    void ReturnToLogin();
+    void ClearGameTempCache();
+
+private:
+    void ShowTable(bool show);
+};
+
+}  // namespace emberdeck

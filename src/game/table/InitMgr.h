@@ -1,0 +1,33 @@
+// The start-up object of the splash screen: waits, cancels a pending app-open
+// advert, then opens the main scene.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Node.h"
+
+namespace emberdeck {
+
+class InitMgr : public ember::Node {
+public:
+    InitMgr();
+    ~InitMgr() override;
+    static InitMgr* Ins;
+
+    float waitTime = 5;
+    bool isSkipSDK = false;
+
+    // Set by the host: cancelling the app-open advert and loading the main scene.
+    std::function<void()> cancelLoadingAppOpenAD;
+    std::function<void()> loadMainScene;
+
+    void Update() override;  // counts real time towards waitTime
+    void GotoMainScene();
+    bool IsDone() const { return done_; }
+
+private:
+    double elapsed_ = 0;
+    bool done_ = false;
+};
+
+}  // namespace emberdeck

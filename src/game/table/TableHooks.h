@@ -1,0 +1,67 @@
+// What the table asks of parts of the game that may not be present yet: tasks,
+// achievements, analytics, fights, the travel shop and reviving, the card info
+// panel, selling and buying on the HUD strip, the starting pack, the smoke. Each hook is
+// empty until the part that answers it wires itself in (in Game or its own
+// start-up); an empty hook is skipped and a bool hook that is empty takes nothing
+// over, so the table plays on its own in tests.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Math.h"
+
+namespace emberdeck {
+
+class Card;
+struct CardCfg;
+
+struct TableHooks {
+    // ---- tasks, achievements, analytics ----
+    std::function<void(int cardId)> taskGotNewCard;
+    std::function<void(int cardId)> taskOnlineHaveIdCard;
+    std::function<void(int cardId)> taskOnlineHaveTypeCard;
+    std::function<void(int cardId)> achieveOnlineHaveIdCard;
+    std::function<void(int amount)> achieveOnlineHaveCardAmount;
+    std::function<void()> taskCountGotIdeas;
+    std::function<void(int days)> taskCountGameDays;
+    std::function<void(int days)> achieveSurvivalDay;
+    std::function<void()> taskWolfChangeToMan;
+    std::function<void()> taskOpenBaoXiang;
+    std::function<void()> achieveOpenBaoXiang;
+    std::function<void()> analyticsCreateBoss;
+    std::function<void(int days)> analyticsGameNewDay;  // "GameNewDay" with "GameDay"
+
+    // ---- the starting pack and the panels of other parts ----
+    std::function<void(bool show)> showStartCardFactory;  // the starting pack shown or hidden
+    std::function<void()> clearStartCardFactory;          // startCardFactory.isClicked = false
+    std::function<void()> leftInfoPanelInit;              // LeftInfoPanel.Init
+    std::function<void()> hideTaskGuidePanel;
+
+    // ---- fights, monster doors, the travel shop and reviving ----
+    std::function<void(Card* monster)> monsterMoveNearPerson;  // Card.Action_MonsterMoveNearPerson
+    std::function<void(Card* card)> attackLockedEnemyList;     // Card.Action_AttackLockedEnemyList
+    std::function<void(Card* card, int spendDays)> monsterDoorDoAction;
+    std::function<bool(Card* person, Card* animal)> tryAttackAnimal;
+    std::function<bool(Card* person, Card* monster)> movePersonGroupToMonster;
+    std::function<bool(Card* goldBox, Card* travelShop)> travelShopBuyCard;
+    std::function<bool(Card* dieCard, Card* recoverCard)> recoverLife;
+
+    // ---- the card info panel ----
+    std::function<void(const CardCfg& cfg)> cardInfoShow;
+    std::function<void()> cardInfoHide;
+
+    // ---- selling and buying on the HUD strip ----
+    std::function<bool(Card* card)> isCardGroupCanSell;
+    std::function<void()> enableSellAnimator;
+    std::function<void()> disableSellAnimator;
+    std::function<bool(Card* card, bool& isCanSell)> trySell;
+    std::function<bool(Card* card, int& cardBagIndex)> isCanUseGoldBoxBuyCardBag;
+    std::function<void(int index)> enableCardBagAnimator;
+    std::function<void()> disableAllCardBagAnimators;
+    std::function<bool(Card* card, bool& isCanBuy)> tryBuyCardBag;
+
+    // ---- effects ----
+    std::function<void(ember::Vec3 pos, bool isBigSize)> showSmokeEffect;  // EffectMgr
+};
+
+}  // namespace emberdeck

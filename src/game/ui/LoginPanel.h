@@ -1,0 +1,24 @@
+// The start screen in its simplest form: a new-game button and a continue button
+// that shows only while a game is saved.
+#pragma once
+
+#include "engine/ui/Canvas.h"
+
+namespace emberdeck {
+
+class Button;
+
+class LoginPanel : public ember::Canvas {
+public:
+    LoginPanel();
+    ~LoginPanel() override;
+    static LoginPanel* Ins;
+
+    Button* newGameBtn = nullptr;
+    Button* continueBtn = nullptr;
+
+    void OnClickNewGameBtn();
+    void OnClickContinueBtn();
+};
+
+}  // namespace emberdeck

@@ -1,0 +1,77 @@
+// The command line: every flag, values inline or separate, and clear errors.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Options.h"
+
+using namespace emberdeck;
+
+namespace {
+
+ParseResult Parse(std::vector<const char*> args, Options& o, std::string& err) {
+    args.insert(args.begin(), "emberdeck");
+    return ParseOptions(int(args.size()), args.data(), o, err);
+}
+
+}  // namespace
+
+TEST(Options, ReadsEveryFlag) {
+    Options o;
+    std::string err;
+    ASSERT_EQ(Parse({"--headless", "--frames", "120", "--seed=18446744073709551615", "--fps", "30",
+                     "--data-dir", "/d", "--save-dir=/s", "--no-host"},
+                    o, err),
+              ParseResult::Ok)
+        << err;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.fps, 30);
+    EXPECT_EQ(o.dataDir, "/d");
+    EXPECT_EQ(o.saveDir, "/s");
+    EXPECT_TRUE(o.noHost);
+
+    Options h;
+    EXPECT_EQ(Parse({"--help"}, h, err), ParseResult::Help);
+    EXPECT_NE(Usage().find("--frames N"), std::string::npos);
+    EXPECT_NE(Usage().find("--no-host"), std::string::npos);
+}
+
+TEST(Options, RejectsWhatItCannotUseWithAReason) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--fullscreeen"}, "unknown flag '--fullscreeen'"},
+        {{"-x"}, "unknown flag '-x'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "whole number"},
+        {{"--frames", "0"}, "whole number"},
+        {{"--frames", "12abc"}, "whole number"},
+        {{"--seed", "-1"}, "whole number"},
+        {{"--seed", "99999999999999999999"}, "whole number"},
+        {{"--fps", "0"}, "whole number"},
+        {{"--headless=yes"}, "takes no value"},
+        {{"--data-dir="}, "expects a folder"},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        std::string err;
+        EXPECT_EQ(Parse(c.args, o, err), ParseResult::Error) << c.args[0];
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
+}
+
+TEST(Options, DefaultFoldersFollowTheDesktopConventions) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    std::string keep = oldXdg ? oldXdg : "";
+    setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+    EXPECT_EQ(DefaultSaveDir(), "/tmp/xdg/emberdeck");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", std::getenv("HOME") ? std::getenv("HOME") : "/root", 1);
+    EXPECT_EQ(DefaultSaveDir(), std::string(std::getenv("HOME")) + "/.local/share/emberdeck");
+    if (oldXdg) setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    EXPECT_EQ(DefaultDataDir(nullptr), EMBER_DATA_DIR);
+}

@@ -1,0 +1,233 @@
+// The content check on a copy of the shipped tables with one fault put in: the
+// fault must come out as a problem naming its table, record and field.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/log/Log.h"
+#include "engine/res/Resources.h"
+#include "game/config/CfgTables.h"
+#include "game/config/ContentCheck.h"
+
+namespace emberdeck {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const char* const kLanguages[] = {"English", "Chinese", "French", "Arabic", "Spanish", "Japanese"};
+
+std::set<std::string> Lines(const std::vector<ContentProblem>& problems) {
+    std::set<std::string> out;
+    for (const ContentProblem& p : problems)
+        out.insert(p.ToString());
+    return out;
+}
+
+// A private copy of the shipped tables for one test.
+class ShippedCopy {
+public:
+    ShippedCopy() {
+        static int counter = 0;
+        dir_ = fs::temp_directory_path() /
+               ("ember_content_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::copy(fs::path(EMBER_DATA_DIR) / "Cfg", dir_ / "Cfg", fs::copy_options::recursive);
+    }
+    ~ShippedCopy() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    fs::path SharedFile(const std::string& table) const { return dir_ / "Cfg" / (table + ".json"); }
+    fs::path LanguageFile(const std::string& lan, const std::string& table) const {
+        return dir_ / "Cfg" / "Language" / lan / (table + ".json");
+    }
+    void Edit(const fs::path& file, const std::function<void(Json&)>& edit) {
+        Json table = Json::parse(std::ifstream(file));
+        edit(table);
+        std::ofstream(file) << table.dump(1);
+    }
+    void EditShared(const std::string& table, const std::function<void(Json&)>& edit) {
+        Edit(SharedFile(table), edit);
+    }
+    void EditLanguage(const std::string& lan, const std::string& table,
+                      const std::function<void(Json&)>& edit) {
+        Edit(LanguageFile(lan, table), edit);
+    }
+    void EditEveryLanguage(const std::string& table, const std::function<void(Json&)>& edit) {
+        for (const char* lan : kLanguages)
+            EditLanguage(lan, table, edit);
+    }
+    std::vector<ContentProblem> Check() const {
+        ember::Resources resources(dir_.string());
+        return CheckContent(resources);
+    }
+    fs::path Dir() const { return dir_; }
+
+private:
+    fs::path dir_;
+};
+
+Json& Record(Json& table, const std::string& id) {
+    for (Json& r : table)
+        if (r["ID"] == id)
+            return r;
+    throw std::runtime_error("no record " + id);
+}
+
+void Remove(Json& table, const std::string& id) {
+    for (auto it = table.begin(); it != table.end(); ++it)
+        if ((*it)["ID"] == id) {
+            table.erase(it);
+            return;
+        }
+}
+
+class ContentCheckTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ember::Log::SetQuiet(true);
+        baseline_ = new std::set<std::string>(Lines(ShippedCopy().Check()));
+    }
+    static void TearDownTestSuite() {
+        delete baseline_;
+        baseline_ = nullptr;
+    }
+    // The problems the fault added to those the shipped tables already have.
+    std::vector<std::string> NewProblems() const {
+        std::vector<std::string> out;
+        for (const std::string& line : Lines(copy.Check()))
+            if (!baseline_->count(line))
+                out.push_back(line);
+        return out;
+    }
+    // Every expected fragment is found in one of the new problems.
+    void ExpectFound(const std::vector<std::string>& fragments) {
+        const std::vector<std::string> found = NewProblems();
+        for (const std::string& fragment : fragments) {
+            bool hit = false;
+            for (const std::string& line : found)
+                hit |= line.find(fragment) != std::string::npos;
+            std::string all;
+            for (const std::string& line : found)
+                all += "\n  " + line;
+            EXPECT_TRUE(hit) << "no new problem with \"" << fragment << "\"; new problems:" << all;
+        }
+    }
+
+    ShippedCopy copy;
+    static std::set<std::string>* baseline_;
+};
+
+std::set<std::string>* ContentCheckTest::baseline_ = nullptr;
+
+TEST_F(ContentCheckTest, CardNamedByATableMustExist) {
+    copy.EditShared(CfgTables::ManHighMade, [](Json& t) {
+        Record(t, "18")["OutCardPool"] = "2003%3,9999%1";
+        Record(t, "2")["BorrowList"] = "5001x1+9998x1";
+    });
+    copy.EditShared(CfgTables::StartCards,
+                    [](Json& t) { Record(t, "1")["CardList"] = "1000,9997"; });
+    ExpectFound({"人工高级制造配置表 #18 OutCardPool: names the card 9999",
+                 "人工高级制造配置表 #2 BorrowList: names the card 9998",
+                 "指定卡包配置表 #1 CardList: names the card 9997"});
+}
+
+TEST_F(ContentCheckTest, NamedCardsAndTutorialCardsMustExist) {
+    copy.EditEveryLanguage(CfgTables::Card, [](Json& t) { Remove(t, "8008"); });
+    ExpectFound({"卡牌基础配置表 #8008: the game names this card",
+                 "tutorial #0: the script lays out or waits for the card 8008"});
+}
+
+TEST_F(ContentCheckTest, SeedListsNeedPositiveWeight) {
+    copy.EditShared(CfgTables::MonsterDoor,
+                    [](Json& t) { Record(t, "1")["MonsterSeed"] = "8001%0"; });
+    copy.EditShared(CfgTables::TravelShop, [](Json& t) { Record(t, "1")["CardsSeed"] = "0"; });
+    ExpectFound({"怪物入口配置表 #1 MonsterSeed: the seed list has no positive total weight",
+                 "旅行推车配置表 #1 CardsSeed: the seed list has no positive total weight"});
+}
+
+TEST_F(ContentCheckTest, EveryTextInEveryLanguage) {
+    copy.EditLanguage("French", CfgTables::UIWord, [](Json& t) { Remove(t, "111"); });
+    copy.EditLanguage("Arabic", CfgTables::Card, [](Json& t) { Record(t, "1000")["Name"] = " "; });
+    copy.EditLanguage("Japanese", CfgTables::TutorialWord, [](Json& t) { Remove(t, "1704"); });
+    ExpectFound({"[French] 界面文字配置表 #111: the interface text is missing",
+                 "[French] 界面文字配置表 #111: the record is missing in this language",
+                 "[Arabic] 卡牌基础配置表 #1000 Name: the text is empty",
+                 "[Japanese] 新手教程文字配置表 #1704: the tutorial text is missing"});
+}
+
+TEST_F(ContentCheckTest, PlaceholderDigits) {
+    copy.EditLanguage("English", CfgTables::UIWord, [](Json& t) {
+        Record(t, "117")["Word"] = "Everybody is gone.";
+        Record(t, "8")["Word"] = "Found {0}";
+    });
+    ExpectFound({"[English] 界面文字配置表 #117 Word: must contain \"3\"",
+                 "[English] 界面文字配置表 #8 Word: must contain \"100/223\""});
+}
+
+TEST_F(ContentCheckTest, LanguagesAgreeOnEverythingButTexts) {
+    copy.EditLanguage("Spanish", CfgTables::Card,
+                      [](Json& t) { Record(t, "1000")["SellGold"] = "7"; });
+    copy.EditLanguage("Chinese", CfgTables::Task,
+                      [](Json& t) { Record(t, "101")["TaskValue"] = "99"; });
+    ExpectFound({"[Spanish] 卡牌基础配置表 #1000 SellGold: differs from the English table",
+                 "[Chinese] 任务配置表 #101 TaskValue: differs from the English table"});
+}
+
+TEST_F(ContentCheckTest, NumberingThePanelsRelyOn) {
+    copy.EditEveryLanguage(CfgTables::CardBag, [](Json& t) { Record(t, "2")["ID"] = "7"; });
+    copy.EditEveryLanguage(CfgTables::Task, [](Json& t) { Remove(t, "103"); });
+    ExpectFound({"卡包配置表 #7 ID: ids must run 1, 2, 3",
+                 "任务配置表 #104 ID: the newbie chain must run on consecutive ids after 102"});
+}
+
+TEST_F(ContentCheckTest, TutorialNeeds) {
+    copy.EditShared(CfgTables::ManLowMade, [](Json& t) { Record(t, "1")["OutAmount"] = "2"; });
+    copy.EditShared(CfgTables::CombineNew, [](Json& t) { Record(t, "2")["NewID"] = "1002"; });
+    copy.EditShared(CfgTables::MonsterDoor, [](Json& t) { Record(t, "6")["Year"] = "17"; });
+    copy.EditEveryLanguage(CfgTables::Card, [](Json& t) { Record(t, "8008")["Blood"] = "1"; });
+    ExpectFound(
+        {"tutorial #1: a person gathering on [4002, 1000] must leave [1000, 2000, 2000, 2000]",
+         "tutorial #7: combining [5010, 1000] must leave [1001]",
+         "tutorial #4: no monster door comes in year 18",
+         "tutorial #10: the boss 8008 may not kill person 1001"});
+}
+
+TEST_F(ContentCheckTest, DamagedTablesAndMissingLanguagesAreProblems) {
+    { std::ofstream(copy.LanguageFile("Japanese", CfgTables::Task)) << "[{\"ID\": \"101\","; }
+    fs::remove_all(copy.Dir() / "Cfg" / "Language" / "Arabic");
+    copy.EditLanguage("French", CfgTables::Card,
+                      [](Json& t) { Record(t, "1000")["Blood"] = "ten"; });
+    ExpectFound({"[Japanese] load #0: loading the tables stopped:", "任务配置表.json",
+                 "line 1, column 15",
+                 "[Arabic] Language/Arabic #0: the language has no table folder",
+                 "[French] load #0: 异常：1000"});
+}
+
+TEST_F(ContentCheckTest, ProgramReportsAndFails) {
+    // The loader's tests build without the game; the program comes with the full build.
+    if (!fs::exists(EMBER_BINARY)) GTEST_SKIP() << EMBER_BINARY << " is not built";
+    copy.EditShared(CfgTables::ManHighMade,
+                    [](Json& t) { Record(t, "18")["OutCardPool"] = "9999%1"; });
+    const fs::path out = copy.Dir() / "out.txt";
+    const std::string command = std::string("\"") + EMBER_BINARY + "\" --check-data --data-dir \"" +
+                                copy.Dir().string() + "\" > \"" + out.string() + "\" 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("人工高级制造配置表 #18 OutCardPool: names the card 9999"),
+              std::string::npos)
+        << text;
+}
+
+}  // namespace
+}  // namespace emberdeck

@@ -1,0 +1,160 @@
+// The year cycle and economy test game (see EconomyFixture.h).
+#include "EconomyFixture.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/backend/Platform.h"
+#include "engine/log/Log.h"
+#include "game/economy/GameTimerMgr.h"
+#include "game/config/CfgMgr.h"
+#include "game/table/Card.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/GameMgr.h"
+
+namespace emberdeck::test {
+
+std::string CardRowOf(const CardSpec& c) {
+    return Row({{"ID", std::to_string(c.id)},
+                {"IsCanStack", "0"},
+                {"Priority", std::to_string(c.priority)},
+                {"Name", "card " + std::to_string(c.id)},
+                {"Class", "1"},
+                {"SellGold", std::to_string(c.sellGold)},
+                {"ProvideFood", std::to_string(c.provideFood)},
+                {"CostFood", std::to_string(c.costFood)},
+                {"Blood", std::to_string(c.blood)},
+                {"AttackSpeed", "0"},
+                {"DamageRange", "0"},
+                {"HitPercent", "0"},
+                {"Desc", ""}});
+}
+
+std::string BagRow(int id, int needGold, int taskAmount, const std::string& normal, int normalAmount,
+                   const std::string& special, int specialAmount) {
+    return Row({{"ID", std::to_string(id)},
+                {"Name", "bag " + std::to_string(id)},
+                {"NeedGold", std::to_string(needGold)},
+                {"TaskAmount", std::to_string(taskAmount)},
+                {"NormalOutList", normal},
+                {"NormalOutAmount", std::to_string(normalAmount)},
+                {"SpecialList", special},
+                {"SpecialAmount", std::to_string(specialAmount)}});
+}
+
+void EconomyTest::SetUp() {
+    ember::Log::SetQuiet(true);
+    ember::Log::Clear();
+}
+
+void EconomyTest::TearDown() {
+    game.reset();
+    engine.reset();
+    ember::Log::Clear();
+}
+
+void EconomyTest::Cards(const std::vector<CardSpec>& cards) {
+    std::vector<std::string> rows;
+    // The special cards every game needs: the dead person and the gold box.
+    rows.push_back(CardRowOf({0, -1}));
+    rows.push_back(CardRowOf({3, -1}));
+    for (const CardSpec& c : cards) rows.push_back(CardRowOf(c));
+    cfg.WriteLanguage("English", CfgTables::Card, Array(rows));
+}
+
+void EconomyTest::Bags(const std::vector<std::string>& rows) { bagRows = rows; }
+
+void EconomyTest::StartCards(const std::string& pack, const std::string& firstBag) {
+    startCardsPack = pack;
+    startCardsFirstBag = firstBag;
+}
+
+void EconomyTest::Start() {
+    cfg.WriteLanguage("English", CfgTables::UIWord,
+                      Array({WordRow(111, "End of year 1"), WordRow(112, "Time to eat"),
+                             WordRow(113, "Year 2 begins"), WordRow(114, "2 cards too many"),
+                             WordRow(115, "Sell 2 cards"), WordRow(117, "You lasted 3 years"),
+                             WordRow(125, "Not enough stones")}));
+    cfg.WriteLanguage("English", CfgTables::CardBag, Array(bagRows));
+    cfg.WriteShared(CfgTables::StartCards,
+                    Array({Row({{"ID", "1"}, {"CardList", startCardsPack}}),
+                           Row({{"ID", "2"}, {"CardList", startCardsFirstBag}})}));
+    ember::EngineConfig ec;
+    ec.dataDir = cfg.Dir().string();
+    ec.seed = 7;
+    engine = std::make_unique<ember::Engine>(ec);
+    engine->camera.pixelWidth = 1920;
+    engine->camera.pixelHeight = 1080;
+    GameOptions options;
+    options.headless = true;
+    options.noHost = true;
+    options.splashSeconds = 0;
+    options.language = "English";
+    game = std::make_unique<Game>(*engine, options);
+    ASSERT_TRUE(CfgMgr::Instance->LastError().empty()) << CfgMgr::Instance->LastError();
+    Frames(2);
+    ASSERT_TRUE(game->InMainScene());
+    GameMgr::Ins->StartNewGame();
+    Frames(1);
+}
+
+emberdeck::Card* EconomyTest::Make(int id, ember::Vec3 pos) {
+    CardData d;
+    d.id = id;
+    d.pos = pos;
+    d.diePersonId = 1000;
+    if (auto c = CfgMgr::Instance->cardCfgDic.Find(id)) {
+        d.blood = c->Blood;
+        d.provideFood = c->ProvideFood;
+    }
+    return CardLifeLogic::Ins->CreateCardGroupByData({d}, true);
+}
+
+void EconomyTest::Frames(int n) {
+    for (int i = 0; i < n; ++i) game->Frame(kStep);
+}
+
+void EconomyTest::Run(float seconds) { Frames(static_cast<int>(std::lround(seconds / kStep))); }
+
+bool EconomyTest::RunUntil(const std::function<bool()>& pred, float seconds) {
+    const int frames = static_cast<int>(std::lround(seconds / kStep));
+    for (int i = 0; i < frames; ++i) {
+        if (pred()) return true;
+        game->Frame(kStep);
+    }
+    return pred();
+}
+
+int EconomyTest::CountOf(int id) const { return static_cast<int>(CardsOf(id).size()); }
+
+std::vector<emberdeck::Card*> EconomyTest::CardsOf(int id) const {
+    std::vector<emberdeck::Card*> out;
+    for (emberdeck::Card* c : CardLifeLogic::Ins->cardsList)
+        if (c && !c->IsDestroyed() && c->Id() == id) out.push_back(c);
+    return out;
+}
+
+void EconomyTest::Tap(ember::Vec3 world) {
+    const ember::Vec2 screen = engine->camera.WorldToScreen(world);
+    engine->input.PointerDown(screen);
+    Frames(1);
+    engine->input.PointerUp(screen);
+    Frames(1);
+}
+
+void EconomyTest::EndYear() {
+    GameTimerMgr::Ins->countCurYearTime = GameTimerMgr::Ins->OneYearSeconds;
+}
+
+void EconomyTest::Shot(const std::string& name) {
+    // Pictures for a person to look at; a missing renderer only skips them.
+    static std::unique_ptr<ember::Platform> platform;
+    if (!platform) platform = ember::CreateHeadlessPlatform(1920, 1080, 60, cfg.Dir().string());
+    if (!platform) return;
+    const auto dir = std::filesystem::temp_directory_path() / "emberdeck_economy";
+    std::filesystem::create_directories(dir);
+    platform->GetRenderer().Draw(engine->world, engine->camera);
+    platform->GetRenderer().Screenshot((dir / (name + ".png")).string());
+}
+
+}  // namespace emberdeck::test

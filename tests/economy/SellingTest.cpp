@@ -1,0 +1,149 @@
+// Gold and selling: the selling phase of a year end, sales on the sell button
+// (the card's centre patch wholly on it), unsellable stacks, and the HUD counters.
+#include "EconomyFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/economy/EatFoodPanel.h"
+#include "game/economy/GameTimerMgr.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/economy/NewYearPanel.h"
+#include "game/economy/SellCardsLogic.h"
+#include "game/economy/SellMoreCardPanel.h"
+#include "game/table/Card.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/CardLogic.h"
+#include "game/table/GameDataMgr.h"
+#include "game/table/GameMgr.h"
+
+namespace emberdeck::test {
+namespace {
+
+constexpr int kPerson = 1000;
+constexpr int kRock = 4001;
+constexpr int kStick = 4002;   // sells for 2
+constexpr int kTwig = 4003;    // sells for 0
+constexpr int kRelic = 5001;   // cannot be sold
+
+class Selling : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        Cards({{kPerson, 0}, {kRock, 1}, {kStick, 2}, {kTwig, 0}, {kRelic, -1}});
+        Start();
+    }
+    GameUIMgr& Ui() { return *GameUIMgr::Ins; }
+    ember::Vec3 SellPos() { return Ui().sellBtn->Position(); }
+    // A stack of ids (root first) laid out as a saved one would be.
+    emberdeck::Card* Stack(const std::vector<int>& ids, ember::Vec3 pos) {
+        std::vector<CardData> list;
+        for (int id : ids) {
+            CardData d;
+            d.id = id;
+            d.pos = pos;
+            d.diePersonId = 1000;
+            list.push_back(d);
+        }
+        return CardLifeLogic::Ins->CreateCardGroupByData(list, true);
+    }
+};
+
+TEST_F(Selling, TwentyOneCardsOverTheLimitOfTwentyHoldTheYearUntilOneIsSold) {
+    Make(kPerson, {-3, -1, 0});
+    std::vector<emberdeck::Card*> rocks;
+    for (int i = 0; i < 20; ++i) rocks.push_back(Make(kRock, {-3.0f + 0.3f * i, 0.5f, 0}));
+    ASSERT_EQ(GameDataMgr::Ins->cardsAmount, 21);
+    ASSERT_EQ(GameDataMgr::Ins->cardAmountLimit, 20);
+    EXPECT_EQ(Ui().cardsAmountText->text, "21/20");
+    EXPECT_EQ(Ui().cardsAmountText->color, GameUIMgr::kWarnColor);
+
+    EndYear();
+    Frames(2);
+    Run(3.2f);  // announcement; no eater, so the meal ends at once
+    auto& sell = *Ui().sellMoreCardPanel;
+    ASSERT_TRUE(sell.root->ActiveSelf());
+    EXPECT_TRUE(GameMgr::Ins->isSellingCards);
+    EXPECT_TRUE(GameTimerMgr::Ins->isPause);
+    EXPECT_TRUE(sell.gameMaskRegions->ActiveSelf());
+    EXPECT_EQ(sell.tipsText->text, "1 cards too many");
+    EXPECT_EQ(sell.sellText->text, "Sell 1 cards");
+    Run(5);
+    EXPECT_TRUE(sell.root->ActiveSelf());  // the phase waits for the player
+    EXPECT_EQ(GameTimerMgr::Ins->spendDays, 1);
+
+    rocks[0]->SetPosition(SellPos());
+    bool sold = false;
+    ASSERT_TRUE(SellCardsLogic::Ins->TrySell(rocks[0], sold));
+    EXPECT_TRUE(sold);
+    EXPECT_EQ(GameDataMgr::Ins->goldAmount, 1);
+    EXPECT_EQ(Ui().cardsAmountText->text, "20/20");
+    EXPECT_EQ(Ui().cardsAmountText->color, ember::Color::Black());  // at the limit is fine
+    EXPECT_FALSE(sell.root->ActiveSelf());
+    EXPECT_FALSE(sell.gameMaskRegions->ActiveSelf());
+    ASSERT_TRUE(Ui().newYearPanel->root->ActiveSelf());
+    EXPECT_TRUE(GameMgr::Ins->isSellingCards);  // until the new-year panel closes
+    Run(2.2f);
+    EXPECT_FALSE(GameMgr::Ins->isSellingCards);
+    EXPECT_EQ(GameTimerMgr::Ins->spendDays, 2);
+    EXPECT_FALSE(GameTimerMgr::Ins->isPause);
+}
+
+TEST_F(Selling, AStackSellsForAllItsCardsAndLeavesItsPersons) {
+    emberdeck::Card* root = Stack({kRock, kStick, kTwig, kPerson}, SellPos());
+    ember::Ref<emberdeck::Card> person(root->childCardsList.back().Get());
+    bool sold = false;
+    EXPECT_TRUE(SellCardsLogic::Ins->TrySell(root, sold));
+    EXPECT_TRUE(sold);
+    EXPECT_EQ(GameDataMgr::Ins->goldAmount, 3);  // 1 + 2 + 0, the person's 0
+    EXPECT_EQ(CountOf(kRock) + CountOf(kStick) + CountOf(kTwig), 0);
+    ASSERT_TRUE(person);
+    EXPECT_FALSE(person->groupCard);
+}
+
+TEST_F(Selling, OnlyASellableStackWhollyOnTheButtonIsSold) {
+    struct Case {
+        const char* what;
+        std::vector<int> ids;
+        ember::Vec3 offset;
+        bool sells;
+    };
+    // The button is 200 x 190 row units (0.94 x 0.89 world); the centre patch of a
+    // card about 0.24 wide.
+    const Case cases[] = {
+        {"centred", {kRock}, {0, 0, 0}, true},
+        {"patch half off the left edge", {kRock}, {-0.47f, 0, 0}, false},
+        {"patch just inside the right edge", {kRock}, {0.33f, 0, 0}, true},
+        {"patch over the bottom edge", {kRock}, {0, -0.45f, 0}, false},
+        {"an unsellable card on top", {kStick, kRelic}, {0, 0, 0}, false},
+        {"an unsellable root", {kRelic}, {0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        emberdeck::Card* root = Stack(c.ids, SellPos() + c.offset);
+        ember::Ref<emberdeck::Card> ref(root);
+        const int goldBefore = GameDataMgr::Ins->goldAmount;
+        EXPECT_EQ(SellCardsLogic::Ins->IsCardGroupCanSell(root), c.sells) << c.what;
+        bool sold = !c.sells;
+        EXPECT_EQ(SellCardsLogic::Ins->TrySell(root, sold), c.sells) << c.what;
+        EXPECT_EQ(sold, c.sells) << c.what;
+        EXPECT_EQ(bool(ref), !c.sells) << c.what;
+        if (!c.sells) {
+            EXPECT_EQ(GameDataMgr::Ins->goldAmount, goldBefore) << c.what;
+            CardLogic::ClearGroupCards(root, true);
+        }
+    }
+}
+
+TEST_F(Selling, TheFoodCounterTurnsOrangeWhenShortAndBlackWhenEnough) {
+    EXPECT_EQ(Ui().foodAmountText->color, ember::Color::Black());
+    EXPECT_EQ(Ui().foodImage->text, Ui().foodSprites[0]);
+    GameDataMgr::Ins->AddPersonAmount(1, 2);
+    EXPECT_EQ(Ui().foodAmountText->text, "0/2");
+    EXPECT_EQ(Ui().foodAmountText->color, GameUIMgr::kWarnColor);
+    EXPECT_FLOAT_EQ(Ui().foodAmountText->outlineColor.a, GameUIMgr::kOutlineAlpha);
+    EXPECT_EQ(Ui().foodImage->text, Ui().foodSprites[1]);
+    GameDataMgr::Ins->AddFoodAmount(2);
+    EXPECT_EQ(Ui().foodAmountText->color, ember::Color::Black());
+    EXPECT_EQ(Ui().foodImage->text, Ui().foodSprites[0]);
+}
+
+}  // namespace
+}  // namespace emberdeck::test

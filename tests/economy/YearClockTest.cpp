@@ -1,0 +1,169 @@
+// The year clock: its length at both speeds, the one-minute warning, pause and
+// speed through the HUD buttons and the desktop keys, and the new year.
+#include "EconomyFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/economy/EatFoodPanel.h"
+#include "game/economy/GameTimerMgr.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/economy/NewYearPanel.h"
+#include "game/economy/RedTimeTipsPanel.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/table/GameMgr.h"
+#include "game/ui/Button.h"
+
+namespace emberdeck::test {
+namespace {
+
+class YearClock : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        Cards({{1000}});  // a person who needs no food: years pass without a meal
+        Start();
+        Make(1000, {0, 0, 0});
+    }
+    GameTimerMgr& Timer() { return *GameTimerMgr::Ins; }
+    GameUIMgr& Ui() { return *GameUIMgr::Ins; }
+    bool Warning() { return Ui().redTimeTips->root->ActiveSelf(); }
+    bool Meal() { return Ui().eatFoodPanel->root->ActiveSelf(); }
+};
+
+TEST_F(YearClock, AFastYearEndsAfterHalfItsLengthWithOneWarningAMinuteBeforeTheEnd) {
+    ASSERT_TRUE(Ui().oneSpeedBtn->ActiveInHierarchy());
+    Ui().oneSpeedBtn->Click();
+    EXPECT_FLOAT_EQ(engine->clock.TimeScale(), 2);
+    EXPECT_TRUE(Ui().twoSpeedBtn->ActiveInHierarchy());
+    EXPECT_FALSE(Ui().oneSpeedBtn->ActiveInHierarchy());
+
+    const double start = engine->clock.RealTime();
+    int warnings = 0;
+    float warnedAt = -1;
+    bool wasWarning = false;
+    while (!Meal() && engine->clock.RealTime() - start < 100) {
+        Frames(1);
+        if (Warning() && !wasWarning) {
+            ++warnings;
+            warnedAt = Timer().countCurYearTime;
+        }
+        wasWarning = Warning();
+    }
+    ASSERT_TRUE(Meal());
+    EXPECT_NEAR(engine->clock.RealTime() - start, 90.0, 2 * kStep);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_NEAR(warnedAt, 120, 1);
+    // The meal pauses at x1 with no speed button shown.
+    EXPECT_TRUE(Timer().isPause);
+    EXPECT_FLOAT_EQ(engine->clock.TimeScale(), 1);
+    EXPECT_FALSE(Ui().oneSpeedBtn->ActiveInHierarchy());
+    EXPECT_FALSE(Ui().twoSpeedBtn->ActiveInHierarchy());
+}
+
+TEST_F(YearClock, PausingAroundTheWarningShowsItOnceAndPauseStopsTheYear) {
+    Timer().countCurYearTime = 119.5f;
+    Frames(3);
+    EXPECT_TRUE(Timer().isShowedRedTimeTips);
+    Ui().pauseBtn->Click();
+    const float held = Timer().countCurYearTime;
+    Run(1.5f);
+    EXPECT_FLOAT_EQ(Timer().countCurYearTime, held);  // the year holds while paused
+    Run(1);
+    EXPECT_FALSE(Warning());
+    Ui().pauseBtn->Click();
+    Run(1);
+    EXPECT_FALSE(Warning());  // not again in the same year
+}
+
+TEST_F(YearClock, PausingWhileFastResumesAtNormalSpeed) {
+    Ui().oneSpeedBtn->Click();
+    Ui().pauseBtn->Click();
+    EXPECT_TRUE(Timer().isPause);
+    EXPECT_TRUE(Ui().pausePanel->ActiveSelf());
+    EXPECT_FLOAT_EQ(engine->clock.TimeScale(), 1);
+    EXPECT_FALSE(Ui().oneSpeedBtn->ActiveInHierarchy());
+    EXPECT_FALSE(Ui().twoSpeedBtn->ActiveInHierarchy());
+    Ui().pauseBtn->Click();
+    EXPECT_FALSE(Timer().isPause);
+    EXPECT_FALSE(Ui().pausePanel->ActiveSelf());
+    EXPECT_FLOAT_EQ(engine->clock.TimeScale(), 1);
+    EXPECT_TRUE(Ui().oneSpeedBtn->ActiveInHierarchy());
+    EXPECT_FALSE(Ui().twoSpeedBtn->ActiveInHierarchy());
+}
+
+TEST_F(YearClock, KeysActAsTheButtons) {
+    struct Case {
+        int key;
+        float scale;
+        bool paused;
+    };
+    // In order: fast, normal, fast again, pause (back to x1), resume.
+    const Case cases[] = {{'2', 2, false},
+                          {'1', 1, false},
+                          {'2', 2, false},
+                          {ember::InputRouter::KeySpace, 1, true},
+                          {ember::InputRouter::KeySpace, 1, false}};
+    for (const Case& c : cases) {
+        engine->input.KeyDown(c.key);
+        Frames(1);
+        EXPECT_FLOAT_EQ(engine->clock.TimeScale(), c.scale) << c.key;
+        EXPECT_EQ(Timer().isPause, c.paused) << c.key;
+    }
+    // Speed keys do nothing while paused; Space does not resume a game the year
+    // end holds.
+    engine->input.KeyDown(ember::InputRouter::KeySpace);
+    Frames(1);
+    engine->input.KeyDown('2');
+    Frames(1);
+    EXPECT_FLOAT_EQ(engine->clock.TimeScale(), 1);
+    engine->input.KeyDown(ember::InputRouter::KeySpace);
+    Frames(1);
+    EndYear();
+    Frames(2);
+    ASSERT_TRUE(Meal());
+    engine->input.KeyDown(ember::InputRouter::KeySpace);
+    Frames(1);
+    EXPECT_TRUE(Timer().isPause);
+    EXPECT_FALSE(Ui().pausePanel->ActiveSelf());
+}
+
+TEST_F(YearClock, TheNewYearPanelShowsTheComingYearAndStartsItTwoSecondsLater) {
+    Ui().oneSpeedBtn->Click();
+    EndYear();
+    Frames(2);
+    ASSERT_TRUE(Meal());
+    // The announcement lasts 3 s at x1; with no eater the meal ends at once.
+    ASSERT_TRUE(RunUntil([&] { return Ui().newYearPanel->root->ActiveSelf(); }, 3.5f));
+    EXPECT_NEAR(Timer().countCurYearTime, 0, 1e-6);
+    EXPECT_EQ(Ui().newYearPanel->yearsText->text, "Year 2 begins");
+    EXPECT_EQ(Timer().yearText->text, "Day 1");  // the HUD changes when the panel closes
+    const double shown = engine->clock.Time();
+    ASSERT_TRUE(RunUntil([&] { return !Ui().newYearPanel->root->ActiveSelf(); }, 3));
+    EXPECT_NEAR(engine->clock.Time() - shown, 2, 2 * kStep);
+    EXPECT_EQ(Timer().spendDays, 2);
+    EXPECT_EQ(Timer().yearText->text, "Day 2");
+    EXPECT_FALSE(Timer().isPause);
+    EXPECT_FLOAT_EQ(Timer().timerProgress->fillAmount, 0);
+    EXPECT_TRUE(Timer().isPlayingGame);
+    // The new year is saved, with no time run in it yet.
+    EXPECT_EQ(LocalDataMgr::Ins->GetGameDays(), 2);
+    EXPECT_FLOAT_EQ(LocalDataMgr::Ins->GetLastCountTimer(), 0);
+    EXPECT_EQ(LocalDataMgr::Ins->GetMaxGameDay(), 2);
+    Run(1);
+    EXPECT_NEAR(Timer().countCurYearTime, 1, 2 * kStep);
+}
+
+TEST_F(YearClock, AContinuedGameResumesTheYearAtItsSavedTime) {
+    Run(10);
+    LocalDataMgr::Ins->SaveGameData();
+    const float saved = LocalDataMgr::Ins->GetLastCountTimer();
+    EXPECT_NEAR(saved, 10, 2 * kStep);
+    GameMgr::Ins->ReturnToLogin();
+    EXPECT_FALSE(Timer().isPlayingGame);
+    GameMgr::Ins->InitShow();
+    GameMgr::Ins->StartLastGame();
+    EXPECT_FLOAT_EQ(Timer().countCurYearTime, saved);
+    EXPECT_TRUE(Timer().isPlayingGame);
+}
+
+}  // namespace
+}  // namespace emberdeck::test

@@ -1,0 +1,183 @@
+// Bodies: overlap order, contact stay and end, enable, triggers, destruction, rays.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/random/Random.h"
+
+using namespace ember;
+
+namespace {
+
+struct Bodies : ::testing::Test {
+    World world;
+    Physics physics;
+    Bodies() {
+        world.OnNodeDestroyed([this](Node* n) { physics.DestroyBodiesOf(n); });
+    }
+    Body* Card(Vec3 at, const std::string& layer = "Card") {
+        Node* n = world.Root()->AddChild<Node>("card");
+        n->SetLocalPosition(at);
+        Body* b = physics.CreateBody(n, layer);
+        b->SetBox({}, {0.85f, 1.07f, 0.1f});
+        return b;
+    }
+    void Frame() {
+        physics.Step(1 / 60.0f);
+        world.EndFrame();
+    }
+};
+
+struct Recorder {
+    std::vector<std::string> log;
+    void Watch(Body* b, const std::string& name, const std::map<Body*, std::string>& names) {
+        b->onContactStay = [this, name, &names](Body& o) {
+            log.push_back(name + " stay " + names.at(&o));
+        };
+        b->onContactEnd = [this, name, &names](Body& o) {
+            log.push_back(name + " end " + names.at(&o));
+        };
+    }
+};
+
+}  // namespace
+
+TEST_F(Bodies, QueriesReturnBodiesInCreationOrderAndHonourLayersAndSwitches) {
+    Body* c = Card({0.5f, 0, 0});
+    Body* a = Card({0, 0, 0});
+    Body* plane = Card({0.2f, 0.1f, 0}, "ConstPlane");
+    Body* off = Card({0.1f, 0, 0});
+    off->enabled = false;
+    Body* trig = Card({0.3f, 0, 0});
+    trig->isTrigger = true;
+    Body* hidden = Card({0.1f, 0.1f, 0});
+    hidden->Owner()->SetActive(false);
+    Body* far = Card({3, 0, 0});
+    (void)far;
+    (void)hidden;
+
+    auto hits =
+        physics.OverlapBox({0.2f, 0}, {0.3f, 0.3f}, LayerBit("Card") | LayerBit("ConstPlane"));
+    EXPECT_EQ(hits, (std::vector<Body*>{c, a, plane, trig}));
+    EXPECT_EQ(physics.OverlapBox({0.2f, 0}, {0.3f, 0.3f}, LayerBit("ConstPlane")),
+              std::vector<Body*>{plane});
+    EXPECT_EQ(physics.PointQuery({-0.4f, 0}, LayerBit("Card")), std::vector<Body*>{a});
+    EXPECT_NE(LayerBit("Card"), LayerBit("CardFactory"));
+    EXPECT_EQ(LayerBit("Card"), LayerBit("Card"));
+
+    // Scale of the owner scales the box.
+    a->Owner()->SetLocalScale({4, 1, 1});
+    EXPECT_EQ(physics.PointQuery({-1.5f, 0}, LayerBit("Card")), std::vector<Body*>{a});
+}
+
+TEST_F(Bodies, ContactsStayEveryFrameAndEndOnceForEitherSide) {
+    Body* a = Card({0, 0, 0});
+    Body* b = Card({0.5f, 0, 0});
+    Body* t = Card({0.2f, 0, 0});
+    t->isTrigger = true;  // triggers never take part in contacts
+    std::map<Body*, std::string> names{{a, "a"}, {b, "b"}, {t, "t"}};
+    Recorder r;
+    r.Watch(a, "a", names);
+    r.Watch(b, "b", names);
+    r.Watch(t, "t", names);
+    Frame();
+    Frame();
+    EXPECT_EQ(r.log, (std::vector<std::string>{"a stay b", "b stay a", "a stay b", "b stay a"}));
+
+    r.log.clear();
+    b->Owner()->SetLocalPosition({2, 0, 0});
+    Frame();
+    Frame();
+    EXPECT_EQ(r.log, (std::vector<std::string>{"a end b", "b end a"}));
+
+    // Switching a body off ends its touch, switching it on starts it again.
+    r.log.clear();
+    b->Owner()->SetLocalPosition({0.5f, 0, 0});
+    Frame();
+    b->enabled = false;
+    Frame();
+    b->enabled = true;
+    Frame();
+    EXPECT_EQ(r.log, (std::vector<std::string>{"a stay b", "b stay a", "a end b", "b end a",
+                                               "a stay b", "b stay a"}));
+
+    // A destroyed body: its partner hears the end, it hears nothing more.
+    r.log.clear();
+    world.Destroy(b->Owner());
+    Frame();
+    Frame();
+    EXPECT_EQ(r.log, (std::vector<std::string>{"a end b"}));
+    EXPECT_EQ(physics.BodyCount(), 2);
+}
+
+TEST_F(Bodies, CallbacksMayDestroyBodiesMidPass) {
+    Body* a = Card({0, 0, 0});
+    Body* b = Card({0.3f, 0, 0});
+    Body* c = Card({0.9f, 0, 0});
+    int stays = 0;
+    a->onContactStay = [&](Body& other) {
+        ++stays;
+        world.Destroy(other.Owner());
+    };
+    b->onContactStay = [&](Body&) { ++stays; };
+    c->onContactStay = [&](Body&) { ++stays; };
+    Frame();
+    Frame();
+    // a met b and destroyed it before b heard; b and c never met afterwards.
+    EXPECT_EQ(stays, 1);
+    EXPECT_EQ(physics.BodyCount(), 2);
+}
+
+TEST_F(Bodies, VelocityMovesOwnersAndRaysMeetTheDragPlane) {
+    Body* a = Card({0, 0, 0});
+    a->velocity = {1, -2, 0};
+    for (int i = 0; i < 60; ++i)
+        physics.Step(1 / 60.0f);
+    EXPECT_NEAR(a->Owner()->Position().x, 1, 1e-3f);
+    EXPECT_NEAR(a->Owner()->Position().y, -2, 1e-3f);
+    Vec3 hit = Physics::RayToPlane({{1, 2, -10}, {0, 0, 1}}, -0.5f);
+    EXPECT_EQ(hit, (Vec3{1, 2, -0.5f}));
+}
+
+TEST_F(Bodies, GridFindsTheSamePairsAsCheckingEveryPair) {
+    // Scattered cards and one long border: every touching pair, each once.
+    Random rng(7);
+    std::vector<Body*> bodies;
+    std::map<Body*, int> index;
+    for (int i = 0; i < 300; ++i) {
+        Body* b = Card({rng.Range(-4.02f, 4.04f), rng.Range(-2.06f, 1.60f), 0});
+        index[b] = i;
+        bodies.push_back(b);
+    }
+    Body* border = Card({0, -2.2f, 0}, "Border");
+    border->SetBox({}, {20, 0.4f, 1});
+    index[border] = 300;
+    bodies.push_back(border);
+    std::set<std::pair<int, int>> seen;
+    int duplicates = 0;
+    for (Body* b : bodies) {
+        b->onContactStay = [&, b](Body& o) {
+            if (!seen.insert({index[b], index[&o]}).second)
+                ++duplicates;
+        };
+    }
+    physics.Step(0);
+    std::set<std::pair<int, int>> expected;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        for (size_t j = 0; j < bodies.size(); ++j) {
+            if (i == j)
+                continue;
+            Vec2 a0, a1, b0, b1;
+            bodies[i]->WorldBounds(a0, a1);
+            bodies[j]->WorldBounds(b0, b1);
+            if (a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y)
+                expected.insert({int(i), int(j)});
+        }
+    }
+    EXPECT_EQ(duplicates, 0);
+    EXPECT_EQ(seen, expected);
+    EXPECT_GT(expected.size(), 100u);
+}

@@ -1,0 +1,283 @@
+// The key-value stores: values, round trip through SQLite, batches, damaged files,
+// unwritable places, and batches surviving a killed writer.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/SqliteStore.h"
+
+using namespace ember;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() /
+               ("ember-store-" + std::to_string(getpid()) + "-" +
+                std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::string File(const std::string& name = "emberdeck.db") const {
+        return (path / name).string();
+    }
+};
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::vector<fs::path> DamagedCopies(const TempDir& d) {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(d.path))
+        if (e.path().filename().string().find(".damaged-") != std::string::npos &&
+            e.path().extension() != ".db-wal")
+            out.push_back(e.path());
+    return out;
+}
+
+// Rows as another program (the sqlite3 shell) sees them.
+std::vector<std::string> RawRows(const std::string& file) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> rows;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, type, quote(value) FROM kv ORDER BY key", -1, &st,
+                           nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW)
+            rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) +
+                           "|" + std::to_string(sqlite3_column_int(st, 1)) + "|" +
+                           reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+}  // namespace
+
+TEST(MemoryStore, ValuesDefaultsAndTypes) {
+    MemoryStore s;
+    EXPECT_FALSE(s.HasKey("gold"));
+    EXPECT_EQ(s.GetInt("gold", 7), 7);
+    s.SetInt("gold", 12);
+    s.SetFloat("speed", 2.5f);
+    s.SetString("name", "Ada");
+    EXPECT_EQ(s.GetInt("gold"), 12);
+    EXPECT_FLOAT_EQ(s.GetFloat("gold"), 12);  // numbers read across int and float
+    EXPECT_EQ(s.GetInt("speed"), 2);
+    EXPECT_EQ(s.GetInt("name", -1), -1);  // a string never reads as a number
+    EXPECT_EQ(s.GetString("gold", "none"), "none");
+    s.DeleteKey("gold");
+    EXPECT_FALSE(s.HasKey("gold"));
+    s.BeginBatch();
+    s.Save();
+    s.Save();
+    EXPECT_EQ(s.SaveCount(), 0);
+    EXPECT_TRUE(s.CommitBatch());
+    EXPECT_EQ(s.SaveCount(), 1);
+    s.DeleteAll();
+    EXPECT_FALSE(s.HasKey("name"));
+}
+
+TEST(SqliteStore, RoundTripsReadableValuesInWalMode) {
+    TempDir d;
+    {
+        SqliteStore s(d.File());
+        ASSERT_TRUE(s.IsOpen());
+        s.SetInt("gold", -42);
+        s.SetFloat("speed", 1.5f);
+        s.SetString("name", "Zoë 日本 \xF0\x9F\x94\xA5");
+        s.SetString("gone", "x");
+        EXPECT_TRUE(s.Save());
+        s.DeleteKey("gone");
+        EXPECT_TRUE(s.Save());
+    }
+    EXPECT_EQ(RawRows(d.File()),
+              (std::vector<std::string>{"gold|0|-42", "name|2|'Zoë 日本 \xF0\x9F\x94\xA5'",
+                                        "speed|1|1.5"}));
+    SqliteStore s(d.File());
+    EXPECT_EQ(s.GetInt("gold"), -42);
+    EXPECT_FLOAT_EQ(s.GetFloat("speed"), 1.5f);
+    EXPECT_EQ(s.GetString("name"), "Zoë 日本 \xF0\x9F\x94\xA5");
+    EXPECT_FALSE(s.HasKey("gone"));
+    s.DeleteAll();
+    s.SetInt("fresh", 1);
+    s.Save();
+    EXPECT_EQ(RawRows(d.File()), (std::vector<std::string>{"fresh|0|1"}));
+
+    sqlite3* db = nullptr;
+    sqlite3_open(d.File().c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+TEST(SqliteStore, BatchesNestAndWriteOnceAtTheOutermostCommit) {
+    TempDir d;
+    SqliteStore s(d.File());
+    s.BeginBatch();
+    s.SetInt("a", 1);
+    EXPECT_TRUE(s.Save());  // held back
+    s.BeginBatch();
+    s.SetInt("b", 2);
+    EXPECT_TRUE(s.CommitBatch());
+    EXPECT_TRUE(RawRows(d.File()).empty());
+    EXPECT_TRUE(s.CommitBatch());
+    EXPECT_EQ(RawRows(d.File()), (std::vector<std::string>{"a|0|1", "b|0|2"}));
+    EXPECT_EQ(s.SaveCount(), 1);
+
+    // An open batch at shutdown is not written by halves.
+    {
+        SqliteStore t(d.File());
+        t.BeginBatch();
+        t.SetInt("a", 100);
+        t.Save();
+    }
+    EXPECT_EQ(SqliteStore(d.File()).GetInt("a"), 1);
+}
+
+TEST(SqliteStore, ADamagedFileIsKeptAsideNeverOverwrittenAndTheGameStartsEmpty) {
+    TempDir d;
+    Log::SetQuiet(true);
+    Log::Clear();
+    const std::string garbage = "this is not a database, it is a note about a lost save\n";
+    WriteAll(d.File(), garbage);
+    {
+        SqliteStore s(d.File());
+        EXPECT_TRUE(s.IsOpen());
+        EXPECT_FALSE(s.HasKey("gold"));
+        s.SetInt("gold", 5);
+        EXPECT_TRUE(s.Save());
+    }
+    EXPECT_TRUE(Log::Contains("damaged"));
+    auto copies = DamagedCopies(d);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadAll(copies[0]), garbage);
+    EXPECT_EQ(SqliteStore(d.File()).GetInt("gold"), 5);
+
+    // Damage inside a real save: pages overwritten in the middle of the file.
+    {
+        SqliteStore s(d.File());
+        for (int i = 0; i < 2000; ++i)
+            s.SetString("k" + std::to_string(i), std::string(100, 'x'));
+        s.Save();
+    }
+    {
+        sqlite3* db = nullptr;  // fold the journal into the file so the damage lands in it
+        sqlite3_open(d.File().c_str(), &db);
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    std::string bytes = ReadAll(d.File());
+    ASSERT_GT(bytes.size(), 50000u);
+    for (size_t i = 20000; i < 40000; ++i)
+        bytes[i] = char(i * 7);
+    WriteAll(d.File(), bytes);
+    Log::Clear();
+    {
+        SqliteStore s(d.File());
+        EXPECT_TRUE(s.IsOpen());
+        EXPECT_FALSE(s.HasKey("k1"));
+    }
+    EXPECT_TRUE(Log::Contains("damaged"));
+    copies = DamagedCopies(d);
+    ASSERT_EQ(copies.size(), 2u);  // the first copy is still there, untouched
+    bool kept = false;
+    for (auto& c : copies)
+        kept = kept || ReadAll(c) == bytes;
+    EXPECT_TRUE(kept);
+    for (auto& c : copies) {
+        std::string content = ReadAll(c);
+        EXPECT_TRUE(content == bytes || content == garbage) << c;
+    }
+    Log::SetQuiet(false);
+}
+
+TEST(SqliteStore, AnUnwritablePlaceIsLoggedAndTheGameGoesOnInMemory) {
+    TempDir d;
+    Log::SetQuiet(true);
+    Log::Clear();
+    WriteAll(d.path / "blocker", "a file where the save folder should be");
+    SqliteStore s((d.path / "blocker" / "saves" / "emberdeck.db").string());
+    EXPECT_FALSE(s.IsOpen());
+    EXPECT_TRUE(Log::Contains("in memory"));
+    s.SetInt("gold", 3);
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(s.GetInt("gold"), 3);
+    EXPECT_EQ(ReadAll(d.path / "blocker"), "a file where the save folder should be");
+    Log::SetQuiet(false);
+}
+
+// A writer killed at random moments: every reopen sees whole batches only.
+TEST(SqliteStore, BatchesSurviveAWriterKilledAtRandomMoments) {
+    TempDir d;
+    const std::string file = d.File();
+    constexpr int kKeys = 40;
+    Random rng(2024);
+    int lastSeen = 0, progressed = 0;
+    for (int round = 0; round < 50; ++round) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // The child: write batch after batch until killed.
+            SqliteStore s(file);
+            for (int n = s.GetInt("batch") + 1;; ++n) {
+                StoreBatch batch(s);
+                s.SetInt("batch", n);
+                for (int k = 0; k < kKeys; ++k) {
+                    s.SetInt("i" + std::to_string(k), n);
+                    s.SetString("s" + std::to_string(k),
+                                std::string(size_t(50 + k), char('a' + n % 26)));
+                }
+                s.Save();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(rng.Range(2000, 40000)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        SqliteStore s(file);
+        ASSERT_TRUE(s.IsOpen());
+        int n = s.GetInt("batch");
+        for (int k = 0; k < kKeys; ++k) {
+            ASSERT_EQ(s.GetInt("i" + std::to_string(k)), n) << "round " << round << " key " << k;
+            if (n > 0) {
+                ASSERT_EQ(s.GetString("s" + std::to_string(k)),
+                          std::string(size_t(50 + k), char('a' + n % 26)));
+            }
+        }
+        ASSERT_GE(n, lastSeen);  // a committed batch is never lost
+        if (n > lastSeen)
+            ++progressed;
+        lastSeen = n;
+    }
+    EXPECT_TRUE(DamagedCopies(d).empty());
+    EXPECT_GT(progressed, 10);
+}

@@ -1,0 +1,249 @@
+// Picking up, dragging and dropping cards with the pointer.
+#include <algorithm>
+
+#include "TableFixture.h"
+#include "engine/audio/Audio.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Canvas.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/CardLogic.h"
+#include "game/table/GameConst.h"
+#include "game/table/GameMgr.h"
+#include "game/table/StackSceneMgr.h"
+
+namespace emberdeck::test {
+
+namespace {
+
+// Each stacked card shows only a strip along its top; pressing there picks it.
+ember::Vec3 TopStrip(const Card* c) { return c->Position() + ember::Vec3{0, 0.4f, 0}; }
+
+bool Played(ember::Engine& e, const std::string& clip) {
+    auto& p = e.Audio().played;
+    return std::find(p.begin(), p.end(), clip) != p.end();
+}
+
+}  // namespace
+
+TEST_F(TableTest, LoneStackableCardDroppedOnItsTwinJoinsIt) {
+    StartGame();
+    Card* a = Make(4001, {0, 0, 0});
+    Card* b = Make(4001, {2, 0, 0});
+    DragAndDrop({2, 0, 0}, {0.2f, -0.1f, 0});
+    EXPECT_EQ(b->groupCard.Get(), a);
+    EXPECT_EQ(b->parentCard.Get(), a);
+    EXPECT_EQ(StackIds(a), (std::vector<int>{4001, 4001}));
+    EXPECT_TRUE(Played(*engine_, "StackInGroup"));
+    StepSeconds(1);
+    // Back under the card canvas, one stack step below its parent, at rest size.
+    EXPECT_EQ(b->Parent(), static_cast<ember::Node*>(StackSceneMgr::Ins->cardsRoot));
+    EXPECT_NEAR(b->Position().y, -0.2324f, 1e-3f);
+    EXPECT_NEAR(b->Position().x, 0, 1e-3f);
+    EXPECT_EQ(b->LocalScale(), GameConst::cardInitScale);
+    EXPECT_FALSE(b->cardCollider->enabled);
+    EXPECT_NEAR(a->cardCollider->BoxSize().y, 1.23f, 1e-4f);
+}
+
+TEST_F(TableTest, BusyStackIsNeverADropTarget) {
+    StartGame();
+    Card* a = Make(4001, {0, 0, 0});
+    Make(4001, {2, 0, 0});
+    a->doingAction = CardAction::ManHighMade;  // working on something
+    DragAndDrop({2, 0, 0}, {0.2f, -0.1f, 0});
+    EXPECT_TRUE(CardLogic::IsSingleCard(a));
+    EXPECT_EQ(CardLifeLogic::Ins->cardsList.size(), 2u);
+    EXPECT_TRUE(Played(*engine_, "OtherCardEmpty") || Played(*engine_, "BaseResBuildEmpty"));
+}
+
+TEST_F(TableTest, PressWithinASpacingOfTheLastReleaseIsIgnored) {
+    StartGame();
+    Card* a = Make(4002, {-2, 0, 0});
+    Card* b = Make(3001, {2, 0, 0});
+    DragAndDrop({-2, 0, 0}, {-2.5f, 0, 0});
+    const ember::Vec3 bAt = b->Position();
+    // At once after the release: not picked up, not moved, nothing outlined.
+    Press(bAt);
+    EXPECT_FALSE(b->isMoving);
+    EXPECT_FALSE(GameMgr::Ins->isSelectingCard);
+    DragTo({0, -1, 0});
+    Release();
+    EXPECT_NEAR(b->Position().x, bAt.x, 1e-4f);
+    EXPECT_NEAR(b->Position().y, bAt.y, 1e-4f);
+    // After the spacing the same press lifts it.
+    StepSeconds(0.3f);
+    Press(b->Position());
+    EXPECT_TRUE(b->isMoving);
+    EXPECT_NEAR(b->Position().z, GameConst::clickZ * GameConst::uiRootScale, 1e-6f);
+    EXPECT_NEAR(b->LocalScale().x, GameConst::cardInitScale.x * GameConst::cardDownSize, 1e-3f);
+    Release();
+    EXPECT_FALSE(b->isMoving);
+    EXPECT_NEAR(b->Position().z, 0, 1e-6f);
+    (void)a;
+}
+
+TEST_F(TableTest, PressingInsideAStackCutsItAndReleasingBackRestoresIt) {
+    StartGame();
+    Card* a = MakeStack({4001, 4001, 4001, 4001, 4001}, {0, 0.8f, 0});
+    std::vector<Card*> cards{a};
+    for (auto& c : a->childCardsList) cards.push_back(c.Get());
+    Card* c = cards[2];
+    a->doingAction = CardAction::Idle;
+
+    StepSeconds(0.3f);
+    Press(TopStrip(c));
+    ASSERT_TRUE(c->isMoving);
+    EXPECT_EQ(StackIds(a).size(), 2u);
+    EXPECT_EQ(StackIds(c).size(), 3u);
+    EXPECT_FALSE(c->groupCard);
+    EXPECT_EQ(cards[3]->groupCard.Get(), c);
+    EXPECT_EQ(cards[4]->groupCard.Get(), c);
+    EXPECT_EQ(c->clickDownGroupCard.Get(), a);
+    EXPECT_TRUE(a->isSelfPause);
+    EXPECT_NEAR(a->cardCollider->BoxSize().y, 1.23f, 1e-4f);
+    EXPECT_NEAR(c->cardCollider->BoxSize().y, 1.46f, 1e-4f);
+    // Its own source stack is a target: the cut part may go back.
+    EXPECT_NE(std::find(c->willStackRootCardList.begin(), c->willStackRootCardList.end(), ember::Ref<Card>(a)),
+              c->willStackRootCardList.end());
+    EXPECT_TRUE(cards[1]->outLineObj->ActiveSelf());  // the top card of the target is outlined
+
+    Release();
+    StepSeconds(0.3f);
+    EXPECT_EQ(StackIds(a).size(), 5u);
+    EXPECT_FALSE(a->isSelfPause);
+    EXPECT_FALSE(cards[1]->outLineObj->ActiveSelf());
+    for (size_t i = 1; i < cards.size(); ++i) EXPECT_EQ(cards[i]->parentCard.Get(), cards[i - 1]);
+}
+
+TEST_F(TableTest, LiftingTheTopOffAWorkingStackPausesItThenStopsItWhenPutElsewhere) {
+    StartGame();
+    Card* a = MakeStack({4001, 4001, 4001}, {0, 0, 0});
+    Card* top = a->childCardsList.back().Get();
+    a->doingAction = CardAction::NotManMade;
+    StepSeconds(0.3f);
+    Press(TopStrip(top));
+    EXPECT_TRUE(a->isSelfPause);
+    DragTo({3, -1, 0});
+    Release();
+    EXPECT_FALSE(a->isSelfPause);
+    EXPECT_EQ(a->doingAction, CardAction::Idle);
+    EXPECT_TRUE(CardLogic::IsSingleCard(top));
+}
+
+TEST_F(TableTest, PersonIsOutlinedOverThePileAPersonRecipeCouldUse) {
+    Content content = BaseContent();
+    content.ManHigh(1, 1, "4002x2", "5002%1");
+    StartGame(content);
+    Card* pile = MakeStack({4002, 4002}, {0, 0, 0});
+    Card* single = Make(4002, {-2.5f, 0, 0});
+    Card* person = Make(1000, {2.5f, 0, 0});
+    StepSeconds(0.3f);
+    Press({2.5f, 0, 0});
+    auto& list = person->willStackRootCardList;
+    EXPECT_EQ(list.size(), 2u);  // the pile and the lone card: both bring the recipe closer
+    EXPECT_TRUE(pile->childCardsList.back()->outLineObj->ActiveSelf());
+    EXPECT_TRUE(Played(*engine_, "PersonCardDown"));
+    DragTo({3, -1.5f, 0});
+    Release();
+    EXPECT_FALSE(pile->childCardsList.back()->outLineObj->ActiveSelf());
+    EXPECT_FALSE(single->outLineObj->ActiveSelf());
+    EXPECT_TRUE(Played(*engine_, "PersonCardEmpty"));
+}
+
+TEST_F(TableTest, PersonIsNotOutlinedWhenTheRecipeWantsFewerCards) {
+    Content content = BaseContent();
+    content.ManHigh(1, 1, "4002x1", "5002%1");
+    StartGame(content);
+    MakeStack({4002, 4002}, {0, 0, 0});
+    Card* person = Make(1000, {2.5f, 0, 0});
+    StepSeconds(0.3f);
+    Press({2.5f, 0, 0});
+    EXPECT_TRUE(person->willStackRootCardList.empty());
+    Release();
+}
+
+TEST_F(TableTest, AnimalHouseTakesAnAnimalOnlyBelowItsLimit) {
+    for (int inHouse : {4, 5}) {
+        SCOPED_TRACE(inHouse);
+        TearDown();
+        SetUp();
+        StartGame();
+        std::vector<int> ids{3011};
+        ids.insert(ids.end(), inHouse, 7001);
+        Card* house = MakeStack(ids, {0, 0.8f, 0});
+        Card* animal = Make(7002, {3, -1.5f, 0});
+        DragAndDrop({3, -1.5f, 0}, {0.1f, 0.6f, 0});
+        EXPECT_EQ(animal->groupCard.Get() == house, inHouse < 5);
+    }
+}
+
+TEST_F(TableTest, AnimalsPutDownTogetherFallApart) {
+    StartGame();
+    Card* a = MakeStack({7001, 7002}, {0, 0, 0});
+    Card* b = a->childCardsList.front().Get();
+    DragAndDrop({0, 0, 0}, {-2, -1, 0});
+    EXPECT_TRUE(CardLogic::IsSingleCard(a));
+    EXPECT_TRUE(CardLogic::IsSingleCard(b));
+    EXPECT_TRUE(b->cardCollider->enabled);
+}
+
+TEST_F(TableTest, MonstersDoorsAndFightingCardsCannotBePickedUp) {
+    StartGame();
+    Card* monster = Make(8001, {-2, 0, 0});
+    Card* door = Make(7, {0, 0, 0});
+    Card* fighter = Make(1000, {2, 0, 0});
+    fighter->enemyList.emplace_back(monster);
+    for (Card* c : {monster, door, fighter}) {
+        const ember::Vec3 at = c->Position();
+        StepSeconds(0.3f);
+        Press(at);
+        EXPECT_FALSE(c->isMoving);
+        EXPECT_FALSE(GameMgr::Ins->isSelectingCard);
+        DragTo(at + ember::Vec3{0.5f, -0.7f, 0});
+        Release();
+        EXPECT_NEAR(c->Position().x, at.x, 1e-4f);
+        EXPECT_NEAR(c->Position().y, at.y, 1e-4f);
+    }
+}
+
+TEST_F(TableTest, ReleaseOverTheHudStripWithNothingToTakeItComesBackOnTheTable) {
+    StartGame();
+    Card* a = MakeStack({4001, 4001}, {0, 0, 0});
+    Card* top = a->childCardsList.back().Get();
+    a->doingAction = CardAction::NotManMade;
+    StepSeconds(0.3f);
+    Press(TopStrip(top));
+    DragTo({1, 2.3f, 0});
+    Release();
+    EXPECT_NEAR(top->Position().y, GameConst::gameRegionTopY, 1e-4f);
+    EXPECT_EQ(a->doingAction, CardAction::Idle);  // the stack it came from stops
+}
+
+TEST_F(TableTest, TouchingCardsDriftApartUnlessTheTableIsCrowded) {
+    for (bool crowded : {false, true}) {
+        SCOPED_TRACE(crowded);
+        TearDown();
+        SetUp();
+        StartGame();
+        if (crowded)
+            for (int i = 0; i < 80; ++i) Make(4002, {-3.5f + 0.08f * i, -1.9f, 0});
+        Card* a = Make(3001, {0, 0.5f, 0});
+        Card* b = Make(5002, {0.3f, 0.5f, 0});
+        StepSeconds(1);
+        const float gap = b->Position().x - a->Position().x;
+        if (crowded)
+            EXPECT_NEAR(gap, 0.3f, 1e-4f);
+        else
+            EXPECT_GT(gap, 0.8f);  // pushed until they no longer touch
+    }
+}
+
+TEST_F(TableTest, CardsPressedAgainstAnEdgeArePushedBackIn) {
+    StartGame();
+    // At the bottom of the region a card hangs over the screen's lower edge.
+    Card* a = Make(3001, {0, GameConst::gameRegionBottomY, 0});
+    StepSeconds(1);
+    EXPECT_GT(a->Position().y, GameConst::gameRegionBottomY + 0.02f);
+    EXPECT_NEAR(a->Position().x, 0, 1e-4f);
+}
+
+}  // namespace emberdeck::test

@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Balance sheet of Emberdeck's content, computed from world.py.
+
+    python3 tools/content/balance.py
+
+Prints what one year of 180 game seconds yields from each source of food and gold, what
+people eat, what the card bags are worth against their price, what the starting bundle
+gives in year 1, and how the rifts of the first years compare with the settlers' strength.
+Numbers are expectations (weights turned into probabilities); fights use the spacing of
+the fight loops: a line strike every AttackSpeed + 0.1 + AttackSpeed seconds.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import world  # noqa: E402
+
+YEAR = 180.0
+CARD = {c["id"]: c for c in world.CARDS}
+FOOD = {cid: c["food"] for cid, c in CARD.items()}
+SELL = {cid: max(c["sell"], 0) for cid, c in CARD.items()}
+SELL[2] = 1  # a gold coin is one gold
+SELL[10000] = 0
+FOOD[10000] = 0
+
+
+def expect(pool, table):
+    total = sum(w for w in pool.values())
+    return sum(table.get(c, 0) * w for c, w in pool.items() if c >= 0) / total
+
+
+def dps(cid):
+    c = CARD[cid]
+    lo, hi = (int(x) for x in c["dmg"].split(","))
+    return (lo + hi) / 2 * c["hit"] / 100 / (2 * c["aspeed"] + 0.1)
+
+
+def main():
+    print(f"One year: {YEAR:.0f} s of game time.\n")
+    print("People eat per year: " + ", ".join(
+        f"{CARD[p]['id']}={CARD[p]['cost']}" for p in (1000, 1001, 1002, 1003, 1004, 1)))
+
+    print("\nGathering (one settler on one pile card):")
+    for rid, pile, pool, n, t in world.MAN_LOW:
+        secs = n * t
+        print(f"  {pile}: {n} harvests in {secs:.0f} s -> food {n * expect(pool, FOOD):.1f}, "
+              f"sell value {n * expect(pool, SELL):.1f} gold")
+
+    print("\nFarming on soil (the soil stays; a settler harvests the grown pile):")
+    for nid, maker, mat, out, amount, t in world.NOT_MAN:
+        if maker != 4003:
+            continue
+        low = next(r for r in world.MAN_LOW if r[1] == out)
+        crops = low[3] * expect(low[2], {k: 1 for k in low[2]})
+        per_year = YEAR / t
+        print(f"  plant {list(mat)} -> {out} every {t:.0f} s: {per_year:.1f} piles a year, "
+              f"{crops:.0f} crops each, {per_year * (crops - 1):.1f} crops a year after replanting, "
+              f"{per_year * low[3] * low[4]:.0f} s of settler work")
+
+    print("\nCooking (maker stays; material in, food out):")
+    for nid, maker, mat, out, amount, t in world.NOT_MAN:
+        if FOOD.get(out, 0) > 0:
+            food_in = sum(FOOD.get(c, 0) * k for c, k in mat.items())
+            print(f"  {maker}: {mat} -> {amount}x{out} in {t:.0f} s: food {food_in} -> "
+                  f"{amount * FOOD[out]}")
+
+    print("\nAnimals (no work, no food eaten):")
+    for aid, maker, out, t in world.AUTO_MADE:
+        print(f"  {maker} -> {out} every {t:.0f} s: food {YEAR / t * FOOD[out]:.1f} a year")
+
+    print("\nExploring (one settler, without end):")
+    for rid, n, borrow, pool, amount, t in world.MAN_HIGH:
+        if amount != 999:
+            continue
+        place = list(borrow)[0]
+        cards = YEAR / t
+        monsters = sum(w for c, w in pool.items() if 8000 <= c <= 8999) / sum(pool.values())
+        print(f"  {place}: {cards:.1f} cards a year, food {cards * expect(pool, FOOD):.1f}, "
+              f"sell value {cards * expect(pool, SELL):.1f}, monsters {cards * monsters:.2f}")
+
+    print("\nCard bags (expected worth of the contents):")
+    for bid, price, tasks, normal, na, special, sa in world.BAGS:
+        food = na * expect(normal, FOOD)
+        gold = na * expect(normal, SELL) + sa * expect(special, SELL)
+        print(f"  bag {bid}: {price} gold, unlocked after {tasks} tasks, {na}+{sa} cards, "
+              f"food {food:.1f}, sell value {gold:.1f}")
+
+    pack = dict(world.START_CARDS)[1]
+    people = [c for c in pack if 1000 <= c < 2000]
+    need = sum(CARD[c]["cost"] for c in people)
+    food_now = sum(FOOD.get(c, 0) for c in pack)
+    vines = sum(3 for c in pack if c == 4002)
+    print(f"\nStarting bundle: {len(pack)} cards, {len(people)} settlers eating {need} a year; "
+          f"food {food_now} on the cards plus {vines} from its vines = {food_now + vines} "
+          f"in year 1; the soil adds about 2 vines (6 grapes) a year from then on.")
+
+    print("\nRifts (settler line fight: settlers strike the creature, it strikes one of them):")
+    settler = dps(1000)
+    print(f"  a settler deals {settler:.2f} damage/s and has {CARD[1000]['blood']} hit points")
+    for did, year, n, t, seed in world.DOORS:
+        total = sum(seed.values())
+        hp = n * sum(CARD[m]["blood"] * w for m, w in seed.items()) / total
+        hurt = n * sum(dps(m) * w for m, w in seed.items()) / total
+        print(f"  year {year:2d}: {n} creatures, {hp:.0f} hit points, {hurt:.2f} damage/s; "
+              f"{int(hp / (3 * settler)) + 1} s for 3 settlers, who take "
+              f"{hp / (3 * settler) * hurt:.0f} damage meanwhile")
+
+
+if __name__ == "__main__":
+    main()
