@@ -110,7 +110,8 @@ const std::vector<Flag>& Flags() {
              o.stats = true;
              return std::string();
          }},
-        {"--check-data", nullptr, "check the tables of all languages, print each problem, exit 1 if any",
+        {"--check-data", nullptr,
+         "check the tables of all languages, print each problem, exit 1 if any",
          [](Options& o, const std::string&) {
              o.checkData = true;
              return std::string();

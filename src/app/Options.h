@@ -22,7 +22,7 @@ struct Options {
     bool fullscreen = false;
     std::string screenshot;  // "--screenshot FILE": the last frame as PNG
     bool stats = false;      // "--stats": frame times at exit
-    bool checkData = false;        // check the content tables and exit
+    bool checkData = false;  // check the content tables and exit
 };
 
 enum class ParseResult { Ok, Help, Error };

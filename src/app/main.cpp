@@ -102,7 +102,9 @@ int main(int argc, char** argv) {
         renderer.Present();
     }
     int status = 0;
-    if (!opts.screenshot.empty() && !renderer.Screenshot(opts.screenshot)) status = 1;
-    if (opts.stats) std::printf("stats: %s\n", platform->Stats().Report().c_str());
+    if (!opts.screenshot.empty() && !renderer.Screenshot(opts.screenshot))
+        status = 1;
+    if (opts.stats)
+        std::printf("stats: %s\n", platform->Stats().Report().c_str());
     return status;
 }

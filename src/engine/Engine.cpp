@@ -41,10 +41,12 @@ Engine::Engine(EngineConfig config, std::unique_ptr<KeyValueStore> store,
 }
 
 Engine::~Engine() {
-    // The scene goes first, while routines, tweens, bodies and the store it may call on
-    // in its destructors still exist.
+    // The scene and the routines go first, while Engine::Ins, the tweens, bodies and
+    // the store they may call on in their destructors still exist.
     world.Clear();
-    if (Ins == this) Ins = nullptr;
+    routines.Clear();
+    if (Ins == this)
+        Ins = nullptr;
 }
 
 }  // namespace ember

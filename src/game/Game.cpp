@@ -133,6 +133,7 @@ void Game::Frame(float realDelta) {
     engine.input.Dispatch();
     engine.input.DispatchKeys();
     engine.world.UpdateAll();
+    stackSceneMgr->UpdateCards(engine.clock.DeltaTime());
     engine.physics.Step(engine.clock.DeltaTime());
     engine.routines.StepAll();
     engine.tweens.StepAll(engine.clock.DeltaTime(), engine.clock.UnscaledDeltaTime());

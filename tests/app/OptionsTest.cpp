@@ -72,6 +72,7 @@ TEST(Options, DefaultFoldersFollowTheDesktopConventions) {
     unsetenv("XDG_DATA_HOME");
     setenv("HOME", std::getenv("HOME") ? std::getenv("HOME") : "/root", 1);
     EXPECT_EQ(DefaultSaveDir(), std::string(std::getenv("HOME")) + "/.local/share/emberdeck");
-    if (oldXdg) setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    if (oldXdg)
+        setenv("XDG_DATA_HOME", keep.c_str(), 1);
     EXPECT_EQ(DefaultDataDir(nullptr), EMBER_DATA_DIR);
 }

@@ -22,10 +22,12 @@ Outcome Emberdeck(const std::string& args) {
     std::string cmd = std::string(EMBER_BINARY) + " " + args + " 2>&1";
     Outcome r{-1, ""};
     FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
+    if (!p)
+        return r;
     char buf[4096];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        r.output.append(buf, n);
     int st = pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
@@ -33,7 +35,8 @@ Outcome Emberdeck(const std::string& args) {
 
 struct TempDir {
     fs::path path = fs::temp_directory_path() /
-                    ("ember-program-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+                    ("ember-program-" +
+                     std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     TempDir() { fs::create_directories(path); }
     ~TempDir() {
         std::error_code ec;
@@ -45,7 +48,8 @@ struct TempDir {
 
 TEST(Program, RunsHeadlessForSomeFramesAndKeepsItsSave) {
     TempDir d;
-    Outcome r = Emberdeck("--headless --frames 5 --seed 3 --no-host --save-dir " + (d.path / "saves").string());
+    Outcome r = Emberdeck("--headless --frames 5 --seed 3 --no-host --save-dir " +
+                          (d.path / "saves").string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(fs::exists(d.path / "saves" / "emberdeck.db")) << r.output;
     Outcome help = Emberdeck("--help");
@@ -57,16 +61,19 @@ TEST(Program, BadInputGetsAClearMessage) {
     TempDir d;
     Outcome unknown = Emberdeck("--headless --frobnicate");
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(unknown.output.find("unknown flag '--frobnicate'"), std::string::npos) << unknown.output;
+    EXPECT_NE(unknown.output.find("unknown flag '--frobnicate'"), std::string::npos)
+        << unknown.output;
 
-    Outcome noData = Emberdeck("--headless --frames 1 --data-dir " + (d.path / "nowhere").string() + " --save-dir " +
-                           d.path.string());
+    Outcome noData = Emberdeck("--headless --frames 1 --data-dir " + (d.path / "nowhere").string() +
+                               " --save-dir " + d.path.string());
     EXPECT_EQ(noData.status, 1);
     EXPECT_NE(noData.output.find("data folder"), std::string::npos) << noData.output;
 
-    // A file where the save folder should be: the game still runs, and says it will not keep progress.
+    // A file where the save folder should be: the game still runs, and says it will not keep
+    // progress.
     std::ofstream(d.path / "blocker") << "keep me";
-    Outcome noSave = Emberdeck("--headless --frames 2 --save-dir " + (d.path / "blocker" / "saves").string());
+    Outcome noSave =
+        Emberdeck("--headless --frames 2 --save-dir " + (d.path / "blocker" / "saves").string());
     EXPECT_EQ(noSave.status, 0) << noSave.output;
     EXPECT_NE(noSave.output.find("cannot write saves"), std::string::npos) << noSave.output;
 

@@ -43,13 +43,18 @@ protected:
     GameUIMgr& Ui() { return *GameUIMgr::Ins; }
     bool MealOpen() { return Ui().eatFoodPanel->root->ActiveSelf(); }
     // Ends the year and runs through the 3 s announcement into the meal.
-    void ToMeal() {
+    void ToMeal(const char* shot = nullptr) {
         EndYear();
         Frames(2);
         ASSERT_TRUE(MealOpen());
         EXPECT_TRUE(Ui().eatFoodPanel->uiObj->ActiveSelf());
         EXPECT_EQ(Ui().eatFoodPanel->yearsText->text, "End of year 1");
-        Run(2.9f);
+        const float shotAt = 0.5f;
+        if (shot) {
+            Run(shotAt);
+            Shot(shot);
+        }
+        Run(shot ? 2.9f - shotAt : 2.9f);
         EXPECT_FALSE(StackSceneMgr::Ins->isEatingFood);  // still the announcement
         ASSERT_TRUE(RunUntil([&] { return StackSceneMgr::Ins->isEatingFood; }, 0.3f));
         EXPECT_TRUE(Ui().eatFoodPanel->showObj->ActiveSelf());
@@ -72,9 +77,11 @@ TEST_F(Feeding, TwoEatersShareOneCardTheSecondStarvesWhereItStood) {
     EXPECT_EQ(Ui().foodAmountText->text, "3/4");
     EXPECT_EQ(Ui().foodAmountText->color, GameUIMgr::kWarnColor);
 
-    ToMeal();
+    ToMeal("feeding_announcement");
     // The elder bites first and leaves 1: the card goes back where it lay, the
     // food counter still counts it in full.
+    Frames(4);
+    Shot("feeding_bite");
     ASSERT_TRUE(RunUntil([&] { return breadRef && breadRef->provideFood == 1; }, 2));
     EXPECT_EQ(breadRef->Position(), breadHome);
     EXPECT_EQ(GameDataMgr::Ins->foodAmount, 3);
@@ -164,9 +171,10 @@ TEST_F(Feeding, NoFoodAtAllStarvesEveryEaterAndEndsTheGame) {
     EXPECT_EQ(GameDataMgr::Ins->personAmount, 0);
     auto& over = *Ui().gameOverPanel;
     ASSERT_TRUE(over.root->ActiveSelf());
+    Shot("game_over");
     EXPECT_FALSE(MealOpen());
     EXPECT_EQ(over.contentText->text, "You lasted 1 years");
-    EXPECT_EQ(over.costStoneText->text, "20 💎");
+    EXPECT_EQ(over.costStoneText->text, "20");
 }
 
 TEST_F(Feeding, NoEaterEndsTheMealAtOnce) {
@@ -200,7 +208,7 @@ TEST_F(Feeding, RecoverAllCostsTwentyStonesAndLeadsOnToTheCardLimitCheck) {
     EXPECT_EQ(revived, 0);
 
     LocalDataMgr::Ins->AddMagicStoneAmount(6);
-    EXPECT_EQ(over.stoneAmountText->text, "💎 25");
+    EXPECT_EQ(over.stoneAmountText->text, "25");
     over.recoverAllBtn->Click();
     EXPECT_FALSE(over.root->ActiveSelf());
     EXPECT_EQ(LocalDataMgr::Ins->GetMagicStoneAmount(), 5);

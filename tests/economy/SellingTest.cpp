@@ -2,6 +2,7 @@
 // (the card's centre patch wholly on it), unsellable stacks, and the HUD counters.
 #include "EconomyFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
 #include "game/economy/EatFoodPanel.h"
 #include "game/economy/GameTimerMgr.h"
@@ -67,6 +68,7 @@ TEST_F(Selling, TwentyOneCardsOverTheLimitOfTwentyHoldTheYearUntilOneIsSold) {
     EXPECT_EQ(sell.tipsText->text, "1 cards too many");
     EXPECT_EQ(sell.sellText->text, "Sell 1 cards");
     Run(5);
+    Shot("selling_phase");
     EXPECT_TRUE(sell.root->ActiveSelf());  // the phase waits for the player
     EXPECT_EQ(GameTimerMgr::Ins->spendDays, 1);
 
@@ -100,19 +102,29 @@ TEST_F(Selling, AStackSellsForAllItsCardsAndLeavesItsPersons) {
 }
 
 TEST_F(Selling, OnlyASellableStackWhollyOnTheButtonIsSold) {
+    // Half sizes of the button and of a card's centre patch, in world units.
+    auto halfSize = [](const ember::RectNode* r) {
+        ember::Vec3 c[4];
+        r->WorldCorners(c);
+        return ember::Vec2{(c[2].x - c[0].x) / 2, (c[2].y - c[0].y) / 2};
+    };
+    const ember::Vec2 button = halfSize(Ui().sellBtn);
+    emberdeck::Card* probe = Make(kRock, {3, -1, 0});
+    const ember::Vec2 patch = halfSize(probe->smallRegionTrans);
+    CardLogic::ClearGroupCards(probe, true);
+    const float inside = button.x - patch.x - 0.01f;
     struct Case {
         const char* what;
         std::vector<int> ids;
         ember::Vec3 offset;
         bool sells;
     };
-    // The button is 200 x 190 row units (0.94 x 0.89 world); the centre patch of a
-    // card about 0.24 wide.
     const Case cases[] = {
         {"centred", {kRock}, {0, 0, 0}, true},
-        {"patch half off the left edge", {kRock}, {-0.47f, 0, 0}, false},
-        {"patch just inside the right edge", {kRock}, {0.33f, 0, 0}, true},
-        {"patch over the bottom edge", {kRock}, {0, -0.45f, 0}, false},
+        {"patch half off the left edge", {kRock}, {-button.x, 0, 0}, false},
+        {"patch just inside the right edge", {kRock}, {inside, 0, 0}, true},
+        {"patch just over the right edge", {kRock}, {inside + 0.02f, 0, 0}, false},
+        {"patch over the bottom edge", {kRock}, {0, -button.y, 0}, false},
         {"an unsellable card on top", {kStick, kRelic}, {0, 0, 0}, false},
         {"an unsellable root", {kRelic}, {0, 0, 0}, false},
     };

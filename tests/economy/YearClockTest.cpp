@@ -31,6 +31,7 @@ protected:
 
 TEST_F(YearClock, AFastYearEndsAfterHalfItsLengthWithOneWarningAMinuteBeforeTheEnd) {
     ASSERT_TRUE(Ui().oneSpeedBtn->ActiveInHierarchy());
+    Shot("hud");
     Ui().oneSpeedBtn->Click();
     EXPECT_FLOAT_EQ(engine->clock.TimeScale(), 2);
     EXPECT_TRUE(Ui().twoSpeedBtn->ActiveInHierarchy());
@@ -45,6 +46,8 @@ TEST_F(YearClock, AFastYearEndsAfterHalfItsLengthWithOneWarningAMinuteBeforeTheE
         if (Warning() && !wasWarning) {
             ++warnings;
             warnedAt = Timer().countCurYearTime;
+            Frames(6);  // into the flash
+            Shot("hud_warning");
         }
         wasWarning = Warning();
     }

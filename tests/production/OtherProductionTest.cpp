@@ -1,5 +1,6 @@
 // Production without persons: makers, combining, animals and their house, the
 // market and the treasure chest.
+#include <algorithm>
 #include <cmath>
 
 #include "ProductionFixture.h"
@@ -111,14 +112,29 @@ TEST_F(OtherProductionTest, FreeAnimalsHopPennedOnesDoNot) {
     EXPECT_FALSE(hen->animalJumpSeq.IsActive());
     Run(2 * kSlack);
     EXPECT_TRUE(hen->animalJumpSeq.IsActive());
-    Run(2);
+    // Eased as a whole with InOutBack: it first draws back from its slot, and it
+    // is lifted towards the viewer over the midpoint.
+    const ember::Vec3 from = hen->Position();
+    std::vector<ember::Vec3> path;
+    for (float t = 0; t < 2.1f; t += kStep) {  // the hop lasts 2.02 s
+        Run(kStep);
+        path.push_back(hen->Position());
+    }
     const ember::Vec3 p = hen->Position();
-    const bool onSlotX = std::abs(p.x) < 0.01f || std::abs(std::abs(p.x) - 1.3f) < 0.01f;
-    EXPECT_TRUE(onSlotX) << p.x;
-    EXPECT_NEAR(std::abs(p.y), std::abs(p.x) < 0.01f ? 1.2f : std::abs(p.y), 0.01f);
-    EXPECT_GT(std::abs(p.x), 0.01f);  // never straight above or below
+    bool drewBack = false;
+    float lowestZ = 0;
+    for (const ember::Vec3& q : path) {
+        const float along = (q.x - from.x) * (p.x - from.x) + (q.y - from.y) * (p.y - from.y);
+        drewBack = drewBack || along < -1e-4f;
+        lowestZ = std::min(lowestZ, q.z);
+    }
+    EXPECT_TRUE(drewBack);
+    EXPECT_NEAR(lowestZ, -hen->highY, 0.01f);
+    // On a slot beside it, never straight above or below.
+    EXPECT_NEAR(std::abs(p.x - from.x), 1.3f, 0.01f);
+    EXPECT_TRUE(std::abs(p.y - from.y) < 0.01f || std::abs(std::abs(p.y - from.y) - 1.2f) < 0.01f);
     EXPECT_FALSE(hen->animalJumpSeq.IsActive());
-    Run(1 - kSlack - 0.1f);
+    Run(1 - kSlack - 0.2f);
     EXPECT_FALSE(hen->animalJumpSeq.IsActive());
     Run(3 * kSlack);
     EXPECT_TRUE(hen->animalJumpSeq.IsActive());  // the next hop, 3 s after the first

@@ -143,6 +143,26 @@ TEST_F(PersonProductionTest, StoppedGatheringRestartsFromTheRememberedCounts) {
     EXPECT_EQ(CountOf(kRock), 0);
 }
 
+// A pile card restored from a save carries its remaining harvests.
+TEST_F(PersonProductionTest, RestoredPileCardKeepsItsRemainingHarvests) {
+    CardData rock;
+    rock.id = kRock;
+    rock.diePersonId = kPerson;
+    rock.lowMadeCfgId = 1;
+    rock.lowRemainAmount = 1;
+    CardData person = rock;
+    person.id = kPerson;
+    person.blood = 5;
+    person.lowMadeCfgId = -1;
+    emberdeck::Card* root = CardLifeLogic::Ins->CreateCardGroupByData({rock, person}, true);
+    ASSERT_EQ(root->doingAction, CardAction::ManLowMade);
+    Run(10.2f);
+    EXPECT_EQ(CountOf(kBerry), 1);
+    EXPECT_EQ(CountOf(kRock), 0);
+    Run(20);
+    EXPECT_EQ(CountOf(kBerry), 1);
+}
+
 // Bad rows: the work makes nothing, ends cleanly and uses up nothing.
 TEST_F(PersonProductionTest, ARowThatCannotMakeItsCardEndsCleanly) {
     struct Case {

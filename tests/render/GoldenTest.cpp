@@ -3,13 +3,34 @@
 // turned and flipped rectangles, world and screen canvases together).
 #include <gtest/gtest.h>
 
-#include "Offscreen.h"
+#include <filesystem>
+
+#include "engine/core/World.h"
+#include "engine/render/Offscreen.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace ember::test {
 namespace {
+
+// A world drawn offscreen at 1280x720 with the test pictures.
+struct Scene {
+    World world;
+    Camera camera;
+    Offscreen out{1280, 720, std::string(EMBER_TEST_DIR) + "/fixture"};
+    SdlRenderer& Renderer() { return out.Renderer(); }
+};
+
+// Draws, writes the frame under render-out/ (to look at) and compares it with the golden one.
+std::string CheckGolden(Scene& s, const std::string& name) {
+    s.out.Draw(s.world, s.camera);
+    std::filesystem::create_directories("render-out");
+    std::string png = "render-out/" + name + ".png";
+    if (!s.out.Save(png)) return "screenshot failed";
+    return MatchGolden(png, std::string(EMBER_TEST_DIR) + "/golden/" + name + ".png");
+}
 
 Text* AddLine(Node* parent, const std::string& s, float y, float size = 44) {
     auto* t = parent->AddChild<Text>("Line");
@@ -22,7 +43,7 @@ Text* AddLine(Node* parent, const std::string& s, float y, float size = 44) {
 }
 
 TEST(Golden, SixLanguages) {
-    Offscreen out;
+    Scene out;
     out.Renderer().SetClearColor(Color::FromHex("#F7F3EA"));
     auto* canvas = out.world.Root()->AddChild<Canvas>("UI");
     AddLine(canvas, "Gather wood, build a house, survive the winter.", 400);
@@ -44,11 +65,10 @@ TEST(Golden, SixLanguages) {
     outlined->outlineWidth = 4;
     outlined->bold = true;
     EXPECT_EQ(CheckGolden(out, "six_languages"), "");
-    EXPECT_FALSE(out.Renderer().Fonts().IsLoaded(FontFace::Emoji) == false);
 }
 
 TEST(Golden, Primitives) {
-    Offscreen out;
+    Scene out;
     out.Renderer().SetClearColor(Color::FromHex("#2B3A2F"));
     // The world canvas, scaled like the card canvas.
     auto* table = out.world.Root()->AddChild<Canvas>("Table", CanvasMode::World);

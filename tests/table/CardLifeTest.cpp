@@ -149,10 +149,11 @@ TEST_F(TableTest, TakingTheRootOutHandsTheStackToTheNextCard) {
     Card* b = a->childCardsList[0].Get();
     Card* c = a->childCardsList[1].Get();
     a->doingAction = CardAction::NotManMade;
+    ember::Ref<Card> aRef(a);
     int calls = 0;
     CardLifeLogic::Ins->BreakACardFromGroup(a, true, true, [&] { ++calls; });
     StepSeconds(0.3f);
-    EXPECT_FALSE(ember::Ref<Card>(a));
+    EXPECT_FALSE(aRef);
     EXPECT_EQ(calls, 0);  // a destroyed card never calls back
     EXPECT_EQ(StackIds(b), (std::vector<int>{4001, 4001}));
     EXPECT_EQ(c->parentCard.Get(), b);

@@ -1,6 +1,7 @@
 """Card pictures: one Noto Color Emoji code point (hex) and the colour of the disc behind it.
 
-Single code points only (no joiner sequences), so every picture is one glyph of the font.
+Single code points only (no joiner sequences), so every picture is one glyph of the font;
+where one exists, a code point that shows as an emoji by default.
 Idea cards all share the picture of the generic idea id 10000.
 """
 
@@ -48,25 +49,25 @@ CARDS = {
     3002: ("1F3E0", BUILDING),  # house
     3004: ("1F528", BUILDING),  # hammer
     3005: ("1F3FA", BUILDING),  # amphora: the kiln
-    3006: ("2699", BUILDING),   # gear: the mill
+    3006: ("1F3A1", BUILDING),  # wheel: the mill
     3011: ("1F6D6", BUILDING),  # hut: the pen
     3012: ("1F3EA", BUILDING),  # shop
     4000: ("1F333", BASE),     # deciduous tree
     4001: ("1FAB5", BASE),     # wood
     4002: ("1F33F", BASE),     # herb sprig: the vine
-    4003: ("1F7EB", BASE),     # brown square: soil
-    4004: ("26F0", BASE),      # mountain: the boulder
-    4005: ("1FAA8", BASE),     # rock
+    4003: ("1FAB4", BASE),     # potted plant: soil to plant in
+    4004: ("1FAA8", BASE),     # rock: the boulder
+    4005: ("1F94C", BASE),     # curling stone: stone
     4006: ("1F38B", BASE),     # bamboo: reeds
     4007: ("1F9F5", BASE),     # thread
-    4008: ("1F3DC", BASE),     # desert: the clay bank
+    4008: ("1F7EB", BASE),     # brown square: the clay bank
     4009: ("1F7E4", BASE),     # brown circle: clay
-    4010: ("26CF", BASE),      # pick
+    4010: ("1F9F2", BASE),     # magnet: the iron vein
     4011: ("1F311", BASE),     # dark moon: ore
     4012: ("1F33E", BASE),     # sheaf of rice: wheat
-    4013: ("1F3DE", BASE),     # park: the field
+    4013: ("1F33B", BASE),     # sunflower: the field
     4014: ("1F340", BASE),     # four-leaf clover
-    5001: ("1F384", HIGH),     # evergreen: holly
+    5001: ("1F343", HIGH),     # leaves in the wind: holly
     5002: ("1FAA2", HIGH),     # knot
     5003: ("1F9AF", HIGH),     # cane: the staff
     5004: ("1F4CF", HIGH),     # ruler: the plank
@@ -76,17 +77,17 @@ CARDS = {
     5008: ("1F496", HIGH),     # sparkling heart
     5009: ("1F963", HIGH),     # bowl: flour
     5010: ("1FA84", HIGH),     # magic wand
-    5011: ("1F5DD", HIGH),     # old key
+    5011: ("1F511", HIGH),     # key
     5012: ("1F3F9", HIGH),     # bow and arrow
     5013: ("1F531", HIGH),     # trident: the spear
     5014: ("1F9E5", HIGH),     # coat: hide
     5015: ("1F940", HIGH),     # wilted flower: wolfsbane
     5016: ("1F331", HIGH),     # seedling: herb
     6000: ("1F332", PLACE),    # evergreen tree: the wood
-    6001: ("1F3D4", PLACE),    # snow mountain: the hills
-    6002: ("1F32B", PLACE),    # fog: the marsh
-    6003: ("1F3DA", PLACE),    # derelict house
-    6004: ("1F573", PLACE),    # hole: the cave
+    6001: ("1F5FB", PLACE),    # mountain: the hills
+    6002: ("1F438", PLACE),    # frog: the marsh
+    6003: ("1F3F0", PLACE),    # castle: the watchtower
+    6004: ("1F30B", PLACE),    # volcano: the glowing deep
     7000: ("1F414", ANIMAL),   # chicken
     7001: ("1F410", ANIMAL),   # goat
     7002: ("1F407", ANIMAL),   # rabbit

@@ -312,6 +312,10 @@ def language_tables(lang, code, tree_ids):
             problem(f"{where} task {tid} has no text")
         if int(str(tid)[0]) not in world.TASK_GROUPS:
             problem(f"task {tid}: no group {str(tid)[0]}")
+        # (Arabic says "two" with the dual form of the noun, without a digit.)
+        dual = code == "ar" and val == 2
+        if tt in (2, 3, 4, 5, 10) and not dual and str(val) not in t.TASKS.get(tid, ""):
+            problem(f"{where} task {tid}: the text does not say the amount {val}")
         task_rows.append(dict(ID=i(tid), Name=t.TASKS.get(tid, ""), TaskType=i(tt),
                               TargetCard=i(target), TaskValue=i(val)))
     write(base + "任务配置表", task_rows)

@@ -19,7 +19,7 @@ CARDS = {
     1002: ("Chasseur", "Vif et précis à l'arc. Mange 2 nourritures par an."),
     1003: ("Gardien", "Le bouclier du village, solide comme un vieux chêne. Mange 3 nourritures par an."),
     1004: ("Vagabond", "Autrefois loup-garou, libéré par l'aconit. Fort et reconnaissant. Mange 2 nourritures par an."),
-    2000: ("Raisin sauvage", "Sucré, mais vite gâté. Nourriture 1. Plantez-en une grappe dans la terre pour une nouvelle vigne."),
+    2000: ("Raisin sauvage", "Sucré et juteux. Nourriture 1. Plantez-en une grappe dans la terre pour une nouvelle vigne."),
     2001: ("Viande rôtie", "Cuite sur le foyer. Nourriture 4."),
     2002: ("Viande crue", "Nourriture 2. Cuisez-la sur un foyer pour doubler sa valeur."),
     2003: ("Champignon", "Trouvé sous les arbres du bois. Nourriture 1."),
@@ -318,5 +318,5 @@ TUTORIAL = {
     1704: "La chauve-souris n'est plus. Bien joué !",
     1800: "La Longue Nuit",
     1801: "Le Seigneur de la Longue Nuit est venu...",
-    1900: "Gardez la braise en vie. Le Val est à vous.",
+    1900: "Seul, même un mage de braise tombe devant la Longue Nuit. Devenez forts ensemble et gardez la braise en vie.",
 }

@@ -59,7 +59,8 @@ void World::Clear() {
     // Destroyers may add nodes (a farewell effect); go until the scene stays empty.
     for (int guard = 0; guard < 8 && root_->ChildCount() > 0; ++guard) {
         std::vector<Node*> roots = root_->children_;
-        for (Node* n : roots) Destroy(n);
+        for (Node* n : roots)
+            Destroy(n);
         EndFrame();
     }
 }

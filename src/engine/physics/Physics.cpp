@@ -72,7 +72,7 @@ struct Physics::Impl {
     std::vector<uint64_t> contacts;  // sorted pair keys touching after the last step
 
     // Scratch reused between steps.
-    std::unordered_map<uint64_t, std::vector<uint32_t>> grid;
+    std::vector<uint32_t> cellStart, cellBodies;
     std::vector<Body*> live;
     std::vector<Box> boxes;
     struct Pair {
@@ -81,7 +81,6 @@ struct Physics::Impl {
     };
     std::vector<Pair> pairs;  // sorted by key
     std::vector<uint32_t> big;
-    std::vector<uint32_t> stamp;
 
     static bool Usable(const Body& b) {
         if (b.IsDestroyed() || !b.enabled)
@@ -109,65 +108,104 @@ void Physics::Impl::BuildPairs() {
     if (live.size() < 2)
         return;
 
-    // Cell size from the typical body, so a card covers one to four cells.
+    // Cell size from the typical body, so a card covers one to four cells; larger when
+    // the bodies are spread so far that the grid would have far more cells than bodies.
     double sum = 0;
-    for (const Box& b : boxes)
+    Vec2 lo = boxes[0].min, hi = boxes[0].max;
+    for (const Box& b : boxes) {
         sum += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
-    float cell = std::clamp(float(sum / double(boxes.size())), 0.05f, 1000.0f);
-    auto cellOf = [cell](float v) { return long(std::floor(v / cell)); };
-    auto key = [](long x, long y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); };
+        lo = {std::min(lo.x, b.min.x), std::min(lo.y, b.min.y)};
+        hi = {std::max(hi.x, b.max.x), std::max(hi.y, b.max.y)};
+    }
+    float cell = std::max(float(sum / double(boxes.size())), 1e-4f);
+    const double maxCells = 16.0 * double(boxes.size()) + 64;
+    double area = double(hi.x - lo.x) * double(hi.y - lo.y);
+    if (area / (double(cell) * cell) > maxCells)
+        cell = float(std::sqrt(area / maxCells));
+    const long nx = long((hi.x - lo.x) / cell) + 1, ny = long((hi.y - lo.y) / cell) + 1;
+    auto cellX = [&](float v) { return std::clamp(long((v - lo.x) / cell), 0L, nx - 1); };
+    auto cellY = [&](float v) { return std::clamp(long((v - lo.y) / cell), 0L, ny - 1); };
 
-    // Cells list their bodies in creation order, because bodies go in that order.
-    for (auto& [k, v] : grid)
-        v.clear();
+    // A flat grid: cellStart[c]..cellStart[c+1] index cellBodies, each cell listing its
+    // bodies in creation order (bodies go in that order).
     big.clear();
+    cellStart.assign(size_t(nx * ny + 1), 0);
     for (uint32_t i = 0; i < live.size(); ++i) {
         const Box& b = boxes[i];
-        long x0 = cellOf(b.min.x), x1 = cellOf(b.max.x), y0 = cellOf(b.min.y), y1 = cellOf(b.max.y);
+        long x0 = cellX(b.min.x), x1 = cellX(b.max.x), y0 = cellY(b.min.y), y1 = cellY(b.max.y);
         if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerBody) {
             big.push_back(i);
             continue;
         }
-        for (long x = x0; x <= x1; ++x)
-            for (long y = y0; y <= y1; ++y)
-                grid[key(x, y)].push_back(i);
+        for (long y = y0; y <= y1; ++y)
+            for (long x = x0; x <= x1; ++x)
+                ++cellStart[size_t(y * nx + x + 1)];
+    }
+    for (size_t c = 1; c < cellStart.size(); ++c)
+        cellStart[c] += cellStart[c - 1];
+    cellBodies.resize(cellStart.back());
+    std::vector<uint32_t> fill(cellStart.begin(), cellStart.end() - 1);
+    size_t nextBig = 0;
+    for (uint32_t i = 0; i < live.size(); ++i) {
+        if (nextBig < big.size() && big[nextBig] == i) {
+            ++nextBig;
+            continue;
+        }
+        const Box& b = boxes[i];
+        long x0 = cellX(b.min.x), x1 = cellX(b.max.x), y0 = cellY(b.min.y), y1 = cellY(b.max.y);
+        for (long y = y0; y <= y1; ++y)
+            for (long x = x0; x <= x1; ++x)
+                cellBodies[fill[size_t(y * nx + x)]++] = i;
     }
 
-    // Each body meets the later ones sharing a cell with it; going body by body gives
-    // the pairs already sorted by creation order, so no global sort is needed.
-    stamp.assign(live.size(), UINT32_MAX);
-    std::vector<uint32_t> partners;
+    // Each body meets the later ones sharing a cell with it. Merging the sorted cell
+    // lists gives the candidates in creation order, so the pairs come out sorted.
+    struct Run {
+        const uint32_t* at;
+        const uint32_t* end;
+    };
+    std::vector<Run> runs;
     for (uint32_t i = 0; i < live.size(); ++i) {
-        partners.clear();
         const Box& A = boxes[i];
-        auto consider = [&](uint32_t j) {
-            if (j <= i || stamp[j] == i)
-                return;
-            stamp[j] = i;
-            if (Overlaps(A, boxes[j]))
-                partners.push_back(j);
-        };
+        runs.clear();
         bool iBig = std::binary_search(big.begin(), big.end(), i);
         if (iBig) {
+            // Everything after it, through one run of all indices.
             for (uint32_t j = i + 1; j < live.size(); ++j)
-                consider(j);
-        } else {
-            long x0 = cellOf(A.min.x), x1 = cellOf(A.max.x), y0 = cellOf(A.min.y),
-                 y1 = cellOf(A.max.y);
-            for (long x = x0; x <= x1; ++x) {
-                for (long y = y0; y <= y1; ++y) {
-                    const auto& members = grid[key(x, y)];
-                    for (auto it = std::upper_bound(members.begin(), members.end(), i);
-                         it != members.end(); ++it)
-                        consider(*it);
-                }
-            }
-            for (uint32_t j : big)
-                consider(j);
+                if (Overlaps(A, boxes[j]))
+                    pairs.push_back({PairKey(live[i]->order_, live[j]->order_), i, j});
+            continue;
         }
-        std::sort(partners.begin(), partners.end());
-        for (uint32_t j : partners)
-            pairs.push_back({PairKey(live[i]->order_, live[j]->order_), i, j});
+        long x0 = cellX(A.min.x), x1 = cellX(A.max.x), y0 = cellY(A.min.y), y1 = cellY(A.max.y);
+        for (long y = y0; y <= y1; ++y) {
+            for (long x = x0; x <= x1; ++x) {
+                const uint32_t* first = cellBodies.data() + cellStart[size_t(y * nx + x)];
+                const uint32_t* last = cellBodies.data() + cellStart[size_t(y * nx + x + 1)];
+                first = std::upper_bound(first, last, i);
+                if (first != last)
+                    runs.push_back({first, last});
+            }
+        }
+        auto bigFrom = std::upper_bound(big.begin(), big.end(), i);
+        if (bigFrom != big.end())
+            runs.push_back({&*bigFrom, big.data() + big.size()});
+        uint32_t previous = UINT32_MAX;
+        while (!runs.empty()) {
+            size_t m = 0;
+            for (size_t r = 1; r < runs.size(); ++r)
+                if (*runs[r].at < *runs[m].at)
+                    m = r;
+            uint32_t j = *runs[m].at++;
+            if (runs[m].at == runs[m].end) {
+                runs[m] = runs.back();
+                runs.pop_back();
+            }
+            if (j == previous)
+                continue;
+            previous = j;
+            if (Overlaps(A, boxes[j]))
+                pairs.push_back({PairKey(live[i]->order_, live[j]->order_), i, j});
+        }
     }
 }
 
@@ -187,9 +225,8 @@ void Physics::Impl::Compact() {
             it->second = true;
     }
     std::vector<std::unique_ptr<Body>> gone;
-    auto keep = std::stable_partition(
-        bodies.begin(), bodies.end(),
-        [&](const std::unique_ptr<Body>& b) {
+    auto keep =
+        std::stable_partition(bodies.begin(), bodies.end(), [&](const std::unique_ptr<Body>& b) {
             return !b->IsDestroyed() || dead[b->order_] || b->deadSince_ + 1 >= steps;
         });
     for (auto it = keep; it != bodies.end(); ++it) {

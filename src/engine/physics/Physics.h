@@ -29,7 +29,10 @@ public:
     Node* Owner() const { return owner_.Get(); }
     uint32_t Layer() const { return layer_; }  // bit
     // Box in the owner's local units: centre and size, scaled by the owner's world scale.
-    void SetBox(Vec3 center, Vec3 size) { center_ = center; size_ = size; }
+    void SetBox(Vec3 center, Vec3 size) {
+        center_ = center;
+        size_ = size;
+    }
     Vec3 BoxCenter() const { return center_; }
     Vec3 BoxSize() const { return size_; }
     bool enabled = true;

@@ -148,6 +148,21 @@ SurfacePtr GrowAlpha(SDL_Surface* src, int r) {
     return out;
 }
 
+void Multiply(SDL_Surface* s, Color c) {
+    if (c == Color::White()) return;
+    for (int y = 0; y < s->h; ++y) {
+        uint32_t* row = Row(s, y);
+        for (int x = 0; x < s->w; ++x) {
+            uint32_t p = row[x];
+            uint32_t a = uint32_t(((p >> 24) & 0xFF) * c.a + 0.5f);
+            uint32_t r = uint32_t(((p >> 16) & 0xFF) * c.r + 0.5f);
+            uint32_t g = uint32_t(((p >> 8) & 0xFF) * c.g + 0.5f);
+            uint32_t b = uint32_t((p & 0xFF) * c.b + 0.5f);
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
 void BlendOver(SDL_Surface* dst, SDL_Surface* src, int ox, int oy) {
     for (int y = 0; y < src->h; ++y) {
         int dy = y + oy;

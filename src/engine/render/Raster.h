@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "engine/core/Math.h"
+
 namespace ember {
 
 struct SurfaceDeleter {
@@ -29,6 +31,8 @@ void RadialCut(SDL_Surface* s, float amount);
 SurfacePtr ScaleArea(SDL_Surface* src, int w, int h);
 // The alpha grown by r pixels, as a white mask: the outline under a text.
 SurfacePtr GrowAlpha(SDL_Surface* src, int r);
+// Multiplies every pixel by a colour (a white mask becomes that colour).
+void Multiply(SDL_Surface* s, Color c);
 // Copies src over dst at (x, y), blending by src alpha.
 void BlendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y);
 

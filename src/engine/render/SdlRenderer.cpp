@@ -24,6 +24,9 @@ uint8_t Byte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); 
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 int Px(float v) { return int(std::lround(std::fabs(v))); }
 Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+uint32_t Rgb(Color c) { return (uint32_t(Byte(c.r)) << 16) | (uint32_t(Byte(c.g)) << 8) | Byte(c.b); }
+// Only the alpha is left to apply when drawing; the colour is in the picture.
+Color AlphaOnly(Color c) { return {1, 1, 1, c.a}; }
 
 bool IsCircle(const std::string& sprite) { return sprite == "UI/Circle"; }
 bool IsPlainShape(const std::string& sprite) { return sprite.empty() || sprite.rfind("UI/", 0) == 0; }
@@ -133,11 +136,12 @@ void SdlRenderer::DrawPlain(const Graphic& g, const Mapping& m) {
     if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return;
     SpriteKey key;
     key.w = w, key.h = h;
+    key.rgb = Rgb(g.color);
     Vec3 c[4];
     g.WorldCorners(c);
     Vec2 q[4];
     for (int i = 0; i < 4; ++i) q[i] = m.ToScreen(c[i]);
-    DrawQuad(sprites_->Get(key), 0, 0, 1, 1, q, g.color);
+    DrawQuad(sprites_->Get(key), 0, 0, 1, 1, q, AlphaOnly(g.color));
 }
 
 void SdlRenderer::DrawImage(const Image& img, const Mapping& m) {
@@ -162,15 +166,17 @@ void SdlRenderer::DrawImage(const Image& img, const Mapping& m) {
             key.placeholder = img.placeholder;
         }
         if (img.fillMethod == FillMethod::Radial) key.radial = int(fill * 200) * 5;
+        key.rgb = Rgb(img.color);
         SDL_Texture* tex = sprites_->Get(key);
+        Color alpha = AlphaOnly(img.color);
         if (img.fillMethod == FillMethod::Horizontal) {
             Vec2 f[4] = {q[0], q[1], Lerp(q[1], q[2], fill), Lerp(q[0], q[3], fill)};
-            DrawQuad(tex, 0, 0, fill, 1, f, img.color);
+            DrawQuad(tex, 0, 0, fill, 1, f, alpha);
         } else if (img.fillMethod == FillMethod::Vertical) {
             Vec2 f[4] = {q[0], Lerp(q[0], q[1], fill), Lerp(q[3], q[2], fill), q[3]};
-            DrawQuad(tex, 0, 1 - fill, 1, 1, f, img.color);
+            DrawQuad(tex, 0, 1 - fill, 1, 1, f, alpha);
         } else {
-            DrawQuad(tex, 0, 0, 1, 1, q, img.color);
+            DrawQuad(tex, 0, 0, 1, 1, q, alpha);
         }
     }
     if (img.outlineWidth > 0 && img.outlineColor.a > 0) {
@@ -178,7 +184,8 @@ void SdlRenderer::DrawImage(const Image& img, const Mapping& m) {
         key.w = w, key.h = h;
         key.radius = IsCircle(img.sprite) ? std::min(w, h) / 2 + 1 : Px(img.cornerRadius * unit);
         key.stroke = std::max(1, Px(img.outlineWidth * unit));
-        DrawQuad(sprites_->Get(key), 0, 0, 1, 1, q, img.outlineColor);
+        key.rgb = Rgb(img.outlineColor);
+        DrawQuad(sprites_->Get(key), 0, 0, 1, 1, q, AlphaOnly(img.outlineColor));
     }
 }
 
@@ -197,8 +204,19 @@ void SdlRenderer::DrawText(const Text& t, const Mapping& m) {
     key.langHint = t.langHint;
     bool outlined = t.outlineWidth > 0 && t.outlineColor.a > 0;
     key.outlinePx = outlined ? std::max(1, int(std::lround(t.outlineWidth * sy))) : 0;
+    key.rgb = Rgb(t.color);
+    key.outlineRgb = outlined ? Rgb(t.outlineColor) : 0;
     const TextTexture* tex = texts_->Get(key);
     if (!tex) return;
+    // A label that does not wrap shrinks to its box rather than run over its card.
+    int boxW = Px(t.Size().x * sx);
+    if (!t.wrap && boxW > 0 && tex->w - 2 * tex->pad > boxW) {
+        float shrink = float(boxW) / float(tex->w - 2 * tex->pad);
+        key.px = std::max(3, int(key.px * shrink));
+        if (outlined) key.outlinePx = std::max(1, int(std::lround(t.outlineWidth * sy * shrink)));
+        tex = texts_->Get(key);
+        if (!tex) return;
+    }
 
     // Place the picture in the rectangle by the alignment, in the node's own units.
     Vec2 size = t.Size(), pivot = t.Pivot();
@@ -213,8 +231,8 @@ void SdlRenderer::DrawText(const Text& t, const Mapping& m) {
     Vec3 local[4] = {{left, top - lh, 0}, {left, top, 0}, {left + lw, top, 0}, {left + lw, top - lh, 0}};
     Vec2 q[4];
     for (int i = 0; i < 4; ++i) q[i] = m.ToScreen(t.TransformPoint(local[i]));
-    if (outlined && tex->outline) DrawQuad(tex->outline, 0, 0, 1, 1, q, t.outlineColor);
-    DrawQuad(tex->fill, 0, 0, 1, 1, q, t.color);
+    if (outlined && tex->outline) DrawQuad(tex->outline, 0, 0, 1, 1, q, AlphaOnly(t.outlineColor));
+    DrawQuad(tex->fill, 0, 0, 1, 1, q, AlphaOnly(t.color));
 }
 
 void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }

@@ -9,27 +9,6 @@
 
 namespace ember {
 
-namespace {
-inline uint32_t* Row(SDL_Surface* s, int y) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-}
-
-// Multiplies every pixel by a colour (a white mask becomes that colour).
-void Multiply(SDL_Surface* s, Color c) {
-    if (c == Color::White()) return;
-    for (int y = 0; y < s->h; ++y) {
-        uint32_t* row = Row(s, y);
-        for (int x = 0; x < s->w; ++x) {
-            uint32_t p = row[x];
-            uint32_t a = uint32_t(((p >> 24) & 0xFF) * c.a + 0.5f);
-            uint32_t r = uint32_t(((p >> 16) & 0xFF) * c.r + 0.5f);
-            uint32_t g = uint32_t(((p >> 8) & 0xFF) * c.g + 0.5f);
-            uint32_t b = uint32_t((p & 0xFF) * c.b + 0.5f);
-            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
-    }
-}
-}  // namespace
 
 size_t SpriteKeyHash::operator()(const SpriteKey& k) const {
     size_t h = std::hash<std::string>()(k.path);
@@ -40,6 +19,7 @@ size_t SpriteKeyHash::operator()(const SpriteKey& k) const {
     mix(size_t(k.radius));
     mix(size_t(k.stroke));
     mix(size_t(k.radial));
+    mix(size_t(k.rgb));
     return h;
 }
 
@@ -140,6 +120,9 @@ SurfacePtr SpriteCache::Make(const SpriteKey& key) {
         s = MakePlaceholder(key);
     }
     if (s && key.radial < 1000) RadialCut(s.get(), key.radial / 1000.0f);
+    // The colour is part of the picture: the software renderer blends untinted pictures much faster.
+    if (s && key.rgb != 0xFFFFFF)
+        Multiply(s.get(), {((key.rgb >> 16) & 0xFF) / 255.0f, ((key.rgb >> 8) & 0xFF) / 255.0f, (key.rgb & 0xFF) / 255.0f, 1});
     return s;
 }
 

@@ -2,8 +2,8 @@
 // rectangles and rings for panels, badges and outlines, and the manifest's
 // emoji pictures (scaled down with care, on their disc). A path without a
 // picture gets a placeholder face: its letter on a disc tinted from the path,
-// so a missing picture is seen, never an empty box. White shapes are tinted
-// when drawn.
+// so a missing picture is seen, never an empty box. Each picture is made in
+// its tint; only its alpha is applied when drawn.
 #pragma once
 
 #include <SDL.h>
@@ -25,6 +25,7 @@ struct SpriteKey {
     int radius = 0;           // plain shapes: corner radius in pixels
     int stroke = 0;           // plain shapes: only a ring of this width
     int radial = 1000;        // radial fill in thousandths; 1000 is whole
+    uint32_t rgb = 0xFFFFFF;  // the tint, made into the picture (alpha is applied when drawn)
     bool operator==(const SpriteKey&) const = default;
 };
 

@@ -5,6 +5,12 @@
 
 namespace ember {
 
+namespace {
+Color RgbColor(uint32_t rgb) {
+    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1};
+}
+}  // namespace
+
 size_t TextKeyHash::operator()(const TextKey& k) const {
     size_t h = std::hash<std::string>()(k.text);
     auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
@@ -14,6 +20,8 @@ size_t TextKeyHash::operator()(const TextKey& k) const {
     mix(size_t(k.align));
     mix(std::hash<std::string>()(k.langHint));
     mix(size_t(k.outlinePx));
+    mix(size_t(k.rgb));
+    mix(size_t(k.outlineRgb));
     return h;
 }
 
@@ -65,11 +73,13 @@ const TextTexture* TextCache::Get(const TextKey& key) {
         SDL_Rect at{pad, pad, fill->w, fill->h};
         SDL_BlitSurface(fill.get(), nullptr, padded.get(), &at);
         SurfacePtr grown = GrowAlpha(padded.get(), pad);
+        Multiply(grown.get(), RgbColor(key.outlineRgb));
         e.tex.outline = SDL_CreateTextureFromSurface(renderer_, grown.get());
         fill = std::move(padded);
         e.tex.pad = pad;
     }
     if (fill) {
+        Multiply(fill.get(), RgbColor(key.rgb));
         e.tex.fill = SDL_CreateTextureFromSurface(renderer_, fill.get());
         e.tex.w = fill->w;
         e.tex.h = fill->h;

@@ -22,6 +22,8 @@ struct TextKey {
     int align = 1;
     std::string langHint;
     int outlinePx = 0;
+    uint32_t rgb = 0xFFFFFF;         // text colour, made into the picture
+    uint32_t outlineRgb = 0;         // outline colour
     bool operator==(const TextKey&) const = default;
 };
 

@@ -15,6 +15,7 @@ struct RoutineScheduler::Entry {
     uint64_t id = 0;
     bool hasOwner = false;
     Ref<Node> owner;
+    const Node* ownerRaw = nullptr;  // the key in byOwner_, even after the node is gone
     std::coroutine_handle<Routine::promise_type> h;
     bool stopped = false;  // stopped, finished or its owner gone
     bool running = false;  // inside resume right now
@@ -56,6 +57,9 @@ RoutineHandle RoutineScheduler::Start(Node* owner, Routine routine) {
     e->id = nextId_++;
     e->hasOwner = owner != nullptr;
     e->owner = owner;
+    e->ownerRaw = owner;
+    if (owner)
+        byOwner_[owner].push_back(e->id);
     e->h = routine.h_;
     routine.h_ = {};
     e->h.promise().scheduler = this;
@@ -93,15 +97,19 @@ void RoutineScheduler::Stop(RoutineHandle h) {
 }
 
 void RoutineScheduler::StopAll(Node* owner) {
-    if (!owner)
+    auto it = byOwner_.find(owner);
+    if (!owner || it == byOwner_.end())
         return;
-    for (auto& e : entries_)
-        if (e->hasOwner && e->owner.Get() == owner)
+    for (uint64_t id : it->second)
+        if (Entry* e = Find(id))
             e->stopped = true;
-    // Refs to a destroyed owner already read as none; catch those too.
+}
+
+void RoutineScheduler::Clear() {
     for (auto& e : entries_)
-        if (e->hasOwner && !e->owner)
-            e->stopped = true;
+        e->stopped = true;
+    if (depth_ == 0)
+        Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle h) const {
@@ -140,6 +148,13 @@ void RoutineScheduler::Compact() {
                                       [](const std::unique_ptr<Entry>& e) { return !e->stopped; });
     std::move(keep, entries_.end(), std::back_inserter(dead));
     entries_.erase(keep, entries_.end());
+    for (auto& e : dead) {
+        if (auto it = byOwner_.find(e->ownerRaw); it != byOwner_.end()) {
+            std::erase(it->second, e->id);
+            if (it->second.empty())
+                byOwner_.erase(it);
+        }
+    }
     dead.clear();
 }
 

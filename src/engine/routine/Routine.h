@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -80,6 +81,8 @@ public:
     RoutineHandle Start(Node* owner, Routine routine);
     void Stop(RoutineHandle h);
     void StopAll(Node* owner);
+    // Stops and frees every routine (the end of a game).
+    void Clear();
     bool IsRunning(RoutineHandle h) const;
     // One step of every routine started before this call, in start order.
     void StepAll();
@@ -91,6 +94,7 @@ private:
     Entry* Find(uint64_t id) const;
     void Compact();  // frees stopped routines; only when none is executing
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<const Node*, std::vector<uint64_t>> byOwner_;  // ids by owner
     uint64_t nextId_ = 1;
     int depth_ = 0;  // routines executing right now (a step may start another)
 };

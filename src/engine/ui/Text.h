@@ -19,7 +19,7 @@ public:
     bool bold = false;
     TextAlign align = TextAlign::Center;
     TextVAlign valign = TextVAlign::Middle;
-    bool wrap = true;  // wraps to Size().x
+    bool wrap = true;  // wraps to Size().x; a label that does not wrap shrinks to fit it
     Color outlineColor = Color::Clear();
     float outlineWidth = 0;
     // "zh" or "ja" picks the CJK face for Han characters; empty follows the game's language.

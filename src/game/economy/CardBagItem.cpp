@@ -20,9 +20,9 @@ constexpr ember::Vec2 kSize{200, 190};
 constexpr ember::Color kOpenFace{0.55f, 0.36f, 0.62f, 1};  // a cloth bag
 constexpr ember::Color kLockFace{0.45f, 0.42f, 0.40f, 1};
 constexpr ember::Color kText = ember::Color::White();
-constexpr ember::Vec2 kIconPos{0, 18};
-constexpr float kIconFont = 78;
-constexpr ember::Vec2 kNamePos{0, 66};
+constexpr ember::Vec2 kIconPos{0, 6};
+constexpr float kIconFont = 60;
+constexpr ember::Vec2 kNamePos{0, 62};
 constexpr ember::Vec2 kNameSize{190, 44};
 constexpr float kNameFont = 26;
 constexpr ember::Vec2 kGoldPos{0, -62};
@@ -38,7 +38,7 @@ CardBagItem::CardBagItem() : ember::RectNode("CardBagItem") {
     open->outlineColor = PanelKit::kPlateEdge;
     open->outlineWidth = 5;
     openObj = open;
-    PanelKit::Label(open, "icon", kIconPos, {kSize.x, 100}, kIconFont, kText, "🎒");
+    PanelKit::Label(open, "icon", kIconPos, {kSize.x, 70}, kIconFont, kText, "🎒");
     nameText = PanelKit::Label(open, "nameText", kNamePos, kNameSize, kNameFont, kText);
     nameText->bold = true;
     goldText = PanelKit::Label(open, "goldText", kGoldPos, kGoldSize, kGoldFont, kText);

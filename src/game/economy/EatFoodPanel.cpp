@@ -112,6 +112,12 @@ void EatFoodPanel::OnClickEatBtn() {
 
 void EatFoodPanel::TryEatFood() {
     if (StackSceneMgr::Ins) StackSceneMgr::Ins->isEatingFood = true;
+    BuildLists();
+    if (eatCor_) ember::Engine::Ins->routines.Stop(eatCor_);
+    eatCor_ = ember::Engine::Ins->routines.Start(this, PersonEatFood_Cor());
+}
+
+void EatFoodPanel::BuildLists() {
     eaters.clear();
     CardList food;
     if (CardLifeLogic::Ins) {
@@ -129,8 +135,6 @@ void EatFoodPanel::TryEatFood() {
               [](const ember::Ref<Card>& a, const ember::Ref<Card>& b) {
                   return Priority(a) > Priority(b);
               });
-    if (eatCor_) ember::Engine::Ins->routines.Stop(eatCor_);
-    eatCor_ = ember::Engine::Ins->routines.Start(this, PersonEatFood_Cor());
 }
 
 void EatFoodPanel::TypesFood(const CardList& food) {

@@ -43,6 +43,8 @@ public:
     void OnClickEatBtn();
     // Builds and sorts the four lists and starts the meal.
     void TryEatFood();
+    // The eaters by priority and the food dealt into its three lists.
+    void BuildLists();
     // Deals food cards into the three food lists by where they lie.
     void TypesFood(const CardList& food);
     ember::Routine PersonEatFood_Cor();

@@ -40,8 +40,10 @@ constexpr ember::Vec2 kReturnPos{-190, -175};
 constexpr ember::Vec2 kRecoverPos{190, -175};
 constexpr ember::Vec2 kBigButtonSize{300, 100};
 constexpr float kButtonFont = 44;
-constexpr ember::Vec2 kCostPos{30, 0};
-constexpr ember::Vec2 kCostSize{160, 80};
+constexpr ember::Vec2 kCostPos{0, 0};
+constexpr ember::Vec2 kCostSize{100, 80};
+constexpr ember::Vec2 kGlyphSize{80, 80};
+const char* const kStone = "💎";
 }  // namespace
 
 GameOverPanel::GameOverPanel() : ember::RectNode("GameOverPanel") {
@@ -52,26 +54,33 @@ GameOverPanel::GameOverPanel() : ember::RectNode("GameOverPanel") {
     PanelKit::Img(root, "shade", {kScreen.x / 2, kScreen.y / 2}, kScreen, kShade)->raycastTarget =
         true;
     auto* plate = PanelKit::Plate(root, "plate", kPlatePos, kPlateSize);
-    PanelKit::Label(plate, "icon", kSkullPos, kSkullSize, kSkullFont, PanelKit::kInk, "🪦");
+    // Glyph labels stay white so the pictures keep their own colours.
+    PanelKit::Label(plate, "icon", kSkullPos, kSkullSize, kSkullFont, ember::Color::White(), "🪦");
     contentText = PanelKit::Label(plate, "contentText", kContentPos, kContentSize, kContentFont);
     contentText->bold = true;
+    PanelKit::Label(plate, "stoneIcon", {kStonesPos.x - 70, kStonesPos.y}, kGlyphSize, kStonesFont,
+                    ember::Color::White(), kStone);
     stoneAmountText =
         PanelKit::Label(plate, "stoneAmountText", kStonesPos, kStonesSize, kStonesFont);
     addStoneBtn = PanelKit::Btn(plate, "addStoneBtn", kAddStonePos, kAddStoneSize,
                                 PanelKit::kGreen, "+", kButtonFont, [this] { OnClickAddStoneBtn(); });
     returnBtn = PanelKit::Btn(plate, "returnBtn", kReturnPos, kBigButtonSize, PanelKit::kButton,
-                              "↩", kButtonFont, [this] { OnClickReturnBtn(); });
+                              "↩", kButtonFont, [this] { OnClickReturnBtn(); },
+                              ember::Color::White());
     recoverAllBtn = PanelKit::Btn(plate, "recoverAllBtn", kRecoverPos, kBigButtonSize,
                                   PanelKit::kGreen, "", kButtonFont,
                                   [this] { OnClickRecoverAllBtn(); });
     // The recover button reads "❤ 20 💎": the heart on its label, the price beside it.
     if (auto* label = dynamic_cast<ember::Text*>(recoverAllBtn->FindChild("Label"))) {
-        label->text = "❤";
-        label->SetLocalPosition({-80, 0, 0});
-        label->SetSize({100, kBigButtonSize.y});
+        label->text = "❤️";
+        label->color = ember::Color::White();
+        label->SetLocalPosition({-90, 0, 0});
+        label->SetSize(kGlyphSize);
     }
     costStoneText = PanelKit::Label(recoverAllBtn, "costStoneText", kCostPos, kCostSize,
                                     kButtonFont);
+    PanelKit::Label(recoverAllBtn, "costIcon", {kCostPos.x + 70, 0}, kGlyphSize, kButtonFont,
+                    ember::Color::White(), kStone);
     root->SetActive(false);
     sub_ = EventClass::OnUpdateMagicStone.Add([this] { OnUpdateMagicStone(); });
 }
@@ -89,7 +98,7 @@ void GameOverPanel::Show(int /*gotCardAmount*/, int days, std::function<void()> 
     contentText->text =
         PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::GameOver), '3', std::to_string(days));
     OnUpdateMagicStone();
-    costStoneText->text = std::to_string(GameConst::RecoverAllCostStone) + " 💎";
+    costStoneText->text = std::to_string(GameConst::RecoverAllCostStone);
 }
 
 void GameOverPanel::Hide() { root->SetActive(false); }
@@ -126,7 +135,7 @@ void GameOverPanel::OnClickAddStoneBtn() { EconomyLinks::Call(&EconomyLinks::sto
 
 void GameOverPanel::OnUpdateMagicStone() {
     const int stones = LocalDataMgr::Ins ? LocalDataMgr::Ins->GetMagicStoneAmount() : 0;
-    stoneAmountText->text = "💎 " + std::to_string(stones);
+    stoneAmountText->text = std::to_string(stones);
 }
 
 }  // namespace emberdeck

@@ -104,8 +104,10 @@ GameUIMgr::GameUIMgr(int bagButtons)
     : ember::Canvas("GameUIMgr", ember::CanvasMode::Screen), bagButtons_(bagButtons) {
     Ins = this;
     sortOrder = 10;
+    // The HUD lays out from the bottom left corner of the reference screen.
     SetPivot({0, 0});
     SetSize(kScreen);
+    SetLocalPosition({0, 0, 0});
     foodSprites = {"🍞", "🥀"};
     settingBtnSprites = {"✖", "⚙"};
 }
@@ -141,7 +143,7 @@ void GameUIMgr::BuildHud() {
     // The pause overlay lies under the bar, so the bar's buttons stay in reach;
     // a click on the overlay resumes as the pause button does.
     auto* pause = PanelKit::Btn(this, "pausePanel", {kScreen.x / 2, kScreen.y / 2}, kScreen,
-                                kPauseShade, "⏸", kPauseFont, [this] { OnClickPauseBtn(); },
+                                kPauseShade, "II", kPauseFont, [this] { OnClickPauseBtn(); },
                                 Color::White());
     pause->outlineWidth = 0;
     pause->cornerRadius = 0;
@@ -154,7 +156,7 @@ void GameUIMgr::BuildHud() {
 
     leftArrowTrans = PanelKit::Btn(bar, "leftArrowTrans", at(kLeftArrowPos), kSmallButton,
                                    PanelKit::kButton, "📜", kButtonFont,
-                                   [this] { OnClickLeftArrowBtn(); });
+                                   [this] { OnClickLeftArrowBtn(); }, Color::White());
 
     ideaTipsRoot = PanelKit::Rect(bar, "ideaTipsRoot", at(kIdeaTipsPos), kIdeaTipsSize);
     // Two fields carry the tip line: a dark copy under the light one as its shadow.
@@ -199,10 +201,11 @@ void GameUIMgr::BuildHud() {
     oneSpeedBtn = PanelKit::Btn(bar, "oneSpeedBtn", at(kSpeedPos), kSmallButton, PanelKit::kButton,
                                 "▶", kButtonFont, [this] { OnClickOneSpeedBtn(); });
     twoSpeedBtn = PanelKit::Btn(bar, "twoSpeedBtn", at(kSpeedPos), kSmallButton, PanelKit::kGreen,
-                                "⏩", kButtonFont, [this] { OnClickTwoSpeedBtn(); });
+                                "▶▶", kButtonFont, [this] { OnClickTwoSpeedBtn(); });
     twoSpeedBtn->SetActive(false);
-    pauseBtn = PanelKit::Btn(bar, "pauseBtn", at(kPausePos), kSmallButton, PanelKit::kButton, "⏸",
+    pauseBtn = PanelKit::Btn(bar, "pauseBtn", at(kPausePos), kSmallButton, PanelKit::kButton, "II",
                              kButtonFont, [this] { OnClickPauseBtn(); });
+    if (auto* label = dynamic_cast<ember::Text*>(pauseBtn->FindChild("Label"))) label->bold = true;
     settingBtnTrans = PanelKit::Btn(bar, "settingBtnTrans", at(kSettingPos), kSmallButton,
                                     PanelKit::kButton, "", kButtonFont,
                                     [this] { OnClickSettingBtn(); });

@@ -56,11 +56,11 @@ ember::RectNode* PixelHolder(ember::Node& card, const char* name) {
 
 // A round badge with its number: white rim, colour disc, bold white digits.
 void AddBadge(ember::Node* face, const char* name, ember::Vec3 pos, Color color, Image*& bg, Text*& text) {
-    bg = AddImage(face, name, {40, 40}, pos, color);
+    bg = AddImage(face, name, {44, 44}, pos, color);
     bg->sprite = "UI/Circle";
     bg->outlineColor = kBadgeRim;
     bg->outlineWidth = 3;
-    text = AddText(bg, "Text", {36, 30}, 21, Color::White());
+    text = AddText(bg, "Text", {40, 32}, 23, Color::White());
     text->bold = true;
     text->outlineColor = kNumberOutline;
     text->outlineWidth = 1.6f;

@@ -40,7 +40,10 @@ void Hop(Card& a) {
 
 ember::Routine AnimalJumpLoop(Card* a) {
     while (a->isAnimalLoopJump) {
-        co_await Routines().Start(a, a->WaitTimeCor(a->animalJumpTime));
+        // Started in a statement of its own: GCC 12 destroys the temporaries of a
+        // co_await expression twice.
+        const ember::RoutineHandle wait = Routines().Start(a, a->WaitTimeCor(a->animalJumpTime));
+        co_await wait;
         if (!a->isAnimalLoopJump)
             break;
         // The next wait starts at once: a hop and the following wait overlap.
@@ -53,7 +56,8 @@ ember::Routine AutoMadeLoop(Card* a, std::shared_ptr<const AutoMadeCfg> row) {
         ember::Log::Error("异常: " + std::string(kAutoProduction) + " row " +
                           std::to_string(row->id) + " has no positive SpaceTime");
     while (a->isLoopAnimalAutoMade) {
-        co_await Routines().Start(a, a->WaitTimeCor(row->SpaceTime));
+        const ember::RoutineHandle wait = Routines().Start(a, a->WaitTimeCor(row->SpaceTime));
+        co_await wait;
         if (!a->isLoopAnimalAutoMade)
             break;
         if (!ProductionOutput::Make(a->Position(), row->Out, false, kAutoProduction, row->id)) {

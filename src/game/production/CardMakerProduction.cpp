@@ -56,8 +56,11 @@ ember::Routine NotManMadeRoutine(Card* root, std::shared_ptr<const NotManMadeCfg
         co_return;
     if (c->Maker == SpecialCardId::Soil && IsExactlyOne(c->MatList, SpecialCardId::Grape))
         ProductionLinks::Call(&ProductionLinks::taskPlantGrapeOnSoil);
-    co_await Routines().Start(
+    // Started in a statement of its own: GCC 12 destroys the temporaries of a
+    // co_await expression twice.
+    const ember::RoutineHandle wait = Routines().Start(
         root, root->ShowTimeProgressCall(c->WaitTime, [root, c] { MakerOutput(root, *c); }));
+    co_await wait;
 }
 
 void CombineOutput(Card* root, const CombineNewCfg& c) {
@@ -75,8 +78,9 @@ void CombineOutput(Card* root, const CombineNewCfg& c) {
 ember::Routine CombineNewRoutine(Card* root, std::shared_ptr<const CombineNewCfg> c) {
     root->doingAction = CardAction::CombineNew;
     ProductionLinks::Call(&ProductionLinks::tutorialOnDoCardAction);
-    co_await Routines().Start(
+    const ember::RoutineHandle wait = Routines().Start(
         root, root->ShowTimeProgressCall(c->WaitTime, [root, c] { CombineOutput(root, *c); }));
+    co_await wait;
 }
 
 }  // namespace

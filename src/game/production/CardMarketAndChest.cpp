@@ -48,9 +48,12 @@ ember::Routine MarketSellLoop(Card* market) {
         ember::Ref<Card> first = market->childCardsList.front();
         market->ShowTimeProgress(GameConst::MarketTime, nullptr);
         // Ends without a sale when the market is emptied before the time is up.
-        co_await Routines().Start(
+        // Started in a statement of its own: GCC 12 destroys the temporaries of a
+        // co_await expression twice.
+        const ember::RoutineHandle wait = Routines().Start(
             market, market->WaitTimeCor222(GameConst::MarketTime,
                                            [market, first] { MarketSale(market, first); }));
+        co_await wait;
     }
 }
 

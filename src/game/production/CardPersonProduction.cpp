@@ -89,10 +89,13 @@ ember::Routine ManMadeRoutine(Card* root, std::shared_ptr<const ManHighMadeCfg> 
     if (c->OutAmount != ProductionOutput::EndlessOutAmount) {
         for (int n = 0; n < c->OutAmount; ++n) {
             const bool isLast = n + 1 == c->OutAmount;
-            co_await Routines().Start(
+            // Started in a statement of its own: GCC 12 destroys the temporaries of a
+            // co_await expression twice.
+            const ember::RoutineHandle wait = Routines().Start(
                 root, root->ShowTimeProgressCall(c->OutSpaceTime, [root, c, isLast, failed] {
                     *failed = !ManMadeOutput(*root, *c, isLast);
                 }));
+            co_await wait;
             if (*failed) {
                 root->StopManMadeCor();
                 co_return;
@@ -117,12 +120,13 @@ ember::Routine ManMadeRoutine(Card* root, std::shared_ptr<const ManHighMadeCfg> 
         ember::Log::Error(std::string("异常: ") + kPersonProduction + " row " +
                           std::to_string(c->id) + " explores without a positive OutSpaceTime");
     while (true) {
-        co_await Routines().Start(
-            root, root->ShowTimeProgressCall(c->OutSpaceTime, [root, c, failed] {
+        const ember::RoutineHandle wait =
+            Routines().Start(root, root->ShowTimeProgressCall(c->OutSpaceTime, [root, c, failed] {
                 const std::optional<int> id = ProductionOutput::Draw(c->OutCardPool);
                 *failed = !id || !ProductionOutput::Make(root->Position(), *id, false,
                                                          kPersonProduction, c->id);
             }));
+        co_await wait;
         if (*failed) {
             root->StopManMadeCor();
             co_return;
@@ -190,10 +194,11 @@ ember::Routine ManLowMadeRoutine(Card* root, std::shared_ptr<const ManLowMadeCfg
         const int count = StartHarvests(*m, *c);
         for (int n = 0; n < count; ++n) {
             const bool isLast = n + 1 == count;
-            co_await Routines().Start(
+            const ember::RoutineHandle wait = Routines().Start(
                 root, root->ShowTimeProgressCall(c->OutSpaceTime, [root, c, m, isLast, failed] {
                     *failed = !Harvest(*root, *c, m.Get(), isLast);
                 }));
+            co_await wait;
             if (*failed) {
                 root->StopManLowMadeCor();
                 co_return;

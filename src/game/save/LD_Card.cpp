@@ -105,8 +105,12 @@ bool ParseCard(std::string_view piece, CardData& card, std::string* error) {
 
 }  // namespace
 
+std::string LD_Card::StackKeyPrefix() {
+    return LocalDataMgr::Ins->GetKey(LocalKeys::GroupCard);
+}
+
 std::string LD_Card::StackKey(int index) {
-    return LocalDataMgr::Ins->GetKey(LocalKeys::GroupCard + std::to_string(index));
+    return StackKeyPrefix() + std::to_string(index);
 }
 
 std::string LD_Card::PosText(ember::Vec3 pos) {
@@ -195,8 +199,9 @@ void LD_Card::SaveData(const std::vector<CardGroup>& stacks) {
 void LD_Card::ReadData() {
     const ember::KeyValueStore& store = LocalDataMgr::Ins->store;
     groupsCardDataList.clear();
+    const std::string prefix = StackKeyPrefix();
     for (int i = 0; i < maxGroupAmount; ++i) {
-        std::string key = StackKey(i);
+        const std::string key = prefix + std::to_string(i);
         if (!store.HasKey(key))
             continue;
         std::string error;
@@ -210,8 +215,9 @@ void LD_Card::ReadData() {
 }
 
 void LD_Card::ClearAll() {
+    const std::string prefix = StackKeyPrefix();
     for (int i = 0; i < maxGroupAmount; ++i)
-        LocalDataMgr::Ins->RemoveKey(StackKey(i));
+        LocalDataMgr::Ins->RemoveKey(prefix + std::to_string(i));
 }
 
 }  // namespace emberdeck

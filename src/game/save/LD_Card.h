@@ -29,6 +29,7 @@ public:
 
     std::vector<CardGroup> groupsCardDataList;
 
+    static std::string StackKeyPrefix();  // "P{chapter}_GroupCard_"
     static std::string StackKey(int index);
     // The text of a stack; none when a card cannot be written (a position that is
     // not a finite number would not read back).

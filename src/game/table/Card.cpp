@@ -14,6 +14,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/save/LocalDataMgr.h"
+#include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
 #include "game/table/CardMesh.h"
 #include "game/table/ConstID.h"
@@ -151,23 +152,25 @@ void Card::UpdateBloodText() {
     if (bloodText) bloodText->text = std::to_string(blood);
 }
 
-void Card::Update() {
+void Card::Step(float deltaTime) {
     StackSceneMgr* mgr = StackSceneMgr::Ins;
     if (!mgr) return;
     // Stacked cards stop gliding while people eat, so food can fly out of stacks.
-    if (!mgr->isEatingFood) {
-        if (Card* parent = parentCard.Get()) {
-            const float lifted = GameConst::cardInitScale.x * GameConst::cardDownSize;
-            if (LocalScale().x > lifted) SetLocalScale(ScaledInit(GameConst::cardDownSize));
-            const float step =
-                GameConst::offsetY * GameConst::cardInitScale.y * GameConst::uiRootScale;
-            ember::Vec3 target = parent->Position() + ember::Vec3{0, step, 0};
-            float t = std::clamp(ember::Engine::Ins->clock.DeltaTime() * mgr->cardFollowParentSpeed, 0.0f, 1.0f);
-            ember::Vec3 pos = Position();
-            SetPosition(pos + (target - pos) * t);
-        }
+    Card* parent = mgr->isEatingFood ? nullptr : parentCard.Get();
+    if (!parent && isMoving) return;
+    ember::Vec3 pos = Position();
+    bool moved = false;
+    if (parent) {
+        const float lifted = GameConst::cardInitScale.x * GameConst::cardDownSize;
+        if (LocalScale().x > lifted) SetLocalScale(ScaledInit(GameConst::cardDownSize));
+        constexpr float step = GameConst::offsetY * GameConst::cardInitScale.y * GameConst::uiRootScale;
+        const ember::Vec3 target = parent->Position() + ember::Vec3{0, step, 0};
+        const float t = std::clamp(deltaTime * mgr->cardFollowParentSpeed, 0.0f, 1.0f);
+        pos = pos + (target - pos) * t;
+        moved = true;
     }
-    if (!isMoving) CardLogic::LimitCardPos(this);
+    if (!isMoving) moved |= CardLogic::ClampIntoRegion(pos);
+    if (moved) SetPosition(pos);
 }
 
 void Card::OnDestroy() {
@@ -234,17 +237,23 @@ void Card::DisablePhysicsBox() {
 }
 
 void Card::RecoverPhysicsBox() {
-    if (cardCollider) {
-        cardCollider->enabled = true;
-        cardCollider->isTrigger = false;
-    }
+    kinematic_ = false;
+    if (cardCollider) cardCollider->enabled = true;
+    ApplyContactMode();
     ember::Vec3 p = Position();
     p.z = 0;
     SetPosition(p);
 }
 
 void Card::JustSetKinematic() {
-    if (cardCollider) cardCollider->isTrigger = true;
+    kinematic_ = true;
+    ApplyContactMode();
+}
+
+void Card::ApplyContactMode() {
+    if (!cardCollider) return;
+    const bool crowded = CardLifeLogic::Ins && CardLifeLogic::Ins->IsCrowded();
+    cardCollider->isTrigger = kinematic_ || crowded;
 }
 
 void Card::SetGroupScale(float scale) {

@@ -155,8 +155,9 @@ public:
 
     int Id() const;  // the definition's id
 
-    // The per-frame step: following the parent and keeping inside the table.
-    void Update() override;
+    // The per-frame step (run by StackSceneMgr::UpdateCards in the update phase):
+    // following the parent and keeping inside the table.
+    void Step(float deltaTime);
     void OnDestroy() override;
 
     // Stacks.
@@ -232,8 +233,13 @@ public:
     void Action_MarketSell(const CardCfg& cardCfg);
     void OnClickBaoXiangKeyBtn();
 
+    // Whether the body takes part in contacts: not in a fight's trigger mode and not
+    // on a crowded table (where nothing pushes, so touching is not worth finding).
+    void ApplyContactMode();
+
 private:
     bool pressTaken_ = false;  // this card's last press picked it up
+    bool kinematic_ = false;   // set by JustSetKinematic, cleared by RecoverPhysicsBox
 };
 
 }  // namespace emberdeck

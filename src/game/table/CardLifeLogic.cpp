@@ -76,6 +76,8 @@ Card* CardLifeLogic::New(ember::Vec3 initPos, int cardId, const CardData* cardDa
     if (cardId == SpecialCardId::GoldBox) goldBoxCard = card;
     CountData(*cfg, true);
     cardsList.push_back(card);
+    UpdateCrowding();
+    card->ApplyContactMode();
     EventClass::OnUpdateCard.Invoke();
     if (LocalDataMgr::Ins) LocalDataMgr::Ins->baiKeHasCard.Append(cardId);
 
@@ -92,6 +94,7 @@ void CardLifeLogic::JustDestroyACard(Card* card) {
     if (!card || card->IsDestroyed()) return;
     auto it = std::find(cardsList.begin(), cardsList.end(), card);
     if (it != cardsList.end()) cardsList.erase(it);
+    UpdateCrowding();
     EventClass::OnUpdateCard.Invoke();
     if (card->cfg) CountData(*card->cfg, false);
     if (GameDataMgr::Ins && GameDataMgr::Ins->lockedPerson == card) GameDataMgr::Ins->lockedPerson.Reset();
@@ -240,8 +243,16 @@ Card* CardLifeLogic::CreateTutorialCard(const std::vector<CardData>& groupCardsL
     return root;
 }
 
+void CardLifeLogic::UpdateCrowding() {
+    const bool crowded = LiveCardCount() > GameConst::PhysicalCardsAmount;
+    if (crowded == crowded_) return;
+    crowded_ = crowded;
+    for (Card* c : cardsList) c->ApplyContactMode();
+}
+
 void CardLifeLogic::ClearTemp() {
     cardsList.clear();
+    crowded_ = false;
     EventClass::OnUpdateCard.Invoke();
 }
 

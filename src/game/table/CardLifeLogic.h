@@ -51,9 +51,13 @@ public:
     void ClearTemp();
 
     int LiveCardCount() const { return static_cast<int>(cardsList.size()); }
+    // More live cards than push apart: bodies then skip contacts altogether.
+    bool IsCrowded() const { return crowded_; }
 
 private:
     Card* BuildGroup(const std::vector<CardData>& list, bool withData, bool isFromLocalCache);
+    void UpdateCrowding();
+    bool crowded_ = false;
     ember::Engine& engine_;
 };
 

@@ -189,9 +189,7 @@ void CardLogic::ResetCardColliderSize(ember::Body* thisCollider) {
 // Table region
 // ---------------------------------------------------------------------------
 
-void CardLogic::LimitCardPos(ember::Node* cardTrans) {
-    if (!cardTrans) return;
-    ember::Vec3 p = cardTrans->Position();
+bool CardLogic::ClampIntoRegion(ember::Vec3& p) {
     bool changed = false;
     auto clampTo = [&](float& v, float edge) {
         v = edge;
@@ -202,7 +200,13 @@ void CardLogic::LimitCardPos(ember::Node* cardTrans) {
     if (p.y < GameConst::gameRegionBottomY) clampTo(p.y, GameConst::gameRegionBottomY);
     if (p.x < GameConst::gameRegionLeftX) clampTo(p.x, GameConst::gameRegionLeftX);
     if (p.x > GameConst::gameRegionRightX) clampTo(p.x, GameConst::gameRegionRightX);
-    if (changed) cardTrans->SetPosition(p);
+    return changed;
+}
+
+void CardLogic::LimitCardPos(ember::Node* cardTrans) {
+    if (!cardTrans) return;
+    ember::Vec3 p = cardTrans->Position();
+    if (ClampIntoRegion(p)) cardTrans->SetPosition(p);
 }
 
 ember::Vec3 CardLogic::RandomCardPos() {

@@ -58,6 +58,8 @@ public:
 
     // ---- table region ----
     static void LimitCardPos(ember::Node* cardTrans);
+    // The same correction on a position; true when it changed.
+    static bool ClampIntoRegion(ember::Vec3& p);
     static ember::Vec3 RandomCardPos();
 
     // ---- dragging ----

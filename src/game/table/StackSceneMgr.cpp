@@ -235,6 +235,14 @@ void StackSceneMgr::ClearCardsExceptMaker(Card* rootCard, int makerId) {
     }
 }
 
+void StackSceneMgr::UpdateCards(float deltaTime) {
+    CardLifeLogic* life = CardLifeLogic::Ins;
+    if (!life || !cardsRoot->ActiveInHierarchy()) return;
+    // Steps neither make nor destroy cards, so the list holds still meanwhile.
+    for (Card* c : life->cardsList)
+        if (c->ActiveSelf()) c->Step(deltaTime);
+}
+
 void StackSceneMgr::FindCanStackCardsGroup(Card* clickCard) {
     CardLifeLogic* life = CardLifeLogic::Ins;
     if (!clickCard || !life) return;

@@ -76,6 +76,9 @@ public:
                          ember::Vec3 targetPos, std::vector<Card*>& tmpCardsList);
     ember::Vec3 GetSameIdGroupPos(ember::Vec3 oriPos, int cardId, Card*& groupCard);
 
+    // Every live card's per-frame step, in creation order, while the table is shown.
+    void UpdateCards(float deltaTime);
+
     // ---- stacks and dragging ----
     void ClearCardsExceptMaker(Card* rootCard, int makerId);
     void FindCanStackCardsGroup(Card* clickCard);

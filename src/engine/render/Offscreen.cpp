@@ -1,18 +1,19 @@
-// The offscreen test output and the golden-image check (see Offscreen.h).
-#include "Offscreen.h"
+// Offscreen drawing and the golden-image comparison (see Offscreen.h).
+#include "engine/render/Offscreen.h"
 
-#include <cmath>
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/backend/CameraFit.h"
+#include "engine/ui/Camera.h"
 
-namespace ember::test {
+namespace ember {
 
-Offscreen::Offscreen(int w, int h, std::string dataDir) {
+Offscreen::Offscreen(int w, int h, const std::string& dataDir) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
     renderer_ = std::make_unique<SdlRenderer>(SDL_CreateSoftwareRenderer(surface_), dataDir);
-    FitCamera(camera, w, h);
 }
 
 Offscreen::~Offscreen() {
@@ -20,7 +21,9 @@ Offscreen::~Offscreen() {
     SDL_FreeSurface(surface_);
 }
 
-void Offscreen::Draw() {
+void Offscreen::Draw(World& world, Camera& camera) {
+    camera.pixelWidth = surface_->w;
+    camera.pixelHeight = surface_->h;
     renderer_->Draw(world, camera);
     renderer_->Present();
 }
@@ -30,7 +33,7 @@ uint32_t Offscreen::PixelAt(int x, int y) const {
     return row[x] & 0xFFFFFF;
 }
 
-ImageDiff Compare(SDL_Surface* a0, SDL_Surface* b0) {
+ImageDiff CompareImages(SDL_Surface* a0, SDL_Surface* b0) {
     ImageDiff d;
     if (!a0 || !b0 || a0->w != b0->w || a0->h != b0->h) return d;
     d.sameSize = true;
@@ -58,29 +61,25 @@ ImageDiff Compare(SDL_Surface* a0, SDL_Surface* b0) {
     return d;
 }
 
-std::string CheckGolden(Offscreen& out, const std::string& name) {
-    out.Draw();
-    std::filesystem::create_directories("render-out");
-    std::string actual = "render-out/" + name + ".png";
-    if (!out.Renderer().Screenshot(actual)) return "screenshot failed";
-    std::string golden = std::string(EMBER_TEST_DIR) + "/golden/" + name + ".png";
+std::string MatchGolden(const std::string& pngPath, const std::string& goldenPath) {
     const char* update = std::getenv("EMBER_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
-        std::filesystem::copy_file(actual, golden, std::filesystem::copy_options::overwrite_existing);
-        return "";
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(goldenPath).parent_path(), ec);
+        std::filesystem::copy_file(pngPath, goldenPath, std::filesystem::copy_options::overwrite_existing, ec);
+        return ec ? "cannot write " + goldenPath + ": " + ec.message() : "";
     }
-    SDL_Surface* want = IMG_Load(golden.c_str());
-    if (!want) return "no golden image " + golden + " (run with EMBER_UPDATE_GOLDEN=1 and look at it)";
-    SDL_Surface* got = IMG_Load(actual.c_str());
-    ImageDiff d = Compare(got, want);
+    SDL_Surface* want = IMG_Load(goldenPath.c_str());
+    if (!want) return "no golden image " + goldenPath + " (run with EMBER_UPDATE_GOLDEN=1 and look at it)";
+    SDL_Surface* got = IMG_Load(pngPath.c_str());
+    ImageDiff d = CompareImages(got, want);
     SDL_FreeSurface(want);
-    SDL_FreeSurface(got);
-    if (!d.sameSize) return "size differs from " + golden;
-    // Small tolerance: font hinting or a library update may move an edge by a pixel.
+    if (got) SDL_FreeSurface(got);
+    if (!d.sameSize) return pngPath + " is missing or not the size of " + goldenPath;
     if (d.meanAbs > 1.5 || d.largeFraction > 0.005)
-        return "differs from " + golden + ": mean " + std::to_string(d.meanAbs) + ", large " +
-               std::to_string(d.largeFraction * 100) + "% (see " + std::filesystem::absolute(actual).string() + ")";
+        return pngPath + " differs from " + goldenPath + ": mean " + std::to_string(d.meanAbs) + ", " +
+               std::to_string(d.largeFraction * 100) + "% of pixels far off";
     return "";
 }
 
-}  // namespace ember::test
+}  // namespace ember

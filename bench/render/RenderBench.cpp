@@ -1,0 +1,124 @@
+// What drawing costs: a table of 300 cards with names and badges drawn by the
+// software renderer at 1280x720 (the frame time to keep under 16.7 ms), the
+// first frame of a fresh renderer (fonts opened, pictures made), and the
+// resident memory once Chinese, Japanese and Arabic text has been drawn.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/FrameStats.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/render/Offscreen.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/look/CardFace.h"
+#include "game/look/CardLooks.h"
+#include "game/look/CardPicture.h"
+
+namespace {
+
+using emberdeck::CardFace;
+using emberdeck::CardFaceParts;
+
+struct Table {
+    ember::World world;
+    ember::Camera camera;
+    std::vector<CardFaceParts> cards;
+};
+
+// 300 cards scattered over the table as a late game has them: many overlap,
+// some in stacks, every one face up with a name and its badges.
+std::unique_ptr<Table> MakeTable(int count, const std::vector<std::string>& names) {
+    auto t = std::make_unique<Table>();
+    auto* canvas = t->world.Root()->AddChild<ember::Canvas>("Cards", ember::CanvasMode::World);
+    canvas->SetLocalScale({0.0047f, 0.0047f, 1});
+    const int ids[] = {1000, 2000, 3002, 4001, 5005, 6000, 7001, 8005, 10104, 4005, 2007, 1001};
+    auto looks = emberdeck::CardLooks::Kinds();
+    uint32_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (int i = 0; i < count; ++i) {
+        auto* card = canvas->AddChild<ember::Node>("Card");
+        card->SetLocalScale({172, 215, 1});
+        float x = -4.0f + float(next() % 8000) / 1000.0f, y = -2.0f + float(next() % 3600) / 1000.0f;
+        card->SetLocalPosition({x / 0.0047f, y / 0.0047f, 0});
+        CardFaceParts p = CardFace::Build(*card, [] {});
+        p.imageTrans->SetActive(true);
+        p.backObj->SetActive(false);
+        int id = ids[i % 12];
+        p.nameText->text = names[size_t(i) % names.size()];
+        emberdeck::CardPicture::Apply(*p.iconImage, id, p.nameText->text);
+        p.borderImage->outlineColor = looks[size_t(i) % looks.size()].borderColor;
+        p.goldBg->SetActive(true);
+        p.goldText->text = std::to_string(i % 9);
+        if (i % 3 == 0) {
+            p.bloodBg->SetActive(true);
+            p.bloodText->text = std::to_string(5 + i % 15);
+        }
+        if (i % 4 == 1) {
+            p.foodBg->SetActive(true);
+            p.foodText->text = std::to_string(1 + i % 3);
+        }
+        t->cards.push_back(p);
+    }
+    return t;
+}
+
+const std::vector<std::string> kNames = {"Settler", "Wild Grapes", "House", "Wood", "Iron Ingot", "Whispering Wood",
+                                         "Goat", "Werewolf", "Idea: Hearth", "Stone", "Apple", "Emberwright"};
+
+void BM_Draw300Cards(benchmark::State& state) {
+    ember::Log::SetQuiet(true);
+    auto table = MakeTable(int(state.range(0)), kNames);
+    ember::Offscreen out(1280, 720, EMBER_DATA_DIR);
+    out.Draw(table->world, table->camera);  // pictures and names made once
+    for (auto _ : state) out.Draw(table->world, table->camera);
+    state.counters["draws"] = out.Renderer().LastDrawCount();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Draw300Cards)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The same table while every card's name changes each frame: the worst case of
+// the text cache (all misses), as when the language is switched.
+void BM_Draw300CardsNewNames(benchmark::State& state) {
+    ember::Log::SetQuiet(true);
+    auto table = MakeTable(300, kNames);
+    ember::Offscreen out(1280, 720, EMBER_DATA_DIR);
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (size_t i = 0; i < table->cards.size(); ++i)
+            table->cards[i].nameText->text = kNames[i % kNames.size()] + " " + std::to_string(frame);
+        out.Draw(table->world, table->camera);
+    }
+}
+BENCHMARK(BM_Draw300CardsNewNames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A fresh renderer's first frame of a full table: fonts opened, every picture,
+// shape and name made.
+void BM_FirstFrame(benchmark::State& state) {
+    ember::Log::SetQuiet(true);
+    auto table = MakeTable(300, kNames);
+    for (auto _ : state) {
+        ember::Offscreen out(1280, 720, EMBER_DATA_DIR);
+        out.Draw(table->world, table->camera);
+    }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Resident memory after a table with names in Chinese, Japanese and Arabic (the
+// CJK and Arabic fonts loaded), reported as a counter in megabytes.
+void BM_ResidentWithAllScripts(benchmark::State& state) {
+    ember::Log::SetQuiet(true);
+    auto table = MakeTable(300, {"定居者", "野葡萄", "木を集める", "ذئب", "Settler", "حجر 12"});
+    ember::Offscreen out(1280, 720, EMBER_DATA_DIR);
+    for (auto _ : state) out.Draw(table->world, table->camera);
+    state.counters["rss_mb"] = ember::ResidentMegabytes();
+}
+BENCHMARK(BM_ResidentWithAllScripts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+}  // namespace
