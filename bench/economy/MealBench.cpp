@@ -28,13 +28,18 @@ constexpr int kSingleFood = 300, kIdleStacks = 75, kBusyStacks = 75, kFoodPerSta
 constexpr float kStep = 1.0f / 60;
 
 std::string CardRow(int id, int provideFood, int costFood, int priority) {
-    return test::Row({{"ID", std::to_string(id)},   {"IsCanStack", "0"},
+    return test::Row({{"ID", std::to_string(id)},
+                      {"IsCanStack", "0"},
                       {"Priority", std::to_string(priority)},
-                      {"Name", "c"},                  {"Class", "1"},
-                      {"SellGold", "1"},              {"ProvideFood", std::to_string(provideFood)},
+                      {"Name", "c"},
+                      {"Class", "1"},
+                      {"SellGold", "1"},
+                      {"ProvideFood", std::to_string(provideFood)},
                       {"CostFood", std::to_string(costFood)},
-                      {"Blood", "0"},                 {"AttackSpeed", "0"},
-                      {"DamageRange", "0"},           {"HitPercent", "0"},
+                      {"Blood", "0"},
+                      {"AttackSpeed", "0"},
+                      {"DamageRange", "0"},
+                      {"HitPercent", "0"},
                       {"Desc", ""}});
 }
 
@@ -46,8 +51,10 @@ struct Table {
     Table() {
         ember::Log::SetQuiet(true);
         std::vector<std::string> rows = {CardRow(0, 0, 0, 0), CardRow(3, 0, 0, 0)};
-        for (int p = 0; p < 5; ++p) rows.push_back(CardRow(1001 + p, 0, 2, p));
-        for (int f = 0; f < 5; ++f) rows.push_back(CardRow(2001 + f, 1, 0, f));
+        for (int p = 0; p < 5; ++p)
+            rows.push_back(CardRow(1001 + p, 0, 2, p));
+        for (int f = 0; f < 5; ++f)
+            rows.push_back(CardRow(2001 + f, 1, 0, f));
         rows.push_back(CardRow(4001, 0, 0, 0));
         rows.push_back(CardRow(4002, 0, 0, 0));
         cfg.WriteLanguage("English", CfgTables::Card, test::Array(rows));
@@ -74,24 +81,31 @@ struct Table {
     }
     void Lay() {
         int spot = 0;
-        for (int i = 0; i < kEaters; ++i) Put(1001 + i % 5, Spot(spot++));
-        for (int i = 0; i < kSingleFood; ++i) Put(2001 + i % 5, Spot(spot++));
+        for (int i = 0; i < kEaters; ++i)
+            Put(1001 + i % 5, Spot(spot++));
+        for (int i = 0; i < kSingleFood; ++i)
+            Put(2001 + i % 5, Spot(spot++));
         for (int s = 0; s < kIdleStacks + kBusyStacks; ++s) {
             Card* root = Put(s < kIdleStacks ? 4001 : 4002, Spot(spot++));
             for (int k = 0; k < kFoodPerStack; ++k) {
                 Card* f = Put(2001 + (s + k) % 5, root->Position());
                 f->groupCard = root;
-                f->parentCard = root->childCardsList.empty() ? root : root->childCardsList.back().Get();
+                f->parentCard =
+                    root->childCardsList.empty() ? root : root->childCardsList.back().Get();
                 root->childCardsList.push_back(f);
             }
             CardLifeLogic::Ins->ResetGroupCards(root);
-            if (s >= kIdleStacks) root->doingAction = CardAction::NotManMade;
+            if (s >= kIdleStacks)
+                root->doingAction = CardAction::NotManMade;
         }
     }
     void Clear() {
         std::vector<Card*> cards = CardLifeLogic::Ins->cardsList;
         for (Card* c : cards)
-            if (c && !c->IsDestroyed()) CardLifeLogic::Ins->JustDestroyACard(c);
+            if (c && !c->IsDestroyed())
+                CardLifeLogic::Ins->JustDestroyACard(c);
+        // Two whole frames: the bodies of the old table are freed a step after they go.
+        game->Frame(kStep);
         game->Frame(kStep);
     }
 };
@@ -105,8 +119,8 @@ void BM_TryEatFoodPreparation(benchmark::State& state) {
         benchmark::DoNotOptimize(panel.eaters.data());
     }
     state.counters["eaters"] = double(panel.eaters.size());
-    state.counters["food"] = double(panel.singleFood.size() + panel.idleStackFood.size() +
-                                    panel.busyStackFood.size());
+    state.counters["food"] =
+        double(panel.singleFood.size() + panel.idleStackFood.size() + panel.busyStackFood.size());
 }
 BENCHMARK(BM_TryEatFoodPreparation)->Unit(benchmark::kMicrosecond);
 
@@ -117,12 +131,15 @@ void MealFrames(benchmark::State& state, bool mealOnly) {
     EatFoodPanel& panel = *GameUIMgr::Ins->eatFoodPanel;
     auto& engine = *t.engine;
     double worst = 0;
+    int over = 0, frames = 0;
     bool eating = false;
     for (auto _ : state) {
         if (!eating) {
             state.PauseTiming();
             t.Clear();
             t.Lay();
+            // The first frame of a freshly laid table belongs to the table, not the meal.
+            t.game->Frame(kStep);
             panel.TryEatFood();
             eating = true;
             state.ResumeTiming();
@@ -139,12 +156,20 @@ void MealFrames(benchmark::State& state, bool mealOnly) {
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin)
                 .count();
         worst = std::max(worst, us);
+        over += us > 1000;
+        ++frames;
         eating = StackSceneMgr::Ins->isEatingFood;
     }
     state.counters["worst_us"] = worst;
+    state.counters["over_1ms"] = over;
+    state.counters["frames"] = frames;
 }
-void BM_MealFrameLogic(benchmark::State& state) { MealFrames(state, true); }
-void BM_MealWholeFrame(benchmark::State& state) { MealFrames(state, false); }
+void BM_MealFrameLogic(benchmark::State& state) {
+    MealFrames(state, true);
+}
+void BM_MealWholeFrame(benchmark::State& state) {
+    MealFrames(state, false);
+}
 BENCHMARK(BM_MealFrameLogic)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK(BM_MealWholeFrame)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 

@@ -82,6 +82,22 @@ void BM_Draw300Cards(benchmark::State& state) {
 }
 BENCHMARK(BM_Draw300Cards)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// Where the time of a card goes: 0 faces only, 1 with pictures, 2 with names, 3 with badges.
+void BM_CardParts(benchmark::State& state) {
+    ember::Log::SetQuiet(true);
+    auto table = MakeTable(300, kNames);
+    for (CardFaceParts& p : table->cards) {
+        int level = int(state.range(0));
+        p.iconImage->SetActive(level >= 1);
+        p.nameText->SetActive(level >= 2);
+        for (ember::Image* b : {p.goldBg, p.foodBg, p.bloodBg})
+            if (level < 3) b->SetActive(false);
+    }
+    ember::Offscreen out(1280, 720, EMBER_DATA_DIR);
+    for (auto _ : state) out.Draw(table->world, table->camera);
+}
+BENCHMARK(BM_CardParts)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The same table while every card's name changes each frame: the worst case of
 // the text cache (all misses), as when the language is switched.
 void BM_Draw300CardsNewNames(benchmark::State& state) {

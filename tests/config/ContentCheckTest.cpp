@@ -200,6 +200,21 @@ TEST_F(ContentCheckTest, TutorialNeeds) {
          "tutorial #10: the boss 8008 may not kill person 1001"});
 }
 
+// Rows an earlier row always beats, and tasks whose one recipe is gone, can never
+// happen in a game.
+TEST_F(ContentCheckTest, RowsAndTasksThatCanNeverHappen) {
+    copy.EditShared(CfgTables::ManHighMade,
+                    [](Json& t) { Record(t, "3")["BorrowList"] = "5001x1"; });
+    copy.EditShared(CfgTables::AutoMade, [](Json& t) { Record(t, "2")["Maker"] = "7000"; });
+    copy.EditShared(CfgTables::CombineDestroyNew,
+                    [](Json& t) { Record(t, "1")["CardList"] = "8004,5015"; });
+    ExpectFound(
+        {"人工高级制造配置表 #3 BorrowList: the row 2 of 人工高级制造配置表 matches the same "
+         "stacks first",
+         "自动产出配置表 #2 Maker: the row 1 of 自动产出配置表",
+         "the task needs a vanish-and-new row with the wolf 8005"});
+}
+
 TEST_F(ContentCheckTest, DamagedTablesAndMissingLanguagesAreProblems) {
     { std::ofstream(copy.LanguageFile("Japanese", CfgTables::Task)) << "[{\"ID\": \"101\","; }
     fs::remove_all(copy.Dir() / "Cfg" / "Language" / "Arabic");
@@ -213,7 +228,8 @@ TEST_F(ContentCheckTest, DamagedTablesAndMissingLanguagesAreProblems) {
 
 TEST_F(ContentCheckTest, ProgramReportsAndFails) {
     // The loader's tests build without the game; the program comes with the full build.
-    if (!fs::exists(EMBER_BINARY)) GTEST_SKIP() << EMBER_BINARY << " is not built";
+    if (!fs::exists(EMBER_BINARY))
+        GTEST_SKIP() << EMBER_BINARY << " is not built";
     copy.EditShared(CfgTables::ManHighMade,
                     [](Json& t) { Record(t, "18")["OutCardPool"] = "9999%1"; });
     const fs::path out = copy.Dir() / "out.txt";

@@ -34,8 +34,8 @@ protected:
         EconomyTest::SetUp();
         Cards({{kPerson, 0}, {kRock}, {kStick}, {kLeaf}, {kWolf, -1}});
         StartCards("4001,2,4002", "4002,4003");
-        Bags({BagRow(1, 2, 0, "4001%1", 3), BagRow(2, 2, 0, "4001%1", 2),
-              BagRow(3, 2, 0, "0", 2), BagRow(4, 2, 0, "8001%1", 1), BagRow(5, 1, 2, "4001%1", 1)});
+        Bags({BagRow(1, 2, 0, "4001%1", 3), BagRow(2, 2, 0, "4001%1", 2), BagRow(3, 2, 0, "0", 2),
+              BagRow(4, 2, 0, "8001%1", 1), BagRow(5, 1, 2, "4001%1", 1)});
     }
     GameUIMgr& Ui() { return *GameUIMgr::Ins; }
     CardBagItem* Bag(int num) { return Ui().cardBagItems[num - 1]; }
@@ -56,7 +56,8 @@ protected:
     CardFactory* LyingBag() {
         CardFactory* found = nullptr;
         for (ember::Node* n : CardFactoryLogic::Ins->Children())
-            if (auto* f = dynamic_cast<CardFactory*>(n); f && f->ActiveSelf()) found = f;
+            if (auto* f = dynamic_cast<CardFactory*>(n); f && f->ActiveSelf())
+                found = f;
         return found;
     }
     // Taps the bag open and waits until it has thrown everything.
@@ -143,7 +144,7 @@ TEST_F(CardBags, LockedBagsOpenWithFinishedTasksAndCannotBeBoughtBefore) {
     EXPECT_FALSE(GoldBoxLogic::Ins->IsCanUseGoldBoxBuyCardBag(box, index));
     bool bought = true;
     EXPECT_TRUE(GoldBoxLogic::Ins->TryBuyCardBag(box, bought));  // it lay on a bag...
-    EXPECT_FALSE(bought);                                         // ...but bought nothing
+    EXPECT_FALSE(bought);                                        // ...but bought nothing
     EXPECT_EQ(GameDataMgr::Ins->goldAmount, 9);
 
     for (int task : {101, 102}) {

@@ -6,8 +6,8 @@
 
 #include "engine/backend/Platform.h"
 #include "engine/log/Log.h"
-#include "game/economy/GameTimerMgr.h"
 #include "game/config/CfgMgr.h"
+#include "game/economy/GameTimerMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameMgr.h"
@@ -30,8 +30,8 @@ std::string CardRowOf(const CardSpec& c) {
                 {"Desc", ""}});
 }
 
-std::string BagRow(int id, int needGold, int taskAmount, const std::string& normal, int normalAmount,
-                   const std::string& special, int specialAmount) {
+std::string BagRow(int id, int needGold, int taskAmount, const std::string& normal,
+                   int normalAmount, const std::string& special, int specialAmount) {
     return Row({{"ID", std::to_string(id)},
                 {"Name", "bag " + std::to_string(id)},
                 {"NeedGold", std::to_string(needGold)},
@@ -58,11 +58,14 @@ void EconomyTest::Cards(const std::vector<CardSpec>& cards) {
     // The special cards every game needs: the dead person and the gold box.
     rows.push_back(CardRowOf({0, -1}));
     rows.push_back(CardRowOf({3, -1}));
-    for (const CardSpec& c : cards) rows.push_back(CardRowOf(c));
+    for (const CardSpec& c : cards)
+        rows.push_back(CardRowOf(c));
     cfg.WriteLanguage("English", CfgTables::Card, Array(rows));
 }
 
-void EconomyTest::Bags(const std::vector<std::string>& rows) { bagRows = rows; }
+void EconomyTest::Bags(const std::vector<std::string>& rows) {
+    bagRows = rows;
+}
 
 void EconomyTest::StartCards(const std::string& pack, const std::string& firstBag) {
     startCardsPack = pack;
@@ -111,26 +114,33 @@ emberdeck::Card* EconomyTest::Make(int id, ember::Vec3 pos) {
 }
 
 void EconomyTest::Frames(int n) {
-    for (int i = 0; i < n; ++i) game->Frame(kStep);
+    for (int i = 0; i < n; ++i)
+        game->Frame(kStep);
 }
 
-void EconomyTest::Run(float seconds) { Frames(static_cast<int>(std::lround(seconds / kStep))); }
+void EconomyTest::Run(float seconds) {
+    Frames(static_cast<int>(std::lround(seconds / kStep)));
+}
 
 bool EconomyTest::RunUntil(const std::function<bool()>& pred, float seconds) {
     const int frames = static_cast<int>(std::lround(seconds / kStep));
     for (int i = 0; i < frames; ++i) {
-        if (pred()) return true;
+        if (pred())
+            return true;
         game->Frame(kStep);
     }
     return pred();
 }
 
-int EconomyTest::CountOf(int id) const { return static_cast<int>(CardsOf(id).size()); }
+int EconomyTest::CountOf(int id) const {
+    return static_cast<int>(CardsOf(id).size());
+}
 
 std::vector<emberdeck::Card*> EconomyTest::CardsOf(int id) const {
     std::vector<emberdeck::Card*> out;
     for (emberdeck::Card* c : CardLifeLogic::Ins->cardsList)
-        if (c && !c->IsDestroyed() && c->Id() == id) out.push_back(c);
+        if (c && !c->IsDestroyed() && c->Id() == id)
+            out.push_back(c);
     return out;
 }
 
@@ -149,8 +159,10 @@ void EconomyTest::EndYear() {
 void EconomyTest::Shot(const std::string& name) {
     // Pictures for a person to look at; a missing renderer only skips them.
     static std::unique_ptr<ember::Platform> platform;
-    if (!platform) platform = ember::CreateHeadlessPlatform(1920, 1080, 60, cfg.Dir().string());
-    if (!platform) return;
+    if (!platform)
+        platform = ember::CreateHeadlessPlatform(1920, 1080, 60, cfg.Dir().string());
+    if (!platform)
+        return;
     const auto dir = std::filesystem::temp_directory_path() / "emberdeck_economy";
     std::filesystem::create_directories(dir);
     platform->GetRenderer().Draw(engine->world, engine->camera);

@@ -32,8 +32,8 @@ struct CardSpec {
     int blood = 0;
 };
 std::string CardRowOf(const CardSpec& c);
-std::string BagRow(int id, int needGold, int taskAmount, const std::string& normal, int normalAmount,
-                   const std::string& special = "0", int specialAmount = 0);
+std::string BagRow(int id, int needGold, int taskAmount, const std::string& normal,
+                   int normalAmount, const std::string& special = "0", int specialAmount = 0);
 
 class EconomyTest : public ::testing::Test {
 protected:

@@ -22,12 +22,12 @@
 namespace emberdeck::test {
 namespace {
 
-constexpr int kElder = 1001;    // eats first
+constexpr int kElder = 1001;  // eats first
 constexpr int kYoung = 1002;
-constexpr int kBread = 2001;    // 3 food
-constexpr int kBerry = 2002;    // 1 food, eaten before bread
+constexpr int kBread = 2001;  // 3 food
+constexpr int kBerry = 2002;  // 1 food, eaten before bread
 constexpr int kRock = 4001;
-constexpr int kTool = 4002;     // a stack root that works
+constexpr int kTool = 4002;  // a stack root that works
 
 class Feeding : public EconomyTest {
 protected:
@@ -88,9 +88,9 @@ TEST_F(Feeding, TwoEatersShareOneCardTheSecondStarvesWhereItStood) {
     EXPECT_TRUE(youngRef);
     ToMealEnd();
 
-    EXPECT_FALSE(breadRef);   // the young one ate the rest
+    EXPECT_FALSE(breadRef);  // the young one ate the rest
     EXPECT_TRUE(elderRef);
-    EXPECT_FALSE(youngRef);   // and starved
+    EXPECT_FALSE(youngRef);  // and starved
     auto dead = CardsOf(0);
     ASSERT_EQ(dead.size(), 1u);
     EXPECT_EQ(dead[0]->diePersonId, kYoung);

@@ -21,9 +21,9 @@ namespace {
 
 constexpr int kPerson = 1000;
 constexpr int kRock = 4001;
-constexpr int kStick = 4002;   // sells for 2
-constexpr int kTwig = 4003;    // sells for 0
-constexpr int kRelic = 5001;   // cannot be sold
+constexpr int kStick = 4002;  // sells for 2
+constexpr int kTwig = 4003;   // sells for 0
+constexpr int kRelic = 5001;  // cannot be sold
 
 class Selling : public EconomyTest {
 protected:
@@ -51,7 +51,8 @@ protected:
 TEST_F(Selling, TwentyOneCardsOverTheLimitOfTwentyHoldTheYearUntilOneIsSold) {
     Make(kPerson, {-3, -1, 0});
     std::vector<emberdeck::Card*> rocks;
-    for (int i = 0; i < 20; ++i) rocks.push_back(Make(kRock, {-3.0f + 0.3f * i, 0.5f, 0}));
+    for (int i = 0; i < 20; ++i)
+        rocks.push_back(Make(kRock, {-3.0f + 0.3f * i, 0.5f, 0}));
     ASSERT_EQ(GameDataMgr::Ins->cardsAmount, 21);
     ASSERT_EQ(GameDataMgr::Ins->cardAmountLimit, 20);
     EXPECT_EQ(Ui().cardsAmountText->text, "21/20");
@@ -142,6 +143,27 @@ TEST_F(Selling, OnlyASellableStackWhollyOnTheButtonIsSold) {
             CardLogic::ClearGroupCards(root, true);
         }
     }
+}
+
+TEST_F(Selling, DraggingACardOntoTheSellButtonSellsItAndPulsesTheButtonOnTheWay) {
+    emberdeck::Card* stick = Make(kStick, {-3, -1, 0});
+    ember::Ref<emberdeck::Card> ref(stick);
+    Run(0.5f);  // past the press spacing
+    const ember::Vec3 from = stick->Position(), to = SellPos();
+    engine->input.PointerDown(engine->camera.WorldToScreen(from));
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        engine->input.PointerMove(engine->camera.WorldToScreen(from + (to - from) * (i / 10.0f)));
+        Frames(1);
+    }
+    EXPECT_TRUE(SellCardsLogic::Ins->sellBtnAni.Enabled());
+    EXPECT_EQ(SellCardsLogic::Ins->sellBtnAni.State(), PulseAnimator::kScale);
+    engine->input.PointerUp(engine->camera.WorldToScreen(to));
+    Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(GameDataMgr::Ins->goldAmount, 2);
+    EXPECT_EQ(Ui().goldAmountText->text, "2");
+    EXPECT_FALSE(SellCardsLogic::Ins->sellBtnAni.Enabled());
 }
 
 TEST_F(Selling, TheFoodCounterTurnsOrangeWhenShortAndBlackWhenEnough) {

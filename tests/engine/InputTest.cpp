@@ -67,6 +67,17 @@ TEST_F(Pointer, TopmostDrawnWinsAndTheUiCoversTheTable) {
     EXPECT_EQ(Pick(Screen(520, 500)), low);
     high->SetActive(true);
 
+    // A card turned edge-on in its flip, or scaled to nothing, catches nothing.
+    high->SetLocalRotation({90, 0, 0});
+    EXPECT_EQ(Pick(Screen(520, 500)), low);
+    high->SetLocalRotation({60, 0, 0});  // squashed to half its height, still there
+    EXPECT_EQ(Pick(Screen(520, 500)), high);
+    EXPECT_EQ(Pick(Screen(620, 570)), nullptr);
+    high->SetLocalRotation({});
+    high->SetLocalScale({0, 1, 1});
+    EXPECT_EQ(Pick(Screen(520, 500)), low);
+    high->SetLocalScale({1, 1, 1});
+
     // A later canvas with a lower sort order lies below.
     auto* popup = engine.world.Root()->AddChild<Canvas>("popup", CanvasMode::Screen);
     popup->sortOrder = 5;

@@ -1,6 +1,7 @@
 // Bodies: overlap order, contact stay and end, enable, triggers, destruction, rays.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -180,4 +181,15 @@ TEST_F(Bodies, GridFindsTheSamePairsAsCheckingEveryPair) {
     EXPECT_EQ(duplicates, 0);
     EXPECT_EQ(seen, expected);
     EXPECT_GT(expected.size(), 100u);
+
+    // Far-flung and broken positions neither blow up the grid nor touch anything.
+    Body* far = Card({1e9f, 3, 0});
+    Body* lost = Card({std::nanf(""), 0, 0});
+    Body* pair = Card({1e9f + 100, 3, 0});
+    (void)lost;
+    int farTouches = 0;
+    far->onContactStay = [&](Body&) { ++farTouches; };
+    pair->onContactStay = [&](Body&) { ++farTouches; };
+    physics.Step(0);
+    EXPECT_EQ(farTouches, 0);
 }

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kChest = 12, kPerson = 1000, kGrape = 2000, kEgg = 2002, kKiln = 3001;
 constexpr int kIdleMaker = 3005, kAnimalHouse = 3011, kMarket = 3012, kClay = 4000, kSand = 4001;
-constexpr int kSoil = 4003, kKey = 4005, kBrick = 5010, kVine = 5012, kHen = 7000;
+constexpr int kSoil = 4003, kKey = 4005, kBrick = 5010, kVine = 5012, kHen = 7000, kDuck = 7001;
+constexpr int kMissing = 9999;  // named by the rows below, absent from the card table
 
 class OtherProductionTest : public ProductionTest {
 protected:
@@ -20,7 +21,7 @@ protected:
         Cards({Card(kChest), Card(kPerson, 1, 5), Card(kGrape), Card(kEgg), Card(kKiln),
                Card(kIdleMaker), Card(kAnimalHouse), Card(kMarket, -1), Card(kClay, 3),
                Card(kSand, 4), Card(kSoil), Card(kKey), Card(kBrick, 5), Card(kVine),
-               Card(kHen, 1, 3)});
+               Card(kHen, 1, 3), Card(kDuck, 1, 3)});
         auto maker = [](int id, int makerId, const char* mats, int out, int amount) {
             return Row({{"ID", std::to_string(id)},
                         {"Maker", std::to_string(makerId)},
@@ -31,13 +32,18 @@ protected:
         };
         Rows(CfgTables::NotManMade,
              {maker(1, kKiln, "4000x2", kBrick, 2), maker(2, kIdleMaker, "4001x1", kBrick, 999),
-              maker(3, kSoil, "2000x1", kVine, 1)});
+              maker(3, kSoil, "2000x1", kVine, 1), maker(4, kKiln, "4001x2", kMissing, 1)});
         Rows(CfgTables::CombineNew, {Row({{"ID", "1"},
                                           {"IdList", "1000x1+4000x1+4001x1"},
                                           {"NewID", "5010"},
+                                          {"WaitTime", "5"}}),
+                                     Row({{"ID", "2"},
+                                          {"IdList", "4000x1+4005x1"},
+                                          {"NewID", "9999"},
                                           {"WaitTime", "5"}})});
         Rows(CfgTables::AutoMade,
-             {Row({{"ID", "1"}, {"Maker", "7000"}, {"Out", "2002"}, {"SpaceTime", "30"}})});
+             {Row({{"ID", "1"}, {"Maker", "7000"}, {"Out", "2002"}, {"SpaceTime", "30"}}),
+              Row({{"ID", "2"}, {"Maker", "7001"}, {"Out", "9999"}, {"SpaceTime", "30"}})});
         Rows(CfgTables::CombineDestroyNew,
              {Row({{"ID", "1"}, {"CardList", "12,4005"}, {"NewCard", "5010%1"}})});
         Start();
@@ -90,6 +96,27 @@ TEST_F(OtherProductionTest, CombiningUsesUpTheWholeStackPersonsToo) {
     EXPECT_EQ(smokes, 1);
 }
 
+// Rows that name a card the card table lacks: logged, nothing made, the work ends
+// and uses up nothing.
+TEST_F(OtherProductionTest, RowsThatCannotMakeTheirCardEndCleanly) {
+    emberdeck::Card* kiln = Stack({kKiln, kSand, kSand});
+    emberdeck::Card* combined = Stack({kClay, kKey}, {2, 0, 0});
+    emberdeck::Card* duck = Stack({kDuck}, {-2, 0, 0});
+    ASSERT_EQ(kiln->doingAction, CardAction::NotManMade);
+    ASSERT_EQ(combined->doingAction, CardAction::CombineNew);
+    ASSERT_TRUE(duck->isLoopAnimalAutoMade);
+    Run(31);
+    EXPECT_TRUE(ember::Log::Contains("9999"));
+    EXPECT_EQ(CountOf(kMissing), 0);
+    EXPECT_EQ(kiln->doingAction, CardAction::Idle);
+    EXPECT_EQ(combined->doingAction, CardAction::Idle);
+    EXPECT_FALSE(duck->isLoopAnimalAutoMade);
+    EXPECT_EQ(CountOf(kSand), 2);
+    EXPECT_EQ(CountOf(kClay), 1);
+    EXPECT_EQ(CountOf(kKey), 1);
+    EXPECT_EQ(smokes, 0);
+}
+
 TEST_F(OtherProductionTest, AnimalsProduceOnTheirOwnFreeOrPenned) {
     Stack({kHen}, {-2, 0, 0});
     Stack({kAnimalHouse, kHen}, {2, 0, 0});
@@ -110,10 +137,13 @@ TEST_F(OtherProductionTest, FreeAnimalsHopPennedOnesDoNot) {
     EXPECT_FALSE(penned->isAnimalLoopJump);
     Run(3 - kSlack);
     EXPECT_FALSE(hen->animalJumpSeq.IsActive());
-    Run(2 * kSlack);
-    EXPECT_TRUE(hen->animalJumpSeq.IsActive());
-    // Eased as a whole with InOutBack: it first draws back from its slot, and it
-    // is lifted towards the viewer over the midpoint.
+    int frames = 0;
+    while (!hen->animalJumpSeq.IsActive() && frames++ < 30)
+        Run(kStep);
+    EXPECT_NEAR(Now(), 3, kSlack);
+    // Eased as a whole with InOutBack: a quarter into the hop it has not left yet,
+    // three quarters in it is already over its slot; it is lifted towards the
+    // viewer on the way.
     const ember::Vec3 from = hen->Position();
     std::vector<ember::Vec3> path;
     for (float t = 0; t < 2.1f; t += kStep) {  // the hop lasts 2.02 s
@@ -121,14 +151,15 @@ TEST_F(OtherProductionTest, FreeAnimalsHopPennedOnesDoNot) {
         path.push_back(hen->Position());
     }
     const ember::Vec3 p = hen->Position();
-    bool drewBack = false;
+    auto along = [&](const ember::Vec3& q) {
+        return ((q.x - from.x) * (p.x - from.x) + (q.y - from.y) * (p.y - from.y)) /
+               ((p.x - from.x) * (p.x - from.x) + (p.y - from.y) * (p.y - from.y));
+    };
+    EXPECT_LT(along(path[30]), 0.05f);
+    EXPECT_GT(along(path[90]), 0.95f);
     float lowestZ = 0;
-    for (const ember::Vec3& q : path) {
-        const float along = (q.x - from.x) * (p.x - from.x) + (q.y - from.y) * (p.y - from.y);
-        drewBack = drewBack || along < -1e-4f;
+    for (const ember::Vec3& q : path)
         lowestZ = std::min(lowestZ, q.z);
-    }
-    EXPECT_TRUE(drewBack);
     EXPECT_NEAR(lowestZ, -hen->highY, 0.01f);
     // On a slot beside it, never straight above or below.
     EXPECT_NEAR(std::abs(p.x - from.x), 1.3f, 0.01f);

@@ -92,7 +92,18 @@ TEST_F(PersonProductionTest, TwoPersonsOnAHouseRaiseAFamilyEachPeriod) {
 TEST_F(PersonProductionTest, ExplorationRunsUntilTheStackIsChanged) {
     emberdeck::Card* root = Stack({kForest, kPerson});
     EXPECT_EQ(explored, (std::vector<int>{kForest, -kForest}));  // once, at the start
-    ExpectOutputs(kHerb, 4);
+    ExpectOutputs(kHerb, 3);
+    // Carried elsewhere, the stack works on, and its outputs come out where it is.
+    root->SetPosition({-3, 1, 0});
+    ExpectOutputs(kHerb, 4, 4);
+    int madeThere = 0;
+    for (emberdeck::Card* herb : CardsOf(kHerb)) {
+        if (herb->Position().x < -1) {
+            ++madeThere;
+            EXPECT_NEAR(herb->Position().x, -3 + 1.3f, 0.05f);  // a slot to its right
+        }
+    }
+    EXPECT_EQ(madeThere, 1);
     root->StopRootAction(root);
     Run(30);
     EXPECT_EQ(CountOf(kHerb), 4);

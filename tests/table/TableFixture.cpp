@@ -176,7 +176,7 @@ void TableTest::TearDown() {
     fs::remove_all(dataDir_, ec);
 }
 
-void TableTest::StartGame(const Content& content) {
+void TableTest::Boot(const Content& content) {
     content.Write(dataDir_);
     ember::EngineConfig config{dataDir_, "", 7};
     engine_ = std::make_unique<ember::Engine>(config);
@@ -188,6 +188,10 @@ void TableTest::StartGame(const Content& content) {
     game_ = std::make_unique<Game>(*engine_, options);
     Step(2);  // the splash gives way to the start screen
     ASSERT_TRUE(game_->InMainScene());
+}
+
+void TableTest::StartGame(const Content& content) {
+    Boot(content);
     GameMgr::Ins->StartNewGame();
     // The HUD and the starting pack are not under test; the table is.
     if (GameUIMgr::Ins) GameUIMgr::Ins->SetActive(false);

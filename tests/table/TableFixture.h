@@ -52,6 +52,8 @@ protected:
     // and starts a new game with an empty table.
     void StartGame(const Content& content);
     void StartGame() { StartGame(BaseContent()); }
+    // Builds the game on content and stops at the start screen.
+    void Boot(const Content& content);
 
     void Step(int frames = 1);
     void StepSeconds(float seconds);

@@ -17,6 +17,7 @@
 namespace ember {
 
 class World;
+class PointerTarget;
 
 class Node : public Object {
 public:
@@ -74,6 +75,10 @@ public:
     virtual void OnDestroy() {}
 
     World* GetWorld() const { return world_; }
+
+    // A pointer handler attached to this node from outside (the game's listener
+    // components); the hit test takes it before the node's own handling. Not owned.
+    PointerTarget* attachedPointerTarget = nullptr;
 
 private:
     friend class World;

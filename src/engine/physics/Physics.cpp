@@ -102,6 +102,10 @@ void Physics::Impl::BuildPairs() {
             continue;
         Box box;
         b->WorldBounds(box.min, box.max);
+        // A body thrown to infinity (or to NaN) by bad data touches nothing.
+        if (!std::isfinite(box.min.x) || !std::isfinite(box.min.y) || !std::isfinite(box.max.x) ||
+            !std::isfinite(box.max.y))
+            continue;
         live.push_back(b.get());
         boxes.push_back(box);
     }
@@ -119,12 +123,12 @@ void Physics::Impl::BuildPairs() {
     }
     float cell = std::max(float(sum / double(boxes.size())), 1e-4f);
     const double maxCells = 16.0 * double(boxes.size()) + 64;
-    double area = double(hi.x - lo.x) * double(hi.y - lo.y);
-    if (area / (double(cell) * cell) > maxCells)
-        cell = float(std::sqrt(area / maxCells));
-    const long nx = long((hi.x - lo.x) / cell) + 1, ny = long((hi.y - lo.y) / cell) + 1;
-    auto cellX = [&](float v) { return std::clamp(long((v - lo.x) / cell), 0L, nx - 1); };
-    auto cellY = [&](float v) { return std::clamp(long((v - lo.y) / cell), 0L, ny - 1); };
+    const double w = double(hi.x) - lo.x, h = double(hi.y) - lo.y;
+    while ((w / cell + 1) * (h / cell + 1) > maxCells)
+        cell *= 2;
+    const long nx = long(w / cell) + 1, ny = long(h / cell) + 1;
+    auto cellX = [&](float v) { return long(std::clamp((v - lo.x) / cell, 0.0f, float(nx - 1))); };
+    auto cellY = [&](float v) { return long(std::clamp((v - lo.y) / cell, 0.0f, float(ny - 1))); };
 
     // A flat grid: cellStart[c]..cellStart[c+1] index cellBodies, each cell listing its
     // bodies in creation order (bodies go in that order).

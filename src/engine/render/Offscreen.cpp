@@ -13,7 +13,7 @@ namespace ember {
 
 Offscreen::Offscreen(int w, int h, const std::string& dataDir) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-    renderer_ = std::make_unique<SdlRenderer>(SDL_CreateSoftwareRenderer(surface_), dataDir);
+    renderer_ = std::make_unique<SdlRenderer>(SDL_CreateSoftwareRenderer(surface_), dataDir, surface_);
 }
 
 Offscreen::~Offscreen() {

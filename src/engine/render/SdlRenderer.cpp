@@ -36,12 +36,16 @@ Vec2 SdlRenderer::Mapping::ToScreen(Vec3 p) const {
     return world ? camera->WorldToScreen(p) : camera->ReferenceToScreen({p.x, p.y});
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& dataDir) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& dataDir, SDL_Surface* softwareTarget)
+    : renderer_(renderer) {
+    if (softwareTarget && (softwareTarget->format->format == SDL_PIXELFORMAT_RGB888 ||
+                           softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888))
+        soft_ = softwareTarget;
     if (!dataDir.empty()) manifest_.LoadFile(dataDir + "/Art/CardArt.json");
     fonts_ = std::make_unique<FontSet>();
     layout_ = std::make_unique<TextLayout>(*fonts_);
-    texts_ = std::make_unique<TextCache>(renderer_, *layout_);
-    sprites_ = std::make_unique<SpriteCache>(renderer_, manifest_, *layout_);
+    texts_ = std::make_unique<TextCache>(renderer_, *layout_, soft_ != nullptr);
+    sprites_ = std::make_unique<SpriteCache>(renderer_, manifest_, *layout_, soft_ != nullptr);
     if (!IMG_Init(IMG_INIT_PNG)) Log::ErrorOnce(std::string("PNG support unavailable: ") + IMG_GetError());
 }
 
@@ -64,7 +68,8 @@ void SdlRenderer::Draw(World& world, const Camera& camera) {
     SDL_Color bg = ToSdl(clear_);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SetClip(nullptr);
-    SDL_RenderClear(renderer_);
+    if (soft_) SoftFill({0, 0, soft_->w, soft_->h}, {bg.r, bg.g, bg.b, 255});
+    else SDL_RenderClear(renderer_);
     drawn_ = 0;
 
     Mapping worldMap{&camera, true, camera.pixelHeight / (2 * std::max(camera.orthographicSize, 1e-6f))};
@@ -90,17 +95,97 @@ void SdlRenderer::Draw(World& world, const Camera& camera) {
         else if (!dynamic_cast<const ScrollView*>(item.graphic)) DrawPlain(*item.graphic, m);
     }
     SetClip(nullptr);
+    Flush();
 }
 
-void SdlRenderer::DrawQuad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Vec2 q[4], Color c) {
-    if (!tex || c.a <= 0) return;
+void SdlRenderer::Flush() {
+    if (queued_) SDL_RenderFlush(renderer_);
+    queued_ = false;
+}
+
+bool SdlRenderer::Clipped(SDL_Rect& r) const {
+    SDL_Rect bounds{0, 0, soft_->w, soft_->h};
+    if (clipOn_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return false;
+    return SDL_IntersectRect(&r, &bounds, &r);
+}
+
+void SdlRenderer::SoftFill(SDL_Rect r, SDL_Color c) {
+    SDL_Rect in = r;
+    if (c.a == 0 || !Clipped(in)) return;
+    Flush();
+    uint32_t rgb = (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+    uint32_t a = c.a, ia = 255 - a;
+    uint32_t srb = (rgb & 0xFF00FF) * a, sg = (rgb & 0xFF00) * a;
+    for (int y = in.y; y < in.y + in.h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(soft_->pixels) + y * soft_->pitch) + in.x;
+        if (a == 255) {
+            std::fill(row, row + in.w, rgb);
+            continue;
+        }
+        for (int x = 0; x < in.w; ++x) {
+            uint32_t d = row[x];
+            row[x] = (((srb + (d & 0xFF00FF) * ia) >> 8) & 0xFF00FF) | (((sg + (d & 0xFF00) * ia) >> 8) & 0xFF00);
+        }
+    }
+}
+
+void SdlRenderer::SoftBlit(SDL_Surface* src, SDL_Rect sr, SDL_Rect dst, int flip, Uint8 alpha) {
+    SDL_Rect in = dst;
+    if (alpha == 0 || sr.w <= 0 || sr.h <= 0 || !Clipped(in)) return;
+    Flush();
+    const bool same = sr.w == dst.w && sr.h == dst.h && !flip;
+    for (int y = in.y; y < in.y + in.h; ++y) {
+        int ty = y - dst.y;
+        int sy = same ? ty : int((int64_t(ty) * sr.h) / dst.h);
+        if (flip & SDL_FLIP_VERTICAL) sy = sr.h - 1 - sy;
+        const uint32_t* srow =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + (sr.y + sy) * src->pitch) + sr.x;
+        uint32_t* drow = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(soft_->pixels) + y * soft_->pitch);
+        for (int x = in.x; x < in.x + in.w; ++x) {
+            int tx = x - dst.x;
+            int sx = same ? tx : int((int64_t(tx) * sr.w) / dst.w);
+            if (flip & SDL_FLIP_HORIZONTAL) sx = sr.w - 1 - sx;
+            uint32_t s = srow[sx];
+            uint32_t a = s >> 24;
+            if (alpha != 255) a = (a * alpha + 127) / 255;
+            if (a == 0) continue;
+            if (a == 255) {
+                drow[x] = s & 0xFFFFFF;
+                continue;
+            }
+            uint32_t d = drow[x], ia = 255 - a;
+            drow[x] = ((((s & 0xFF00FF) * a + (d & 0xFF00FF) * ia) >> 8) & 0xFF00FF) |
+                      ((((s & 0xFF00) * a + (d & 0xFF00) * ia) >> 8) & 0xFF00);
+        }
+    }
+}
+
+void SdlRenderer::DrawQuad(Pic pic, float u0, float v0, float u1, float v1, const Vec2 q[4], Color c) {
+    SDL_Texture* tex = pic.tex;
+    if (!pic || c.a <= 0) return;
     ++drawn_;
     SDL_Color col = ToSdl(c);
     int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (pic.surface) tw = pic.surface->w, th = pic.surface->h;
+    else SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const float eps = 0.01f;
     bool axis = std::fabs(q[0].x - q[1].x) < eps && std::fabs(q[2].x - q[3].x) < eps &&
                 std::fabs(q[1].y - q[2].y) < eps && std::fabs(q[0].y - q[3].y) < eps;
+    if (axis && soft_ && pic.surface) {
+        int flip = (q[2].x < q[1].x ? SDL_FLIP_HORIZONTAL : 0) | (q[0].y < q[1].y ? SDL_FLIP_VERTICAL : 0);
+        float x0 = std::min(q[1].x, q[2].x), x1 = std::max(q[1].x, q[2].x);
+        float y0 = std::min(q[0].y, q[1].y), y1 = std::max(q[0].y, q[1].y);
+        SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), 0, 0};
+        src.w = int(std::lround(u1 * tw)) - src.x;
+        src.h = int(std::lround(v1 * th)) - src.y;
+        SDL_Rect dst{int(std::lround(x0)), int(std::lround(y0)), 0, 0};
+        dst.w = std::fabs(x1 - x0 - src.w) < 1 ? src.w : int(std::lround(x1)) - dst.x;
+        dst.h = std::fabs(y1 - y0 - src.h) < 1 ? src.h : int(std::lround(y1)) - dst.y;
+        if (dst.w > 0 && dst.h > 0) SoftBlit(pic.surface, src, dst, flip, col.a);
+        return;
+    }
+    if (!tex) return;
+    queued_ = true;
     if (axis) {
         SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(tex, col.a);
@@ -156,6 +241,10 @@ void SdlRenderer::DrawImage(const Image& img, const Mapping& m) {
     float unit = std::min(std::fabs(sx), std::fabs(sy));
 
     float fill = img.fillMethod == FillMethod::None ? 1 : std::clamp(img.fillAmount, 0.0f, 1.0f);
+    bool outlined = img.outlineWidth > 0 && img.outlineColor.a > 0;
+    if (img.fillMethod == FillMethod::None && !img.sprite.size() &&
+        DrawSliced(img, q, w, h, Px(img.cornerRadius * unit), outlined ? std::max(1, Px(img.outlineWidth * unit)) : 0))
+        return;
     if (img.color.a > 0 && fill > 0) {
         SpriteKey key;
         key.w = w, key.h = h;
@@ -167,7 +256,7 @@ void SdlRenderer::DrawImage(const Image& img, const Mapping& m) {
         }
         if (img.fillMethod == FillMethod::Radial) key.radial = int(fill * 200) * 5;
         key.rgb = Rgb(img.color);
-        SDL_Texture* tex = sprites_->Get(key);
+        Pic tex = sprites_->Get(key);
         Color alpha = AlphaOnly(img.color);
         if (img.fillMethod == FillMethod::Horizontal) {
             Vec2 f[4] = {q[0], q[1], Lerp(q[1], q[2], fill), Lerp(q[0], q[3], fill)};
@@ -179,7 +268,7 @@ void SdlRenderer::DrawImage(const Image& img, const Mapping& m) {
             DrawQuad(tex, 0, 0, 1, 1, q, alpha);
         }
     }
-    if (img.outlineWidth > 0 && img.outlineColor.a > 0) {
+    if (outlined) {
         SpriteKey key;
         key.w = w, key.h = h;
         key.radius = IsCircle(img.sprite) ? std::min(w, h) / 2 + 1 : Px(img.cornerRadius * unit);
@@ -187,6 +276,75 @@ void SdlRenderer::DrawImage(const Image& img, const Mapping& m) {
         key.rgb = Rgb(img.outlineColor);
         DrawQuad(sprites_->Get(key), 0, 0, 1, 1, q, AlphaOnly(img.outlineColor));
     }
+}
+
+void SdlRenderer::FillRect(const SDL_Rect& r, Color c) {
+    if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
+    SDL_Color col = ToSdl(c);
+    if (soft_) return SoftFill(r, col);
+    queued_ = true;
+    SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRect(renderer_, &r);
+}
+
+bool SdlRenderer::DrawSliced(const Image& img, const Vec2 q[4], int w, int h, int radius, int stroke) {
+    // Only a shape drawn straight, unflipped and at its own size; a ring must be opaque
+    // (its strips are drawn alone, without the fill under them).
+    const float eps = 0.01f;
+    bool straight = std::fabs(q[0].x - q[1].x) < eps && std::fabs(q[2].x - q[3].x) < eps &&
+                    std::fabs(q[1].y - q[2].y) < eps && std::fabs(q[0].y - q[3].y) < eps;
+    if (!straight || q[2].x <= q[1].x || q[0].y <= q[1].y) return false;
+    if (std::fabs(q[2].x - q[1].x - w) >= 1 || std::fabs(q[0].y - q[1].y - h) >= 1) return false;
+    if (stroke > 0 && img.outlineColor.a < 1) return false;
+    int c = std::max({radius, stroke, 1});
+    if (2 * c > w || 2 * c > h) return false;
+
+    SpriteKey key;
+    key.w = key.h = 2 * c;
+    key.radius = radius;
+    key.rgb = Rgb(img.color);
+    if (stroke > 0) {
+        // Fill and ring in one picture, the fill's alpha made in.
+        key.filledRing = true;
+        key.fillAlpha = Byte(img.color.a);
+        key.stroke = stroke;
+        key.ringRgb = Rgb(img.outlineColor);
+    } else if (img.color.a <= 0) {
+        return true;  // nothing to draw
+    }
+    Pic corners = sprites_->Get(key);
+    if (!corners) return false;
+    ++drawn_;
+    int x0 = int(std::lround(q[1].x)), y0 = int(std::lround(q[1].y));
+    Uint8 alpha = stroke > 0 ? 255 : Byte(img.color.a);
+    const SDL_Rect src[4] = {{0, 0, c, c}, {c, 0, c, c}, {0, c, c, c}, {c, c, c, c}};
+    const SDL_Rect dst[4] = {
+        {x0, y0, c, c}, {x0 + w - c, y0, c, c}, {x0, y0 + h - c, c, c}, {x0 + w - c, y0 + h - c, c, c}};
+    if (soft_ && corners.surface) {
+        for (int i = 0; i < 4; ++i) SoftBlit(corners.surface, src[i], dst[i], 0, alpha);
+    } else if (corners.tex) {
+        SDL_SetTextureColorMod(corners.tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(corners.tex, alpha);
+        for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_, corners.tex, &src[i], &dst[i]);
+        queued_ = true;
+    }
+    Color fill = img.color;
+    if (stroke > 0) {
+        Color ring = img.outlineColor;
+        FillRect({x0 + c, y0, w - 2 * c, stroke}, ring);
+        FillRect({x0 + c, y0 + h - stroke, w - 2 * c, stroke}, ring);
+        FillRect({x0, y0 + c, stroke, h - 2 * c}, ring);
+        FillRect({x0 + w - stroke, y0 + c, stroke, h - 2 * c}, ring);
+        FillRect({x0 + c, y0 + stroke, w - 2 * c, h - 2 * stroke}, fill);
+        FillRect({x0 + stroke, y0 + c, c - stroke, h - 2 * c}, fill);
+        FillRect({x0 + w - c, y0 + c, c - stroke, h - 2 * c}, fill);
+    } else {
+        FillRect({x0 + c, y0, w - 2 * c, h}, fill);
+        FillRect({x0, y0 + c, c, h - 2 * c}, fill);
+        FillRect({x0 + w - c, y0 + c, c, h - 2 * c}, fill);
+    }
+    return true;
 }
 
 void SdlRenderer::DrawText(const Text& t, const Mapping& m) {
@@ -231,8 +389,8 @@ void SdlRenderer::DrawText(const Text& t, const Mapping& m) {
     Vec3 local[4] = {{left, top - lh, 0}, {left, top, 0}, {left + lw, top, 0}, {left + lw, top - lh, 0}};
     Vec2 q[4];
     for (int i = 0; i < 4; ++i) q[i] = m.ToScreen(t.TransformPoint(local[i]));
-    if (outlined && tex->outline) DrawQuad(tex->outline, 0, 0, 1, 1, q, AlphaOnly(t.outlineColor));
-    DrawQuad(tex->fill, 0, 0, 1, 1, q, AlphaOnly(t.color));
+    if (outlined && tex->outline) DrawQuad({tex->outline, tex->outlinePixels}, 0, 0, 1, 1, q, AlphaOnly(t.outlineColor));
+    DrawQuad({tex->fill, tex->fillPixels}, 0, 0, 1, 1, q, AlphaOnly(t.color));
 }
 
 void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }

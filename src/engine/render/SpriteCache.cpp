@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/log/Log.h"
 #include "engine/render/Utf8.h"
@@ -20,6 +21,7 @@ size_t SpriteKeyHash::operator()(const SpriteKey& k) const {
     mix(size_t(k.stroke));
     mix(size_t(k.radial));
     mix(size_t(k.rgb));
+    mix(size_t(k.filledRing) | size_t(k.fillAlpha) << 1 | size_t(k.ringRgb) << 9);
     return h;
 }
 
@@ -44,8 +46,8 @@ Color PlaceholderColor(const std::string& path) {
 }
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const PictureManifest& manifest, TextLayout& layout,
-                         size_t budgetBytes)
-    : renderer_(renderer), manifest_(manifest), layout_(layout), budget_(budgetBytes) {}
+                         bool keepPixels, size_t budgetBytes)
+    : renderer_(renderer), manifest_(manifest), layout_(layout), keepPixels_(keepPixels), budget_(budgetBytes) {}
 
 SpriteCache::~SpriteCache() { Clear(); }
 
@@ -106,6 +108,17 @@ SurfacePtr SpriteCache::MakePlaceholder(const SpriteKey& key) {
 
 SurfacePtr SpriteCache::Make(const SpriteKey& key) {
     SurfacePtr s;
+    auto rgb = [](uint32_t v, float a) {
+        return Color{((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f, a};
+    };
+    if (key.path.empty() && key.filledRing) {
+        s = RoundedRect(key.w, key.h, float(key.radius));
+        Multiply(s.get(), rgb(key.rgb, key.fillAlpha / 255.0f));
+        SurfacePtr ring = RoundedRect(key.w, key.h, float(key.radius), float(key.stroke));
+        Multiply(ring.get(), rgb(key.ringRgb, 1));
+        BlendOver(s.get(), ring.get(), 0, 0);
+        return s;
+    }
     if (key.path.empty()) {
         s = key.stroke > 0 ? RoundedRect(key.w, key.h, float(key.radius), float(key.stroke))
                            : RoundedRect(key.w, key.h, float(key.radius));
@@ -122,28 +135,29 @@ SurfacePtr SpriteCache::Make(const SpriteKey& key) {
     if (s && key.radial < 1000) RadialCut(s.get(), key.radial / 1000.0f);
     // The colour is part of the picture: the software renderer blends untinted pictures much faster.
     if (s && key.rgb != 0xFFFFFF)
-        Multiply(s.get(), {((key.rgb >> 16) & 0xFF) / 255.0f, ((key.rgb >> 8) & 0xFF) / 255.0f, (key.rgb & 0xFF) / 255.0f, 1});
+        Multiply(s.get(), rgb(key.rgb, 1));
     return s;
 }
 
-SDL_Texture* SpriteCache::Get(const SpriteKey& key) {
-    if (key.w <= 0 || key.h <= 0) return nullptr;
+Pic SpriteCache::Get(const SpriteKey& key) {
+    if (key.w <= 0 || key.h <= 0) return {};
     if (auto it = map_.find(key); it != map_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
-        return it->second.tex;
+        return {it->second.tex, it->second.surface.get()};
     }
     SurfacePtr s = Make(key);
     Entry e;
     if (s) {
         e.tex = SDL_CreateTextureFromSurface(renderer_, s.get());
         if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
-        e.bytes = size_t(s->w) * s->h * 4;
+        e.bytes = size_t(s->w) * s->h * 4 * (keepPixels_ ? 2 : 1);
+        if (keepPixels_) e.surface = std::shared_ptr<SDL_Surface>(s.release(), SDL_FreeSurface);
     }
     lru_.push_front(key);
     e.lru = lru_.begin();
     bytes_ += e.bytes;
-    SDL_Texture* tex = e.tex;
-    map_.emplace(key, e);
+    Pic pic{e.tex, e.surface.get()};
+    map_.emplace(key, std::move(e));
     while (bytes_ > budget_ && lru_.size() > 1) {
         auto it = map_.find(lru_.back());
         if (it->second.tex) SDL_DestroyTexture(it->second.tex);
@@ -151,7 +165,7 @@ SDL_Texture* SpriteCache::Get(const SpriteKey& key) {
         map_.erase(it);
         lru_.pop_back();
     }
-    return tex;
+    return pic;
 }
 
 }  // namespace ember

@@ -26,7 +26,19 @@ struct SpriteKey {
     int stroke = 0;           // plain shapes: only a ring of this width
     int radial = 1000;        // radial fill in thousandths; 1000 is whole
     uint32_t rgb = 0xFFFFFF;  // the tint, made into the picture (alpha is applied when drawn)
+    // A filled shape with its ring in one picture (the corners of a sliced shape):
+    // the fill's alpha and the ring's colour are made in too.
+    bool filledRing = false;
+    int fillAlpha = 255;
+    uint32_t ringRgb = 0;
     bool operator==(const SpriteKey&) const = default;
+};
+
+// A made picture: its texture, and its pixels when the renderer draws them itself.
+struct Pic {
+    SDL_Texture* tex = nullptr;
+    SDL_Surface* surface = nullptr;
+    explicit operator bool() const { return tex || surface; }
 };
 
 struct SpriteKeyHash {
@@ -35,13 +47,14 @@ struct SpriteKeyHash {
 
 class SpriteCache {
 public:
+    // keepPixels: pictures keep their pixels (a software target drawn directly).
     SpriteCache(SDL_Renderer* renderer, const PictureManifest& manifest, TextLayout& layout,
-                size_t budgetBytes = 64u << 20);
+                bool keepPixels = false, size_t budgetBytes = 64u << 20);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    SDL_Texture* Get(const SpriteKey& key);
+    Pic Get(const SpriteKey& key);
     // A path drawn as a placeholder (no picture in the manifest, or no emoji font).
     bool IsPlaceholder(const std::string& path) const;
     size_t Count() const { return map_.size(); }
@@ -53,6 +66,7 @@ public:
 private:
     struct Entry {
         SDL_Texture* tex = nullptr;
+        std::shared_ptr<SDL_Surface> surface;
         size_t bytes = 0;
         std::list<SpriteKey>::iterator lru;
     };
@@ -61,6 +75,7 @@ private:
     SDL_Renderer* renderer_;
     const PictureManifest& manifest_;
     TextLayout& layout_;
+    bool keepPixels_;
     size_t budget_;
     size_t bytes_ = 0;
     std::list<SpriteKey> lru_;

@@ -25,8 +25,8 @@ size_t TextKeyHash::operator()(const TextKey& k) const {
     return h;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, TextLayout& layout, size_t budgetBytes)
-    : renderer_(renderer), layout_(layout), budget_(budgetBytes) {}
+TextCache::TextCache(SDL_Renderer* renderer, TextLayout& layout, bool keepPixels, size_t budgetBytes)
+    : renderer_(renderer), layout_(layout), keepPixels_(keepPixels), budget_(budgetBytes) {}
 
 TextCache::~TextCache() { Clear(); }
 
@@ -75,6 +75,7 @@ const TextTexture* TextCache::Get(const TextKey& key) {
         SurfacePtr grown = GrowAlpha(padded.get(), pad);
         Multiply(grown.get(), RgbColor(key.outlineRgb));
         e.tex.outline = SDL_CreateTextureFromSurface(renderer_, grown.get());
+        if (keepPixels_) e.outlinePixels = std::move(grown);
         fill = std::move(padded);
         e.tex.pad = pad;
     }
@@ -85,12 +86,15 @@ const TextTexture* TextCache::Get(const TextKey& key) {
         e.tex.h = fill->h;
         for (SDL_Texture* t : {e.tex.fill, e.tex.outline})
             if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        e.bytes = size_t(fill->w) * fill->h * 4 * (e.tex.outline ? 2 : 1);
+        e.bytes = size_t(fill->w) * fill->h * 4 * (e.tex.outline ? 2 : 1) * (keepPixels_ ? 2 : 1);
+        if (keepPixels_) e.fillPixels = std::move(fill);
     }
     e.empty = !e.tex.fill;
     lru_.push_front(key);
     e.lru = lru_.begin();
     bytes_ += e.bytes;
+    e.tex.fillPixels = e.fillPixels.get();
+    e.tex.outlinePixels = e.outlinePixels.get();
     auto [it, ok] = map_.emplace(key, std::move(e));
     const TextTexture* out = it->second.empty ? nullptr : &it->second.tex;
     Evict();

@@ -36,11 +36,14 @@ struct TextTexture {
     SDL_Texture* outline = nullptr;  // the grown mask under the fill, when outlined
     int w = 0, h = 0;                // texture size, outline margin included
     int pad = 0;                     // that margin on each side
+    SDL_Surface* fillPixels = nullptr;     // kept for a software target drawn directly
+    SDL_Surface* outlinePixels = nullptr;
 };
 
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, TextLayout& layout, size_t budgetBytes = 48u << 20);
+    // keepPixels: strings keep their pixels (a software target drawn directly).
+    TextCache(SDL_Renderer* renderer, TextLayout& layout, bool keepPixels = false, size_t budgetBytes = 48u << 20);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -56,6 +59,7 @@ public:
 private:
     struct Entry {
         TextTexture tex;
+        SurfacePtr fillPixels, outlinePixels;
         size_t bytes = 0;
         std::list<TextKey>::iterator lru;
         bool empty = false;
@@ -64,6 +68,7 @@ private:
     void Free(Entry& e);
     SDL_Renderer* renderer_;
     TextLayout& layout_;
+    bool keepPixels_;
     size_t budget_;
     size_t bytes_ = 0;
     size_t shaped_ = 0;

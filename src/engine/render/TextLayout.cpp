@@ -90,7 +90,16 @@ std::vector<TextRun> TextLayout::Runs(const std::u32string& line, const std::vec
     for (size_t i = 0; i < line.size(); ++i) {
         char32_t c = line[i];
         bool have = !runs.empty() && runs.back().level == levels[i];
-        FontFace face = PickFace(c, have ? runs.back().face : FontFace::Latin, have, japanese);
+        FontFace face;
+        if (!have && IsCommon(c)) {
+            // A space or mark opening a run takes the font of the letters after it.
+            size_t j = i;
+            while (j < line.size() && levels[j] == levels[i] && IsCommon(line[j])) ++j;
+            face = PickFace(j < line.size() && levels[j] == levels[i] ? line[j] : c, FontFace::Latin, false, japanese);
+            if (!fonts_.Provides(face, c)) face = PickFace(c, FontFace::Latin, false, japanese);
+        } else {
+            face = PickFace(c, have ? runs.back().face : FontFace::Latin, have, japanese);
+        }
         // A font's direction is fixed: characters laid out against it go one by one,
         // so a digit drawn by the Arabic font inside a number is not reversed.
         bool against = fonts_.IsRightToLeft(face) != bool(levels[i] & 1);

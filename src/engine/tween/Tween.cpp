@@ -354,6 +354,13 @@ struct TweenManager::Impl {
     }
 };
 
+namespace {
+// A sequence takes parts only before it starts playing.
+bool Building(const TweenData* s) {
+    return s && s->kind == Kind::Sequence && !s->started && s->elapsed == 0;
+}
+}  // namespace
+
 Tween& Tween::SetEase(Ease e) {
     if (TweenData* d = mgr_ ? mgr_->impl_->Get(id_) : nullptr)
         d->ease = e;
@@ -388,7 +395,7 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
 
 Tween& Tween::Append(Tween t) {
     TweenData* s = mgr_ ? mgr_->impl_->Get(id_) : nullptr;
-    if (!s || s->kind != Kind::Sequence || t.mgr_ != mgr_ || t.id_ == id_)
+    if (!Building(s) || t.mgr_ != mgr_ || t.id_ == id_)
         return *this;
     std::unique_ptr<TweenData> c = mgr_->impl_->Detach(t.id_);
     if (!c)
@@ -402,7 +409,7 @@ Tween& Tween::Append(Tween t) {
 
 Tween& Tween::Join(Tween t) {
     TweenData* s = mgr_ ? mgr_->impl_->Get(id_) : nullptr;
-    if (!s || s->kind != Kind::Sequence || t.mgr_ != mgr_ || t.id_ == id_)
+    if (!Building(s) || t.mgr_ != mgr_ || t.id_ == id_)
         return *this;
     std::unique_ptr<TweenData> c = mgr_->impl_->Detach(t.id_);
     if (!c)
@@ -415,7 +422,7 @@ Tween& Tween::Join(Tween t) {
 
 Tween& Tween::AppendInterval(float seconds) {
     TweenData* s = mgr_ ? mgr_->impl_->Get(id_) : nullptr;
-    if (s && s->kind == Kind::Sequence) {
+    if (Building(s)) {
         s->lastStart = s->seqLength;
         s->seqLength += std::max(0.0f, seconds);
     }
@@ -424,7 +431,7 @@ Tween& Tween::AppendInterval(float seconds) {
 
 Tween& Tween::AppendCallback(std::function<void()> fn) {
     TweenData* s = mgr_ ? mgr_->impl_->Get(id_) : nullptr;
-    if (s && s->kind == Kind::Sequence)
+    if (Building(s))
         s->items.push_back({s->seqLength, nullptr, std::move(fn), false});
     return *this;
 }

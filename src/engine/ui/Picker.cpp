@@ -21,9 +21,12 @@ PointerTarget* Picker::Pick(Vec2 screenPx) const {
             continue;
         if (it->clip && !it->clip->ContainsWorldPoint(p))
             continue;
-        for (Node* n = g; n; n = n->Parent())
+        for (Node* n = g; n; n = n->Parent()) {
+            if (n->attachedPointerTarget)
+                return n->attachedPointerTarget;
             if (auto* t = dynamic_cast<PointerTarget*>(n))
                 return t;
+        }
         return nullptr;  // a raycast target without a handler still blocks what is below
     }
     return nullptr;

@@ -8,7 +8,10 @@ namespace emberdeck {
 
 namespace {
 
-// Interface texts the panels read by id, and the digits each one has replaced.
+// Interface texts the panels read by id, and the digits each one has replaced:
+// 8 the encyclopedia's found count, 107 the guided task, 111 to 117 the year-end,
+// selling and game-over panels, 123 an unseen card, 124 no advert ready, 125 too
+// few magic stones, 129 and 130 the idea filters, 132 to 134 the idea details.
 struct WordNeed {
     int id;
     const char* placeholder;  // nullptr: none

@@ -8,47 +8,27 @@
 
 #include "game/config/CfgMgr.h"
 #include "game/config/CfgTables.h"
+#include "game/config/ContentIds.h"
 #include "game/table/ConstID.h"
-#include "game/table/SpecialCardId.h"
 
 namespace emberdeck {
 
 namespace {
 
 // Cards other parts of the game name by id: the special cards, the tutorial's
-// cards, the tasks' and recipes' fixed cards.
-constexpr int kNamedCards[] = {SpecialCardId::DiePerson,
-                               SpecialCardId::Baby,
-                               SpecialCardId::Gold,
-                               SpecialCardId::GoldBox,
-                               SpecialCardId::FaZhen,
-                               SpecialCardId::BigFaZhen,
-                               SpecialCardId::MonsterDoor,
-                               SpecialCardId::TravelShop,
-                               SpecialCardId::RecoverLife,
-                               SpecialCardId::BaoXiang,
-                               SpecialCardId::Person,
-                               1001,
-                               SpecialCardId::Grape,
-                               2001,
-                               SpecialCardId::House,
-                               SpecialCardId::AnimalHouse,
-                               SpecialCardId::Market,
-                               4000,
-                               4002,
-                               SpecialCardId::Soil,
-                               4004,
-                               SpecialCardId::DongQingMu,
-                               5002,
-                               5003,
-                               5005,
-                               5006,
-                               5008,
-                               5010,
-                               8002,
-                               SpecialCardId::Wolf,
-                               SpecialCardId::Boss,
-                               10200};
+// cards, the rewards.
+constexpr int kNamedCards[] = {
+    SpecialCardId::DiePerson,     SpecialCardId::Baby,          SpecialCardId::Gold,
+    SpecialCardId::GoldBox,       SpecialCardId::FaZhen,        SpecialCardId::BigFaZhen,
+    SpecialCardId::MonsterDoor,   SpecialCardId::TravelShop,    SpecialCardId::RecoverLife,
+    SpecialCardId::BaoXiang,      SpecialCardId::Person,        ContentIds::MagicPerson,
+    SpecialCardId::Grape,         ContentIds::RestFood,         SpecialCardId::House,
+    SpecialCardId::AnimalHouse,   SpecialCardId::Market,        ContentIds::SecondMaterial,
+    ContentIds::FoodPile,         SpecialCardId::Soil,          ContentIds::FirstMaterial,
+    SpecialCardId::DongQingMu,    ContentIds::SoldSecond,       ContentIds::SoldFirst,
+    ContentIds::RestResources[0], ContentIds::RestResources[1], ContentIds::RestResources[2],
+    ContentIds::MagicTool,        ContentIds::FightMonster,     SpecialCardId::Wolf,
+    SpecialCardId::Boss,          ContentIds::TutorialIdea};
 
 constexpr int kFirstStartPack = 1;   // start-cards record: the pack of a new game
 constexpr int kFirstBagContent = 2;  // start-cards record: bag 1's first content

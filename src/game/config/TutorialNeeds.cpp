@@ -10,6 +10,7 @@
 
 #include "game/config/CfgMgr.h"
 #include "game/config/CfgTables.h"
+#include "game/config/ContentIds.h"
 #include "game/table/ConstID.h"
 #include "game/table/SpecialCardId.h"
 
@@ -19,17 +20,17 @@ namespace {
 
 // The cards the script lays out.
 constexpr int kPerson = SpecialCardId::Person;
-constexpr int kMagicPerson = 1001;  // the person who learnt magic (steps 7 to 10)
+constexpr int kMagicPerson = ContentIds::MagicPerson;
 constexpr int kFood = SpecialCardId::Grape;
-constexpr int kFoodPile = 4002;       // step 1 gathers food from it
-constexpr int kFirstMaterial = 4004;  // step 2 gathers from it, then from the second
-constexpr int kSecondMaterial = 4000;
+constexpr int kFoodPile = ContentIds::FoodPile;
+constexpr int kFirstMaterial = ContentIds::FirstMaterial;
+constexpr int kSecondMaterial = ContentIds::SecondMaterial;
 constexpr int kToolMaterial = SpecialCardId::DongQingMu;
-constexpr int kSoldFirst = 5003;  // step 3 sells it, then kSoldSecond
-constexpr int kSoldSecond = 5002;
-constexpr int kMagicTool = 5010;
-constexpr int kFightMonster = 8002;
-constexpr int kIdea = 10200;
+constexpr int kSoldFirst = ContentIds::SoldFirst;
+constexpr int kSoldSecond = ContentIds::SoldSecond;
+constexpr int kMagicTool = ContentIds::MagicTool;
+constexpr int kFightMonster = ContentIds::FightMonster;
+constexpr int kIdea = ContentIds::TutorialIdea;
 constexpr int kGoldAfterSelling = 3;
 constexpr int kTutorialDoorYear = 18;
 constexpr int kMonsterDoorSpaceYear = 6;  // doors after the last listed one come this often

@@ -24,7 +24,7 @@ constexpr ember::Vec2 kIconPos{0, 6};
 constexpr float kIconFont = 60;
 constexpr ember::Vec2 kNamePos{0, 62};
 constexpr ember::Vec2 kNameSize{190, 44};
-constexpr float kNameFont = 26;
+constexpr float kNameFont = 22;
 constexpr ember::Vec2 kGoldPos{0, -62};
 constexpr ember::Vec2 kGoldSize{190, 44};
 constexpr float kGoldFont = 30;
@@ -41,6 +41,7 @@ CardBagItem::CardBagItem() : ember::RectNode("CardBagItem") {
     PanelKit::Label(open, "icon", kIconPos, {kSize.x, 70}, kIconFont, kText, "🎒");
     nameText = PanelKit::Label(open, "nameText", kNamePos, kNameSize, kNameFont, kText);
     nameText->bold = true;
+    nameText->wrap = false;  // one line over the icon, whatever the language
     goldText = PanelKit::Label(open, "goldText", kGoldPos, kGoldSize, kGoldFont, kText);
     goldText->bold = true;
 
@@ -54,7 +55,9 @@ CardBagItem::CardBagItem() : ember::RectNode("CardBagItem") {
     sub_ = EventClass::OnTaskFinished.Add([this](int taskId) { OnTaskFinished(taskId); });
 }
 
-CardBagItem::~CardBagItem() { EventClass::OnTaskFinished.Remove(sub_); }
+CardBagItem::~CardBagItem() {
+    EventClass::OnTaskFinished.Remove(sub_);
+}
 
 int CardBagItem::FinishedTaskAmount() {
     return LocalDataMgr::Ins ? int(LocalDataMgr::Ins->tasksData.finishTaskIdList.ids.size()) : 0;
@@ -80,17 +83,21 @@ void CardBagItem::ShowLook() {
 }
 
 void CardBagItem::OnTaskFinished(int /*taskId*/) {
-    if (!cardBagCfg || isOpened || EconomyLinks::Tutorial()) return;
-    if (FinishedTaskAmount() < cardBagCfg->TaskAmount) return;
+    if (!cardBagCfg || isOpened || EconomyLinks::Tutorial())
+        return;
+    if (FinishedTaskAmount() < cardBagCfg->TaskAmount)
+        return;
     isOpened = true;
     ShowLook();
-    if (EffectMgr::Ins) EffectMgr::Ins->ShowSmokeEffect(nameText->Position(), false);
+    if (EffectMgr::Ins)
+        EffectMgr::Ins->ShowSmokeEffect(nameText->Position(), false);
 }
 
 void CardBagItem::ShowTutorialTestOpen() {
     isOpened = true;
     ShowLook();
-    if (EffectMgr::Ins) EffectMgr::Ins->ShowSmokeEffect(nameText->Position(), false);
+    if (EffectMgr::Ins)
+        EffectMgr::Ins->ShowSmokeEffect(nameText->Position(), false);
 }
 
 }  // namespace emberdeck

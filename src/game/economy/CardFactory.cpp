@@ -56,15 +56,18 @@ CardFactory::CardFactory() : ember::RectNode("CardFactory") {
     iconImage = PanelKit::Img(face, "iconImage", kIconPos, kIconSize, ember::Color::White());
     auto* badge = PanelKit::Img(face, "countBg", kCountPos, kCountSize, PanelKit::kPlateEdge,
                                 kCountSize.y / 2);
-    cardsAmountText = PanelKit::Label(badge, "cardsAmountText", {0, 0}, kCountSize, kCountFont,
-                                      kText);
+    cardsAmountText =
+        PanelKit::Label(badge, "cardsAmountText", {0, 0}, kCountSize, kCountFont, kText);
     body = MakeBody(this, true);
 }
 
-CardFactory::~CardFactory() { OnDestroy(); }
+CardFactory::~CardFactory() {
+    OnDestroy();
+}
 
 void CardFactory::OnDestroy() {
-    if (body && ember::Engine::Ins) ember::Engine::Ins->physics.DestroyBody(body);
+    if (body && ember::Engine::Ins)
+        ember::Engine::Ins->physics.DestroyBody(body);
     body = nullptr;
 }
 
@@ -80,12 +83,14 @@ ember::Body* CardFactory::MakeBody(ember::Node* owner, bool limitByCardCount) {
 
 void CardFactory::PushAway(ember::Node* bag, ember::Body& other, bool limitByCardCount) {
     static const ember::LayerMask kCard = ember::LayerBit("Card");
-    if (!(other.Layer() & kCard) || !bag->ActiveInHierarchy()) return;
+    if (!(other.Layer() & kCard) || !bag->ActiveInHierarchy())
+        return;
     if (limitByCardCount && CardLifeLogic::Ins &&
         CardLifeLogic::Ins->LiveCardCount() > GameConst::PhysicalCardsAmount)
         return;
     ember::Node* card = other.Owner();
-    if (!card) return;
+    if (!card)
+        return;
     ember::Vec3 d = card->Position() - bag->Position();
     d.z = 0;
     const float len = d.Length();
@@ -99,9 +104,10 @@ void CardFactory::Show(int bagNum, const std::vector<int>& cardsIdList, bool isS
     isClickDown = false;
     cardsList = cardsIdList;
     SetActive(true);
-    if (body) body->enabled = true;
-    auto cfg = CfgMgr::Instance ? CfgMgr::Instance->Get<CardBagCfg>(CfgType::CardBag, bagNum)
-                                : nullptr;
+    if (body)
+        body->enabled = true;
+    auto cfg =
+        CfgMgr::Instance ? CfgMgr::Instance->Get<CardBagCfg>(CfgType::CardBag, bagNum) : nullptr;
     nameText->text = cfg ? cfg->Name : "";
     // The bag's picture when the data has one; the glyph under it shows otherwise.
     const std::string path = "CardBag/" + std::to_string(bagNum);
@@ -113,7 +119,8 @@ void CardFactory::Show(int bagNum, const std::vector<int>& cardsIdList, bool isS
 
 void CardFactory::OnPointerDown(const ember::PointerEvent&) {
     auto& engine = *ember::Engine::Ins;
-    if (body) body->enabled = false;
+    if (body)
+        body->enabled = false;
     SetAsLastSibling();
     isClickDown = true;
     downTime = float(engine.clock.RealTime());
@@ -132,25 +139,32 @@ void CardFactory::OnPointerDown(const ember::PointerEvent&) {
 }
 
 void CardFactory::OnDrag(const ember::PointerEvent&) {
-    if (!isClickDown || !grabbed_) return;
+    if (!isClickDown || !grabbed_)
+        return;
     ember::Vec3 hit;
-    if (!CardLogic::GetClickConstPlaneInfo(kDragPlane, nullptr, hit)) return;
+    if (!CardLogic::GetClickConstPlaneInfo(kDragPlane, nullptr, hit))
+        return;
     const ember::Vec3 p = hit - beginMovePos + beginCardPos;
     SetPosition({p.x, p.y, GameConst::clickZ * GameConst::uiRootScale});
 }
 
 void CardFactory::Update() {
-    if (isClickDown) LimitCardPos();
+    if (isClickDown)
+        LimitCardPos();
 }
 
 void CardFactory::LimitCardPos() {
     ember::Vec3 p = Position();
     const ember::Vec3 before = p;
     const float halfW = GameConst::cardSizeX / 2, halfH = GameConst::cardSizeY / 2;
-    if (p.y + halfH > GameConst::gameRegionTopY) p.y = GameConst::gameRegionTopY;
-    if (p.y - halfH < GameConst::gameRegionBottomY) p.y = GameConst::gameRegionBottomY;
-    if (p.x - halfW < GameConst::gameRegionLeftX) p.x = GameConst::gameRegionLeftX + halfW;
-    if (p.x + halfW > GameConst::gameRegionRightX) p.x = GameConst::gameRegionRightX - halfW;
+    if (p.y + halfH > GameConst::gameRegionTopY)
+        p.y = GameConst::gameRegionTopY;
+    if (p.y - halfH < GameConst::gameRegionBottomY)
+        p.y = GameConst::gameRegionBottomY;
+    if (p.x - halfW < GameConst::gameRegionLeftX)
+        p.x = GameConst::gameRegionLeftX + halfW;
+    if (p.x + halfW > GameConst::gameRegionRightX)
+        p.x = GameConst::gameRegionRightX - halfW;
     if (!(p == before)) {
         p.z = 0;
         SetPosition(p);
@@ -159,7 +173,8 @@ void CardFactory::LimitCardPos() {
 
 void CardFactory::Deactivate() {
     isClickDown = false;
-    if (body) body->enabled = false;
+    if (body)
+        body->enabled = false;
     SetActive(false);
 }
 
@@ -176,11 +191,13 @@ void CardFactory::OnPointerUp(const ember::PointerEvent&) {
     } else if (float(engine.clock.RealTime()) - downTime < shortClickTime) {
         OnClick();
     }
-    if (body) body->enabled = true;
+    if (body)
+        body->enabled = true;
 }
 
 void CardFactory::OnClick() {
-    if (isClicked) return;
+    if (isClicked)
+        return;
     isClicked = true;
     const ember::Vec3 p = Position();
     SetPosition({p.x, p.y, hoverZ});
@@ -199,26 +216,31 @@ ember::Routine CardFactory::CreateInitCards_Cor() {
     if (ids.empty()) {
         // A bag that drew nothing still goes away.
         Deactivate();
-        if (EffectMgr::Ins) EffectMgr::Ins->ShowSmokeEffect(from, false);
+        if (EffectMgr::Ins)
+            EffectMgr::Ins->ShowSmokeEffect(from, false);
         co_return;
     }
     for (size_t n = 0; n < ids.size(); ++n) {
         const bool last = n + 1 == ids.size();
         if (last) {
             Deactivate();
-            if (EffectMgr::Ins) EffectMgr::Ins->ShowSmokeEffect(from, false);
+            if (EffectMgr::Ins)
+                EffectMgr::Ins->ShowSmokeEffect(from, false);
         }
         const ember::Vec3 target = slots.empty() ? from : slots[n % slots.size()];
-        if (StackSceneMgr::Ins) StackSceneMgr::Ins->CreateANewCard2(from, ids[n], nullptr, target, thrown);
+        if (StackSceneMgr::Ins)
+            StackSceneMgr::Ins->CreateANewCard2(from, ids[n], nullptr, target, thrown);
         cardsAmountText->text = std::to_string(ids.size() - n - 1);
         if (last) {
             bool hasMonster = false;
             for (Card* c : thrown)
                 if (c && !c->IsDestroyed() && c->cfg && c->cfg->cardType == CardType::Monster)
                     hasMonster = true;
-            if (isShowRefreshBtn && !hasMonster && GameUIMgr::Ins && GameUIMgr::Ins->refreshCardsPanel)
+            if (isShowRefreshBtn && !hasMonster && GameUIMgr::Ins &&
+                GameUIMgr::Ins->refreshCardsPanel)
                 GameUIMgr::Ins->refreshCardsPanel->Show(from, cardBagId, thrown);
-            if (EconomyLinks::Tutorial()) EconomyLinks::Call(&EconomyLinks::tutorialBagThrown);
+            if (EconomyLinks::Tutorial())
+                EconomyLinks::Call(&EconomyLinks::tutorialBagThrown);
             co_return;
         }
         for (float waited = 0; waited < aniTime;) {

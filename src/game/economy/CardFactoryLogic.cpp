@@ -30,7 +30,8 @@ constexpr int kSecondBag = 2;
 
 int TotalWeight(const std::vector<CardAmount>& list) {
     int sum = 0;
-    for (const CardAmount& c : list) sum += c.amount;
+    for (const CardAmount& c : list)
+        sum += c.amount;
     return sum;
 }
 
@@ -50,7 +51,8 @@ CardFactoryLogic::CardFactoryLogic() : ember::Canvas("CardFactoryLogic", ember::
 }
 
 CardFactoryLogic::~CardFactoryLogic() {
-    if (Ins == this) Ins = nullptr;
+    if (Ins == this)
+        Ins = nullptr;
 }
 
 std::vector<int> CardFactoryLogic::StartCards(int recordId) {
@@ -72,18 +74,22 @@ void CardFactoryLogic::StandardOutCardsList(const CardBagCfg& cfg, std::vector<i
         for (int i = 0; i < cfg.NormalOutAmount; ++i)
             list.push_back(CardLogic::RandomCardFromSeedList(cfg.NormalOutList));
     }
-    if (cfg.SpecialAmount <= 0) return;
+    if (cfg.SpecialAmount <= 0)
+        return;
     std::vector<CardAmount> candidates;
     for (const CardAmount& c : cfg.SpecialList)
-        if (c.cardId < ConstID::Idea || !IsGotIdea(c.cardId)) candidates.push_back(c);
-    if (TotalWeight(candidates) <= 0) return;
+        if (c.cardId < ConstID::Idea || !IsGotIdea(c.cardId))
+            candidates.push_back(c);
+    if (TotalWeight(candidates) <= 0)
+        return;
     for (int i = 0; i < cfg.SpecialAmount; ++i)
         list.push_back(CardLogic::RandomCardFromSeedList(candidates));
 }
 
 void CardFactoryLogic::New(int bagNum, CardBagItem* bagItem,
                            std::shared_ptr<const CardBagCfg> bagCfg, bool isShowRefresh) {
-    if (!bagItem || !bagCfg) return;
+    if (!bagItem || !bagCfg)
+        return;
     auto* save = LocalDataMgr::Ins;
     std::vector<int> list;
     if (bagNum == kSecondBag && save && !save->IsUsedSecondCardBag()) {
@@ -96,13 +102,15 @@ void CardFactoryLogic::New(int bagNum, CardBagItem* bagItem,
         // With at most one person left the bag may give a second one.
         if (GameDataMgr::Ins && GameDataMgr::Ins->personAmount < 2 && !list.empty()) {
             const int w = 1 + TotalWeight(bagCfg->NormalOutList);
-            if (ember::Engine::Ins->random.Range(0, w) == 0) list.back() = SpecialCardId::Person;
+            if (ember::Engine::Ins->random.Range(0, w) == 0)
+                list.back() = SpecialCardId::Person;
         }
-    } else if (bagNum == kFirstBag && (EconomyLinks::Tutorial() ||
-                                       (save && !save->IsUsedFirstCardBag()))) {
+    } else if (bagNum == kFirstBag &&
+               (EconomyLinks::Tutorial() || (save && !save->IsUsedFirstCardBag()))) {
         list = StartCards(kFirstBagRecord);
         isShowRefresh = false;
-        if (!EconomyLinks::Tutorial() && save) save->SetUsedFirstCardBag();
+        if (!EconomyLinks::Tutorial() && save)
+            save->SetUsedFirstCardBag();
     } else {
         StandardOutCardsList(*bagCfg, list);
     }
@@ -119,7 +127,8 @@ CardFactory* CardFactoryLogic::ShowCardFactory(int bagNum, ember::Vec3 pos,
     ember::Ref<CardFactory> ref(bag);
     ember::Engine::Ins->tweens.Move(bag, {pos.x, pos.y - dropDistance, 0}, dropTime)
         .OnComplete([ref] {
-            if (ref) EconomyLinks::Call(&EconomyLinks::tutorialOnBuyCardBag, ref.Get());
+            if (ref)
+                EconomyLinks::Call(&EconomyLinks::tutorialOnBuyCardBag, ref.Get());
         });
     return bag;
 }
@@ -127,7 +136,8 @@ CardFactory* CardFactoryLogic::ShowCardFactory(int bagNum, ember::Vec3 pos,
 CardFactory* CardFactoryLogic::GetFactory() {
     for (ember::Node* child : Children()) {
         auto* bag = dynamic_cast<CardFactory*>(child);
-        if (bag && !bag->ActiveSelf()) return bag;
+        if (bag && !bag->ActiveSelf())
+            return bag;
     }
     auto* bag = AddChild<CardFactory>();
     bag->SetLocalScale(bag->initScale);
@@ -144,8 +154,10 @@ void CardFactoryLogic::ClearTemp() {
             bag->Deactivate();
         }
     }
-    if (startCardFactory) startCardFactory->ClearTemp();
-    if (GameUIMgr::Ins && GameUIMgr::Ins->refreshCardsPanel) GameUIMgr::Ins->refreshCardsPanel->Hide();
+    if (startCardFactory)
+        startCardFactory->ClearTemp();
+    if (GameUIMgr::Ins && GameUIMgr::Ins->refreshCardsPanel)
+        GameUIMgr::Ins->refreshCardsPanel->Hide();
 }
 
 }  // namespace emberdeck

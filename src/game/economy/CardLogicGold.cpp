@@ -14,14 +14,16 @@
 namespace emberdeck {
 
 void CardLogic::AddGoldAmount(int addAmount, bool isFromTask) {
-    if (!GameDataMgr::Ins) return;
+    if (!GameDataMgr::Ins)
+        return;
     GameDataMgr::Ins->AddGoldAmount(addAmount);
     const int gold = GameDataMgr::Ins->goldAmount;
     Card* box = CardLifeLogic::Ins ? CardLifeLogic::Ins->goldBoxCard.Get() : nullptr;
     if (box) {
         if (addAmount > 0) {
             if (isFromTask) {
-                if (GameUIMgr::Ins) GameUIMgr::Ins->ShowGoldEffect();
+                if (GameUIMgr::Ins)
+                    GameUIMgr::Ins->ShowGoldEffect();
             } else if (EffectMgr::Ins) {
                 EffectMgr::Ins->ShowSmokeEffect(box->Position(), false);
             }
@@ -33,7 +35,8 @@ void CardLogic::AddGoldAmount(int addAmount, bool isFromTask) {
         EconomyLinks::Call(&EconomyLinks::taskOnlineHaveGoldAmount, gold);
         EconomyLinks::Call(&EconomyLinks::achieveOnlineHaveGoldAmount, gold);
     }
-    if (EconomyLinks::Tutorial()) EconomyLinks::Call(&EconomyLinks::tutorialOnUpdateGoldAmount, gold);
+    if (EconomyLinks::Tutorial())
+        EconomyLinks::Call(&EconomyLinks::tutorialOnUpdateGoldAmount, gold);
 }
 
 }  // namespace emberdeck

@@ -49,7 +49,9 @@ constexpr ember::Vec2 kBannerPos{960, 1000};
 constexpr ember::Vec2 kBannerSize{620, 90};
 constexpr float kBannerFont = 40;
 
-int Priority(const ember::Ref<Card>& c) { return c && c->cfg ? c->cfg->Priority : 0; }
+int Priority(const ember::Ref<Card>& c) {
+    return c && c->cfg ? c->cfg->Priority : 0;
+}
 }  // namespace
 
 EatFoodPanel::EatFoodPanel() : ember::RectNode("EatFoodPanel") {
@@ -78,7 +80,8 @@ EatFoodPanel::EatFoodPanel() : ember::RectNode("EatFoodPanel") {
 }
 
 void EatFoodPanel::Show(int years) {
-    if (GameTimerMgr::Ins) GameTimerMgr::Ins->PauseGame();
+    if (GameTimerMgr::Ins)
+        GameTimerMgr::Ins->PauseGame();
     PlayEconomySound(AudioIndex::DayFinish);
     root->SetActive(true);
     uiObj->SetActive(true);
@@ -111,9 +114,11 @@ void EatFoodPanel::OnClickEatBtn() {
 }
 
 void EatFoodPanel::TryEatFood() {
-    if (StackSceneMgr::Ins) StackSceneMgr::Ins->isEatingFood = true;
+    if (StackSceneMgr::Ins)
+        StackSceneMgr::Ins->isEatingFood = true;
     BuildLists();
-    if (eatCor_) ember::Engine::Ins->routines.Stop(eatCor_);
+    if (eatCor_)
+        ember::Engine::Ins->routines.Stop(eatCor_);
     eatCor_ = ember::Engine::Ins->routines.Start(this, PersonEatFood_Cor());
 }
 
@@ -125,9 +130,12 @@ void EatFoodPanel::BuildLists() {
         eaters.reserve(cards.size());
         food.reserve(cards.size());
         for (Card* c : cards) {
-            if (!c || c->IsDestroyed() || !c->cfg) continue;
-            if (c->cfg->CostFood > 0) eaters.emplace_back(c);
-            if (c->provideFood > 0) food.emplace_back(c);
+            if (!c || c->IsDestroyed() || !c->cfg)
+                continue;
+            if (c->cfg->CostFood > 0)
+                eaters.emplace_back(c);
+            if (c->provideFood > 0)
+                food.emplace_back(c);
         }
     }
     TypesFood(food);
@@ -165,9 +173,11 @@ ember::Routine EatFoodPanel::PersonEatFood_Cor() {
     for (size_t i = 0; i < eaters.size(); ++i) {
         ember::Ref<Card> eater = eaters[i];
         // An eater eaten or gone before its turn has no turn.
-        if (!eater) continue;
+        if (!eater)
+            continue;
         int need = eater->cfg->CostFood;
-        if (IsPersonDie(eater.Get(), need)) continue;
+        if (IsPersonDie(eater.Get(), need))
+            continue;
         for (CardList* list : {&singleFood, &idleStackFood, &busyStackFood}) {
             while (need > 0 && !list->empty() && eater) {
                 ember::Ref<Card> bite = list->back();
@@ -183,7 +193,8 @@ ember::Routine EatFoodPanel::PersonEatFood_Cor() {
                 engine.tweens.Move(bite.Get(), eater->Position(), moveTime)
                     .SetEase(ember::Ease::InOutCirc)
                     .OnComplete([arrived] { *arrived = true; });
-                while (!*arrived && bite) co_await ember::NextFrame{};
+                while (!*arrived && bite)
+                    co_await ember::NextFrame{};
                 if (!bite) {
                     // Gone in flight: nothing was eaten from it.
                     std::erase(*list, ember::Ref<Card>());
@@ -203,8 +214,10 @@ ember::Routine EatFoodPanel::PersonEatFood_Cor() {
                 need -= p;
             }
         }
-        if (!eater) continue;
-        if (IsPersonDie(eater.Get(), need)) continue;
+        if (!eater)
+            continue;
+        if (IsPersonDie(eater.Get(), need))
+            continue;
         co_await ember::NextFrame{};
     }
     FinishMeal();
@@ -212,7 +225,8 @@ ember::Routine EatFoodPanel::PersonEatFood_Cor() {
 
 void EatFoodPanel::FinishMeal() {
     eatCor_ = {};
-    if (StackSceneMgr::Ins) StackSceneMgr::Ins->isEatingFood = false;
+    if (StackSceneMgr::Ins)
+        StackSceneMgr::Ins->isEatingFood = false;
     eaters.clear();
     singleFood.clear();
     idleStackFood.clear();
@@ -236,20 +250,25 @@ bool EatFoodPanel::IsPersonDie(Card* eater, int need) {
 }
 
 void EatFoodPanel::PersonGotoDie(Card* eater) {
-    if (!eater || eater->IsDestroyed()) return;
+    if (!eater || eater->IsDestroyed())
+        return;
     CardData data;
     data.id = SpecialCardId::DiePerson;
     data.diePersonId = eater->Id();
     const ember::Vec3 pos = eater->Position();
-    if (EffectMgr::Ins) EffectMgr::Ins->ShowSmokeEffect(pos, false);
-    if (StackSceneMgr::Ins) StackSceneMgr::Ins->CreateANewCard(pos, SpecialCardId::DiePerson, &data);
-    if (CardLifeLogic::Ins) CardLifeLogic::Ins->DestroyACardSelf(eater);
+    if (EffectMgr::Ins)
+        EffectMgr::Ins->ShowSmokeEffect(pos, false);
+    if (StackSceneMgr::Ins)
+        StackSceneMgr::Ins->CreateANewCard(pos, SpecialCardId::DiePerson, &data);
+    if (CardLifeLogic::Ins)
+        CardLifeLogic::Ins->DestroyACardSelf(eater);
 }
 
 void EatFoodPanel::IsNeedSellMoreCards() {
     auto* data = GameDataMgr::Ins;
     auto* ui = GameUIMgr::Ins;
-    if (!ui) return;
+    if (!ui)
+        return;
     if (data && data->cardAmountLimit < data->cardsAmount && ui->sellMoreCardPanel)
         ui->sellMoreCardPanel->Show();
     else if (ui->newYearPanel)

@@ -19,8 +19,7 @@
 
 namespace emberdeck {
 
-Economy::Economy(ember::Engine& engine, ember::Node* tableRoot, ember::Node* uiRoot,
-                 int bagButtons)
+Economy::Economy(ember::Engine& engine, ember::Node* tableRoot, ember::Node* uiRoot, int bagButtons)
     : engine_(engine) {
     ember::Node* world = engine.world.Root();
     timer = world->AddChild<GameTimerMgr>();
@@ -30,7 +29,8 @@ Economy::Economy(ember::Engine& engine, ember::Node* tableRoot, ember::Node* uiR
     sell = std::make_unique<SellCardsLogic>(ui->sellBtn);
     const std::initializer_list<ember::Node*> made = {
         timer, ui, ui->topRow, ui->effectsCanvas, ui->refreshCardsPanel, factory};
-    for (ember::Node* n : made) nodes_.emplace_back(n);
+    for (ember::Node* n : made)
+        nodes_.emplace_back(n);
     goldBox = std::make_unique<GoldBoxLogic>();
 }
 
@@ -38,7 +38,8 @@ Economy::~Economy() {
     // Whatever the world has not destroyed yet goes now, so nothing reaches a
     // manager of a game that has ended.
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
-        if (ember::Node* n = it->Get()) engine_.world.Destroy(n);
+        if (ember::Node* n = it->Get())
+            engine_.world.Destroy(n);
     engine_.world.EndFrame();
 }
 
@@ -59,7 +60,8 @@ void Economy::WireTable(StackSceneMgr& scene) {
     h.disableAllCardBagAnimators = [g] { g->DisableAllAnimators(); };
     h.tryBuyCardBag = [g](Card* c, bool& isCanBuy) { return g->TryBuyCardBag(c, isCanBuy); };
     h.showSmokeEffect = [](ember::Vec3 pos, bool isBig) {
-        if (EffectMgr::Ins) EffectMgr::Ins->ShowSmokeEffect(pos, isBig);
+        if (EffectMgr::Ins)
+            EffectMgr::Ins->ShowSmokeEffect(pos, isBig);
     };
     StartCardFactory* pack = factory->startCardFactory;
     h.showStartCardFactory = [pack](bool show) {
@@ -73,8 +75,10 @@ void Economy::WireTable(StackSceneMgr& scene) {
 
     if (auto* save = LocalDataMgr::Ins) {
         GameTimerMgr* t = timer;
-        if (!save->links.spendDays) save->links.spendDays = [t] { return t->spendDays; };
-        if (!save->links.yearTimer) save->links.yearTimer = [t] { return t->countCurYearTime; };
+        if (!save->links.spendDays)
+            save->links.spendDays = [t] { return t->spendDays; };
+        if (!save->links.yearTimer)
+            save->links.yearTimer = [t] { return t->countCurYearTime; };
     }
 }
 

@@ -14,7 +14,6 @@ class Engine;
 class Node;
 }  // namespace ember
 
-
 namespace emberdeck {
 
 class CardFactoryLogic;

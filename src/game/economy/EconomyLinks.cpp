@@ -7,17 +7,23 @@ namespace emberdeck {
 
 EconomyLinks* EconomyLinks::Ins = nullptr;
 
-EconomyLinks::EconomyLinks() { Ins = this; }
-
-EconomyLinks::~EconomyLinks() {
-    if (Ins == this) Ins = nullptr;
+EconomyLinks::EconomyLinks() {
+    Ins = this;
 }
 
-bool EconomyLinks::Tutorial() { return TutorialMgr::Ins && TutorialMgr::Ins->isShowing; }
+EconomyLinks::~EconomyLinks() {
+    if (Ins == this)
+        Ins = nullptr;
+}
+
+bool EconomyLinks::Tutorial() {
+    return TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
+}
 
 void EconomyLinks::Analytics(const std::string& event, const std::string& param,
                              const std::string& value) {
-    if (Ins && Ins->analytics) Ins->analytics(event, param, value);
+    if (Ins && Ins->analytics)
+        Ins->analytics(event, param, value);
 }
 
 }  // namespace emberdeck

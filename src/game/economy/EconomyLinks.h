@@ -77,7 +77,8 @@ struct EconomyLinks {
                           const std::string& value);
     template <class Fn, class... Args>
     static void Call(Fn EconomyLinks::*link, Args&&... args) {
-        if (Ins && Ins->*link) (Ins->*link)(std::forward<Args>(args)...);
+        if (Ins && Ins->*link)
+            (Ins->*link)(std::forward<Args>(args)...);
     }
 };
 

@@ -6,7 +6,8 @@
 namespace emberdeck {
 
 inline void PlayEconomySound(AudioIndex index) {
-    if (BaseAudioMgr::ins) BaseAudioMgr::ins->Play(index);
+    if (BaseAudioMgr::ins)
+        BaseAudioMgr::ins->Play(index);
 }
 
 }  // namespace emberdeck

@@ -7,10 +7,10 @@ namespace emberdeck {
 struct EconomyWords {
     static constexpr int EatFoodTitle = 111;  // "1": the year
     static constexpr int EatFoodTime = 112;
-    static constexpr int NewYear = 113;        // "2": the coming year
-    static constexpr int SellTips = 114;       // "2": cards over the limit
-    static constexpr int SellText = 115;       // "2": cards over the limit
-    static constexpr int GameOver = 117;       // "3": the year reached
+    static constexpr int NewYear = 113;   // "2": the coming year
+    static constexpr int SellTips = 114;  // "2": cards over the limit
+    static constexpr int SellText = 115;  // "2": cards over the limit
+    static constexpr int GameOver = 117;  // "3": the year reached
     static constexpr int NotEnoughStone = 125;
 };
 

@@ -42,7 +42,8 @@ EffectMgr::EffectMgr() : ember::Canvas("EffectMgr", ember::CanvasMode::World) {
 }
 
 EffectMgr::~EffectMgr() {
-    if (Ins == this) Ins = nullptr;
+    if (Ins == this)
+        Ins = nullptr;
 }
 
 ember::Node* EffectMgr::ShowSmokeEffect(ember::Vec3 pos, bool isBigSize) {
@@ -60,7 +61,8 @@ ember::Node* EffectMgr::ShowSmokeEffect(ember::Vec3 pos, bool isBigSize) {
     }
     ember::Ref<ember::Node> ref(puff);
     engine.tweens.Sequence(puff).AppendInterval(smokeLifeTime).AppendCallback([ref] {
-        if (ref) ember::Engine::Ins->world.Destroy(ref.Get());
+        if (ref)
+            ember::Engine::Ins->world.Destroy(ref.Get());
     });
     return puff;
 }
@@ -80,7 +82,8 @@ ember::Node* EffectMgr::ShowGoldEffect(ember::Vec3 pos) {
     }
     ember::Ref<ember::Node> ref(burst);
     engine.tweens.Sequence(burst).AppendInterval(kGoldLifeTime).AppendCallback([ref] {
-        if (ref) ember::Engine::Ins->world.Destroy(ref.Get());
+        if (ref)
+            ember::Engine::Ins->world.Destroy(ref.Get());
     });
     return burst;
 }

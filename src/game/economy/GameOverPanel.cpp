@@ -55,21 +55,22 @@ GameOverPanel::GameOverPanel() : ember::RectNode("GameOverPanel") {
         true;
     auto* plate = PanelKit::Plate(root, "plate", kPlatePos, kPlateSize);
     // Glyph labels stay white so the pictures keep their own colours.
-    PanelKit::Label(plate, "icon", kSkullPos, kSkullSize, kSkullFont, ember::Color::White(), "🪦");
+    PanelKit::Label(plate, "icon", kSkullPos, kSkullSize, kSkullFont, ember::Color::White(),
+                    "🪦");
     contentText = PanelKit::Label(plate, "contentText", kContentPos, kContentSize, kContentFont);
     contentText->bold = true;
     PanelKit::Label(plate, "stoneIcon", {kStonesPos.x - 70, kStonesPos.y}, kGlyphSize, kStonesFont,
                     ember::Color::White(), kStone);
     stoneAmountText =
         PanelKit::Label(plate, "stoneAmountText", kStonesPos, kStonesSize, kStonesFont);
-    addStoneBtn = PanelKit::Btn(plate, "addStoneBtn", kAddStonePos, kAddStoneSize,
-                                PanelKit::kGreen, "+", kButtonFont, [this] { OnClickAddStoneBtn(); });
-    returnBtn = PanelKit::Btn(plate, "returnBtn", kReturnPos, kBigButtonSize, PanelKit::kButton,
-                              "↩", kButtonFont, [this] { OnClickReturnBtn(); },
-                              ember::Color::White());
-    recoverAllBtn = PanelKit::Btn(plate, "recoverAllBtn", kRecoverPos, kBigButtonSize,
-                                  PanelKit::kGreen, "", kButtonFont,
-                                  [this] { OnClickRecoverAllBtn(); });
+    addStoneBtn = PanelKit::Btn(plate, "addStoneBtn", kAddStonePos, kAddStoneSize, PanelKit::kGreen,
+                                "+", kButtonFont, [this] { OnClickAddStoneBtn(); });
+    returnBtn = PanelKit::Btn(
+        plate, "returnBtn", kReturnPos, kBigButtonSize, PanelKit::kButton, "↩", kButtonFont,
+        [this] { OnClickReturnBtn(); }, ember::Color::White());
+    recoverAllBtn =
+        PanelKit::Btn(plate, "recoverAllBtn", kRecoverPos, kBigButtonSize, PanelKit::kGreen, "",
+                      kButtonFont, [this] { OnClickRecoverAllBtn(); });
     // The recover button reads "❤ 20 💎": the heart on its label, the price beside it.
     if (auto* label = dynamic_cast<ember::Text*>(recoverAllBtn->FindChild("Label"))) {
         label->text = "❤️";
@@ -77,36 +78,43 @@ GameOverPanel::GameOverPanel() : ember::RectNode("GameOverPanel") {
         label->SetLocalPosition({-90, 0, 0});
         label->SetSize(kGlyphSize);
     }
-    costStoneText = PanelKit::Label(recoverAllBtn, "costStoneText", kCostPos, kCostSize,
-                                    kButtonFont);
+    costStoneText =
+        PanelKit::Label(recoverAllBtn, "costStoneText", kCostPos, kCostSize, kButtonFont);
     PanelKit::Label(recoverAllBtn, "costIcon", {kCostPos.x + 70, 0}, kGlyphSize, kButtonFont,
                     ember::Color::White(), kStone);
     root->SetActive(false);
     sub_ = EventClass::OnUpdateMagicStone.Add([this] { OnUpdateMagicStone(); });
 }
 
-GameOverPanel::~GameOverPanel() { EventClass::OnUpdateMagicStone.Remove(sub_); }
+GameOverPanel::~GameOverPanel() {
+    EventClass::OnUpdateMagicStone.Remove(sub_);
+}
 
 void GameOverPanel::Show(int /*gotCardAmount*/, int days, std::function<void()> call) {
     const int cards = CardLifeLogic::Ins ? CardLifeLogic::Ins->LiveCardCount() : 0;
     EconomyLinks::Analytics("GameOverCardsAmount", "CardAmount", std::to_string(cards));
-    EconomyLinks::Analytics("GameOverGameDay", "GameDay",
-                            std::to_string(GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : days));
-    if (GameTimerMgr::Ins) GameTimerMgr::Ins->SetOneSpeed();
+    EconomyLinks::Analytics(
+        "GameOverGameDay", "GameDay",
+        std::to_string(GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : days));
+    if (GameTimerMgr::Ins)
+        GameTimerMgr::Ins->SetOneSpeed();
     recoverAllCall = std::move(call);
     root->SetActive(true);
-    contentText->text =
-        PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::GameOver), '3', std::to_string(days));
+    contentText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::GameOver), '3',
+                                               std::to_string(days));
     OnUpdateMagicStone();
     costStoneText->text = std::to_string(GameConst::RecoverAllCostStone);
 }
 
-void GameOverPanel::Hide() { root->SetActive(false); }
+void GameOverPanel::Hide() {
+    root->SetActive(false);
+}
 
 void GameOverPanel::OnClickRecoverAllBtn() {
     auto* save = LocalDataMgr::Ins;
     if (!save || save->GetMagicStoneAmount() < GameConst::RecoverAllCostStone) {
-        EconomyLinks::Call(&EconomyLinks::wordTips, CommonFunc::UIWord(EconomyWords::NotEnoughStone));
+        EconomyLinks::Call(&EconomyLinks::wordTips,
+                           CommonFunc::UIWord(EconomyWords::NotEnoughStone));
         EconomyLinks::Call(&EconomyLinks::storeShow);
         return;
     }
@@ -116,14 +124,17 @@ void GameOverPanel::OnClickRecoverAllBtn() {
     // Taken first: the continuation may lead to another game over.
     auto call = std::move(recoverAllCall);
     recoverAllCall = nullptr;
-    if (call) call();
+    if (call)
+        call();
 }
 
 void GameOverPanel::OnClickReturnBtn() {
     auto leave = [this] {
         Hide();
-        if (LocalDataMgr::Ins) LocalDataMgr::Ins->ClearLastGameData();
-        if (GameMgr::Ins) GameMgr::Ins->ReturnToLogin();
+        if (LocalDataMgr::Ins)
+            LocalDataMgr::Ins->ClearLastGameData();
+        if (GameMgr::Ins)
+            GameMgr::Ins->ReturnToLogin();
     };
     if (EconomyLinks::Ins && EconomyLinks::Ins->interstitialAd)
         EconomyLinks::Ins->interstitialAd(leave);
@@ -131,7 +142,9 @@ void GameOverPanel::OnClickReturnBtn() {
         leave();
 }
 
-void GameOverPanel::OnClickAddStoneBtn() { EconomyLinks::Call(&EconomyLinks::storeShow); }
+void GameOverPanel::OnClickAddStoneBtn() {
+    EconomyLinks::Call(&EconomyLinks::storeShow);
+}
 
 void GameOverPanel::OnUpdateMagicStone() {
     const int stones = LocalDataMgr::Ins ? LocalDataMgr::Ins->GetMagicStoneAmount() : 0;

@@ -28,10 +28,13 @@ constexpr float kWarnHalfWindow = 1;
 
 GameTimerMgr* GameTimerMgr::Ins = nullptr;
 
-GameTimerMgr::GameTimerMgr() : ember::Node("GameTimerMgr") { Ins = this; }
+GameTimerMgr::GameTimerMgr() : ember::Node("GameTimerMgr") {
+    Ins = this;
+}
 
 GameTimerMgr::~GameTimerMgr() {
-    if (Ins == this) Ins = nullptr;
+    if (Ins == this)
+        Ins = nullptr;
 }
 
 void GameTimerMgr::StartGame(int days) {
@@ -48,7 +51,8 @@ void GameTimerMgr::StartGame(int days) {
 }
 
 void GameTimerMgr::StopClock() {
-    if (countGameTimeCor) ember::Engine::Ins->routines.Stop(countGameTimeCor);
+    if (countGameTimeCor)
+        ember::Engine::Ins->routines.Stop(countGameTimeCor);
     countGameTimeCor = {};
 }
 
@@ -83,10 +87,13 @@ ember::Routine GameTimerMgr::CountGameTime_Cor() {
 }
 
 void GameTimerMgr::ShowRedTimeTips() {
-    if (EconomyLinks::Tutorial() || isShowedRedTimeTips) return;
-    if (std::fabs(OneYearSeconds - kWarnSecondsLeft - countCurYearTime) >= kWarnHalfWindow) return;
+    if (EconomyLinks::Tutorial() || isShowedRedTimeTips)
+        return;
+    if (std::fabs(OneYearSeconds - kWarnSecondsLeft - countCurYearTime) >= kWarnHalfWindow)
+        return;
     isShowedRedTimeTips = true;
-    if (GameUIMgr::Ins && GameUIMgr::Ins->redTimeTips) GameUIMgr::Ins->redTimeTips->Show();
+    if (GameUIMgr::Ins && GameUIMgr::Ins->redTimeTips)
+        GameUIMgr::Ins->redTimeTips->Show();
 }
 
 void GameTimerMgr::ShowCountDownTime() {
@@ -107,7 +114,8 @@ void GameTimerMgr::GotoNextYear() {
     spendDays += 1;
     RunGameWithOneSpeed();
     ShowYear();
-    if (timerProgress) timerProgress->fillAmount = 0;
+    if (timerProgress)
+        timerProgress->fillAmount = 0;
     StopClock();
     countGameTimeCor = ember::Engine::Ins->routines.Start(this, CountGameTime_Cor());
     EconomyLinks::Call(&EconomyLinks::travelShopLeave);
@@ -116,36 +124,45 @@ void GameTimerMgr::GotoNextYear() {
     RecoverPersonBlood();
     EconomyLinks::Call(&EconomyLinks::taskCountGameDays, spendDays);
     EconomyLinks::Call(&EconomyLinks::achieveSurvivalDay, spendDays);
-    if (LocalDataMgr::Ins) LocalDataMgr::Ins->SetMaxGameDay(spendDays);
+    if (LocalDataMgr::Ins)
+        LocalDataMgr::Ins->SetMaxGameDay(spendDays);
     EconomyLinks::Analytics("GameNewDay", "GameDay", std::to_string(spendDays));
-    if (LocalDataMgr::Ins) LocalDataMgr::Ins->SaveGameData();
+    if (LocalDataMgr::Ins)
+        LocalDataMgr::Ins->SaveGameData();
 }
 
 void GameTimerMgr::RecoverPersonBlood() {
-    if (!CardLifeLogic::Ins) return;
+    if (!CardLifeLogic::Ins)
+        return;
     for (Card* card : CardLifeLogic::Ins->cardsList) {
-        if (!card || card->IsDestroyed() || !card->cfg || card->cfg->cardType != CardType::Person) continue;
+        if (!card || card->IsDestroyed() || !card->cfg || card->cfg->cardType != CardType::Person)
+            continue;
         card->blood = card->cfg->Blood;
         card->UpdateBloodText();
     }
 }
 
 void GameTimerMgr::ShowYear() {
-    if (!yearText) return;
+    if (!yearText)
+        return;
     const std::string n = std::to_string(spendDays);
-    yearText->text = CommonFunc::GetUseLanguage() == LocalLanguage::Chinese
-                         ? "第" + n + "天"
-                         : "Day " + n;
+    yearText->text =
+        CommonFunc::GetUseLanguage() == LocalLanguage::Chinese ? "第" + n + "天" : "Day " + n;
 }
 
-void GameTimerMgr::SetOneSpeed() { ember::Engine::Ins->clock.SetTimeScale(1); }
+void GameTimerMgr::SetOneSpeed() {
+    ember::Engine::Ins->clock.SetTimeScale(1);
+}
 
-void GameTimerMgr::SetMultiSpeed() { ember::Engine::Ins->clock.SetTimeScale(fastTimeSpeed); }
+void GameTimerMgr::SetMultiSpeed() {
+    ember::Engine::Ins->clock.SetTimeScale(fastTimeSpeed);
+}
 
 void GameTimerMgr::PauseGame() {
     SetOneSpeed();
     isPause = true;
-    if (GameUIMgr::Ins) GameUIMgr::Ins->ShowPauseState();
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->ShowPauseState();
 }
 
 void GameTimerMgr::RunGameWithOneSpeed() {

@@ -90,7 +90,8 @@ constexpr Vec2 kMaskSize{240, 230};
 
 // The counter colours: orange when short (or over the limit), black otherwise.
 void PaintCounter(ember::Text* t, bool warn) {
-    if (!t) return;
+    if (!t)
+        return;
     const Color c = warn ? GameUIMgr::kWarnColor : Color::Black();
     t->color = c;
     t->outlineColor = {c.r, c.g, c.b, GameUIMgr::kOutlineAlpha};
@@ -114,18 +115,22 @@ GameUIMgr::GameUIMgr(int bagButtons)
 
 GameUIMgr::~GameUIMgr() {
     OnDestroy();
-    if (Ins == this) Ins = nullptr;
+    if (Ins == this)
+        Ins = nullptr;
 }
 
 void GameUIMgr::OnDestroy() {
-    for (auto& [event, id] : subs_) event->Remove(id);
+    for (auto& [event, id] : subs_)
+        event->Remove(id);
     subs_.clear();
-    if (keyListener_ && ember::Engine::Ins) ember::Engine::Ins->input.RemoveKeyListener(keyListener_);
+    if (keyListener_ && ember::Engine::Ins)
+        ember::Engine::Ins->input.RemoveKeyListener(keyListener_);
     keyListener_ = 0;
 }
 
 void GameUIMgr::Init(ember::Node* tableRoot) {
-    if (inited_) return;
+    if (inited_)
+        return;
     inited_ = true;
     BuildHud();
     BuildTopRow(tableRoot ? tableRoot : ember::Engine::Ins->world.Root());
@@ -142,9 +147,9 @@ void GameUIMgr::Init(ember::Node* tableRoot) {
 void GameUIMgr::BuildHud() {
     // The pause overlay lies under the bar, so the bar's buttons stay in reach;
     // a click on the overlay resumes as the pause button does.
-    auto* pause = PanelKit::Btn(this, "pausePanel", {kScreen.x / 2, kScreen.y / 2}, kScreen,
-                                kPauseShade, "II", kPauseFont, [this] { OnClickPauseBtn(); },
-                                Color::White());
+    auto* pause = PanelKit::Btn(
+        this, "pausePanel", {kScreen.x / 2, kScreen.y / 2}, kScreen, kPauseShade, "II", kPauseFont,
+        [this] { OnClickPauseBtn(); }, Color::White());
     pause->outlineWidth = 0;
     pause->cornerRadius = 0;
     pausePanel = pause;
@@ -154,9 +159,9 @@ void GameUIMgr::BuildHud() {
     bar->raycastTarget = true;  // a press on the bar does not reach the table
     auto at = [](Vec2 p) { return Vec2{p.x - kBarPos.x, p.y - kBarPos.y}; };
 
-    leftArrowTrans = PanelKit::Btn(bar, "leftArrowTrans", at(kLeftArrowPos), kSmallButton,
-                                   PanelKit::kButton, "📜", kButtonFont,
-                                   [this] { OnClickLeftArrowBtn(); }, Color::White());
+    leftArrowTrans = PanelKit::Btn(
+        bar, "leftArrowTrans", at(kLeftArrowPos), kSmallButton, PanelKit::kButton, "📜", kButtonFont,
+        [this] { OnClickLeftArrowBtn(); }, Color::White());
 
     ideaTipsRoot = PanelKit::Rect(bar, "ideaTipsRoot", at(kIdeaTipsPos), kIdeaTipsSize);
     // Two fields carry the tip line: a dark copy under the light one as its shadow.
@@ -166,8 +171,8 @@ void GameUIMgr::BuildHud() {
                                        kIdeaTipsFont, kBarText);
     ideaTipsText->align = ideaTipsRealText->align = ember::TextAlign::Left;
     ideaTipsRoot->SetActive(false);
-    ideaItemSelectTrans = PanelKit::Img(this, "ideaItemSelectTrans", {0, 0}, {300, 90},
-                                        Color::Clear(), 12);
+    ideaItemSelectTrans =
+        PanelKit::Img(this, "ideaItemSelectTrans", {0, 0}, {300, 90}, Color::Clear(), 12);
     static_cast<ember::Image*>(ideaItemSelectTrans)->outlineColor = kTimerFill;
     static_cast<ember::Image*>(ideaItemSelectTrans)->outlineWidth = 5;
     ideaItemSelectTrans->SetActive(false);
@@ -205,10 +210,11 @@ void GameUIMgr::BuildHud() {
     twoSpeedBtn->SetActive(false);
     pauseBtn = PanelKit::Btn(bar, "pauseBtn", at(kPausePos), kSmallButton, PanelKit::kButton, "II",
                              kButtonFont, [this] { OnClickPauseBtn(); });
-    if (auto* label = dynamic_cast<ember::Text*>(pauseBtn->FindChild("Label"))) label->bold = true;
-    settingBtnTrans = PanelKit::Btn(bar, "settingBtnTrans", at(kSettingPos), kSmallButton,
-                                    PanelKit::kButton, "", kButtonFont,
-                                    [this] { OnClickSettingBtn(); });
+    if (auto* label = dynamic_cast<ember::Text*>(pauseBtn->FindChild("Label")))
+        label->bold = true;
+    settingBtnTrans =
+        PanelKit::Btn(bar, "settingBtnTrans", at(kSettingPos), kSmallButton, PanelKit::kButton, "",
+                      kButtonFont, [this] { OnClickSettingBtn(); });
     auto* light = PanelKit::Img(settingBtnTrans, "Light", {0, 0},
                                 {kSmallButton.x + 16, kSmallButton.y + 16}, kLightColor, 24);
     light->SetAsFirstSibling();
@@ -267,7 +273,8 @@ bool GameUIMgr::GameRunning() const {
 
 void GameUIMgr::InitShow() {
     // A button without a bag row stays off the row.
-    for (CardBagItem* item : cardBagItems) item->SetActive(item->cardBagCfg != nullptr);
+    for (CardBagItem* item : cardBagItems)
+        item->SetActive(item->cardBagCfg != nullptr);
     OnFoodAmountUpdate();
     OnGoldAmountUpdate();
     OnCardsAmountUpdate();
@@ -278,7 +285,8 @@ void GameUIMgr::InitShow() {
     ShowCardTreeIdeaTips(tree.get());
     isPauseGame = false;
     pausePanel->SetActive(false);
-    if (GameTimerMgr::Ins) GameTimerMgr::Ins->RunGameWithOneSpeed();
+    if (GameTimerMgr::Ins)
+        GameTimerMgr::Ins->RunGameWithOneSpeed();
     EconomyLinks::Call(&EconomyLinks::taskGuideInitShow);
     ShowSettingBtnState(false);
 }
@@ -289,8 +297,8 @@ void GameUIMgr::ShowCardTreeIdeaTips(const CardTreeCfg* treeCfg) {
         return;
     }
     auto nameOf = [](int cardId) {
-        auto cfg = CfgMgr::Instance ? CfgMgr::Instance->Get<CardCfg>(CfgType::Card, cardId)
-                                    : nullptr;
+        auto cfg =
+            CfgMgr::Instance ? CfgMgr::Instance->Get<CardCfg>(CfgType::Card, cardId) : nullptr;
         return cfg ? cfg->Name : std::to_string(cardId);
     };
     std::string line = nameOf(treeCfg->id);
@@ -311,7 +319,8 @@ void GameUIMgr::ShowPauseState() {
 
 void GameUIMgr::ShowOneSpeedState() {
     isPauseGame = false;
-    if (GameTimerMgr::Ins) GameTimerMgr::Ins->SetOneSpeed();
+    if (GameTimerMgr::Ins)
+        GameTimerMgr::Ins->SetOneSpeed();
     oneSpeedBtn->SetActive(true);
     twoSpeedBtn->SetActive(false);
 }
@@ -319,23 +328,27 @@ void GameUIMgr::ShowOneSpeedState() {
 void GameUIMgr::ShowSettingBtnState(bool isShow) {
     if (auto* icon = dynamic_cast<ember::Text*>(settingBtnTrans->FindChild("Icon")))
         icon->text = settingBtnSprites[isShow ? 0 : 1];
-    if (auto* light = settingBtnTrans->FindChild("Light")) light->SetActive(isShow);
+    if (auto* light = settingBtnTrans->FindChild("Light"))
+        light->SetActive(isShow);
 }
 
 void GameUIMgr::ShowGoldEffect() {
-    if (!CardLifeLogic::Ins || !CardLifeLogic::Ins->goldBoxCard || !EffectMgr::Ins) return;
+    if (!CardLifeLogic::Ins || !CardLifeLogic::Ins->goldBoxCard || !EffectMgr::Ins)
+        return;
     EffectMgr::Ins->ShowGoldEffect(CardLifeLogic::Ins->goldBoxCard->Position());
 }
 
 void GameUIMgr::GameOver(std::function<void()> call) {
-    if (eatFoodPanel) eatFoodPanel->Hide();
+    if (eatFoodPanel)
+        eatFoodPanel->Hide();
     const int year = GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 1;
     gameOverPanel->Show(0, year, std::move(call));
 }
 
 void GameUIMgr::OnClickLeftArrowBtn() {
     auto* links = EconomyLinks::Ins;
-    if (!links || !links->leftInfoPanelShow) return;
+    if (!links || !links->leftInfoPanelShow)
+        return;
     if (links->leftInfoPanelIsOpen && links->leftInfoPanelIsOpen()) {
         links->leftInfoPanelShow(false);
         return;
@@ -345,13 +358,15 @@ void GameUIMgr::OnClickLeftArrowBtn() {
 }
 
 void GameUIMgr::OnClickOneSpeedBtn() {
-    if (GameTimerMgr::Ins) GameTimerMgr::Ins->SetMultiSpeed();
+    if (GameTimerMgr::Ins)
+        GameTimerMgr::Ins->SetMultiSpeed();
     oneSpeedBtn->SetActive(false);
     twoSpeedBtn->SetActive(true);
 }
 
 void GameUIMgr::OnClickTwoSpeedBtn() {
-    if (GameTimerMgr::Ins) GameTimerMgr::Ins->SetOneSpeed();
+    if (GameTimerMgr::Ins)
+        GameTimerMgr::Ins->SetOneSpeed();
     oneSpeedBtn->SetActive(true);
     twoSpeedBtn->SetActive(false);
 }
@@ -362,7 +377,8 @@ void GameUIMgr::OnClickSettingBtn() {
 
 void GameUIMgr::OnClickPauseBtn() {
     auto* timer = GameTimerMgr::Ins;
-    if (!timer) return;
+    if (!timer)
+        return;
     isPauseGame = !isPauseGame;
     if (isPauseGame) {
         timer->PauseGame();
@@ -376,20 +392,24 @@ void GameUIMgr::OnClickPauseBtn() {
 }
 
 void GameUIMgr::OnKeyDown(int key) {
-    if (!GameRunning() || !ActiveInHierarchy()) return;
+    if (!GameRunning() || !ActiveInHierarchy())
+        return;
     // The keys act as their buttons do, and only when those buttons are there to
     // press: no speed change while the year end or a gate holds the game.
     switch (key) {
         case ember::InputRouter::KeySpace:
             // Space resumes only its own pause: a game held by the year end, the
             // selling phase or a gate stays held.
-            if (isPauseGame || !GameTimerMgr::Ins->isPause) pauseBtn->Click();
+            if (isPauseGame || !GameTimerMgr::Ins->isPause)
+                pauseBtn->Click();
             break;
         case ember::InputRouter::Key1:
-            if (twoSpeedBtn->ActiveInHierarchy()) twoSpeedBtn->Click();
+            if (twoSpeedBtn->ActiveInHierarchy())
+                twoSpeedBtn->Click();
             break;
         case ember::InputRouter::Key2:
-            if (oneSpeedBtn->ActiveInHierarchy()) oneSpeedBtn->Click();
+            if (oneSpeedBtn->ActiveInHierarchy())
+                oneSpeedBtn->Click();
             break;
         case ember::InputRouter::KeyEscape:
             settingBtnTrans->Click();
@@ -401,7 +421,8 @@ void GameUIMgr::OnKeyDown(int key) {
 
 void GameUIMgr::OnFoodAmountUpdate() {
     auto* d = GameDataMgr::Ins;
-    if (!d) return;
+    if (!d)
+        return;
     foodAmountText->text = std::to_string(d->foodAmount) + "/" + std::to_string(d->needFoodAmount);
     const bool short_ = d->foodAmount < d->needFoodAmount;
     PaintCounter(foodAmountText, short_);
@@ -409,12 +430,14 @@ void GameUIMgr::OnFoodAmountUpdate() {
 }
 
 void GameUIMgr::OnGoldAmountUpdate() {
-    if (GameDataMgr::Ins) goldAmountText->text = std::to_string(GameDataMgr::Ins->goldAmount);
+    if (GameDataMgr::Ins)
+        goldAmountText->text = std::to_string(GameDataMgr::Ins->goldAmount);
 }
 
 void GameUIMgr::OnCardsAmountUpdate() {
     auto* d = GameDataMgr::Ins;
-    if (!d) return;
+    if (!d)
+        return;
     cardsAmountText->text =
         std::to_string(d->cardsAmount) + "/" + std::to_string(d->cardAmountLimit);
     PaintCounter(cardsAmountText, d->cardsAmount > d->cardAmountLimit);

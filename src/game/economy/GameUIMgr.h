@@ -59,9 +59,9 @@ public:
     ember::Ref<ember::Node> ideaDetailPanel;  // owned by the progress part
     Button* oneSpeedBtn = nullptr;
     Button* twoSpeedBtn = nullptr;
-    Button* settingBtnTrans = nullptr;  // children "Icon" and "Light"
+    Button* settingBtnTrans = nullptr;             // children "Icon" and "Light"
     std::array<std::string, 2> settingBtnSprites;  // 0 while the settings are open
-    ember::Ref<ember::Node> settingPanel;  // owned by the settings part
+    ember::Ref<ember::Node> settingPanel;          // owned by the settings part
     Button* pauseBtn = nullptr;
     ember::RectNode* pausePanel = nullptr;
     bool isPauseGame = false;
@@ -74,7 +74,7 @@ public:
     ember::Ref<ember::Node> timeToRestPanel;  // owned by the platform part
     RedTimeTipsPanel* redTimeTips = nullptr;
     ember::Text* foodAmountText = nullptr;
-    ember::Text* foodImage = nullptr;  // the food icon, a glyph
+    ember::Text* foodImage = nullptr;        // the food icon, a glyph
     std::array<std::string, 2> foodSprites;  // 0 enough food, 1 not enough
     ember::Text* goldAmountText = nullptr;
     ember::Text* cardsAmountText = nullptr;

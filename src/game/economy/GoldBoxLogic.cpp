@@ -24,38 +24,49 @@ bool IsLoneGoldBox(const Card* c) {
 
 GoldBoxLogic* GoldBoxLogic::Ins = nullptr;
 
-GoldBoxLogic::GoldBoxLogic() { Ins = this; }
+GoldBoxLogic::GoldBoxLogic() {
+    Ins = this;
+}
 
 GoldBoxLogic::~GoldBoxLogic() {
-    if (Ins == this) Ins = nullptr;
+    if (Ins == this)
+        Ins = nullptr;
 }
 
 int GoldBoxLogic::BagUnder(Card* goldBox) const {
     const auto* bags = Bags();
-    if (!bags || !goldBox->smallRegionTrans) return -1;
+    if (!bags || !goldBox->smallRegionTrans)
+        return -1;
     for (int i = 0; i < int(bags->size()); ++i) {
         CardBagItem* item = (*bags)[i];
-        if (!item->ActiveInHierarchy()) continue;
-        if (CardLogic::RectTransContains(item, goldBox->smallRegionTrans)) return i;
+        if (!item->ActiveInHierarchy())
+            continue;
+        if (CardLogic::RectTransContains(item, goldBox->smallRegionTrans))
+            return i;
     }
     return -1;
 }
 
 bool GoldBoxLogic::IsCanUseGoldBoxBuyCardBag(Card* rootCard, int& cardBagIndex) const {
-    if (!IsLoneGoldBox(rootCard)) return false;
+    if (!IsLoneGoldBox(rootCard))
+        return false;
     const int i = BagUnder(rootCard);
-    if (i < 0) return false;
+    if (i < 0)
+        return false;
     CardBagItem* item = (*Bags())[i];
-    if (!item->isOpened || !item->cardBagCfg) return false;
+    if (!item->isOpened || !item->cardBagCfg)
+        return false;
     cardBagIndex = i;
     return rootCard->goldAmount >= item->cardBagCfg->NeedGold;
 }
 
 bool GoldBoxLogic::TryBuyCardBag(Card* rootCard, bool& isCanBuy) {
     isCanBuy = false;
-    if (!IsLoneGoldBox(rootCard)) return false;
+    if (!IsLoneGoldBox(rootCard))
+        return false;
     const int i = BagUnder(rootCard);
-    if (i < 0) return false;
+    if (i < 0)
+        return false;
     CardBagItem* item = (*Bags())[i];
     if (!item->isOpened || !item->cardBagCfg || rootCard->goldAmount < item->cardBagCfg->NeedGold)
         return true;
@@ -63,14 +74,16 @@ bool GoldBoxLogic::TryBuyCardBag(Card* rootCard, bool& isCanBuy) {
     const int bagNum = i + 1;
     CardLogic::AddGoldAmount(-item->cardBagCfg->NeedGold, false);
     rootCard->SetPosition({kHomeX, kHomeY, 0});
-    if (CardFactoryLogic::Ins) CardFactoryLogic::Ins->New(bagNum, item, item->cardBagCfg, true);
+    if (CardFactoryLogic::Ins)
+        CardFactoryLogic::Ins->New(bagNum, item, item->cardBagCfg, true);
     EconomyLinks::Call(&EconomyLinks::taskUnlockCardBag, bagNum);
     return true;
 }
 
 void GoldBoxLogic::EnableCardBagAnimator(int index) {
     const auto* bags = Bags();
-    if (!bags) return;
+    if (!bags)
+        return;
     for (int i = 0; i < int(bags->size()); ++i) {
         CardBagItem* item = (*bags)[i];
         if (i == index) {
@@ -84,6 +97,8 @@ void GoldBoxLogic::EnableCardBagAnimator(int index) {
     }
 }
 
-void GoldBoxLogic::DisableAllAnimators() { EnableCardBagAnimator(-1); }
+void GoldBoxLogic::DisableAllAnimators() {
+    EnableCardBagAnimator(-1);
+}
 
 }  // namespace emberdeck

@@ -44,7 +44,8 @@ void NewYearPanel::Show(std::function<void()> call) {
     wait_.AppendInterval(showTime).AppendCallback([this, call] {
         wait_ = {};  // it has run; Hide must not kill it from inside itself
         OnClickStartNewYearBtn();
-        if (call) call();
+        if (call)
+            call();
     });
 }
 
@@ -55,8 +56,10 @@ void NewYearPanel::Hide() {
 
 void NewYearPanel::OnClickStartNewYearBtn() {
     Hide();
-    if (GameMgr::Ins) GameMgr::Ins->isSellingCards = false;
-    if (GameTimerMgr::Ins) GameTimerMgr::Ins->GotoNextYear();
+    if (GameMgr::Ins)
+        GameMgr::Ins->isSellingCards = false;
+    if (GameTimerMgr::Ins)
+        GameTimerMgr::Ins->GotoNextYear();
     EconomyLinks::Call(&EconomyLinks::timeToRestShow);
 }
 

@@ -32,8 +32,8 @@ ember::Image* Img(ember::Node* parent, const std::string& name, ember::Vec2 pos,
     return img;
 }
 
-ember::Text* Label(ember::Node* parent, const std::string& name, ember::Vec2 pos,
-                   ember::Vec2 size, float fontSize, ember::Color color, const std::string& text) {
+ember::Text* Label(ember::Node* parent, const std::string& name, ember::Vec2 pos, ember::Vec2 size,
+                   float fontSize, ember::Color color, const std::string& text) {
     auto* t = Place(parent->AddChild<ember::Text>(name), pos, size);
     t->fontSize = fontSize;
     t->color = color;

@@ -22,10 +22,10 @@ class Button;
 namespace PanelKit {
 
 // The look shared by the panels.
-inline constexpr ember::Color kPlate{0.97f, 0.93f, 0.84f, 0.97f};   // parchment
-inline constexpr ember::Color kPlateEdge{0.36f, 0.25f, 0.13f, 1};   // dark wood
+inline constexpr ember::Color kPlate{0.97f, 0.93f, 0.84f, 0.97f};  // parchment
+inline constexpr ember::Color kPlateEdge{0.36f, 0.25f, 0.13f, 1};  // dark wood
 inline constexpr ember::Color kInk{0.16f, 0.11f, 0.06f, 1};
-inline constexpr ember::Color kButton{0.93f, 0.72f, 0.35f, 1};      // amber
+inline constexpr ember::Color kButton{0.93f, 0.72f, 0.35f, 1};  // amber
 inline constexpr ember::Color kButtonDark{0.42f, 0.30f, 0.18f, 1};
 inline constexpr ember::Color kShade{0, 0, 0, 0.45f};
 inline constexpr ember::Color kGreen{0.45f, 0.72f, 0.36f, 1};
@@ -35,9 +35,8 @@ ember::RectNode* Rect(ember::Node* parent, const std::string& name, ember::Vec2 
 // A plain rounded rectangle of a colour (no picture), or a picture when sprite is set.
 ember::Image* Img(ember::Node* parent, const std::string& name, ember::Vec2 pos, ember::Vec2 size,
                   ember::Color color, float cornerRadius = 0, const std::string& sprite = "");
-ember::Text* Label(ember::Node* parent, const std::string& name, ember::Vec2 pos,
-                   ember::Vec2 size, float fontSize, ember::Color color = kInk,
-                   const std::string& text = "");
+ember::Text* Label(ember::Node* parent, const std::string& name, ember::Vec2 pos, ember::Vec2 size,
+                   float fontSize, ember::Color color = kInk, const std::string& text = "");
 // A rounded button with a centred label child named "Label".
 Button* Btn(ember::Node* parent, const std::string& name, ember::Vec2 pos, ember::Vec2 size,
             ember::Color color, const std::string& label, float fontSize,

@@ -16,7 +16,8 @@ void PulseAnimator::Play(const std::string& state) {
         return;
     }
     // Dragging asks for the same state every frame: keep the pulse running.
-    if (state == state_ && (state != kScale || pulse_.IsActive())) return;
+    if (state == state_ && (state != kScale || pulse_.IsActive()))
+        return;
     state_ = state;
     pulse_.Kill();
     if (state == kScale) {
@@ -32,12 +33,14 @@ void PulseAnimator::Play(const std::string& state) {
 
 void PulseAnimator::SetEnabled(bool on) {
     enabled_ = on;
-    if (!on) pulse_.Kill();
+    if (!on)
+        pulse_.Kill();
 }
 
 void PulseAnimator::ResetScale() {
     pulse_.Kill();
-    if (target_) target_->SetLocalScale({1, 1, 1});
+    if (target_)
+        target_->SetLocalScale({1, 1, 1});
 }
 
 }  // namespace emberdeck

@@ -22,7 +22,8 @@ RedTimeTipsPanel::RedTimeTipsPanel() : ember::RectNode("RedTimeTipsPanel") {
     SetSize(kScreen);
     root = PanelKit::Rect(this, "root", {0, 0}, kScreen);
     root->SetPivot({0, 0});
-    img = PanelKit::Img(root, "img", {kScreen.x / 2, kScreen.y / 2}, kScreen, ember::Color::Clear());
+    img =
+        PanelKit::Img(root, "img", {kScreen.x / 2, kScreen.y / 2}, kScreen, ember::Color::Clear());
     img->outlineColor = kRed;
     img->outlineWidth = kFrameWidth;
     root->SetActive(false);

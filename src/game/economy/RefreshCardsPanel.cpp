@@ -32,7 +32,8 @@ private:
     RefreshCardsPanel* panel_;
 };
 
-RefreshCardsPanel::RefreshCardsPanel() : ember::Canvas("RefreshCardsPanel", ember::CanvasMode::World) {
+RefreshCardsPanel::RefreshCardsPanel()
+    : ember::Canvas("RefreshCardsPanel", ember::CanvasMode::World) {
     sortOrder = 15;
     sortByDepth = false;
     SetLocalScale({GameConst::uiRootScale, GameConst::uiRootScale, 1});
@@ -56,22 +57,29 @@ void RefreshCardsPanel::Show(ember::Vec3 pos, int bagId, const std::vector<Card*
     pressOnButton_ = false;
 }
 
-void RefreshCardsPanel::Hide() { btnTrans->SetActive(false); }
+void RefreshCardsPanel::Hide() {
+    btnTrans->SetActive(false);
+}
 
-bool RefreshCardsPanel::IsShowing() const { return btnTrans->ActiveSelf(); }
+bool RefreshCardsPanel::IsShowing() const {
+    return btnTrans->ActiveSelf();
+}
 
 void RefreshCardsPanel::Update() {
     const bool pressed = ember::Engine::Ins->input.IsPressed();
     // A new press anywhere but on the button takes the offer away.
-    if (pressed && !wasPressed_ && IsShowing() && !pressOnButton_) Hide();
-    if (!pressed) pressOnButton_ = false;
+    if (pressed && !wasPressed_ && IsShowing() && !pressOnButton_)
+        Hide();
+    if (!pressed)
+        pressOnButton_ = false;
     wasPressed_ = pressed;
 }
 
 void RefreshCardsPanel::OnClickBtn() {
     Hide();
     auto* links = EconomyLinks::Ins;
-    if (!links || !links->refreshCardGate) return;
+    if (!links || !links->refreshCardGate)
+        return;
     links->refreshCardGate([this] { DoRefresh(); });
 }
 
@@ -79,15 +87,20 @@ void RefreshCardsPanel::DoRefresh() {
     for (auto& ref : cardsList) {
         // Cards sold, eaten or worked away since are skipped.
         Card* card = ref.Get();
-        if (!card) continue;
-        if (EffectMgr::Ins) EffectMgr::Ins->ShowSmokeEffect(card->Position(), false);
-        if (CardLifeLogic::Ins) CardLifeLogic::Ins->DestroyACardSelf(card);
+        if (!card)
+            continue;
+        if (EffectMgr::Ins)
+            EffectMgr::Ins->ShowSmokeEffect(card->Position(), false);
+        if (CardLifeLogic::Ins)
+            CardLifeLogic::Ins->DestroyACardSelf(card);
     }
     cardsList.clear();
     auto* ui = GameUIMgr::Ins;
-    if (!ui || !CardFactoryLogic::Ins) return;
+    if (!ui || !CardFactoryLogic::Ins)
+        return;
     const int index = cardBagId - 1;
-    if (index < 0 || index >= int(ui->cardBagItems.size())) return;
+    if (index < 0 || index >= int(ui->cardBagItems.size()))
+        return;
     CardBagItem* item = ui->cardBagItems[index];
     CardFactoryLogic::Ins->New(cardBagId, item, item->cardBagCfg, false);
 }

@@ -17,12 +17,15 @@ SellCardsLogic::SellCardsLogic(ember::RectNode* sellBtn) : sellBtnTrans(sellBtn)
 }
 
 SellCardsLogic::~SellCardsLogic() {
-    if (Ins == this) Ins = nullptr;
+    if (Ins == this)
+        Ins = nullptr;
 }
 
 bool SellCardsLogic::IsCardGroupCanSell(Card* movingCard) const {
-    if (!movingCard || !sellBtnTrans || !sellBtnTrans->ActiveInHierarchy()) return false;
-    if (!CardLogic::IsGroupCardCanSell(movingCard)) return false;
+    if (!movingCard || !sellBtnTrans || !sellBtnTrans->ActiveInHierarchy())
+        return false;
+    if (!CardLogic::IsGroupCardCanSell(movingCard))
+        return false;
     if (!movingCard->smallRegionTrans ||
         !CardLogic::RectTransContains(sellBtnTrans, movingCard->smallRegionTrans))
         return false;
@@ -36,13 +39,15 @@ bool SellCardsLogic::IsCardGroupCanSell(Card* movingCard) const {
 int SellCardsLogic::StackPrice(const Card* root) {
     int price = root->cfg ? root->cfg->SellGold : 0;
     for (const auto& child : root->childCardsList)
-        if (child && child->cfg) price += child->cfg->SellGold;
+        if (child && child->cfg)
+            price += child->cfg->SellGold;
     return price;
 }
 
 bool SellCardsLogic::TrySell(Card* movingCard, bool& isCanSell) {
     isCanSell = false;
-    if (!IsCardGroupCanSell(movingCard)) return false;
+    if (!IsCardGroupCanSell(movingCard))
+        return false;
     const int price = StackPrice(movingCard);
     const int cardId = movingCard->Id();
     CardLogic::AddGoldAmount(price, false);

@@ -52,25 +52,33 @@ SellMoreCardPanel::SellMoreCardPanel() : ember::RectNode("SellMoreCardPanel") {
     sub_ = EventClass::OnCardsAmountUpdate.Add([this] { UpdateShow(); });
 }
 
-SellMoreCardPanel::~SellMoreCardPanel() { EventClass::OnCardsAmountUpdate.Remove(sub_); }
+SellMoreCardPanel::~SellMoreCardPanel() {
+    EventClass::OnCardsAmountUpdate.Remove(sub_);
+}
 
 void SellMoreCardPanel::Show() {
-    if (GameTimerMgr::Ins) GameTimerMgr::Ins->PauseGame();
-    if (GameMgr::Ins) GameMgr::Ins->isSellingCards = true;
+    if (GameTimerMgr::Ins)
+        GameTimerMgr::Ins->PauseGame();
+    if (GameMgr::Ins)
+        GameMgr::Ins->isSellingCards = true;
     root->SetActive(true);
     UpdateShow();
     // The phase may have ended inside UpdateShow already.
-    if (root->ActiveSelf() && gameMaskRegions) gameMaskRegions->SetActive(true);
+    if (root->ActiveSelf() && gameMaskRegions)
+        gameMaskRegions->SetActive(true);
 }
 
 void SellMoreCardPanel::UpdateShow() {
-    if (!GameMgr::Ins || !GameMgr::Ins->isSellingCards || !GameDataMgr::Ins) return;
+    if (!GameMgr::Ins || !GameMgr::Ins->isSellingCards || !GameDataMgr::Ins)
+        return;
     // The phase belongs to this panel only while it is open.
-    if (!root->ActiveSelf()) return;
+    if (!root->ActiveSelf())
+        return;
     const int excess = GameDataMgr::Ins->cardsAmount - GameDataMgr::Ins->cardAmountLimit;
     if (excess <= 0) {
         Hide();
-        if (GameUIMgr::Ins && GameUIMgr::Ins->newYearPanel) GameUIMgr::Ins->newYearPanel->Show();
+        if (GameUIMgr::Ins && GameUIMgr::Ins->newYearPanel)
+            GameUIMgr::Ins->newYearPanel->Show();
         return;
     }
     const int year = GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 1;
@@ -83,7 +91,8 @@ void SellMoreCardPanel::UpdateShow() {
 
 void SellMoreCardPanel::Hide() {
     root->SetActive(false);
-    if (gameMaskRegions) gameMaskRegions->SetActive(false);
+    if (gameMaskRegions)
+        gameMaskRegions->SetActive(false);
 }
 
 }  // namespace emberdeck

@@ -51,28 +51,34 @@ StartCardFactory::StartCardFactory() : ember::RectNode("StartCardFactory") {
     cardsAmountText =
         PanelKit::Label(badge, "cardsAmountText", {0, 0}, kCountSize, kCountFont, kText);
     body = CardFactory::MakeBody(this, false);
-    if (body) body->enabled = false;
+    if (body)
+        body->enabled = false;
     SetActive(false);
 }
 
-StartCardFactory::~StartCardFactory() { OnDestroy(); }
+StartCardFactory::~StartCardFactory() {
+    OnDestroy();
+}
 
 void StartCardFactory::OnDestroy() {
-    if (body && ember::Engine::Ins) ember::Engine::Ins->physics.DestroyBody(body);
+    if (body && ember::Engine::Ins)
+        ember::Engine::Ins->physics.DestroyBody(body);
     body = nullptr;
 }
 
 void StartCardFactory::Show() {
     SetActive(true);
     SetPosition(homePos);
-    if (body) body->enabled = true;
+    if (body)
+        body->enabled = true;
     cardsList = CardFactoryLogic::StartCards(CardFactoryLogic::kStartPackRecord);
     isClicked = false;
     cardsAmountText->text = std::to_string(cardsList.size());
 }
 
 void StartCardFactory::Hide() {
-    if (body) body->enabled = false;
+    if (body)
+        body->enabled = false;
     SetActive(false);
 }
 
@@ -83,7 +89,8 @@ void StartCardFactory::ClearTemp() {
 }
 
 void StartCardFactory::OnPointerDown(const ember::PointerEvent&) {
-    if (isClicked) return;
+    if (isClicked)
+        return;
     isClicked = true;
     const ember::Vec3 p = Position();
     SetPosition({p.x, p.y, hoverZ});
@@ -103,20 +110,26 @@ ember::Routine StartCardFactory::CreateInitCards_Cor() {
     CardThrowPos::GetThrowPosList(from, slots, &kThrowDirs);
     const std::vector<int> ids = cardsList;
     for (size_t n = 0; n < ids.size(); ++n) {
-        Card* card = CardLifeLogic::Ins ? CardLifeLogic::Ins->New(from, ids[n], nullptr, false)
-                                        : nullptr;
+        Card* card =
+            CardLifeLogic::Ins ? CardLifeLogic::Ins->New(from, ids[n], nullptr, false) : nullptr;
         // A gold coin becomes gold, not a card: straight on to the next id.
-        if (!card) continue;
+        if (!card)
+            continue;
         const ember::Vec3 target = slots.empty() ? from : slots[n % slots.size()];
         if (n + 1 == ids.size()) {
             Hide();
-            if (EffectMgr::Ins) EffectMgr::Ins->ShowSmokeEffect(from, false);
+            if (EffectMgr::Ins)
+                EffectMgr::Ins->ShowSmokeEffect(from, false);
         }
         const int left = int(ids.size() - n - 1);
         ember::Ref<StartCardFactory> self(this);
-        CardLogic::PlayNewCardAnimation(card, from, target, [self, left] {
-            if (self && left > 0) self->cardsAmountText->text = std::to_string(left);
-        }, true);
+        CardLogic::PlayNewCardAnimation(
+            card, from, target,
+            [self, left] {
+                if (self && left > 0)
+                    self->cardsAmountText->text = std::to_string(left);
+            },
+            true);
         for (float waited = 0; waited < aniTime;) {
             co_await ember::NextFrame{};
             waited += engine.clock.DeltaTime();

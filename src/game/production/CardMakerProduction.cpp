@@ -28,10 +28,6 @@ ember::RoutineScheduler& Routines() {
     return ember::Engine::Ins->routines;
 }
 
-bool IsExactlyOne(const std::vector<CardAmount>& list, int cardId) {
-    return list.size() == 1 && list[0].cardId == cardId && list[0].amount == 1;
-}
-
 // The end of a maker's wait: all outputs at once, the materials used, the makers
 // left lone where they lie.
 void MakerOutput(Card* root, const NotManMadeCfg& c) {
@@ -54,7 +50,8 @@ ember::Routine NotManMadeRoutine(Card* root, std::shared_ptr<const NotManMadeCfg
     // A row that never runs keeps its stack busy until the stack is changed.
     if (c->OutAmount == ProductionOutput::EndlessOutAmount)
         co_return;
-    if (c->Maker == SpecialCardId::Soil && IsExactlyOne(c->MatList, SpecialCardId::Grape))
+    if (c->Maker == SpecialCardId::Soil &&
+        ProductionOutput::IsExactlyOne(c->MatList, SpecialCardId::Grape))
         ProductionLinks::Call(&ProductionLinks::taskPlantGrapeOnSoil);
     // Started in a statement of its own: GCC 12 destroys the temporaries of a
     // co_await expression twice.

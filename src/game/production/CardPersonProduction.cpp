@@ -32,10 +32,6 @@ ember::RoutineScheduler& Routines() {
     return ember::Engine::Ins->routines;
 }
 
-bool IsExactlyOne(const std::vector<CardAmount>& list, int cardId) {
-    return list.size() == 1 && list[0].cardId == cardId && list[0].amount == 1;
-}
-
 // A freshly made card's own state, as its definition gives it.
 CardData NewCardData(int cardId, ember::Vec3 pos) {
     CardData data;
@@ -101,7 +97,7 @@ ember::Routine ManMadeRoutine(Card* root, std::shared_ptr<const ManHighMadeCfg> 
                 co_return;
             }
         }
-        if (IsExactlyOne(c->BorrowList, SpecialCardId::DongQingMu))
+        if (ProductionOutput::IsExactlyOne(c->BorrowList, SpecialCardId::DongQingMu))
             ProductionLinks::Call(&ProductionLinks::taskMadeMuGun);
         // The used cards go, the persons who worked them stay.
         CardLogic::ClearGroupCards(root, false);

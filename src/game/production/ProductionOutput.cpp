@@ -50,6 +50,10 @@ bool ProductionOutput::Make(ember::Vec3 pos, int cardId, bool withSmoke, const c
     return true;
 }
 
+bool ProductionOutput::IsExactlyOne(const std::vector<CardAmount>& list, int cardId) {
+    return list.size() == 1 && list[0].cardId == cardId && list[0].amount == 1;
+}
+
 void ProductionOutput::Smoke(ember::Vec3 pos) {
     if (StackSceneMgr::Ins && StackSceneMgr::Ins->hooks.showSmokeEffect)
         StackSceneMgr::Ins->hooks.showSmokeEffect(pos, false);

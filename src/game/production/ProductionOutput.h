@@ -32,6 +32,8 @@ public:
     // Whether cardId can be made: the card table has it, or it is gold.
     static bool CanMake(int cardId);
     static void LogMissingCard(int cardId, const char* what, int rowId);
+    // A recipe list of exactly one card of cardId (the rows some tasks watch for).
+    static bool IsExactlyOne(const std::vector<CardAmount>& list, int cardId);
 };
 
 }  // namespace emberdeck

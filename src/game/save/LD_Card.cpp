@@ -53,9 +53,8 @@ bool ParsePos(std::string_view s, ember::Vec3& out) {
     return true;
 }
 
-std::string Shorten(std::string_view s) {
-    constexpr size_t kMax = 60;
-    return s.size() <= kMax ? std::string(s) : std::string(s.substr(0, kMax)) + "...";
+std::string Shorten(std::string_view s, size_t max = 60) {
+    return s.size() <= max ? std::string(s) : std::string(s.substr(0, max)) + "...";
 }
 
 // Reads one card's items; the item names are the template's, anything else a
@@ -205,9 +204,13 @@ void LD_Card::ReadData() {
         if (!store.HasKey(key))
             continue;
         std::string error;
-        std::optional<CardGroup> group = ParseStack(store.GetString(key), &error);
+        const std::string text = store.GetString(key);
+        std::optional<CardGroup> group = ParseStack(text, &error);
         if (!group) {
-            ember::Log::Error(key + " 卡牌数据异常！ stack skipped: " + error);
+            // The next game save replaces the key, so the log keeps what it held.
+            constexpr size_t kLoggedText = 4096;
+            ember::Log::Error(key + " 卡牌数据异常！ stack skipped: " + error + "; it held \"" +
+                              Shorten(text, kLoggedText) + "\"");
             continue;
         }
         groupsCardDataList.push_back(std::move(*group));

@@ -152,25 +152,49 @@ void Card::UpdateBloodText() {
     if (bloodText) bloodText->text = std::to_string(blood);
 }
 
-void Card::Step(float deltaTime) {
+namespace {
+
+ember::Vec3 WorldOf(const ember::Node* n, const Card::CanvasFrame& f) {
+    if (f.canvas && n->Parent() == f.canvas) {
+        const ember::Vec3 l = n->LocalPosition();
+        return {f.origin.x + l.x * f.scale.x, f.origin.y + l.y * f.scale.y, f.origin.z + l.z * f.scale.z};
+    }
+    return n->Position();
+}
+
+void SetWorld(ember::Node* n, ember::Vec3 w, const Card::CanvasFrame& f) {
+    if (f.canvas && n->Parent() == f.canvas)
+        n->SetLocalPosition({(w.x - f.origin.x) / f.scale.x, (w.y - f.origin.y) / f.scale.y,
+                             (w.z - f.origin.z) / f.scale.z});
+    else
+        n->SetPosition(w);
+}
+
+}  // namespace
+
+void Card::Step(float deltaTime, const CanvasFrame& frame) {
     StackSceneMgr* mgr = StackSceneMgr::Ins;
     if (!mgr) return;
     // Stacked cards stop gliding while people eat, so food can fly out of stacks.
     Card* parent = mgr->isEatingFood ? nullptr : parentCard.Get();
     if (!parent && isMoving) return;
-    ember::Vec3 pos = Position();
+    ember::Vec3 pos = WorldOf(this, frame);
     bool moved = false;
     if (parent) {
         const float lifted = GameConst::cardInitScale.x * GameConst::cardDownSize;
         if (LocalScale().x > lifted) SetLocalScale(ScaledInit(GameConst::cardDownSize));
         constexpr float step = GameConst::offsetY * GameConst::cardInitScale.y * GameConst::uiRootScale;
-        const ember::Vec3 target = parent->Position() + ember::Vec3{0, step, 0};
+        const ember::Vec3 target = WorldOf(parent, frame) + ember::Vec3{0, step, 0};
         const float t = std::clamp(deltaTime * mgr->cardFollowParentSpeed, 0.0f, 1.0f);
-        pos = pos + (target - pos) * t;
-        moved = true;
+        const ember::Vec3 d = target - pos;
+        // A card that has caught up stays put (saves moving thousands of resting cards).
+        if (d.x * d.x + d.y * d.y + d.z * d.z > 1e-12f) {
+            pos = pos + d * t;
+            moved = true;
+        }
     }
     if (!isMoving) moved |= CardLogic::ClampIntoRegion(pos);
-    if (moved) SetPosition(pos);
+    if (moved) SetWorld(this, pos, frame);
 }
 
 void Card::OnDestroy() {

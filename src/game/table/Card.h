@@ -157,7 +157,14 @@ public:
 
     // The per-frame step (run by StackSceneMgr::UpdateCards in the update phase):
     // following the parent and keeping inside the table.
-    void Step(float deltaTime);
+    // frame: the card canvas's world origin and scale when it is neither turned nor
+    // flipped, so positions of cards lying directly on it are found without the chain.
+    struct CanvasFrame {
+        const ember::Node* canvas = nullptr;
+        ember::Vec3 origin;
+        ember::Vec3 scale{1, 1, 1};
+    };
+    void Step(float deltaTime, const CanvasFrame& frame);
     void OnDestroy() override;
 
     // Stacks.

@@ -238,9 +238,18 @@ void StackSceneMgr::ClearCardsExceptMaker(Card* rootCard, int makerId) {
 void StackSceneMgr::UpdateCards(float deltaTime) {
     CardLifeLogic* life = CardLifeLogic::Ins;
     if (!life || !cardsRoot->ActiveInHierarchy()) return;
+    Card::CanvasFrame frame;
+    bool flat = true;
+    for (const ember::Node* n = cardsRoot; n; n = n->Parent()) flat &= n->LocalRotation() == ember::Vec3{};
+    const ember::Vec3 scale = cardsRoot->LossyScale();
+    if (flat && scale.x != 0 && scale.y != 0 && scale.z != 0) {
+        frame.canvas = cardsRoot;
+        frame.origin = cardsRoot->Position();
+        frame.scale = scale;
+    }
     // Steps neither make nor destroy cards, so the list holds still meanwhile.
     for (Card* c : life->cardsList)
-        if (c->ActiveSelf()) c->Step(deltaTime);
+        if (c->ActiveSelf()) c->Step(deltaTime, frame);
 }
 
 void StackSceneMgr::FindCanStackCardsGroup(Card* clickCard) {

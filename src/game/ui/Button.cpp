@@ -3,10 +3,13 @@
 
 namespace emberdeck {
 
-void Button::OnPointerClick(const ember::PointerEvent&) { Click(); }
+void Button::OnPointerClick(const ember::PointerEvent&) {
+    Click();
+}
 
 void Button::Click() {
-    if (!interactable || !ActiveInHierarchy() || !onClick) return;
+    if (!interactable || !ActiveInHierarchy() || !onClick)
+        return;
     // Copy: the callback may replace itself or destroy the button.
     auto fn = onClick;
     fn();

@@ -1,6 +1,6 @@
 // The headless backend: no window and no sound device; each frame advances a
-// fixed step and is drawn by SDL's software renderer onto a surface, so a
-// screenshot of the same frames is the same file every run.
+// fixed step, and the last one is drawn by SDL's software renderer onto a
+// surface for a screenshot, the same file every run.
 #include <SDL.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include "engine/backend/Platform.h"
 #include "engine/log/Log.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Camera.h"
 
 namespace ember {
 
@@ -23,6 +24,27 @@ public:
         Log::Error("screenshot failed: offscreen drawing did not start");
         return false;
     }
+};
+
+// Nobody sees a headless frame: drawing waits for the screenshot, which draws the
+// last frame the loop handed over. A run of thousands of frames stays fast.
+class LastFrameRenderer : public Renderer {
+public:
+    explicit LastFrameRenderer(std::unique_ptr<SdlRenderer> r) : renderer_(std::move(r)) {}
+    void Draw(World& world, const Camera& camera) override {
+        world_ = &world;
+        camera_ = camera;
+    }
+    void Present() override {}
+    bool Screenshot(const std::string& pngPath) override {
+        if (world_) renderer_->Draw(*world_, camera_);
+        return renderer_->Screenshot(pngPath);
+    }
+
+private:
+    std::unique_ptr<SdlRenderer> renderer_;
+    World* world_ = nullptr;
+    Camera camera_;
 };
 
 class HeadlessPlatform : public Platform {
@@ -41,7 +63,7 @@ public:
             Log::Error(std::string("offscreen drawing unavailable: ") + SDL_GetError());
             return;
         }
-        renderer_ = std::make_unique<SdlRenderer>(r, dataDir);
+        renderer_ = std::make_unique<LastFrameRenderer>(std::make_unique<SdlRenderer>(r, dataDir, surface_));
     }
     ~HeadlessPlatform() override {
         renderer_.reset();
@@ -69,7 +91,7 @@ private:
     int w_, h_;
     float step_;
     SDL_Surface* surface_ = nullptr;
-    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<LastFrameRenderer> renderer_;
     NullRenderer null_;
     std::chrono::steady_clock::time_point start_, last_;
     long frames_ = 0;
