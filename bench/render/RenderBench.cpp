@@ -44,7 +44,8 @@ std::unique_ptr<Table> MakeTable(int count, const std::vector<std::string>& name
     for (int i = 0; i < count; ++i) {
         auto* card = canvas->AddChild<ember::Node>("Card");
         card->SetLocalScale({172, 215, 1});
-        float x = -4.0f + float(next() % 8000) / 1000.0f, y = -2.0f + float(next() % 3600) / 1000.0f;
+        float x = -4.0f + float(next() % 8000) / 1000.0f,
+              y = -2.0f + float(next() % 3600) / 1000.0f;
         card->SetLocalPosition({x / 0.0047f, y / 0.0047f, 0});
         CardFaceParts p = CardFace::Build(*card, [] {});
         p.imageTrans->SetActive(true);
@@ -68,17 +69,20 @@ std::unique_ptr<Table> MakeTable(int count, const std::vector<std::string>& name
     return t;
 }
 
-const std::vector<std::string> kNames = {"Settler", "Wild Grapes", "House", "Wood", "Iron Ingot", "Whispering Wood",
-                                         "Goat", "Werewolf", "Idea: Hearth", "Stone", "Apple", "Emberwright"};
+const std::vector<std::string> kNames = {"Settler",      "Wild Grapes",     "House", "Wood",
+                                         "Iron Ingot",   "Whispering Wood", "Goat",  "Werewolf",
+                                         "Idea: Hearth", "Stone",           "Apple", "Emberwright"};
 
 void BM_Draw300Cards(benchmark::State& state) {
     ember::Log::SetQuiet(true);
     auto table = MakeTable(int(state.range(0)), kNames);
     ember::Offscreen out(1280, 720, EMBER_DATA_DIR);
     out.Draw(table->world, table->camera);  // pictures and names made once
-    for (auto _ : state) out.Draw(table->world, table->camera);
+    for (auto _ : state)
+        out.Draw(table->world, table->camera);
     state.counters["draws"] = out.Renderer().LastDrawCount();
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Draw300Cards)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -91,10 +95,12 @@ void BM_CardParts(benchmark::State& state) {
         p.iconImage->SetActive(level >= 1);
         p.nameText->SetActive(level >= 2);
         for (ember::Image* b : {p.goldBg, p.foodBg, p.bloodBg})
-            if (level < 3) b->SetActive(false);
+            if (level < 3)
+                b->SetActive(false);
     }
     ember::Offscreen out(1280, 720, EMBER_DATA_DIR);
-    for (auto _ : state) out.Draw(table->world, table->camera);
+    for (auto _ : state)
+        out.Draw(table->world, table->camera);
 }
 BENCHMARK(BM_CardParts)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -108,7 +114,8 @@ void BM_Draw300CardsNewNames(benchmark::State& state) {
     for (auto _ : state) {
         ++frame;
         for (size_t i = 0; i < table->cards.size(); ++i)
-            table->cards[i].nameText->text = kNames[i % kNames.size()] + " " + std::to_string(frame);
+            table->cards[i].nameText->text =
+                kNames[i % kNames.size()] + " " + std::to_string(frame);
         out.Draw(table->world, table->camera);
     }
 }
@@ -132,7 +139,8 @@ void BM_ResidentWithAllScripts(benchmark::State& state) {
     ember::Log::SetQuiet(true);
     auto table = MakeTable(300, {"定居者", "野葡萄", "木を集める", "ذئب", "Settler", "حجر 12"});
     ember::Offscreen out(1280, 720, EMBER_DATA_DIR);
-    for (auto _ : state) out.Draw(table->world, table->camera);
+    for (auto _ : state)
+        out.Draw(table->world, table->camera);
     state.counters["rss_mb"] = ember::ResidentMegabytes();
 }
 BENCHMARK(BM_ResidentWithAllScripts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);

@@ -30,18 +30,22 @@ constexpr int kRows = 1000;
 // Card ids of the synthetic content: 40 persons, 200 base and higher resources, 20 buildings.
 std::vector<int> PersonIds() {
     std::vector<int> v;
-    for (int i = 0; i < 40; ++i) v.push_back(1000 + i);
+    for (int i = 0; i < 40; ++i)
+        v.push_back(1000 + i);
     return v;
 }
 std::vector<int> ResIds() {
     std::vector<int> v;
-    for (int i = 0; i < 100; ++i) v.push_back(4000 + i);
-    for (int i = 0; i < 100; ++i) v.push_back(5000 + i);
+    for (int i = 0; i < 100; ++i)
+        v.push_back(4000 + i);
+    for (int i = 0; i < 100; ++i)
+        v.push_back(5000 + i);
     return v;
 }
 std::vector<int> BuildingIds() {
     std::vector<int> v;
-    for (int i = 0; i < 20; ++i) v.push_back(3000 + i);
+    for (int i = 0; i < 20; ++i)
+        v.push_back(3000 + i);
     return v;
 }
 
@@ -52,7 +56,9 @@ struct Lcg {
         return int((s >> 33) % uint64_t(n));
     }
     template <class T>
-    const T& Pick(const std::vector<T>& v) { return v[Next(int(v.size()))]; }
+    const T& Pick(const std::vector<T>& v) {
+        return v[Next(int(v.size()))];
+    }
 };
 
 std::string Recipe(Lcg& r, int parts) {
@@ -61,10 +67,13 @@ std::string Recipe(Lcg& r, int parts) {
     for (int i = 0; i < parts; ++i) {
         int id = r.Pick(ResIds());
         bool dup = false;
-        for (int u : used) dup |= u == id;
-        if (dup) continue;
+        for (int u : used)
+            dup |= u == id;
+        if (dup)
+            continue;
         used.push_back(id);
-        if (!s.empty()) s += "+";
+        if (!s.empty())
+            s += "+";
         s += std::to_string(id) + "x" + std::to_string(1 + r.Next(3));
     }
     return s;
@@ -74,7 +83,8 @@ void WriteTable(const fs::path& file, const std::vector<std::string>& rows) {
     fs::create_directories(file.parent_path());
     std::ofstream out(file);
     out << "[";
-    for (size_t i = 0; i < rows.size(); ++i) out << (i ? ",\n" : "\n") << rows[i];
+    for (size_t i = 0; i < rows.size(); ++i)
+        out << (i ? ",\n" : "\n") << rows[i];
     out << "]\n";
 }
 
@@ -86,28 +96,37 @@ std::string WriteContent() {
     const fs::path lang = cfg / "Language" / "English";
     auto card = [](int id, int stack) {
         return "{\"ID\":\"" + std::to_string(id) + "\",\"IsCanStack\":\"" + std::to_string(stack) +
-               "\",\"Priority\":\"0\",\"Name\":\"c\",\"Class\":\"1\",\"SellGold\":\"1\",\"ProvideFood\":\"0\","
-               "\"CostFood\":\"1\",\"Blood\":\"1\",\"AttackSpeed\":\"1\",\"DamageRange\":\"0\",\"HitPercent\":\"50\","
+               "\",\"Priority\":\"0\",\"Name\":\"c\",\"Class\":\"1\",\"SellGold\":\"1\","
+               "\"ProvideFood\":\"0\","
+               "\"CostFood\":\"1\",\"Blood\":\"1\",\"AttackSpeed\":\"1\",\"DamageRange\":\"0\","
+               "\"HitPercent\":\"50\","
                "\"Desc\":\"d\"}";
     };
     std::vector<std::string> cards;
-    for (int id : PersonIds()) cards.push_back(card(id, 0));
-    for (int id : ResIds()) cards.push_back(card(id, id % 2));
-    for (int id : BuildingIds()) cards.push_back(card(id, 0));
+    for (int id : PersonIds())
+        cards.push_back(card(id, 0));
+    for (int id : ResIds())
+        cards.push_back(card(id, id % 2));
+    for (int id : BuildingIds())
+        cards.push_back(card(id, 0));
     std::vector<std::string> high, low, notMan, combine, destroy;
     for (int i = 1; i <= kRows; ++i) {
         const std::string id = std::to_string(i);
-        high.push_back("{\"ID\":\"" + id + "\",\"NeedPerson\":\"" + std::to_string(1 + r.Next(3)) +
-                       "\",\"BorrowList\":\"" + Recipe(r, 1 + r.Next(3)) +
-                       "\",\"OutCardPool\":\"4001%1\",\"OutAmount\":\"1\",\"OutSpaceTime\":\"10\"}");
-        low.push_back("{\"ID\":\"" + id + "\",\"NeedPerson\":\"1\",\"Borrow\":\"" + std::to_string(r.Pick(ResIds())) +
+        high.push_back(
+            "{\"ID\":\"" + id + "\",\"NeedPerson\":\"" + std::to_string(1 + r.Next(3)) +
+            "\",\"BorrowList\":\"" + Recipe(r, 1 + r.Next(3)) +
+            "\",\"OutCardPool\":\"4001%1\",\"OutAmount\":\"1\",\"OutSpaceTime\":\"10\"}");
+        low.push_back("{\"ID\":\"" + id + "\",\"NeedPerson\":\"1\",\"Borrow\":\"" +
+                      std::to_string(r.Pick(ResIds())) +
                       "\",\"OutCardPool\":\"4001%1\",\"OutAmount\":\"1\",\"OutSpaceTime\":\"10\"}");
-        notMan.push_back("{\"ID\":\"" + id + "\",\"Maker\":\"" + std::to_string(r.Pick(BuildingIds())) +
-                         "\",\"MatList\":\"" + Recipe(r, 1 + r.Next(3)) +
+        notMan.push_back("{\"ID\":\"" + id + "\",\"Maker\":\"" +
+                         std::to_string(r.Pick(BuildingIds())) + "\",\"MatList\":\"" +
+                         Recipe(r, 1 + r.Next(3)) +
                          "\",\"OutCard\":\"4001\",\"OutAmount\":\"1\",\"WaitTime\":\"10\"}");
         combine.push_back("{\"ID\":\"" + id + "\",\"IdList\":\"" + Recipe(r, 2 + r.Next(3)) +
                           "\",\"NewID\":\"4001\",\"WaitTime\":\"10\"}");
-        destroy.push_back("{\"ID\":\"" + id + "\",\"CardList\":\"" + std::to_string(r.Pick(ResIds())) + "," +
+        destroy.push_back("{\"ID\":\"" + id + "\",\"CardList\":\"" +
+                          std::to_string(r.Pick(ResIds())) + "," +
                           std::to_string(r.Pick(ResIds())) + "\",\"NewCard\":\"4001%1\"}");
     }
     WriteTable(cfg / "人工高级制造配置表.json", high);
@@ -115,12 +134,14 @@ std::string WriteContent() {
     WriteTable(cfg / "组合创新配置表.json", combine);
     WriteTable(cfg / "组合消失出新卡配置表.json", destroy);
     WriteTable(cfg / "非人工制造配置表.json", notMan);
-    for (const char* name : {"商店配置表", "怪物入口配置表", "成就奖励配置表", "指定卡包配置表", "旅行推车配置表",
-                             "自动产出配置表", "非人类死亡配置表", "卡牌合成树配置表"})
+    for (const char* name :
+         {"商店配置表", "怪物入口配置表", "成就奖励配置表", "指定卡包配置表", "旅行推车配置表",
+          "自动产出配置表", "非人类死亡配置表", "卡牌合成树配置表"})
         WriteTable(cfg / (std::string(name) + ".json"), {});
     WriteTable(lang / "卡牌基础配置表.json", cards);
-    for (const char* name : {"卡包配置表", "任务组配置表", "任务配置表", "主意分类配置表", "卡牌百科分类配置表",
-                             "成就配置表", "界面文字配置表", "成就组配置表", "新手教程文字配置表"})
+    for (const char* name :
+         {"卡包配置表", "任务组配置表", "任务配置表", "主意分类配置表", "卡牌百科分类配置表",
+          "成就配置表", "界面文字配置表", "成就组配置表", "新手教程文字配置表"})
         WriteTable(lang / (std::string(name) + ".json"), {});
     return dir;
 }
@@ -140,7 +161,8 @@ struct Table {
         game = std::make_unique<Game>(*engine, o);
         game->Frame(0.016f);
         GameMgr::Ins->StartNewGame();
-        for (Card* c : std::vector<Card*>(CardLifeLogic::Ins->cardsList)) CardLifeLogic::Ins->DestroyACardSelf(c);
+        for (Card* c : std::vector<Card*>(CardLifeLogic::Ins->cardsList))
+            CardLifeLogic::Ins->DestroyACardSelf(c);
         game->Frame(0.016f);
     }
     ~Table() {
@@ -164,16 +186,20 @@ struct Table {
     std::vector<int> RandomStack() {
         std::vector<int> ids;
         int n = 1 + r.Next(4);
-        if (r.Next(5) == 0) ids.push_back(r.Pick(BuildingIds()));
-        for (int i = 0; i < n; ++i) ids.push_back(r.Pick(ResIds()));
-        if (r.Next(3) == 0) ids.push_back(r.Pick(PersonIds()));
+        if (r.Next(5) == 0)
+            ids.push_back(r.Pick(BuildingIds()));
+        for (int i = 0; i < n; ++i)
+            ids.push_back(r.Pick(ResIds()));
+        if (r.Next(3) == 0)
+            ids.push_back(r.Pick(PersonIds()));
         return ids;
     }
 };
 
 void BM_PressOutline500Stacks(benchmark::State& state) {
     Table t;
-    for (int i = 0; i < 500; ++i) t.Stack(t.RandomStack(), t.RandomPos());
+    for (int i = 0; i < 500; ++i)
+        t.Stack(t.RandomStack(), t.RandomPos());
     Card* held = t.Stack({1000}, {0, 0, 0});
     size_t outlined = 0;
     for (auto _ : state) {
@@ -223,8 +249,10 @@ BENCHMARK(BM_CardStepsFrame)->Arg(200)->Arg(1000)->Arg(2000)->Unit(benchmark::kM
 void BM_EngineNodeWalk(benchmark::State& state) {
     Table t;
     const int cards = int(state.range(0));
-    for (int made = 0; made < cards; made += 5) t.Stack(std::vector<int>(5, 4001), t.RandomPos());
-    for (auto _ : state) t.engine->world.UpdateAll();
+    for (int made = 0; made < cards; made += 5)
+        t.Stack(std::vector<int>(5, 4001), t.RandomPos());
+    for (auto _ : state)
+        t.engine->world.UpdateAll();
 }
 BENCHMARK(BM_EngineNodeWalk)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,8 @@
 // The flag table and its parser.
 #include "app/Options.h"
 
+#include "game/config/LocalLanguage.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +80,24 @@ const std::vector<Flag>& Flags() {
          [](Options& o, const std::string& v) {
              o.saveDir = v;
              return v.empty() ? std::string("expects a folder") : std::string();
+         }},
+        {"--splash", "SECONDS", "seconds on the splash screen (default 5)",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             std::string e = ParseInt(v, 0, 60, n);
+             if (e.empty())
+                 o.splashSeconds = float(n);
+             return e;
+         }},
+        {"--lang", "NAME",
+         "this run's language (English, Chinese, French, Arabic, Spanish, Japanese)",
+         [](Options& o, const std::string& v) {
+             if (!LocalLanguageFromName(v))
+                 return "expects one of English, Chinese, French, Arabic, Spanish, Japanese, got "
+                        "'" +
+                        v + "'";
+             o.language = v;
+             return std::string();
          }},
         {"--no-host", nullptr, "the host bridge makes no calls",
          [](Options& o, const std::string&) {

@@ -18,11 +18,13 @@ struct Options {
     std::string dataDir;           // empty: the default data folder
     std::string saveDir;           // empty: the default save folder
     bool noHost = false;
+    float splashSeconds = 5;                     // seconds on the splash screen
     int windowWidth = 1280, windowHeight = 720;  // "--window WxH"
     bool fullscreen = false;
     std::string screenshot;  // "--screenshot FILE": the last frame as PNG
     bool stats = false;      // "--stats": frame times at exit
     bool checkData = false;  // check the content tables and exit
+    std::string language;    // "--lang NAME": this run's language, the stored one kept
 };
 
 enum class ParseResult { Ok, Help, Error };

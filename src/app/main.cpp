@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
     ember::Engine engine(config, std::move(store), platform->CreateAudio());
     emberdeck::GameOptions gameOptions;
     gameOptions.noHost = opts.noHost;
+    gameOptions.language = opts.language;
+    gameOptions.splashSeconds = opts.splashSeconds;
     gameOptions.headless = opts.headless;
     emberdeck::Game game(engine, gameOptions);
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/config/CfgMgr.h"
+#include "game/config/LanguageSetting.h"
 #include "game/economy/Economy.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/GameUIMgr.h"
@@ -22,7 +23,13 @@
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/BaseAudioMgr.h"
 #include "game/ui/Button.h"
+#include "game/ui/DontDestroyMgr.h"
+#include "game/ui/LanguagePanel.h"
 #include "game/ui/LoginPanel.h"
+#include "game/ui/Loom.h"
+#include "game/ui/SettingPanel.h"
+#include "game/ui/TimeSystem.h"
+#include "game/ui/WordTips.h"
 
 namespace emberdeck {
 
@@ -30,12 +37,13 @@ Game* Game::Ins = nullptr;
 
 namespace {
 
-LocalLanguage ChooseLanguage(const std::string& wanted, const ember::KeyValueStore& store) {
-    for (int i = 0; i < kLocalLanguageCount; ++i)
-        if (!wanted.empty() && LocalLanguageName(static_cast<LocalLanguage>(i)) == wanted)
-            return static_cast<LocalLanguage>(i);
-    const int stored = store.GetInt(LocalKeys::UseLanguage, 0);
-    return stored >= 0 && stored < kLocalLanguageCount ? static_cast<LocalLanguage>(stored) : LocalLanguage::English;
+// The language of this run: --lang when given, else the stored choice (on first
+// use the device's language, stored at once). A stored value without tables is
+// replaced by English for the run only, by the loader.
+LocalLanguage ChooseLanguage(const std::string& wanted, ember::KeyValueStore& store) {
+    if (auto lan = LocalLanguageFromName(wanted))
+        return *lan;
+    return CommonFunc::GetUseLanguage(store);
 }
 
 }  // namespace
@@ -45,7 +53,8 @@ Game::Game(ember::Engine& e, GameOptions o) : engine(e), options(std::move(o)) {
     GameConst::ResetRegion();
     ember::Node* root = engine.world.Root();
 
-    cfgMgr = std::make_unique<CfgMgr>(engine.resources, ChooseLanguage(options.language, engine.Store()));
+    cfgMgr = std::make_unique<CfgMgr>(engine.resources,
+                                      ChooseLanguage(options.language, engine.Store()));
     localDataMgr = std::make_unique<LocalDataMgr>(engine.Store(), GameSaveLinks());
     audioMgr = std::make_unique<BaseAudioMgr>(engine.Audio());
     gameDataMgr = std::make_unique<GameDataMgr>();
@@ -62,7 +71,8 @@ Game::Game(ember::Engine& e, GameOptions o) : engine(e), options(std::move(o)) {
 
     // The year cycle and the economy: the clock, the HUD and its panels, the top
     // row with the sell button and the card bags. The HUD shows with the table.
-    if (!economyLinks) economyLinks = std::make_unique<EconomyLinks>();
+    if (!economyLinks)
+        economyLinks = std::make_unique<EconomyLinks>();
     economy = std::make_unique<Economy>(engine, stackSceneRoot, root);
     economy->WireTable(*stackSceneMgr);
     economy->ui->SetActive(false);
@@ -75,6 +85,30 @@ Game::Game(ember::Engine& e, GameOptions o) : engine(e), options(std::move(o)) {
     gameMgr->continueLastBtn = login->continueBtn;
     gameMgr->gameUICanvasObj = economy->ui;
     gameMgr->gameUIObj = economy->ui;
+
+    // UI glue: the main-thread queue, the delayed calls, notices and the settings.
+    loom = std::make_unique<Loom>(engine.clock.Time());
+    if (ember::Node* global = DontDestroyMgr::Create(root))
+        sceneNodes_.push_back(global);
+    wordTips = root->AddChild<WordTips>();
+    sceneNodes_.push_back(wordTips);
+    settingPanel = root->AddChild<SettingPanel>();
+    sceneNodes_.push_back(settingPanel);
+    settingPanel->openButton = economy->ui->settingBtnTrans;
+    // The start screen has its own language box in its top right corner.
+    auto* loginLanguage = login->AddChild<LanguagePanel>(-150.0f);
+    loginLanguage->SetLocalPosition({740, 460, 0});
+    economy->ui->settingPanel = settingPanel;
+    economyLinks->settingPanelToggle = [this] { settingPanel->Toggle(); };
+    economyLinks->wordTips = [](const std::string& text) {
+        if (WordTips::Instance)
+            WordTips::Instance->Show(text);
+    };
+    lateSteps.push_back([this] { loom->Update(engine.clock.Time()); });
+    lateSteps.push_back([this] {
+        if (TimeSystem::Instance)
+            TimeSystem::Instance->Step(engine.clock.Time());
+    });
 
     // The splash screen: only the start-up object runs until it opens the main scene.
     auto* splashCanvas = root->AddChild<ember::Canvas>("Splash", ember::CanvasMode::Screen);
@@ -98,8 +132,10 @@ Game::~Game() {
     economy.reset();
     // Other parts' nodes and managers go first; the table's managers last.
     for (auto it = sceneNodes_.rbegin(); it != sceneNodes_.rend(); ++it)
-        if (!(*it)->IsDestroyed()) engine.world.Destroy(*it);
+        if (!(*it)->IsDestroyed())
+            engine.world.Destroy(*it);
     engine.world.EndFrame();
+    loom.reset();
     gameMgr.reset();
     cardLifeLogic.reset();
     stackSceneMgr.reset();
@@ -111,7 +147,8 @@ Game::~Game() {
     cfgMgr.reset();
     EventClass::ClearAll();
     GameConst::ResetRegion();
-    if (Ins == this) Ins = nullptr;
+    if (Ins == this)
+        Ins = nullptr;
 }
 
 void Game::WireTableHooks() {
@@ -120,12 +157,16 @@ void Game::WireTableHooks() {
 }
 
 void Game::EnterMainScene() {
-    if (inMainScene_) return;
+    if (inMainScene_)
+        return;
     inMainScene_ = true;
-    if (splash) splash->SetActive(false);
-    if (gameMgr->loginPanel) gameMgr->loginPanel->SetActive(true);
+    if (splash)
+        splash->SetActive(false);
+    if (gameMgr->loginPanel)
+        gameMgr->loginPanel->SetActive(true);
     gameMgr->Start();
-    if (audioMgr) audioMgr->PlayBgMusic(BgMusisType::Login);
+    if (audioMgr)
+        audioMgr->PlayBgMusic(BgMusisType::Login);
 }
 
 void Game::Frame(float realDelta) {
@@ -137,7 +178,8 @@ void Game::Frame(float realDelta) {
     engine.physics.Step(engine.clock.DeltaTime());
     engine.routines.StepAll();
     engine.tweens.StepAll(engine.clock.DeltaTime(), engine.clock.UnscaledDeltaTime());
-    for (size_t i = 0; i < lateSteps.size(); ++i) lateSteps[i]();
+    for (size_t i = 0; i < lateSteps.size(); ++i)
+        lateSteps[i]();
     engine.world.EndFrame();
 }
 

@@ -26,11 +26,14 @@ class ProductionLinks;
 class StackSceneMgr;
 class TutorialMgr;
 class BaseAudioMgr;
+class Loom;
+class SettingPanel;
+class WordTips;
 
 struct GameOptions {
-    std::string language;      // "--lang"; empty: the stored or system language
-    bool noHost = false;       // "--no-host": the host bridge makes no calls
-    float splashSeconds = 5;   // "--splash"
+    std::string language;     // "--lang"; empty: the stored or system language
+    bool noHost = false;      // "--no-host": the host bridge makes no calls
+    float splashSeconds = 5;  // "--splash"
     bool headless = false;
 };
 
@@ -66,12 +69,15 @@ public:
     std::unique_ptr<StackSceneMgr> stackSceneMgr;
     std::unique_ptr<CardLifeLogic> cardLifeLogic;
     std::unique_ptr<GameMgr> gameMgr;
+    std::unique_ptr<Loom> loom;  // the main-thread queue
 
     // ---- scene objects (owned by the world) ----
     ember::Node* stackSceneRoot = nullptr;
     ember::Node* splash = nullptr;
     InitMgr* initMgr = nullptr;
     TutorialMgr* tutorialMgr = nullptr;
+    SettingPanel* settingPanel = nullptr;
+    WordTips* wordTips = nullptr;
 
 private:
     void WireTableHooks();

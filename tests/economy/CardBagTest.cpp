@@ -96,6 +96,28 @@ TEST_F(CardBags, TheFirstPurchaseOfBagOneThrowsTheFirstBagSetTheNextTheNormalLis
     EXPECT_EQ(GameDataMgr::Ins->goldAmount, 1);
 }
 
+TEST_F(CardBags, DraggingTheGoldBoxOntoABagBuysItThroughThePointer) {
+    Start();
+    emberdeck::Card* box = GoldBox(3);
+    Run(0.5f);  // past the press spacing
+    const ember::Vec3 from = box->Position(), to = Bag(1)->Position();
+    engine->input.PointerDown(engine->camera.WorldToScreen(from));
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        engine->input.PointerMove(engine->camera.WorldToScreen(from + (to - from) * (i / 10.0f)));
+        Frames(1);
+    }
+    EXPECT_TRUE(Bag(1)->scaleAni.Enabled());  // the bag under the box pulses
+    EXPECT_EQ(Bag(1)->scaleAni.State(), PulseAnimator::kScale);
+    engine->input.PointerUp(engine->camera.WorldToScreen(to));
+    Frames(1);
+    EXPECT_FALSE(Bag(1)->scaleAni.Enabled());
+    EXPECT_EQ(GameDataMgr::Ins->goldAmount, 1);
+    Run(0.3f);
+    ASSERT_NE(LyingBag(), nullptr);
+    EXPECT_EQ(LyingBag()->cardBagId, 1);
+}
+
 TEST_F(CardBags, TheCardsComeOutOneEveryTwoSecondsOntoTheSlotsAroundTheBag) {
     Start();
     emberdeck::Card* box = GoldBox(10);
@@ -218,6 +240,16 @@ TEST_F(CardBags, ABagThatDrawsNothingVanishesAndTheGameGoesOn) {
     Open(bag);
     EXPECT_EQ(GameDataMgr::Ins->cardsAmount, cards);
     EXPECT_TRUE(ember::Log::Contains("NormalOutList is empty"));
+}
+
+TEST_F(CardBags, WithoutItsFixedSetTheFirstBagDrawsItsNormalList) {
+    startCardsFirstBag = "";  // the table lacks record 2
+    Start();
+    emberdeck::Card* box = GoldBox(3);
+    CardFactory* bag = Buy(box, 1);
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->cardsList, (std::vector<int>{kRock, kRock, kRock}));
+    EXPECT_TRUE(ember::Log::Contains("StartCardsCfg record 2 is missing"));
 }
 
 TEST_F(CardBags, ABagDroppedOnTheBagRowIsNotOpened) {

@@ -79,9 +79,10 @@ void EconomyTest::Start() {
                              WordRow(115, "Sell 2 cards"), WordRow(117, "You lasted 3 years"),
                              WordRow(125, "Not enough stones")}));
     cfg.WriteLanguage("English", CfgTables::CardBag, Array(bagRows));
-    cfg.WriteShared(CfgTables::StartCards,
-                    Array({Row({{"ID", "1"}, {"CardList", startCardsPack}}),
-                           Row({{"ID", "2"}, {"CardList", startCardsFirstBag}})}));
+    std::vector<std::string> sets = {Row({{"ID", "1"}, {"CardList", startCardsPack}})};
+    if (!startCardsFirstBag.empty())
+        sets.push_back(Row({{"ID", "2"}, {"CardList", startCardsFirstBag}}));
+    cfg.WriteShared(CfgTables::StartCards, Array(sets));
     ember::EngineConfig ec;
     ec.dataDir = cfg.Dir().string();
     ec.seed = 7;

@@ -66,7 +66,7 @@ protected:
     std::vector<std::string> words;
     std::vector<std::string> bagRows;
     std::string startCardsPack = "4001";
-    std::string startCardsFirstBag = "4001";
+    std::string startCardsFirstBag = "4001";  // empty: no record 2
 };
 
 }  // namespace emberdeck::test

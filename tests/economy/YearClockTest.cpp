@@ -46,7 +46,9 @@ TEST_F(YearClock, AFastYearEndsAfterHalfItsLengthWithOneWarningAMinuteBeforeTheE
         if (Warning() && !wasWarning) {
             ++warnings;
             warnedAt = Timer().countCurYearTime;
-            Frames(6);  // into the flash
+            // The flash blinks: take the picture while it is lit.
+            for (int k = 0; k < 6 && Ui().redTimeTips->img->color.a == 0; ++k)
+                Frames(1);
             Shot("hud_warning");
         }
         wasWarning = Warning();

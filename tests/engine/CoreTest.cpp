@@ -1,6 +1,8 @@
 // Node hierarchy, transforms, destruction and the clock.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/World.h"
 #include "engine/time/Clock.h"
 
@@ -93,6 +95,28 @@ TEST(World, UpdatesActiveNodesInTreeOrderAndNewNodesNextFrame) {
     world.UpdateAll();
     EXPECT_EQ(log, (std::vector<std::string>{"destroy b", "update a", "update a1"}));
     world.EndFrame();
+}
+
+TEST(World, ANodeSwitchedOffOrMovedUnderAnInactiveParentDuringThePassIsNotUpdated) {
+    World world;
+    std::vector<std::string> log;
+    struct Switcher : Node {
+        std::function<void()> act;
+        void Update() override { act(); }
+    };
+    auto* s = world.Root()->AddChild<Switcher>();
+    auto* group = world.Root()->AddChild<Probe>("group", &log);
+    auto* member = group->AddChild<Probe>("member", &log);
+    auto* parked = world.Root()->AddChild<Node>("parked");
+    parked->SetActive(false);
+    auto* mover = world.Root()->AddChild<Probe>("mover", &log);
+    s->act = [&] {
+        group->SetActive(false);
+        mover->SetParent(parked);
+    };
+    world.UpdateAll();
+    EXPECT_TRUE(log.empty()) << log.front();
+    (void)member;
 }
 
 TEST(Node, SiblingOrderAndReparentingKeepWorldPlacement) {

@@ -139,6 +139,9 @@ TEST_F(Bodies, VelocityMovesOwnersAndRaysMeetTheDragPlane) {
         physics.Step(1 / 60.0f);
     EXPECT_NEAR(a->Owner()->Position().x, 1, 1e-3f);
     EXPECT_NEAR(a->Owner()->Position().y, -2, 1e-3f);
+    a->MoveBy({-1, 2, 0.5f});
+    EXPECT_NEAR(a->Owner()->Position().x, 0, 1e-3f);
+    EXPECT_NEAR(a->Owner()->Position().z, 0.5f, 1e-6f);
     Vec3 hit = Physics::RayToPlane({{1, 2, -10}, {0, 0, 1}}, -0.5f);
     EXPECT_EQ(hit, (Vec3{1, 2, -0.5f}));
 }

@@ -16,16 +16,12 @@ TEST(Random, OneSeedReplaysTheSameStream) {
         differs = differs || x != c.Next();
     }
     EXPECT_TRUE(differs);
-    // Fixed values: the stream must not change between builds or libraries.
-    Random r(1);
-    EXPECT_EQ(r.Range(0, 1000), Random(1).Range(0, 1000));
+    // Fixed values: a saved seed must replay the same game after any rebuild, on any
+    // standard library, so the stream itself is pinned.
+    EXPECT_EQ(Random(12345).Next(), 13720838825685603483ull);
     Random fixed(12345);
-    int first[5];
-    for (int& v : first)
-        v = fixed.Range(0, 100);
-    Random again(12345);
-    for (int v : first)
-        EXPECT_EQ(again.Range(0, 100), v);
+    for (int expected : {83, 98, 56, 95, 44})
+        EXPECT_EQ(fixed.Range(0, 100), expected);
 }
 
 TEST(Random, RangesStayInBoundsAndCoverThem) {

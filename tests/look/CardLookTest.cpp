@@ -29,7 +29,8 @@ void HideScreenCanvases(ember::Node* n) {
         c->SetActive(false);
         return;
     }
-    for (ember::Node* child : n->Children()) HideScreenCanvases(child);
+    for (ember::Node* child : n->Children())
+        HideScreenCanvases(child);
 }
 
 class CardLookTest : public ::testing::Test {
@@ -48,18 +49,21 @@ protected:
         GameMgr::Ins->StartNewGame();
         Step(2);
         // An empty table: the starting pack and whatever a new game lays out go.
-        while (!CardLifeLogic::Ins->cardsList.empty()) CardLifeLogic::Ins->JustDestroyACard(CardLifeLogic::Ins->cardsList.back());
+        while (!CardLifeLogic::Ins->cardsList.empty())
+            CardLifeLogic::Ins->JustDestroyACard(CardLifeLogic::Ins->cardsList.back());
         Step(1);
     }
     void Step(int n) {
-        for (int i = 0; i < n; ++i) game_->Frame(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            game_->Frame(1.0f / 60);
     }
     Card* Put(int id, ember::Vec3 pos) {
         CardData d;
         d.id = id;
         d.pos = pos;
         Card* c = CardLifeLogic::Ins->CreateTutorialCard({d});
-        if (c) c->ShowCardUI();
+        if (c)
+            c->ShowCardUI();
         return c;
     }
     std::unique_ptr<ember::Engine> engine_;
@@ -86,14 +90,18 @@ TEST_F(CardLookTest, TableOfEveryKind) {
     Step(2);
     // Only the cards: the HUD and the starting pack belong to other pictures.
     HideScreenCanvases(engine_->world.Root());
-    if (StackSceneMgr::Ins->startCardFactory) StackSceneMgr::Ins->startCardFactory->SetActive(false);
-    // The HUD strip with the card bag buttons and the sell button: whatever holds them but not the cards.
+    if (StackSceneMgr::Ins->startCardFactory)
+        StackSceneMgr::Ins->startCardFactory->SetActive(false);
+    // The HUD strip with the card bag buttons and the sell button: whatever holds them but not the
+    // cards.
     for (ember::Node* bag : StackSceneMgr::Ins->cardBagItems) {
         ember::Node* strip = bag;
         while (strip->Parent() && strip->Parent() != engine_->world.Root()) {
             bool holdsCards = false;
-            for (ember::Node* n = cards[0]; n; n = n->Parent()) holdsCards |= n == strip->Parent();
-            if (holdsCards) break;
+            for (ember::Node* n = cards[0]; n; n = n->Parent())
+                holdsCards |= n == strip->Parent();
+            if (holdsCards)
+                break;
             strip = strip->Parent();
         }
         strip->SetActive(false);
@@ -103,7 +111,9 @@ TEST_F(CardLookTest, TableOfEveryKind) {
     out.Draw(engine_->world, engine_->camera);
     std::filesystem::create_directories("render-out");
     ASSERT_TRUE(out.Save("render-out/card_table.png"));
-    EXPECT_EQ(ember::MatchGolden("render-out/card_table.png", std::string(EMBER_TEST_DIR) + "/golden/card_table.png"), "");
+    EXPECT_EQ(ember::MatchGolden("render-out/card_table.png",
+                                 std::string(EMBER_TEST_DIR) + "/golden/card_table.png"),
+              "");
 }
 
 TEST_F(CardLookTest, BadgesFollowTheCard) {
@@ -135,7 +145,8 @@ TEST(CardLooks, EveryKindAndSpecialHasALook) {
     auto kinds = CardLooks::Kinds();
     for (int k = int(CardType::Person); k <= int(CardType::Idea); ++k) {
         bool found = false;
-        for (const CardLookInfo& l : kinds) found |= l.borderType == CardType(k);
+        for (const CardLookInfo& l : kinds)
+            found |= l.borderType == CardType(k);
         EXPECT_TRUE(found) << "kind " << k;
     }
     EXPECT_EQ(CardLooks::Specials().size(), size_t(CardLooks::kSpecialCount));
@@ -150,8 +161,10 @@ TEST(CardPicture, PathsAndLetters) {
     struct Case {
         const char* name;
         const char* letter;
-    } cases[] = {{"wolf", "W"}, {"  berry", "B"}, {"", "?"}, {"木材", "木"}, {"ذئب", "ذ"}, {"Éclair", "É"}};
-    for (const Case& c : cases) EXPECT_EQ(CardPicture::PlaceholderLetter(c.name), c.letter) << c.name;
+    } cases[] = {{"wolf", "W"},  {"  berry", "B"}, {"", "?"},
+                 {"木材", "木"}, {"ذئب", "ذ"},     {"Éclair", "É"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CardPicture::PlaceholderLetter(c.name), c.letter) << c.name;
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ std::string CheckGolden(Scene& s, const std::string& name) {
     s.out.Draw(s.world, s.camera);
     std::filesystem::create_directories("render-out");
     std::string png = "render-out/" + name + ".png";
-    if (!s.out.Save(png)) return "screenshot failed";
+    if (!s.out.Save(png))
+        return "screenshot failed";
     return MatchGolden(png, std::string(EMBER_TEST_DIR) + "/golden/" + name + ".png");
 }
 
@@ -53,7 +54,8 @@ TEST(Golden, SixLanguages) {
     AddLine(canvas, "¡Recoge leña, construye una casa y sobrevive al invierno!", -120);
     AddLine(canvas, "木を集めて、家を建て、冬を生き延びよう。", -250);
     // Outlined, wrapped and aligned, as card names and panels use them.
-    Text* wrapped = AddLine(canvas, "A long tip wraps to the width of its box and keeps to the left.", -390, 34);
+    Text* wrapped = AddLine(
+        canvas, "A long tip wraps to the width of its box and keeps to the left.", -390, 34);
     wrapped->SetSize({620, 110});
     wrapped->SetLocalPosition({-560, -390, 0});
     wrapped->align = TextAlign::Left;
@@ -89,7 +91,7 @@ TEST(Golden, Primitives) {
     add("Card/1001", "#FFFFFF");
     add("Card/7001", "#FFFFFF");
     add("Card/9999", "#FFFFFF")->placeholder = "W";  // no picture: a lettered disc
-    add("BigCard/3002", "#FFFFFF");                 // falls back to the card's picture
+    add("BigCard/3002", "#FFFFFF");                  // falls back to the card's picture
     add("GoodsItem/1", "#FFFFFF");
 
     x = -700;

@@ -18,10 +18,11 @@ namespace {
 TEST(Manifest, ReadsEntriesAndBigCardsFallBack) {
     PictureManifest m;
     std::string error;
-    ASSERT_TRUE(m.LoadText(R"({"_comment": "x", "Card": {"1000": {"emoji": "1F9D1 200D 1F33E", "background": "#F6E3C0"},
+    ASSERT_TRUE(m.LoadText(
+        R"({"_comment": "x", "Card": {"1000": {"emoji": "1F9D1 200D 1F33E", "background": "#F6E3C0"},
                                "7": {"emoji": "U+1F300", "tint": "#FFFFFF80"}},
                                "CardBag": {"1": {"emoji": "1F392"}}})",
-                           error))
+        error))
         << error;
     ASSERT_NE(m.Find("Card/1000"), nullptr);
     EXPECT_EQ(m.Find("Card/1000")->emoji, U"\U0001F9D1\u200D\U0001F33E");
@@ -58,7 +59,8 @@ TEST(Manifest, DamagedEntriesRejectTheFileWithTheirPath) {
 TEST(Manifest, ShippedManifestLoads) {
     PictureManifest m;
     Log::Clear();
-    EXPECT_TRUE(m.LoadFile(std::string(EMBER_DATA_DIR) + "/Art/CardArt.json")) << (Log::Errors().empty() ? "" : Log::Errors().back());
+    EXPECT_TRUE(m.LoadFile(std::string(EMBER_DATA_DIR) + "/Art/CardArt.json"))
+        << (Log::Errors().empty() ? "" : Log::Errors().back());
     EXPECT_NE(m.Find("Card/1000"), nullptr);
 }
 

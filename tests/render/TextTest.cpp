@@ -18,7 +18,8 @@ namespace {
 std::string Runs(TextLayout& layout, const std::string& s, const std::string& hint = "") {
     std::string out;
     for (const TextRun& r : layout.VisualRuns(DecodeUtf8(s), hint)) {
-        if (!out.empty()) out += "|";
+        if (!out.empty())
+            out += "|";
         out += EncodeUtf8(r.text);
     }
     return out;
@@ -38,7 +39,8 @@ TEST(Bidi, RunsComeInVisualOrder) {
         {"في Emberdeck اليوم", " اليوم|Emberdeck|في "},
         {"Score: مرحبا", "Score: |مرحبا"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Runs(layout, c.text), c.runs) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Runs(layout, c.text), c.runs) << c.text;
 }
 
 TEST(Bidi, EachScriptGetsItsFont) {
@@ -46,7 +48,8 @@ TEST(Bidi, EachScriptGetsItsFont) {
     TextLayout layout(fonts);
     auto faces = [&](const std::string& s, const std::string& hint = "") {
         std::vector<FontFace> out;
-        for (const TextRun& r : layout.VisualRuns(DecodeUtf8(s), hint)) out.push_back(r.face);
+        for (const TextRun& r : layout.VisualRuns(DecodeUtf8(s), hint))
+            out.push_back(r.face);
         return out;
     };
     EXPECT_EQ(faces("Wood"), std::vector<FontFace>{FontFace::Latin});
@@ -83,7 +86,8 @@ TEST(Fonts, AMissingFontIsLoggedOnceAndTheNextOneDraws) {
     EXPECT_NE(a, nullptr);
     EXPECT_NE(b, nullptr);
     int lines = 0;
-    for (const std::string& e : Log::Errors()) lines += e.find("font Noto Sans not found") != std::string::npos;
+    for (const std::string& e : Log::Errors())
+        lines += e.find("font Noto Sans not found") != std::string::npos;
     EXPECT_EQ(lines, 1);
     Log::SetQuiet(false);
 }
@@ -99,7 +103,8 @@ TEST(Wrap, LinesFitTheWidth) {
                           "اجمع الخشب وابن بيتا واصمد في الشتاء الطويل"}) {
         auto lines = layout.Wrap(DecodeUtf8(s), style);
         EXPECT_GE(lines.size(), 2u) << s;
-        for (const auto& l : lines) EXPECT_LE(layout.MeasureLine(l, style), style.wrapWidth) << EncodeUtf8(l);
+        for (const auto& l : lines)
+            EXPECT_LE(layout.MeasureLine(l, style), style.wrapWidth) << EncodeUtf8(l);
     }
     // Explicit line breaks are kept, and a word longer than the width is cut.
     EXPECT_EQ(layout.Wrap(U"one\ntwo", style).size(), 2u);
@@ -138,7 +143,7 @@ TEST(TextCache, StaysWithinItsBudget) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
     {
-        TextCache cache(r, layout, 200 * 1024);
+        TextCache cache(r, layout, false, 200 * 1024);
         for (int i = 0; i < 400; ++i) {
             TextKey k;
             k.text = "label number " + std::to_string(i);
@@ -155,8 +160,8 @@ TEST(TextCache, StaysWithinItsBudget) {
 TEST(Utf8, BrokenBytesBecomeReplacementCharacters) {
     EXPECT_EQ(DecodeUtf8("a\xC3\xA9z"), U"aéz");
     EXPECT_EQ(DecodeUtf8("a\xFFz"), U"a\uFFFDz");
-    EXPECT_EQ(DecodeUtf8("\xE6\x9C"), U"\uFFFD\uFFFD");   // cut short
-    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");   // overlong
+    EXPECT_EQ(DecodeUtf8("\xE6\x9C"), U"\uFFFD\uFFFD");  // cut short
+    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");  // overlong
     EXPECT_EQ(EncodeUtf8(U"木🔥"), "木🔥");
 }
 

@@ -17,7 +17,9 @@ namespace emberdeck::test {
 
 namespace {
 
-Card* NewCard(int id, ember::Vec3 pos) { return CardLifeLogic::Ins->New(pos, id, nullptr, false); }
+Card* NewCard(int id, ember::Vec3 pos) {
+    return CardLifeLogic::Ins->New(pos, id, nullptr, false);
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ TEST_F(TableTest, CountersFollowEveryCardMadeAndDestroyed) {
     // A partly eaten food card still counts in full until it goes.
     berry->UpdateProvideFood(0);
     EXPECT_EQ(d.foodAmount, 1);
-    for (Card* c : {baby, person, berry, circle}) CardLifeLogic::Ins->JustDestroyACard(c);
+    for (Card* c : {baby, person, berry, circle})
+        CardLifeLogic::Ins->JustDestroyACard(c);
     EXPECT_EQ(d.personAmount, 0);
     EXPECT_EQ(d.needFoodAmount, 0);
     EXPECT_EQ(d.foodAmount, 0);
@@ -66,8 +69,9 @@ TEST_F(TableTest, GoldIsANumberAndAMissingIdMakesNoCard) {
     EXPECT_EQ(NewCard(2, {0, 0, 0}), nullptr);
     EXPECT_EQ(d.goldAmount, gold0 + 1);
     EXPECT_EQ(d.cardsAmount, cards0);
-    EXPECT_NE(std::find(engine_->Audio().played.begin(), engine_->Audio().played.end(), "CreateCard"),
-              engine_->Audio().played.end());
+    EXPECT_NE(
+        std::find(engine_->Audio().played.begin(), engine_->Audio().played.end(), "CreateCard"),
+        engine_->Audio().played.end());
 
     ember::Log::Clear();
     EXPECT_EQ(NewCard(4999, {0, 0, 0}), nullptr);
@@ -122,7 +126,8 @@ TEST_F(TableTest, NewCardOutOfReachOrUnstackableLandsInAThrowSlot) {
         EXPECT_TRUE(made->cardCollider->enabled);
         const ember::Vec3 p = made->Position();
         EXPECT_NEAR(std::fabs(p.x), GameConst::throwSizeX, 1e-3f);  // never straight above or below
-        EXPECT_TRUE(std::fabs(p.y) < 1e-3f || std::fabs(std::fabs(p.y) - GameConst::throwSizeY) < 1e-3f);
+        EXPECT_TRUE(std::fabs(p.y) < 1e-3f ||
+                    std::fabs(std::fabs(p.y) - GameConst::throwSizeY) < 1e-3f);
     }
 }
 
@@ -140,7 +145,8 @@ TEST_F(TableTest, ThrowSlotsStayOnTheTable) {
     std::vector<D> order{D::Bottom5, D::Top0};
     slots.clear();
     CardThrowPos::GetThrowPosList({0, 0, 0}, slots, &order);
-    EXPECT_EQ(slots, (std::vector<ember::Vec3>{{0, -GameConst::throwSizeY, 0}, {GameConst::throwSizeX, GameConst::throwSizeY, 0}}));
+    EXPECT_EQ(slots, (std::vector<ember::Vec3>{{0, -GameConst::throwSizeY, 0},
+                                               {GameConst::throwSizeX, GameConst::throwSizeY, 0}}));
 }
 
 TEST_F(TableTest, TakingTheRootOutHandsTheStackToTheNextCard) {

@@ -16,7 +16,9 @@ namespace emberdeck::test {
 namespace {
 
 // Each stacked card shows only a strip along its top; pressing there picks it.
-ember::Vec3 TopStrip(const Card* c) { return c->Position() + ember::Vec3{0, 0.4f, 0}; }
+ember::Vec3 TopStrip(const Card* c) {
+    return c->Position() + ember::Vec3{0, 0.4f, 0};
+}
 
 bool Played(ember::Engine& e, const std::string& clip) {
     auto& p = e.Audio().played;
@@ -85,7 +87,8 @@ TEST_F(TableTest, PressingInsideAStackCutsItAndReleasingBackRestoresIt) {
     StartGame();
     Card* a = MakeStack({4001, 4001, 4001, 4001, 4001}, {0, 0.8f, 0});
     std::vector<Card*> cards{a};
-    for (auto& c : a->childCardsList) cards.push_back(c.Get());
+    for (auto& c : a->childCardsList)
+        cards.push_back(c.Get());
     Card* c = cards[2];
     a->doingAction = CardAction::Idle;
 
@@ -102,7 +105,8 @@ TEST_F(TableTest, PressingInsideAStackCutsItAndReleasingBackRestoresIt) {
     EXPECT_NEAR(a->cardCollider->BoxSize().y, 1.23f, 1e-4f);
     EXPECT_NEAR(c->cardCollider->BoxSize().y, 1.46f, 1e-4f);
     // Its own source stack is a target: the cut part may go back.
-    EXPECT_NE(std::find(c->willStackRootCardList.begin(), c->willStackRootCardList.end(), ember::Ref<Card>(a)),
+    EXPECT_NE(std::find(c->willStackRootCardList.begin(), c->willStackRootCardList.end(),
+                        ember::Ref<Card>(a)),
               c->willStackRootCardList.end());
     EXPECT_TRUE(cards[1]->outLineObj->ActiveSelf());  // the top card of the target is outlined
 
@@ -111,7 +115,8 @@ TEST_F(TableTest, PressingInsideAStackCutsItAndReleasingBackRestoresIt) {
     EXPECT_EQ(StackIds(a).size(), 5u);
     EXPECT_FALSE(a->isSelfPause);
     EXPECT_FALSE(cards[1]->outLineObj->ActiveSelf());
-    for (size_t i = 1; i < cards.size(); ++i) EXPECT_EQ(cards[i]->parentCard.Get(), cards[i - 1]);
+    for (size_t i = 1; i < cards.size(); ++i)
+        EXPECT_EQ(cards[i]->parentCard.Get(), cards[i - 1]);
 }
 
 TEST_F(TableTest, LiftingTheTopOffAWorkingStackPausesItThenStopsItWhenPutElsewhere) {
@@ -225,7 +230,8 @@ TEST_F(TableTest, TouchingCardsDriftApartUnlessTheTableIsCrowded) {
         SetUp();
         StartGame();
         if (crowded)
-            for (int i = 0; i < 80; ++i) Make(4002, {-3.5f + 0.08f * i, -1.9f, 0});
+            for (int i = 0; i < 80; ++i)
+                Make(4002, {-3.5f + 0.08f * i, -1.9f, 0});
         Card* a = Make(3001, {0, 0.5f, 0});
         Card* b = Make(5002, {0.3f, 0.5f, 0});
         StepSeconds(1);
@@ -244,6 +250,57 @@ TEST_F(TableTest, CardsPressedAgainstAnEdgeArePushedBackIn) {
     StepSeconds(1);
     EXPECT_GT(a->Position().y, GameConst::gameRegionBottomY + 0.02f);
     EXPECT_NEAR(a->Position().x, 0, 1e-4f);
+}
+
+TEST_F(TableTest, AMarketLeftBehindKeepsSellingAndResumesWhenTheCardsArePutDown) {
+    StartGame();
+    Card* market = MakeStack({3012, 4001, 4001}, {0, 0.5f, 0});
+    Card* top = market->childCardsList.back().Get();
+    market->doingAction = CardAction::AutoMade;  // stands for its sale loop at work
+    StepSeconds(0.3f);
+    Press(TopStrip(top));
+    EXPECT_TRUE(market->isSelfPause);
+    DragTo({3, -1.5f, 0});
+    Release();
+    EXPECT_EQ(market->doingAction, CardAction::AutoMade);
+    EXPECT_FALSE(market->isSelfPause);
+}
+
+TEST_F(TableTest, GoldBoxIsOutlinedOverTheTravelShopOnlyWithEnoughGold) {
+    Content content = BaseContent();
+    content.TravelShop(1, 5);
+    StartGame(content);
+    Card* shop = Make(8, {0, 0, 0});
+    Card* box = Make(3, {2.5f, 0, 0});
+    for (int gold : {4, 5}) {
+        SCOPED_TRACE(gold);
+        box->UpdateGoldAmount(gold);
+        StepSeconds(0.3f);
+        Press(box->Position());
+        const bool outlined = std::find(box->willStackRootCardList.begin(), box->willStackRootCardList.end(),
+                                        ember::Ref<Card>(shop)) != box->willStackRootCardList.end();
+        EXPECT_EQ(outlined, gold >= 5);
+        Release();
+    }
+}
+
+TEST_F(TableTest, ACardDestroyedWhileHeldLetsTheNextPressThrough) {
+    StartGame();
+    Card* held = Make(2001, {-2, 0, 0});
+    Card* other = Make(4002, {2, 0, 0});
+    Card* target = Make(2001, {0, 1, 0});
+    StepSeconds(0.3f);
+    Press({-2, 0, 0});
+    ASSERT_TRUE(held->isMoving);
+    EXPECT_TRUE(target->outLineObj->ActiveSelf());
+    CardLifeLogic::Ins->JustDestroyACard(held);  // eaten at the year's end, say
+    Release();
+    EXPECT_FALSE(GameMgr::Ins->isSelectingCard);
+    EXPECT_FALSE(target->outLineObj->ActiveSelf());
+    StepSeconds(0.3f);
+    Press({2, 0, 0});
+    EXPECT_TRUE(other->isMoving);
+    Release();
 }
 
 }  // namespace emberdeck::test

@@ -16,13 +16,17 @@ namespace {
 bool Holds(const std::vector<CardAmount>& have, const std::vector<CardAmount>& want) {
     for (const CardAmount& w : want) {
         bool found = false;
-        for (const CardAmount& h : have) found |= h.cardId == w.cardId && h.amount >= w.amount;
-        if (!found) return false;
+        for (const CardAmount& h : have)
+            found |= h.cardId == w.cardId && h.amount >= w.amount;
+        if (!found)
+            return false;
     }
     return true;
 }
 
-bool OfType(const Card* root, CardType t) { return CardLogic::IsGroup(root, t); }
+bool OfType(const Card* root, CardType t) {
+    return CardLogic::IsGroup(root, t);
+}
 
 // Steps 3 to 8 of the outline rule, walking every row of every table.
 bool RecipeOutlineAsWritten(Card* c, Card* t) {
@@ -40,18 +44,22 @@ bool RecipeOutlineAsWritten(Card* c, Card* t) {
         for (const auto& [id, row] : cfg.notManMadeCfgDic) {
             std::vector<CardAmount> r = row->MatList;
             r.push_back({row->Maker, 1});
-            if (Holds(r, all)) return true;
+            if (Holds(r, all))
+                return true;
         }
     for (const auto& [id, row] : cfg.combineNewCfgDic)
-        if (Holds(row->IdList, all)) return true;
+        if (Holds(row->IdList, all))
+            return true;
     if (ct == CardType::Person && c->childCardsList.empty() && OfType(t, CardType::BaseRes))
         for (const auto& [id, row] : cfg.manLowMadeCfgDic)
-            if (row->Borrow == t->Id()) return true;
+            if (row->Borrow == t->Id())
+                return true;
     if (!makerKind) {
         std::vector<CardAmount> others;
         const int p = CardLogic::GetWillStackGroupPersonAmount(c, t, others);
         for (const auto& [id, row] : cfg.manHighMadeCfgDic)
-            if (row->NeedPerson >= p && Holds(row->BorrowList, others)) return true;
+            if (row->NeedPerson >= p && Holds(row->BorrowList, others))
+                return true;
     }
     return false;
 }
@@ -67,7 +75,8 @@ TEST_F(TableTest, FastOutlineRuleOutlinesExactlyWhatTheWrittenRuleDoes) {
         std::vector<int> used;
         for (int i = 0; i < n; ++i) {
             int id = pick(res);
-            if (std::find(used.begin(), used.end(), id) != used.end()) continue;
+            if (std::find(used.begin(), used.end(), id) != used.end())
+                continue;
             used.push_back(id);
             s += (s.empty() ? "" : "+") + std::to_string(id) + "x" + std::to_string(1 + rng() % 3);
         }
@@ -79,7 +88,8 @@ TEST_F(TableTest, FastOutlineRuleOutlinesExactlyWhatTheWrittenRuleDoes) {
         content.Combine(i, list(2), 5002);
         content.ManLow(i, pick(res), "4001%1");
         content.ManHigh(i, 1 + rng() % 2, list(1 + rng() % 2), "4001%1");
-        content.CombineDestroy(i, std::to_string(pick(res)) + "," + std::to_string(pick(persons)), "4001%1");
+        content.CombineDestroy(i, std::to_string(pick(res)) + "," + std::to_string(pick(persons)),
+                               "4001%1");
     }
     // A row naming a card twice, and one whose maker is among its materials.
     content.NotMan(90, 3001, "3001x1", 5002);
@@ -90,24 +100,30 @@ TEST_F(TableTest, FastOutlineRuleOutlinesExactlyWhatTheWrittenRuleDoes) {
     for (int i = 0; i < 60; ++i) {
         std::vector<int> ids;
         const int n = 1 + rng() % 3;
-        for (int k = 0; k < n; ++k) ids.push_back(pick(all));
+        for (int k = 0; k < n; ++k)
+            ids.push_back(pick(all));
         MakeStack(ids, {-3.5f + 0.12f * i, -1.5f + 0.05f * (i % 20), 0});
     }
     int outlined = 0, compared = 0;
     for (Card* held : std::vector<Card*>(CardLifeLogic::Ins->cardsList)) {
-        if (held->groupCard) continue;
+        if (held->groupCard)
+            continue;
         std::vector<Card*> expected;
         for (Card* t : CardLifeLogic::Ins->cardsList) {
-            if (t == held || t->groupCard) continue;
+            if (t == held || t->groupCard)
+                continue;
             // The quick checks before the recipes are shared; the recipe walk is what is sped up.
-            if (CardLogic::IsSameIdGroups(held, t) || (CardLogic::IsFoodGroup(held) && CardLogic::IsFoodGroup(t)) ||
+            if (CardLogic::IsSameIdGroups(held, t) ||
+                (CardLogic::IsFoodGroup(held) && CardLogic::IsFoodGroup(t)) ||
                 (OfType(held, CardType::Idea) && OfType(t, CardType::Idea)) ||
-                (OfType(held, CardType::Person) && OfType(t, CardType::Person)) || RecipeOutlineAsWritten(held, t))
+                (OfType(held, CardType::Person) && OfType(t, CardType::Person)) ||
+                RecipeOutlineAsWritten(held, t))
                 expected.push_back(t);
         }
         StackSceneMgr::Ins->FindCanStackCardsGroup(held);
         std::vector<Card*> got;
-        for (auto& r : held->willStackRootCardList) got.push_back(r.Get());
+        for (auto& r : held->willStackRootCardList)
+            got.push_back(r.Get());
         EXPECT_EQ(got, expected);
         outlined += int(got.size());
         ++compared;

@@ -32,7 +32,7 @@ TEST_F(TableTest, StacksMatchTheFirstRowOfTheFirstMatchingTable) {
     content.NotMan(11, 3001, "4002x1", 5002);
     content.Combine(21, "3001x1+4002x1", 5002);
     content.Combine(22, "4001x2", 5002);
-    content.Combine(23, "4001x2", 2001);  // listed later: never wins
+    content.Combine(23, "4001x2", 2001);       // listed later: never wins
     content.NotMan(12, 3001, "3001x1", 5002);  // maker inside its own materials: never matches
     content.ManLow(31, 4003, "4001%1");
     content.ManLow(32, 4003, "4002%1");
@@ -70,7 +70,8 @@ TEST_F(TableTest, StacksMatchTheFirstRowOfTheFirstMatchingTable) {
 TEST_F(TableTest, AmountListsStaySortedWithOneEntryPerId) {
     StartGame();
     std::vector<CardAmount> list;
-    for (int id : {5002, 1000, 5002, 4001, 1000, 5002}) CardLogic::AddACardToCardAmountList(id, list);
+    for (int id : {5002, 1000, 5002, 4001, 1000, 5002})
+        CardLogic::AddACardToCardAmountList(id, list);
     EXPECT_EQ(list, (std::vector<CardAmount>{{1000, 2}, {4001, 1}, {5002, 3}}));
     Card* root = MakeStack({4001, 1000, 4001}, {0, 0, 0});
     std::vector<CardAmount> others;
@@ -114,20 +115,22 @@ TEST_F(TableTest, WeightedDrawFollowsTheWeightsAndLogsAnEmptyPool) {
     content.Card(10002).Card(10003);
     StartGame(content);
     std::map<int, int> seen;
-    for (int i = 0; i < 4000; ++i) ++seen[CardLogic::RandomCardFromSeedList({{2001, 1}, {2002, 3}, {2003, 0}})];
+    for (int i = 0; i < 4000; ++i)
+        ++seen[CardLogic::RandomCardFromSeedList({{2001, 1}, {2002, 3}, {2003, 0}})];
     EXPECT_EQ(seen.size(), 2u);
     EXPECT_NEAR(seen[2002] / 4000.0, 0.75, 0.03);
     EXPECT_EQ(seen.count(2003), 0u);
 
     std::set<int> ideas;
-    for (int i = 0; i < 200; ++i) ideas.insert(CardLogic::RandomCardFromSeedList({{10000, 1}}));
+    for (int i = 0; i < 200; ++i)
+        ideas.insert(CardLogic::RandomCardFromSeedList({{10000, 1}}));
     EXPECT_EQ(ideas, (std::set<int>{10001, 10002, 10003}));
 
     ember::Log::Clear();
     EXPECT_EQ(CardLogic::RandomCardFromSeedList({}), 0);
     EXPECT_EQ(CardLogic::RandomCardFromSeedList({{2001, 0}}), 0);
-    EXPECT_EQ(ember::Log::TakeErrors(),
-              (std::vector<std::string>{"RandomCardFromSeedList Error", "RandomCardFromSeedList Error"}));
+    EXPECT_EQ(ember::Log::TakeErrors(), (std::vector<std::string>{"RandomCardFromSeedList Error",
+                                                                  "RandomCardFromSeedList Error"}));
 }
 
 TEST_F(TableTest, ARestoredStackStartsItsRecipeButARestoredDoorDoesNot) {

@@ -21,7 +21,8 @@ namespace {
 std::string Quote(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
+        if (c == '"' || c == '\\')
+            out += '\\';
         out += c;
     }
     return out + "\"";
@@ -51,7 +52,8 @@ std::string Str(float f) {
 
 }  // namespace
 
-Content& Content::Card(int id, bool canStack, int sellGold, int provideFood, int costFood, int blood, int priority) {
+Content& Content::Card(int id, bool canStack, int sellGold, int provideFood, int costFood,
+                       int blood, int priority) {
     cards.push_back({{"ID", std::to_string(id)},
                      {"IsCanStack", canStack ? "1" : "0"},
                      {"Priority", std::to_string(priority)},
@@ -68,8 +70,8 @@ Content& Content::Card(int id, bool canStack, int sellGold, int provideFood, int
     return *this;
 }
 
-Content& Content::ManHigh(int id, int needPerson, const std::string& borrowList, const std::string& pool,
-                          int outAmount, float space) {
+Content& Content::ManHigh(int id, int needPerson, const std::string& borrowList,
+                          const std::string& pool, int outAmount, float space) {
     manHigh.push_back({{"ID", std::to_string(id)},
                        {"NeedPerson", std::to_string(needPerson)},
                        {"BorrowList", borrowList},
@@ -89,7 +91,8 @@ Content& Content::ManLow(int id, int borrow, const std::string& pool, int outAmo
     return *this;
 }
 
-Content& Content::NotMan(int id, int maker, const std::string& matList, int outCard, int outAmount, float wait) {
+Content& Content::NotMan(int id, int maker, const std::string& matList, int outCard, int outAmount,
+                         float wait) {
     notMan.push_back({{"ID", std::to_string(id)},
                       {"Maker", std::to_string(maker)},
                       {"MatList", matList},
@@ -108,7 +111,8 @@ Content& Content::Combine(int id, const std::string& idList, int newId, float wa
 }
 
 Content& Content::CombineDestroy(int id, const std::string& cardList, const std::string& newCard) {
-    combineDestroy.push_back({{"ID", std::to_string(id)}, {"CardList", cardList}, {"NewCard", newCard}});
+    combineDestroy.push_back(
+        {{"ID", std::to_string(id)}, {"CardList", cardList}, {"NewCard", newCard}});
     return *this;
 }
 
@@ -139,15 +143,23 @@ void Content::Write(const std::string& dir) const {
     WriteTable(cfg / "非人类死亡配置表.json", {});
     WriteTable(cfg / "卡牌合成树配置表.json", cardTree);
     WriteTable(lang / "卡牌基础配置表.json", cards);
-    for (const char* name : {"卡包配置表", "任务组配置表", "任务配置表", "主意分类配置表", "卡牌百科分类配置表",
-                             "成就配置表", "界面文字配置表", "成就组配置表", "新手教程文字配置表"})
+    for (const char* name :
+         {"卡包配置表", "任务组配置表", "任务配置表", "主意分类配置表", "卡牌百科分类配置表",
+          "成就配置表", "界面文字配置表", "成就组配置表", "新手教程文字配置表"})
         WriteTable(lang / (std::string(name) + ".json"), {});
 }
 
 Content BaseContent() {
     Content c;
-    c.Card(0, false, -1).Card(1, false, 1, 0, 1, 1).Card(3, false, -1).Card(5, false, -1, 0, 0, 0, 2)
-        .Card(6, false, -1, 0, 0, 0, 4).Card(7, false, -1).Card(8, false, -1).Card(10, false, -1).Card(12, false, 2);
+    c.Card(0, false, -1)
+        .Card(1, false, 1, 0, 1, 1)
+        .Card(3, false, -1)
+        .Card(5, false, -1, 0, 0, 0, 2)
+        .Card(6, false, -1, 0, 0, 0, 4)
+        .Card(7, false, -1)
+        .Card(8, false, -1)
+        .Card(10, false, -1)
+        .Card(12, false, 2);
     c.Card(1000, false, 2, 0, 2, 5).Card(1001, false, 2, 0, 2, 5);
     c.Card(2001, true, 1, 1).Card(2002, false, 1, 0);
     c.Card(3001).Card(3011, false, 3).Card(3012, false, 3);
@@ -156,7 +168,8 @@ Content BaseContent() {
     c.Card(7001, false, 2, 0, 0, 2).Card(7002, false, 2, 0, 0, 2);
     c.Card(8001, false, -1, 0, 0, 3).Card(8005, false, -1, 0, 0, 3);
     c.Card(10001, false, 0, 0, 0, 0, 5002);
-    c.cardTree.push_back({{"ID", "5002"}, {"ChildCardsIdList", "4001x2"}, {"ParentCardsIdList", "None"}});
+    c.cardTree.push_back(
+        {{"ID", "5002"}, {"ChildCardsIdList", "4001x2"}, {"ParentCardsIdList", "None"}});
     return c;
 }
 
@@ -194,17 +207,23 @@ void TableTest::StartGame(const Content& content) {
     Boot(content);
     GameMgr::Ins->StartNewGame();
     // The HUD and the starting pack are not under test; the table is.
-    if (GameUIMgr::Ins) GameUIMgr::Ins->SetActive(false);
-    for (Card* c : std::vector<Card*>(CardLifeLogic::Ins->cardsList)) CardLifeLogic::Ins->DestroyACardSelf(c);
-    if (StackSceneMgr::Ins->startCardFactory) StackSceneMgr::Ins->startCardFactory->SetActive(false);
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->SetActive(false);
+    for (Card* c : std::vector<Card*>(CardLifeLogic::Ins->cardsList))
+        CardLifeLogic::Ins->DestroyACardSelf(c);
+    if (StackSceneMgr::Ins->startCardFactory)
+        StackSceneMgr::Ins->startCardFactory->SetActive(false);
     StepSeconds(0.5f);  // past the press spacing of the first press
 }
 
 void TableTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) game_->Frame(kDt);
+    for (int i = 0; i < frames; ++i)
+        game_->Frame(kDt);
 }
 
-void TableTest::StepSeconds(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f)); }
+void TableTest::StepSeconds(float seconds) {
+    Step(static_cast<int>(seconds / kDt + 0.5f));
+}
 
 void TableTest::Press(ember::Vec3 world) {
     pointer_ = world;
@@ -234,7 +253,9 @@ void TableTest::DragAndDrop(ember::Vec3 from, ember::Vec3 to) {
     StepSeconds(0.2f);
 }
 
-emberdeck::Card* TableTest::Make(int id, ember::Vec3 pos) { return MakeStack({id}, pos); }
+emberdeck::Card* TableTest::Make(int id, ember::Vec3 pos) {
+    return MakeStack({id}, pos);
+}
 
 emberdeck::Card* TableTest::MakeStack(const std::vector<int>& ids, ember::Vec3 pos) {
     std::vector<CardData> list;
@@ -250,9 +271,11 @@ emberdeck::Card* TableTest::MakeStack(const std::vector<int>& ids, ember::Vec3 p
 
 std::vector<int> TableTest::StackIds(const emberdeck::Card* root) const {
     std::vector<int> ids;
-    if (!root) return ids;
+    if (!root)
+        return ids;
     ids.push_back(root->Id());
-    for (auto& c : root->childCardsList) ids.push_back(c ? c->Id() : -1);
+    for (auto& c : root->childCardsList)
+        ids.push_back(c ? c->Id() : -1);
     return ids;
 }
 

@@ -21,15 +21,18 @@ namespace emberdeck::test {
 using Row = std::map<std::string, std::string>;
 
 struct Content {
-    std::vector<Row> cards, manHigh, manLow, notMan, combine, combineDestroy, travelShop, cardTree, autoMade;
+    std::vector<Row> cards, manHigh, manLow, notMan, combine, combineDestroy, travelShop, cardTree,
+        autoMade;
 
     // A card row; every numeric field as text.
-    Content& Card(int id, bool canStack = false, int sellGold = 1, int provideFood = 0, int costFood = 0,
-                  int blood = 0, int priority = 0);
+    Content& Card(int id, bool canStack = false, int sellGold = 1, int provideFood = 0,
+                  int costFood = 0, int blood = 0, int priority = 0);
     Content& ManHigh(int id, int needPerson, const std::string& borrowList, const std::string& pool,
                      int outAmount = 1, float space = 10);
-    Content& ManLow(int id, int borrow, const std::string& pool, int outAmount = 1, float space = 10);
-    Content& NotMan(int id, int maker, const std::string& matList, int outCard, int outAmount = 1, float wait = 10);
+    Content& ManLow(int id, int borrow, const std::string& pool, int outAmount = 1,
+                    float space = 10);
+    Content& NotMan(int id, int maker, const std::string& matList, int outCard, int outAmount = 1,
+                    float wait = 10);
     Content& Combine(int id, const std::string& idList, int newId, float wait = 10);
     Content& CombineDestroy(int id, const std::string& cardList, const std::string& newCard);
     Content& TravelShop(int id, int costGold);

@@ -6,8 +6,10 @@
 namespace ember {
 
 bool FitCamera(Camera& camera, int w, int h) {
-    if (w <= 0 || h <= 0) return false;
-    if (camera.pixelWidth == w && camera.pixelHeight == h) return false;
+    if (w <= 0 || h <= 0)
+        return false;
+    if (camera.pixelWidth == w && camera.pixelHeight == h)
+        return false;
     camera.pixelWidth = w;
     camera.pixelHeight = h;
     float aspect = float(w) / float(h);

@@ -49,6 +49,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
         if (p == this)
             return;
 
+    if (world_)
+        ++world_->version_;
     Vec3 pos = Position(), rot = Rotation(), scale = LossyScale();
     Node* old = parent_;
     auto it = std::find_if(old->owned_.begin(), old->owned_.end(),
@@ -109,6 +111,8 @@ bool Node::ActiveInHierarchy() const {
 }
 
 void Node::SetActive(bool active) {
+    if (active != activeSelf_ && world_)
+        ++world_->version_;
     activeSelf_ = active;
 }
 

@@ -18,6 +18,7 @@ World::~World() {
 void World::Destroy(Node* node) {
     if (!node || node->IsDestroyed() || node == root_.get())
         return;
+    ++version_;
     MarkSubtree(node);
     // Leave the parent now, so the node is no longer drawn, updated or found.
     if (Node* parent = node->parent_) {
@@ -67,11 +68,14 @@ void World::Clear() {
 
 void World::UpdateAll() {
     std::vector<Node*> order;
+    order.reserve(lastUpdateCount_);
     CollectActive(root_.get(), order);
+    lastUpdateCount_ = order.size();
+    const uint64_t version = version_;
     for (Node* n : order) {
-        // Memory stays valid until EndFrame, so a node destroyed earlier in the pass is
-        // still safe to ask.
-        if (n->ActiveInHierarchy())
+        // While nothing was switched off, moved or destroyed during the pass, the walk's
+        // answer still holds. Otherwise ask again: memory stays valid until EndFrame.
+        if (version_ == version || n->ActiveInHierarchy())
             n->Update();
     }
 }

@@ -2,6 +2,7 @@
 // none at once and is freed when the frame ends.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,7 +37,10 @@ public:
 private:
     void MarkSubtree(Node* node);
     static void CollectActive(Node* n, std::vector<Node*>& out);
+    friend class Node;
     std::unique_ptr<Node> root_;
+    uint64_t version_ = 0;  // bumped when a node is switched off, moved or destroyed
+    size_t lastUpdateCount_ = 0;
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::vector<DestroyListener> destroyListeners_;
 };

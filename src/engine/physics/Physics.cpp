@@ -50,6 +50,11 @@ LayerMask LayerBit(const std::string& name) {
     return LayerMask(1) << (names.size() - 1);
 }
 
+void Body::MoveBy(Vec3 delta) {
+    if (Node* o = owner_.Get())
+        o->SetPosition(o->Position() + delta);
+}
+
 void Body::WorldBounds(Vec2& min, Vec2& max) const {
     Node* o = owner_.Get();
     Vec3 c = o ? o->TransformPoint(center_) : center_;
@@ -327,8 +332,7 @@ void Physics::Step(float dt) {
         Body& b = *m.bodies[i];
         if (b.velocity == Vec3{} || !Impl::Usable(b))
             continue;
-        Node* o = b.Owner();
-        o->SetPosition(o->Position() + b.velocity * dt);
+        b.MoveBy(b.velocity * dt);
     }
 
     m.BuildPairs();

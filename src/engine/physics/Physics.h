@@ -41,6 +41,8 @@ public:
     // Called every frame for each touching enabled non-trigger body, and once when a touch ends.
     std::function<void(Body& other)> onContactStay;
     std::function<void(Body& other)> onContactEnd;
+    // Moves the owner by a world-space delta (a push apart, a nudge back onto the table).
+    void MoveBy(Vec3 delta);
     // World-space rectangle of the box.
     void WorldBounds(Vec2& min, Vec2& max) const;
     uint64_t Order() const { return order_; }

@@ -13,7 +13,8 @@ namespace ember {
 
 Offscreen::Offscreen(int w, int h, const std::string& dataDir) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-    renderer_ = std::make_unique<SdlRenderer>(SDL_CreateSoftwareRenderer(surface_), dataDir, surface_);
+    renderer_ =
+        std::make_unique<SdlRenderer>(SDL_CreateSoftwareRenderer(surface_), dataDir, surface_);
 }
 
 Offscreen::~Offscreen() {
@@ -29,21 +30,25 @@ void Offscreen::Draw(World& world, Camera& camera) {
 }
 
 uint32_t Offscreen::PixelAt(int x, int y) const {
-    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
+    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                  y * surface_->pitch);
     return row[x] & 0xFFFFFF;
 }
 
 ImageDiff CompareImages(SDL_Surface* a0, SDL_Surface* b0) {
     ImageDiff d;
-    if (!a0 || !b0 || a0->w != b0->w || a0->h != b0->h) return d;
+    if (!a0 || !b0 || a0->w != b0->w || a0->h != b0->h)
+        return d;
     d.sameSize = true;
     SDL_Surface* a = SDL_ConvertSurfaceFormat(a0, SDL_PIXELFORMAT_RGB888, 0);
     SDL_Surface* b = SDL_ConvertSurfaceFormat(b0, SDL_PIXELFORMAT_RGB888, 0);
     double sum = 0;
     long large = 0;
     for (int y = 0; y < a->h; ++y) {
-        auto* ra = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
-        auto* rb = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
+        auto* ra = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a->pixels) +
+                                                     y * a->pitch);
+        auto* rb = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b->pixels) +
+                                                     y * b->pitch);
         for (int x = 0; x < a->w; ++x) {
             int worst = 0;
             for (int sh : {0, 8, 16}) {
@@ -51,7 +56,8 @@ ImageDiff CompareImages(SDL_Surface* a0, SDL_Surface* b0) {
                 sum += da;
                 worst = std::max(worst, da);
             }
-            if (worst > 40) ++large;
+            if (worst > 40)
+                ++large;
         }
     }
     d.meanAbs = sum / (3.0 * a->w * a->h);
@@ -66,19 +72,23 @@ std::string MatchGolden(const std::string& pngPath, const std::string& goldenPat
     if (update && std::string(update) == "1") {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(goldenPath).parent_path(), ec);
-        std::filesystem::copy_file(pngPath, goldenPath, std::filesystem::copy_options::overwrite_existing, ec);
+        std::filesystem::copy_file(pngPath, goldenPath,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
         return ec ? "cannot write " + goldenPath + ": " + ec.message() : "";
     }
     SDL_Surface* want = IMG_Load(goldenPath.c_str());
-    if (!want) return "no golden image " + goldenPath + " (run with EMBER_UPDATE_GOLDEN=1 and look at it)";
+    if (!want)
+        return "no golden image " + goldenPath + " (run with EMBER_UPDATE_GOLDEN=1 and look at it)";
     SDL_Surface* got = IMG_Load(pngPath.c_str());
     ImageDiff d = CompareImages(got, want);
     SDL_FreeSurface(want);
-    if (got) SDL_FreeSurface(got);
-    if (!d.sameSize) return pngPath + " is missing or not the size of " + goldenPath;
+    if (got)
+        SDL_FreeSurface(got);
+    if (!d.sameSize)
+        return pngPath + " is missing or not the size of " + goldenPath;
     if (d.meanAbs > 1.5 || d.largeFraction > 0.005)
-        return pngPath + " differs from " + goldenPath + ": mean " + std::to_string(d.meanAbs) + ", " +
-               std::to_string(d.largeFraction * 100) + "% of pixels far off";
+        return pngPath + " differs from " + goldenPath + ": mean " + std::to_string(d.meanAbs) +
+               ", " + std::to_string(d.largeFraction * 100) + "% of pixels far off";
     return "";
 }
 

@@ -11,12 +11,16 @@ namespace ember {
 
 namespace {
 bool ParseColor(const nlohmann::json& v, Color& out) {
-    if (!v.is_string()) return false;
+    if (!v.is_string())
+        return false;
     std::string s = v.get<std::string>();
-    if (s.size() != 7 && s.size() != 9) return false;
-    if (s[0] != '#') return false;
+    if (s.size() != 7 && s.size() != 9)
+        return false;
+    if (s[0] != '#')
+        return false;
     for (size_t i = 1; i < s.size(); ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+        if (!std::isxdigit(static_cast<unsigned char>(s[i])))
+            return false;
     out = Color::FromHex(s.c_str());
     return true;
 }
@@ -31,13 +35,17 @@ std::u32string ParseCodepoints(const std::string& s) {
             ++i;
             continue;
         }
-        if ((c == 'U' || c == 'u') && i + 1 < s.size() && s[i + 1] == '+') i += 2;
+        if ((c == 'U' || c == 'u') && i + 1 < s.size() && s[i + 1] == '+')
+            i += 2;
         size_t start = i;
-        while (i < s.size() && std::isxdigit(static_cast<unsigned char>(s[i]))) ++i;
+        while (i < s.size() && std::isxdigit(static_cast<unsigned char>(s[i])))
+            ++i;
         size_t len = i - start;
-        if (len < 2 || len > 6) return {};
+        if (len < 2 || len > 6)
+            return {};
         unsigned long cp = std::stoul(s.substr(start, len), nullptr, 16);
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {};
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return {};
         out.push_back(char32_t(cp));
     }
     return out;
@@ -51,7 +59,8 @@ bool PictureManifest::LoadText(const std::string& text, std::string& error) {
     }
     std::map<std::string, Picture> pictures;
     for (auto& [section, entries] : root.items()) {
-        if (!section.empty() && section[0] == '_') continue;  // "_comment" and friends
+        if (!section.empty() && section[0] == '_')
+            continue;  // "_comment" and friends
         if (!entries.is_object()) {
             error = "section '" + section + "' is not an object";
             return false;
@@ -97,14 +106,16 @@ bool PictureManifest::LoadFile(const std::string& path) {
     ss << in.rdbuf();
     std::string error;
     if (!LoadText(ss.str(), error)) {
-        Log::ErrorOnce("picture manifest '" + path + "' is damaged (" + error + "); cards show placeholder faces");
+        Log::ErrorOnce("picture manifest '" + path + "' is damaged (" + error +
+                       "); cards show placeholder faces");
         return false;
     }
     return true;
 }
 
 const Picture* PictureManifest::Find(const std::string& path) const {
-    if (auto it = pictures_.find(path); it != pictures_.end()) return &it->second;
+    if (auto it = pictures_.find(path); it != pictures_.end())
+        return &it->second;
     // The big card of the encyclopedia shows the card's own picture unless it has one of its own.
     static const std::string kBig = "BigCard/";
     if (path.rfind(kBig, 0) == 0) {

@@ -12,9 +12,9 @@
 namespace ember {
 
 struct Picture {
-    std::u32string emoji;                 // one glyph, or a ZWJ / flag sequence
-    Color tint = Color::White();          // multiplies the glyph
-    std::optional<Color> background;      // a disc behind the glyph
+    std::u32string emoji;             // one glyph, or a ZWJ / flag sequence
+    Color tint = Color::White();      // multiplies the glyph
+    std::optional<Color> background;  // a disc behind the glyph
 };
 
 class PictureManifest {

@@ -24,19 +24,23 @@ inline float RoundBoxDistance(float px, float py, float hx, float hy, float r) {
 }  // namespace
 
 SurfacePtr NewSurface(int w, int h) {
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888));
-    if (s) SDL_memset(s->pixels, 0, size_t(s->pitch) * s->h);
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
+                                                SDL_PIXELFORMAT_ARGB8888));
+    if (s)
+        SDL_memset(s->pixels, 0, size_t(s->pitch) * s->h);
     return s;
 }
 
 SurfacePtr ToArgb(SDL_Surface* s) {
-    if (!s) return nullptr;
+    if (!s)
+        return nullptr;
     return SurfacePtr(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 SurfacePtr RoundedRect(int w, int h, float radius, float strokeWidth) {
     SurfacePtr s = NewSurface(w, h);
-    if (!s) return s;
+    if (!s)
+        return s;
     float hx = w * 0.5f, hy = h * 0.5f;
     float r = std::clamp(radius, 0.0f, std::min(hx, hy));
     for (int y = 0; y < h; ++y) {
@@ -44,7 +48,8 @@ SurfacePtr RoundedRect(int w, int h, float radius, float strokeWidth) {
         for (int x = 0; x < w; ++x) {
             float d = RoundBoxDistance(x + 0.5f - hx, y + 0.5f - hy, hx, hy, r);
             float a = std::clamp(0.5f - d, 0.0f, 1.0f);
-            if (strokeWidth > 0) a -= std::clamp(0.5f - (d + strokeWidth), 0.0f, 1.0f);
+            if (strokeWidth > 0)
+                a -= std::clamp(0.5f - (d + strokeWidth), 0.0f, 1.0f);
             row[x] = a > 0 ? White(a) : 0;
         }
     }
@@ -53,7 +58,8 @@ SurfacePtr RoundedRect(int w, int h, float radius, float strokeWidth) {
 
 SurfacePtr Disc(int w, int h) {
     SurfacePtr s = NewSurface(w, h);
-    if (!s) return s;
+    if (!s)
+        return s;
     float hx = w * 0.5f, hy = h * 0.5f;
     for (int y = 0; y < h; ++y) {
         uint32_t* row = Row(s.get(), y);
@@ -69,7 +75,8 @@ SurfacePtr Disc(int w, int h) {
 }
 
 void RadialCut(SDL_Surface* s, float amount) {
-    if (amount >= 1) return;
+    if (amount >= 1)
+        return;
     float limit = std::max(amount, 0.0f) * 2 * float(M_PI);
     float cx = s->w * 0.5f, cy = s->h * 0.5f;
     for (int y = 0; y < s->h; ++y) {
@@ -77,17 +84,21 @@ void RadialCut(SDL_Surface* s, float amount) {
         for (int x = 0; x < s->w; ++x) {
             // Angle from straight up, clockwise on screen.
             float ang = std::atan2(x + 0.5f - cx, cy - (y + 0.5f));
-            if (ang < 0) ang += 2 * float(M_PI);
-            if (ang > limit) row[x] = 0;
+            if (ang < 0)
+                ang += 2 * float(M_PI);
+            if (ang > limit)
+                row[x] = 0;
         }
     }
 }
 
 SurfacePtr ScaleArea(SDL_Surface* src, int w, int h) {
     SurfacePtr out = NewSurface(w, h);
-    if (!out || !src || src->w <= 0 || src->h <= 0) return out;
+    if (!out || !src || src->w <= 0 || src->h <= 0)
+        return out;
     SurfacePtr argb = ToArgb(src);
-    if (!argb) return out;
+    if (!argb)
+        return out;
     float sx = float(argb->w) / w, sy = float(argb->h) / h;
     for (int y = 0; y < h; ++y) {
         float y0 = y * sy, y1 = (y + 1) * sy;
@@ -97,11 +108,13 @@ SurfacePtr ScaleArea(SDL_Surface* src, int w, int h) {
             float a = 0, r = 0, g = 0, b = 0, area = 0;
             for (int yy = int(y0); yy < std::min(int(std::ceil(y1)), argb->h); ++yy) {
                 float wy = std::min(y1, float(yy + 1)) - std::max(y0, float(yy));
-                if (wy <= 0) continue;
+                if (wy <= 0)
+                    continue;
                 const uint32_t* irow = Row(argb.get(), yy);
                 for (int xx = int(x0); xx < std::min(int(std::ceil(x1)), argb->w); ++xx) {
                     float wx = std::min(x1, float(xx + 1)) - std::max(x0, float(xx));
-                    if (wx <= 0) continue;
+                    if (wx <= 0)
+                        continue;
                     float wgt = wx * wy;
                     uint32_t p = irow[xx];
                     float pa = float(p >> 24) * wgt;
@@ -128,18 +141,21 @@ SurfacePtr ScaleArea(SDL_Surface* src, int w, int h) {
 
 SurfacePtr GrowAlpha(SDL_Surface* src, int r) {
     SurfacePtr out = NewSurface(src->w, src->h);
-    if (!out) return out;
+    if (!out)
+        return out;
     std::vector<int> offsets;  // the disc of radius r, as (dx, dy) pairs
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx)
-            if (dx * dx + dy * dy <= r * r + r) offsets.push_back(dx), offsets.push_back(dy);
+            if (dx * dx + dy * dy <= r * r + r)
+                offsets.push_back(dx), offsets.push_back(dy);
     for (int y = 0; y < src->h; ++y) {
         uint32_t* orow = Row(out.get(), y);
         for (int x = 0; x < src->w; ++x) {
             uint32_t best = 0;
             for (size_t k = 0; k < offsets.size() && best < 255; k += 2) {
                 int xx = x + offsets[k], yy = y + offsets[k + 1];
-                if (xx < 0 || yy < 0 || xx >= src->w || yy >= src->h) continue;
+                if (xx < 0 || yy < 0 || xx >= src->w || yy >= src->h)
+                    continue;
                 best = std::max(best, Row(src, yy)[xx] >> 24);
             }
             orow[x] = best ? (best << 24) | 0xFFFFFF : 0;
@@ -149,7 +165,8 @@ SurfacePtr GrowAlpha(SDL_Surface* src, int r) {
 }
 
 void Multiply(SDL_Surface* s, Color c) {
-    if (c == Color::White()) return;
+    if (c == Color::White())
+        return;
     for (int y = 0; y < s->h; ++y) {
         uint32_t* row = Row(s, y);
         for (int x = 0; x < s->w; ++x) {
@@ -166,12 +183,14 @@ void Multiply(SDL_Surface* s, Color c) {
 void BlendOver(SDL_Surface* dst, SDL_Surface* src, int ox, int oy) {
     for (int y = 0; y < src->h; ++y) {
         int dy = y + oy;
-        if (dy < 0 || dy >= dst->h) continue;
+        if (dy < 0 || dy >= dst->h)
+            continue;
         const uint32_t* srow = Row(src, y);
         uint32_t* drow = Row(dst, dy);
         for (int x = 0; x < src->w; ++x) {
             int dx = x + ox;
-            if (dx < 0 || dx >= dst->w) continue;
+            if (dx < 0 || dx >= dst->w)
+                continue;
             uint32_t s = srow[x], d = drow[dx];
             float sa = (s >> 24) / 255.0f, da = (d >> 24) / 255.0f;
             float oa = sa + da * (1 - sa);

@@ -20,59 +20,85 @@ namespace ember {
 namespace {
 constexpr int kMaxSide = 4096;  // larger pictures are not made (a runaway scale)
 
-uint8_t Byte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
-SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-int Px(float v) { return int(std::lround(std::fabs(v))); }
-Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-uint32_t Rgb(Color c) { return (uint32_t(Byte(c.r)) << 16) | (uint32_t(Byte(c.g)) << 8) | Byte(c.b); }
+uint8_t Byte(float v) {
+    return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+int Px(float v) {
+    return int(std::lround(std::fabs(v)));
+}
+Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+uint32_t Rgb(Color c) {
+    return (uint32_t(Byte(c.r)) << 16) | (uint32_t(Byte(c.g)) << 8) | Byte(c.b);
+}
 // Only the alpha is left to apply when drawing; the colour is in the picture.
-Color AlphaOnly(Color c) { return {1, 1, 1, c.a}; }
+Color AlphaOnly(Color c) {
+    return {1, 1, 1, c.a};
+}
 
-bool IsCircle(const std::string& sprite) { return sprite == "UI/Circle"; }
-bool IsPlainShape(const std::string& sprite) { return sprite.empty() || sprite.rfind("UI/", 0) == 0; }
+bool IsCircle(const std::string& sprite) {
+    return sprite == "UI/Circle";
+}
+bool IsPlainShape(const std::string& sprite) {
+    return sprite.empty() || sprite.rfind("UI/", 0) == 0;
+}
 }  // namespace
 
 Vec2 SdlRenderer::Mapping::ToScreen(Vec3 p) const {
     return world ? camera->WorldToScreen(p) : camera->ReferenceToScreen({p.x, p.y});
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& dataDir, SDL_Surface* softwareTarget)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& dataDir,
+                         SDL_Surface* softwareTarget)
     : renderer_(renderer) {
     if (softwareTarget && (softwareTarget->format->format == SDL_PIXELFORMAT_RGB888 ||
                            softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888))
         soft_ = softwareTarget;
-    if (!dataDir.empty()) manifest_.LoadFile(dataDir + "/Art/CardArt.json");
+    if (!dataDir.empty())
+        manifest_.LoadFile(dataDir + "/Art/CardArt.json");
     fonts_ = std::make_unique<FontSet>();
     layout_ = std::make_unique<TextLayout>(*fonts_);
     texts_ = std::make_unique<TextCache>(renderer_, *layout_, soft_ != nullptr);
     sprites_ = std::make_unique<SpriteCache>(renderer_, manifest_, *layout_, soft_ != nullptr);
-    if (!IMG_Init(IMG_INIT_PNG)) Log::ErrorOnce(std::string("PNG support unavailable: ") + IMG_GetError());
+    if (!IMG_Init(IMG_INIT_PNG))
+        Log::ErrorOnce(std::string("PNG support unavailable: ") + IMG_GetError());
 }
 
 SdlRenderer::~SdlRenderer() {
     // Textures belong to the SDL renderer: free them before it goes.
     texts_.reset();
     sprites_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
 }
 
 void SdlRenderer::SetClip(const SDL_Rect* clip) {
-    if (!clip && !clipOn_) return;
-    if (clip && clipOn_ && SDL_RectEquals(clip, &clip_)) return;
+    if (!clip && !clipOn_)
+        return;
+    if (clip && clipOn_ && SDL_RectEquals(clip, &clip_))
+        return;
     SDL_RenderSetClipRect(renderer_, clip);
     clipOn_ = clip != nullptr;
-    if (clip) clip_ = *clip;
+    if (clip)
+        clip_ = *clip;
 }
 
 void SdlRenderer::Draw(World& world, const Camera& camera) {
     SDL_Color bg = ToSdl(clear_);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SetClip(nullptr);
-    if (soft_) SoftFill({0, 0, soft_->w, soft_->h}, {bg.r, bg.g, bg.b, 255});
-    else SDL_RenderClear(renderer_);
+    if (soft_)
+        SoftFill({0, 0, soft_->w, soft_->h}, {bg.r, bg.g, bg.b, 255});
+    else
+        SDL_RenderClear(renderer_);
     drawn_ = 0;
 
-    Mapping worldMap{&camera, true, camera.pixelHeight / (2 * std::max(camera.orthographicSize, 1e-6f))};
+    Mapping worldMap{&camera, true,
+                     camera.pixelHeight / (2 * std::max(camera.orthographicSize, 1e-6f))};
     Mapping screenMap{&camera, false, camera.ReferenceScale()};
     for (const DrawItem& item : DrawOrder(world)) {
         const Mapping& m = item.canvas->mode == CanvasMode::World ? worldMap : screenMap;
@@ -82,73 +108,116 @@ void SdlRenderer::Draw(World& world, const Camera& camera) {
             float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
             for (const Vec3& p : c) {
                 Vec2 s = m.ToScreen(p);
-                x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+                x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x),
+                y1 = std::max(y1, s.y);
             }
-            SDL_Rect r{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - std::floor(x0))),
-                       int(std::ceil(y1 - std::floor(y0)))};
+            SDL_Rect r{int(std::floor(x0)), int(std::floor(y0)),
+                       int(std::ceil(x1 - std::floor(x0))), int(std::ceil(y1 - std::floor(y0)))};
             SetClip(&r);
         } else {
             SetClip(nullptr);
         }
-        if (auto* img = dynamic_cast<const Image*>(item.graphic)) DrawImage(*img, m);
-        else if (auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, m);
-        else if (!dynamic_cast<const ScrollView*>(item.graphic)) DrawPlain(*item.graphic, m);
+        if (auto* img = dynamic_cast<const Image*>(item.graphic))
+            DrawImage(*img, m);
+        else if (auto* text = dynamic_cast<const Text*>(item.graphic))
+            DrawText(*text, m);
+        else if (!dynamic_cast<const ScrollView*>(item.graphic))
+            DrawPlain(*item.graphic, m);
     }
     SetClip(nullptr);
     Flush();
 }
 
 void SdlRenderer::Flush() {
-    if (queued_) SDL_RenderFlush(renderer_);
+    if (queued_)
+        SDL_RenderFlush(renderer_);
     queued_ = false;
 }
 
 bool SdlRenderer::Clipped(SDL_Rect& r) const {
     SDL_Rect bounds{0, 0, soft_->w, soft_->h};
-    if (clipOn_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return false;
+    if (clipOn_ && !SDL_IntersectRect(&bounds, &clip_, &bounds))
+        return false;
     return SDL_IntersectRect(&r, &bounds, &r);
 }
 
 void SdlRenderer::SoftFill(SDL_Rect r, SDL_Color c) {
     SDL_Rect in = r;
-    if (c.a == 0 || !Clipped(in)) return;
+    if (c.a == 0 || !Clipped(in))
+        return;
     Flush();
     uint32_t rgb = (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
     uint32_t a = c.a, ia = 255 - a;
     uint32_t srb = (rgb & 0xFF00FF) * a, sg = (rgb & 0xFF00) * a;
     for (int y = in.y; y < in.y + in.h; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(soft_->pixels) + y * soft_->pitch) + in.x;
+        uint32_t* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(soft_->pixels) + y * soft_->pitch) +
+            in.x;
         if (a == 255) {
             std::fill(row, row + in.w, rgb);
             continue;
         }
         for (int x = 0; x < in.w; ++x) {
             uint32_t d = row[x];
-            row[x] = (((srb + (d & 0xFF00FF) * ia) >> 8) & 0xFF00FF) | (((sg + (d & 0xFF00) * ia) >> 8) & 0xFF00);
+            row[x] = (((srb + (d & 0xFF00FF) * ia) >> 8) & 0xFF00FF) |
+                     (((sg + (d & 0xFF00) * ia) >> 8) & 0xFF00);
         }
     }
 }
 
 void SdlRenderer::SoftBlit(SDL_Surface* src, SDL_Rect sr, SDL_Rect dst, int flip, Uint8 alpha) {
     SDL_Rect in = dst;
-    if (alpha == 0 || sr.w <= 0 || sr.h <= 0 || !Clipped(in)) return;
+    if (alpha == 0 || sr.w <= 0 || sr.h <= 0 || !Clipped(in))
+        return;
     Flush();
     const bool same = sr.w == dst.w && sr.h == dst.h && !flip;
+    if (same && alpha == 255) {
+        // The common case (a picture made at its drawn size): one straight pass per row.
+        for (int y = in.y; y < in.y + in.h; ++y) {
+            const uint32_t* srow =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                                  (sr.y + y - dst.y) * src->pitch) +
+                sr.x + (in.x - dst.x);
+            uint32_t* drow = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(soft_->pixels) +
+                                                         y * soft_->pitch) +
+                             in.x;
+            for (int x = 0; x < in.w; ++x) {
+                uint32_t sp = srow[x], a = sp >> 24;
+                if (a == 0)
+                    continue;
+                if (a == 255) {
+                    drow[x] = sp & 0xFFFFFF;
+                    continue;
+                }
+                uint32_t d = drow[x], ia = 255 - a;
+                drow[x] = ((((sp & 0xFF00FF) * a + (d & 0xFF00FF) * ia) >> 8) & 0xFF00FF) |
+                          ((((sp & 0xFF00) * a + (d & 0xFF00) * ia) >> 8) & 0xFF00);
+            }
+        }
+        return;
+    }
     for (int y = in.y; y < in.y + in.h; ++y) {
         int ty = y - dst.y;
         int sy = same ? ty : int((int64_t(ty) * sr.h) / dst.h);
-        if (flip & SDL_FLIP_VERTICAL) sy = sr.h - 1 - sy;
+        if (flip & SDL_FLIP_VERTICAL)
+            sy = sr.h - 1 - sy;
         const uint32_t* srow =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + (sr.y + sy) * src->pitch) + sr.x;
-        uint32_t* drow = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(soft_->pixels) + y * soft_->pitch);
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                              (sr.y + sy) * src->pitch) +
+            sr.x;
+        uint32_t* drow =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(soft_->pixels) + y * soft_->pitch);
         for (int x = in.x; x < in.x + in.w; ++x) {
             int tx = x - dst.x;
             int sx = same ? tx : int((int64_t(tx) * sr.w) / dst.w);
-            if (flip & SDL_FLIP_HORIZONTAL) sx = sr.w - 1 - sx;
+            if (flip & SDL_FLIP_HORIZONTAL)
+                sx = sr.w - 1 - sx;
             uint32_t s = srow[sx];
             uint32_t a = s >> 24;
-            if (alpha != 255) a = (a * alpha + 127) / 255;
-            if (a == 0) continue;
+            if (alpha != 255)
+                a = (a * alpha + 127) / 255;
+            if (a == 0)
+                continue;
             if (a == 255) {
                 drow[x] = s & 0xFFFFFF;
                 continue;
@@ -160,19 +229,24 @@ void SdlRenderer::SoftBlit(SDL_Surface* src, SDL_Rect sr, SDL_Rect dst, int flip
     }
 }
 
-void SdlRenderer::DrawQuad(Pic pic, float u0, float v0, float u1, float v1, const Vec2 q[4], Color c) {
+void SdlRenderer::DrawQuad(Pic pic, float u0, float v0, float u1, float v1, const Vec2 q[4],
+                           Color c) {
     SDL_Texture* tex = pic.tex;
-    if (!pic || c.a <= 0) return;
+    if (!pic || c.a <= 0)
+        return;
     ++drawn_;
     SDL_Color col = ToSdl(c);
     int tw = 0, th = 0;
-    if (pic.surface) tw = pic.surface->w, th = pic.surface->h;
-    else SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (pic.surface)
+        tw = pic.surface->w, th = pic.surface->h;
+    else
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const float eps = 0.01f;
     bool axis = std::fabs(q[0].x - q[1].x) < eps && std::fabs(q[2].x - q[3].x) < eps &&
                 std::fabs(q[1].y - q[2].y) < eps && std::fabs(q[0].y - q[3].y) < eps;
     if (axis && soft_ && pic.surface) {
-        int flip = (q[2].x < q[1].x ? SDL_FLIP_HORIZONTAL : 0) | (q[0].y < q[1].y ? SDL_FLIP_VERTICAL : 0);
+        int flip =
+            (q[2].x < q[1].x ? SDL_FLIP_HORIZONTAL : 0) | (q[0].y < q[1].y ? SDL_FLIP_VERTICAL : 0);
         float x0 = std::min(q[1].x, q[2].x), x1 = std::max(q[1].x, q[2].x);
         float y0 = std::min(q[0].y, q[1].y), y1 = std::max(q[0].y, q[1].y);
         SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), 0, 0};
@@ -181,51 +255,62 @@ void SdlRenderer::DrawQuad(Pic pic, float u0, float v0, float u1, float v1, cons
         SDL_Rect dst{int(std::lround(x0)), int(std::lround(y0)), 0, 0};
         dst.w = std::fabs(x1 - x0 - src.w) < 1 ? src.w : int(std::lround(x1)) - dst.x;
         dst.h = std::fabs(y1 - y0 - src.h) < 1 ? src.h : int(std::lround(y1)) - dst.y;
-        if (dst.w > 0 && dst.h > 0) SoftBlit(pic.surface, src, dst, flip, col.a);
+        if (dst.w > 0 && dst.h > 0)
+            SoftBlit(pic.surface, src, dst, flip, col.a);
         return;
     }
-    if (!tex) return;
+    if (!tex)
+        return;
     queued_ = true;
     if (axis) {
         SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(tex, col.a);
-        int flip = (q[2].x < q[1].x ? SDL_FLIP_HORIZONTAL : 0) | (q[0].y < q[1].y ? SDL_FLIP_VERTICAL : 0);
+        int flip =
+            (q[2].x < q[1].x ? SDL_FLIP_HORIZONTAL : 0) | (q[0].y < q[1].y ? SDL_FLIP_VERTICAL : 0);
         float x0 = std::min(q[1].x, q[2].x), x1 = std::max(q[1].x, q[2].x);
         float y0 = std::min(q[0].y, q[1].y), y1 = std::max(q[0].y, q[1].y);
         SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), 0, 0};
         src.w = int(std::lround(u1 * tw)) - src.x;
         src.h = int(std::lround(v1 * th)) - src.y;
-        if (src.w <= 0 || src.h <= 0) return;
+        if (src.w <= 0 || src.h <= 0)
+            return;
         SDL_Rect dst{int(std::lround(x0)), int(std::lround(y0)), 0, 0};
         // A picture made at its drawn size lands pixel for pixel: crisp text and edges.
         dst.w = std::fabs(x1 - x0 - src.w) < 1 ? src.w : int(std::lround(x1)) - dst.x;
         dst.h = std::fabs(y1 - y0 - src.h) < 1 ? src.h : int(std::lround(y1)) - dst.y;
-        if (dst.w <= 0 || dst.h <= 0) return;
-        if (flip) SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
-        else SDL_RenderCopy(renderer_, tex, &src, &dst);
+        if (dst.w <= 0 || dst.h <= 0)
+            return;
+        if (flip)
+            SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        else
+            SDL_RenderCopy(renderer_, tex, &src, &dst);
         return;
     }
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_Vertex v[4];
     const float us[4] = {u0, u0, u1, u1}, vs[4] = {v1, v0, v0, v1};
-    for (int i = 0; i < 4; ++i) v[i] = {{q[i].x, q[i].y}, col, {us[i], vs[i]}};
+    for (int i = 0; i < 4; ++i)
+        v[i] = {{q[i].x, q[i].y}, col, {us[i], vs[i]}};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
 
 void SdlRenderer::DrawPlain(const Graphic& g, const Mapping& m) {
-    if (g.color.a <= 0) return;
+    if (g.color.a <= 0)
+        return;
     Vec3 s = g.LossyScale();
     int w = Px(g.Size().x * s.x * m.pixelsPerUnit), h = Px(g.Size().y * s.y * m.pixelsPerUnit);
-    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return;
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
+        return;
     SpriteKey key;
     key.w = w, key.h = h;
     key.rgb = Rgb(g.color);
     Vec3 c[4];
     g.WorldCorners(c);
     Vec2 q[4];
-    for (int i = 0; i < 4; ++i) q[i] = m.ToScreen(c[i]);
+    for (int i = 0; i < 4; ++i)
+        q[i] = m.ToScreen(c[i]);
     DrawQuad(sprites_->Get(key), 0, 0, 1, 1, q, AlphaOnly(g.color));
 }
 
@@ -233,28 +318,33 @@ void SdlRenderer::DrawImage(const Image& img, const Mapping& m) {
     Vec3 s = img.LossyScale();
     float sx = s.x * m.pixelsPerUnit, sy = s.y * m.pixelsPerUnit;
     int w = Px(img.Size().x * sx), h = Px(img.Size().y * sy);
-    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return;
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
+        return;
     Vec3 c[4];
     img.WorldCorners(c);
     Vec2 q[4];
-    for (int i = 0; i < 4; ++i) q[i] = m.ToScreen(c[i]);
+    for (int i = 0; i < 4; ++i)
+        q[i] = m.ToScreen(c[i]);
     float unit = std::min(std::fabs(sx), std::fabs(sy));
 
     float fill = img.fillMethod == FillMethod::None ? 1 : std::clamp(img.fillAmount, 0.0f, 1.0f);
     bool outlined = img.outlineWidth > 0 && img.outlineColor.a > 0;
     if (img.fillMethod == FillMethod::None && !img.sprite.size() &&
-        DrawSliced(img, q, w, h, Px(img.cornerRadius * unit), outlined ? std::max(1, Px(img.outlineWidth * unit)) : 0))
+        DrawSliced(img, q, w, h, Px(img.cornerRadius * unit),
+                   outlined ? std::max(1, Px(img.outlineWidth * unit)) : 0))
         return;
     if (img.color.a > 0 && fill > 0) {
         SpriteKey key;
         key.w = w, key.h = h;
         if (IsPlainShape(img.sprite)) {
-            key.radius = IsCircle(img.sprite) ? std::min(w, h) / 2 + 1 : Px(img.cornerRadius * unit);
+            key.radius =
+                IsCircle(img.sprite) ? std::min(w, h) / 2 + 1 : Px(img.cornerRadius * unit);
         } else {
             key.path = img.sprite;
             key.placeholder = img.placeholder;
         }
-        if (img.fillMethod == FillMethod::Radial) key.radial = int(fill * 200) * 5;
+        if (img.fillMethod == FillMethod::Radial)
+            key.radial = int(fill * 200) * 5;
         key.rgb = Rgb(img.color);
         Pic tex = sprites_->Get(key);
         Color alpha = AlphaOnly(img.color);
@@ -279,26 +369,33 @@ void SdlRenderer::DrawImage(const Image& img, const Mapping& m) {
 }
 
 void SdlRenderer::FillRect(const SDL_Rect& r, Color c) {
-    if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
+    if (r.w <= 0 || r.h <= 0 || c.a <= 0)
+        return;
     SDL_Color col = ToSdl(c);
-    if (soft_) return SoftFill(r, col);
+    if (soft_)
+        return SoftFill(r, col);
     queued_ = true;
     SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     SDL_RenderFillRect(renderer_, &r);
 }
 
-bool SdlRenderer::DrawSliced(const Image& img, const Vec2 q[4], int w, int h, int radius, int stroke) {
+bool SdlRenderer::DrawSliced(const Image& img, const Vec2 q[4], int w, int h, int radius,
+                             int stroke) {
     // Only a shape drawn straight, unflipped and at its own size; a ring must be opaque
     // (its strips are drawn alone, without the fill under them).
     const float eps = 0.01f;
     bool straight = std::fabs(q[0].x - q[1].x) < eps && std::fabs(q[2].x - q[3].x) < eps &&
                     std::fabs(q[1].y - q[2].y) < eps && std::fabs(q[0].y - q[3].y) < eps;
-    if (!straight || q[2].x <= q[1].x || q[0].y <= q[1].y) return false;
-    if (std::fabs(q[2].x - q[1].x - w) >= 1 || std::fabs(q[0].y - q[1].y - h) >= 1) return false;
-    if (stroke > 0 && img.outlineColor.a < 1) return false;
+    if (!straight || q[2].x <= q[1].x || q[0].y <= q[1].y)
+        return false;
+    if (std::fabs(q[2].x - q[1].x - w) >= 1 || std::fabs(q[0].y - q[1].y - h) >= 1)
+        return false;
+    if (stroke > 0 && img.outlineColor.a < 1)
+        return false;
     int c = std::max({radius, stroke, 1});
-    if (2 * c > w || 2 * c > h) return false;
+    if (2 * c > w || 2 * c > h)
+        return false;
 
     SpriteKey key;
     key.w = key.h = 2 * c;
@@ -314,19 +411,24 @@ bool SdlRenderer::DrawSliced(const Image& img, const Vec2 q[4], int w, int h, in
         return true;  // nothing to draw
     }
     Pic corners = sprites_->Get(key);
-    if (!corners) return false;
+    if (!corners)
+        return false;
     ++drawn_;
     int x0 = int(std::lround(q[1].x)), y0 = int(std::lround(q[1].y));
     Uint8 alpha = stroke > 0 ? 255 : Byte(img.color.a);
     const SDL_Rect src[4] = {{0, 0, c, c}, {c, 0, c, c}, {0, c, c, c}, {c, c, c, c}};
-    const SDL_Rect dst[4] = {
-        {x0, y0, c, c}, {x0 + w - c, y0, c, c}, {x0, y0 + h - c, c, c}, {x0 + w - c, y0 + h - c, c, c}};
+    const SDL_Rect dst[4] = {{x0, y0, c, c},
+                             {x0 + w - c, y0, c, c},
+                             {x0, y0 + h - c, c, c},
+                             {x0 + w - c, y0 + h - c, c, c}};
     if (soft_ && corners.surface) {
-        for (int i = 0; i < 4; ++i) SoftBlit(corners.surface, src[i], dst[i], 0, alpha);
+        for (int i = 0; i < 4; ++i)
+            SoftBlit(corners.surface, src[i], dst[i], 0, alpha);
     } else if (corners.tex) {
         SDL_SetTextureColorMod(corners.tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(corners.tex, alpha);
-        for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_, corners.tex, &src[i], &dst[i]);
+        for (int i = 0; i < 4; ++i)
+            SDL_RenderCopy(renderer_, corners.tex, &src[i], &dst[i]);
         queued_ = true;
     }
     Color fill = img.color;
@@ -348,14 +450,17 @@ bool SdlRenderer::DrawSliced(const Image& img, const Vec2 q[4], int w, int h, in
 }
 
 void SdlRenderer::DrawText(const Text& t, const Mapping& m) {
-    if (t.text.empty() || (t.color.a <= 0 && t.outlineColor.a <= 0)) return;
+    if (t.text.empty() || (t.color.a <= 0 && t.outlineColor.a <= 0))
+        return;
     Vec3 s = t.LossyScale();
     float sx = std::fabs(s.x * m.pixelsPerUnit), sy = std::fabs(s.y * m.pixelsPerUnit);
-    if (sx <= 0 || sy <= 0) return;
+    if (sx <= 0 || sy <= 0)
+        return;
     TextKey key;
     key.text = t.text;
     key.px = int(std::lround(t.fontSize * sy));
-    if (key.px < 3 || key.px > 512) return;  // too small to read, or a runaway scale
+    if (key.px < 3 || key.px > 512)
+        return;  // too small to read, or a runaway scale
     key.bold = t.bold;
     key.wrapWidth = t.wrap ? std::max(1, Px(t.Size().x * sx)) : 0;
     key.align = int(t.align);
@@ -365,15 +470,18 @@ void SdlRenderer::DrawText(const Text& t, const Mapping& m) {
     key.rgb = Rgb(t.color);
     key.outlineRgb = outlined ? Rgb(t.outlineColor) : 0;
     const TextTexture* tex = texts_->Get(key);
-    if (!tex) return;
+    if (!tex)
+        return;
     // A label that does not wrap shrinks to its box rather than run over its card.
     int boxW = Px(t.Size().x * sx);
     if (!t.wrap && boxW > 0 && tex->w - 2 * tex->pad > boxW) {
         float shrink = float(boxW) / float(tex->w - 2 * tex->pad);
         key.px = std::max(3, int(key.px * shrink));
-        if (outlined) key.outlinePx = std::max(1, int(std::lround(t.outlineWidth * sy * shrink)));
+        if (outlined)
+            key.outlinePx = std::max(1, int(std::lround(t.outlineWidth * sy * shrink)));
         tex = texts_->Get(key);
-        if (!tex) return;
+        if (!tex)
+            return;
     }
 
     // Place the picture in the rectangle by the alignment, in the node's own units.
@@ -386,14 +494,19 @@ void SdlRenderer::DrawText(const Text& t, const Mapping& m) {
     float top = t.valign == TextVAlign::Top      ? y0 + size.y + padY
                 : t.valign == TextVAlign::Bottom ? y0 + lh - padY
                                                  : y0 + (size.y + lh) / 2;
-    Vec3 local[4] = {{left, top - lh, 0}, {left, top, 0}, {left + lw, top, 0}, {left + lw, top - lh, 0}};
+    Vec3 local[4] = {
+        {left, top - lh, 0}, {left, top, 0}, {left + lw, top, 0}, {left + lw, top - lh, 0}};
     Vec2 q[4];
-    for (int i = 0; i < 4; ++i) q[i] = m.ToScreen(t.TransformPoint(local[i]));
-    if (outlined && tex->outline) DrawQuad({tex->outline, tex->outlinePixels}, 0, 0, 1, 1, q, AlphaOnly(t.outlineColor));
+    for (int i = 0; i < 4; ++i)
+        q[i] = m.ToScreen(t.TransformPoint(local[i]));
+    if (outlined && tex->outline)
+        DrawQuad({tex->outline, tex->outlinePixels}, 0, 0, 1, 1, q, AlphaOnly(t.outlineColor));
     DrawQuad({tex->fill, tex->fillPixels}, 0, 0, 1, 1, q, AlphaOnly(t.color));
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::Present() {
+    SDL_RenderPresent(renderer_);
+}
 
 bool SdlRenderer::Screenshot(const std::string& pngPath) {
     int w = 0, h = 0;
@@ -402,7 +515,8 @@ bool SdlRenderer::Screenshot(const std::string& pngPath) {
         return false;
     }
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
-    if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0) {
+    if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                      shot->pitch) != 0) {
         Log::Error(std::string("screenshot failed: ") + SDL_GetError());
         return false;
     }

@@ -28,7 +28,8 @@ public:
     // dataDir/Art/CardArt.json (missing: every picture is a placeholder). With the
     // software target surface (RGB888) the renderer blends most pictures into it
     // itself, several times faster than SDL's software blitters.
-    SdlRenderer(SDL_Renderer* renderer, const std::string& dataDir, SDL_Surface* softwareTarget = nullptr);
+    SdlRenderer(SDL_Renderer* renderer, const std::string& dataDir,
+                SDL_Surface* softwareTarget = nullptr);
     ~SdlRenderer() override;
 
     void Draw(World& world, const Camera& camera) override;

@@ -25,19 +25,25 @@ size_t TextKeyHash::operator()(const TextKey& k) const {
     return h;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, TextLayout& layout, bool keepPixels, size_t budgetBytes)
+TextCache::TextCache(SDL_Renderer* renderer, TextLayout& layout, bool keepPixels,
+                     size_t budgetBytes)
     : renderer_(renderer), layout_(layout), keepPixels_(keepPixels), budget_(budgetBytes) {}
 
-TextCache::~TextCache() { Clear(); }
+TextCache::~TextCache() {
+    Clear();
+}
 
 void TextCache::Free(Entry& e) {
-    if (e.tex.fill) SDL_DestroyTexture(e.tex.fill);
-    if (e.tex.outline) SDL_DestroyTexture(e.tex.outline);
+    if (e.tex.fill)
+        SDL_DestroyTexture(e.tex.fill);
+    if (e.tex.outline)
+        SDL_DestroyTexture(e.tex.outline);
     bytes_ -= e.bytes;
 }
 
 void TextCache::Clear() {
-    for (auto& [k, e] : map_) Free(e);
+    for (auto& [k, e] : map_)
+        Free(e);
     map_.clear();
     lru_.clear();
 }
@@ -75,7 +81,8 @@ const TextTexture* TextCache::Get(const TextKey& key) {
         SurfacePtr grown = GrowAlpha(padded.get(), pad);
         Multiply(grown.get(), RgbColor(key.outlineRgb));
         e.tex.outline = SDL_CreateTextureFromSurface(renderer_, grown.get());
-        if (keepPixels_) e.outlinePixels = std::move(grown);
+        if (keepPixels_)
+            e.outlinePixels = std::move(grown);
         fill = std::move(padded);
         e.tex.pad = pad;
     }
@@ -85,9 +92,11 @@ const TextTexture* TextCache::Get(const TextKey& key) {
         e.tex.w = fill->w;
         e.tex.h = fill->h;
         for (SDL_Texture* t : {e.tex.fill, e.tex.outline})
-            if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            if (t)
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         e.bytes = size_t(fill->w) * fill->h * 4 * (e.tex.outline ? 2 : 1) * (keepPixels_ ? 2 : 1);
-        if (keepPixels_) e.fillPixels = std::move(fill);
+        if (keepPixels_)
+            e.fillPixels = std::move(fill);
     }
     e.empty = !e.tex.fill;
     lru_.push_front(key);

@@ -22,8 +22,8 @@ struct TextKey {
     int align = 1;
     std::string langHint;
     int outlinePx = 0;
-    uint32_t rgb = 0xFFFFFF;         // text colour, made into the picture
-    uint32_t outlineRgb = 0;         // outline colour
+    uint32_t rgb = 0xFFFFFF;  // text colour, made into the picture
+    uint32_t outlineRgb = 0;  // outline colour
     bool operator==(const TextKey&) const = default;
 };
 
@@ -33,17 +33,18 @@ struct TextKeyHash {
 
 struct TextTexture {
     SDL_Texture* fill = nullptr;
-    SDL_Texture* outline = nullptr;  // the grown mask under the fill, when outlined
-    int w = 0, h = 0;                // texture size, outline margin included
-    int pad = 0;                     // that margin on each side
-    SDL_Surface* fillPixels = nullptr;     // kept for a software target drawn directly
+    SDL_Texture* outline = nullptr;     // the grown mask under the fill, when outlined
+    int w = 0, h = 0;                   // texture size, outline margin included
+    int pad = 0;                        // that margin on each side
+    SDL_Surface* fillPixels = nullptr;  // kept for a software target drawn directly
     SDL_Surface* outlinePixels = nullptr;
 };
 
 class TextCache {
 public:
     // keepPixels: strings keep their pixels (a software target drawn directly).
-    TextCache(SDL_Renderer* renderer, TextLayout& layout, bool keepPixels = false, size_t budgetBytes = 48u << 20);
+    TextCache(SDL_Renderer* renderer, TextLayout& layout, bool keepPixels = false,
+              size_t budgetBytes = 48u << 20);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;

@@ -19,18 +19,18 @@ namespace ember {
 enum class LineAlign { Left, Center, Right };
 
 struct TextStyle {
-    int px = 28;          // font size in output pixels
+    int px = 28;  // font size in output pixels
     bool bold = false;
-    int wrapWidth = 0;    // 0: no wrapping
+    int wrapWidth = 0;  // 0: no wrapping
     LineAlign align = LineAlign::Center;
-    std::string langHint; // "zh", "ja" or empty (decided by the text)
+    std::string langHint;  // "zh", "ja" or empty (decided by the text)
 };
 
 // One run of a line, in visual order (left to right on screen).
 struct TextRun {
     std::u32string text;  // logical order; a right-to-left run is laid out by the shaper
     FontFace face;
-    int level;            // bidi embedding level (odd: right to left)
+    int level;  // bidi embedding level (odd: right to left)
 };
 
 class TextLayout {
@@ -53,7 +53,8 @@ private:
         int ascent = 0;
     };
     bool Japanese(const std::u32string& text, const std::string& hint) const;
-    std::vector<TextRun> Runs(const std::u32string& line, const std::vector<int>& levels, bool japanese);
+    std::vector<TextRun> Runs(const std::u32string& line, const std::vector<int>& levels,
+                              bool japanese);
     FontFace PickFace(char32_t c, FontFace current, bool haveCurrent, bool japanese);
     Piece RenderRun(const TextRun& run, const TextStyle& style);
     int RunWidth(const TextRun& run, const TextStyle& style);

@@ -2,7 +2,9 @@
 // its tables under Cfg/Language/.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace emberdeck {
 
@@ -19,5 +21,8 @@ inline constexpr int kLocalLanguageCount = 6;
 
 // The member name ("English", ...); a value outside the six gives its decimal digits.
 std::string LocalLanguageName(LocalLanguage language);
+// The language a command line names: a member name ("Japanese", any case) or its
+// two-letter code ("ja"); none for anything else.
+std::optional<LocalLanguage> LocalLanguageFromName(std::string_view name);
 
 }  // namespace emberdeck

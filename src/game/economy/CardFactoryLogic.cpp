@@ -108,6 +108,9 @@ void CardFactoryLogic::New(int bagNum, CardBagItem* bagItem,
     } else if (bagNum == kFirstBag &&
                (EconomyLinks::Tutorial() || (save && !save->IsUsedFirstCardBag()))) {
         list = StartCards(kFirstBagRecord);
+        // Without its fixed set (logged) the first bag is an ordinary one.
+        if (list.empty())
+            StandardOutCardsList(*bagCfg, list);
         isShowRefresh = false;
         if (!EconomyLinks::Tutorial() && save)
             save->SetUsedFirstCardBag();

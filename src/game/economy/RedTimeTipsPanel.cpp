@@ -11,9 +11,9 @@ namespace emberdeck {
 namespace {
 constexpr ember::Vec2 kScreen{ember::Canvas::kReferenceWidth, ember::Canvas::kReferenceHeight};
 constexpr ember::Color kRed{0.86f, 0.06f, 0.04f, 0};
-// The red is a wide frame around the screen rather than a full fill, so the
-// table stays readable while it flashes; the flash peaks at full alpha.
-constexpr float kFrameWidth = 90;
+// A red veil over the screen; it peaks well below opaque so the table stays
+// readable while it flashes.
+constexpr float kPeakAlpha = 0.38f;
 constexpr int kFlashes = 3;
 }  // namespace
 
@@ -22,22 +22,18 @@ RedTimeTipsPanel::RedTimeTipsPanel() : ember::RectNode("RedTimeTipsPanel") {
     SetSize(kScreen);
     root = PanelKit::Rect(this, "root", {0, 0}, kScreen);
     root->SetPivot({0, 0});
-    img =
-        PanelKit::Img(root, "img", {kScreen.x / 2, kScreen.y / 2}, kScreen, ember::Color::Clear());
-    img->outlineColor = kRed;
-    img->outlineWidth = kFrameWidth;
+    img = PanelKit::Img(root, "img", {kScreen.x / 2, kScreen.y / 2}, kScreen, kRed);
     root->SetActive(false);
 }
 
 void RedTimeTipsPanel::Show() {
     root->SetActive(true);
     flash_.Kill();
-    img->outlineColor.a = 0;
+    img->color.a = 0;
     auto& tweens = ember::Engine::Ins->tweens;
-    auto alpha = [this](float a) { img->outlineColor.a = a; };
     flash_ = tweens.Sequence(this);
-    flash_.Append(tweens.Value(this, 0, 1, changeTime, alpha).SetEase(ember::Ease::Flash))
-        .Append(tweens.Value(this, 1, 0, changeTime, alpha).SetEase(ember::Ease::Flash))
+    flash_.Append(tweens.Fade(img, kPeakAlpha, changeTime).SetEase(ember::Ease::Flash))
+        .Append(tweens.Fade(img, 0, changeTime).SetEase(ember::Ease::Flash))
         .SetLoops(kFlashes)
         .OnComplete([this] { root->SetActive(false); });
 }

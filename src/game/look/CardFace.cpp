@@ -26,8 +26,8 @@ const Color kBackRim = Color::FromHex("#9C8AD0");
 const Color kBadgeRim = Color::FromHex("#FFFFFFE6");
 const Color kNumberOutline = Color::FromHex("#00000099");
 
-Image* AddImage(ember::Node* parent, const char* name, ember::Vec2 size, ember::Vec3 pos, Color color,
-                float corner = 0) {
+Image* AddImage(ember::Node* parent, const char* name, ember::Vec2 size, ember::Vec3 pos,
+                Color color, float corner = 0) {
     auto* img = parent->AddChild<Image>(name);
     img->SetSize(size);
     img->SetLocalPosition(pos);
@@ -37,7 +37,8 @@ Image* AddImage(ember::Node* parent, const char* name, ember::Vec2 size, ember::
     return img;
 }
 
-Text* AddText(ember::Node* parent, const char* name, ember::Vec2 size, float fontSize, Color color) {
+Text* AddText(ember::Node* parent, const char* name, ember::Vec2 size, float fontSize,
+              Color color) {
     auto* t = parent->AddChild<Text>(name);
     t->SetSize(size);
     t->fontSize = fontSize;
@@ -55,7 +56,8 @@ ember::RectNode* PixelHolder(ember::Node& card, const char* name) {
 }
 
 // A round badge with its number: white rim, colour disc, bold white digits.
-void AddBadge(ember::Node* face, const char* name, ember::Vec3 pos, Color color, Image*& bg, Text*& text) {
+void AddBadge(ember::Node* face, const char* name, ember::Vec3 pos, Color color, Image*& bg,
+              Text*& text) {
     bg = AddImage(face, name, {44, 44}, pos, color);
     bg->sprite = "UI/Circle";
     bg->outlineColor = kBadgeRim;
@@ -74,11 +76,13 @@ CardFaceParts CardFace::Build(ember::Node& card, std::function<void()> onKey) {
 
     // The shadow lies under everything and stays with the card face up or down.
     auto* shadowHolder = PixelHolder(card, "Shadow");
-    AddImage(shadowHolder, "Shadow", {kWidth, kHeight}, {3, -5, 0}, kShadow, kCorner + 2);
+    // Only its lower band: the face covers the rest, and a software frame need not blend it.
+    AddImage(shadowHolder, "Shadow", {kWidth, 2 * kCorner + 8}, {3, -kHalfH + kCorner - 1, 0}, kShadow, kCorner + 2);
 
     // The highlight outline of a drop target: a glowing rim just outside the card.
     auto* outline = PixelHolder(card, "OutLine");
-    Image* rim = AddImage(outline, "Rim", {kWidth + 18, kHeight + 18}, {}, Color{1, 0.84f, 0.29f, 0.22f}, kCorner + 8);
+    Image* rim = AddImage(outline, "Rim", {kWidth + 18, kHeight + 18}, {},
+                          Color{1, 0.84f, 0.29f, 0.22f}, kCorner + 8);
     rim->outlineColor = kHighlight;
     rim->outlineWidth = 6;
     outline->SetActive(false);
@@ -91,7 +95,8 @@ CardFaceParts CardFace::Build(ember::Node& card, std::function<void()> onKey) {
     faceHolder->SetActive(false);
     p.imageTrans = faceHolder;
 
-    AddImage(face, "NameBand", {kWidth - 2 * kBorderWidth - 6, 40}, {0, kHalfH - 28, 0}, kNameBand, 9);
+    AddImage(face, "NameBand", {kWidth - 2 * kBorderWidth - 6, 40}, {0, kHalfH - 28, 0}, kNameBand,
+             9);
     p.iconImage = AddImage(face, "Icon", {112, 112}, {0, -6, 0}, Color::White());
     p.borderImage = AddImage(face, "Border", {kWidth, kHeight}, {}, Color::Clear(), kCorner);
     p.borderImage->outlineColor = Color::FromHex("#8C7B65");
@@ -104,14 +109,16 @@ CardFaceParts CardFace::Build(ember::Node& card, std::function<void()> onKey) {
     p.nameOutLine = p.nameText;
 
     AddBadge(face, "Gold", {-56, -kHalfH + 26, 0}, Color::FromHex("#E9A70E"), p.goldBg, p.goldText);
-    AddBadge(face, "Blood", {0, -kHalfH + 26, 0}, Color::FromHex("#D94848"), p.bloodBg, p.bloodText);
+    AddBadge(face, "Blood", {0, -kHalfH + 26, 0}, Color::FromHex("#D94848"), p.bloodBg,
+             p.bloodText);
     AddBadge(face, "Food", {56, -kHalfH + 26, 0}, Color::FromHex("#5AA83C"), p.foodBg, p.foodText);
 
     // The back, shown while a new card flies in face down.
     auto* backHolder = PixelHolder(card, "Back");
     Image* back = AddImage(backHolder, "Image", {kWidth, kHeight}, {}, kBackColor, kCorner);
     back->raycastTarget = true;
-    Image* inner = AddImage(back, "Rim", {kWidth - 22, kHeight - 22}, {}, Color::Clear(), kCorner - 6);
+    Image* inner =
+        AddImage(back, "Rim", {kWidth - 22, kHeight - 22}, {}, Color::Clear(), kCorner - 6);
     inner->outlineColor = kBackRim;
     inner->outlineWidth = 3;
     Text* emblem = AddText(back, "Emblem", {120, 120}, 64, Color::White());
@@ -126,7 +133,8 @@ CardFaceParts CardFace::Build(ember::Node& card, std::function<void()> onKey) {
     // The progress bar above the card.
     auto* timer = PixelHolder(card, "Timer");
     AddImage(timer, "Bg", {kWidth - 12, 18}, {0, kHalfH + 16, 0}, Color::FromHex("#000000A6"), 9);
-    p.timeProImage = AddImage(timer, "Fill", {kWidth - 18, 12}, {0, kHalfH + 16, 0}, Color::FromHex("#7ED957"), 6);
+    p.timeProImage = AddImage(timer, "Fill", {kWidth - 18, 12}, {0, kHalfH + 16, 0},
+                              Color::FromHex("#7ED957"), 6);
     p.timeProImage->fillMethod = ember::FillMethod::Horizontal;
     p.timeProImage->fillAmount = 0;
     timer->SetActive(false);
@@ -149,7 +157,8 @@ CardFaceParts CardFace::Build(ember::Node& card, std::function<void()> onKey) {
 
     // The mark of a card in a fight, on its top right corner.
     auto* attackHolder = PixelHolder(card, "Attack");
-    Image* mark = AddImage(attackHolder, "Mark", {46, 46}, {kWidth / 2 - 6, kHalfH - 6, 0}, Color::FromHex("#C93A3A"));
+    Image* mark = AddImage(attackHolder, "Mark", {46, 46}, {kWidth / 2 - 6, kHalfH - 6, 0},
+                           Color::FromHex("#C93A3A"));
     mark->sprite = "UI/Circle";
     mark->outlineColor = kBadgeRim;
     mark->outlineWidth = 3;

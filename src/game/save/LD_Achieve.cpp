@@ -54,12 +54,12 @@ void LD_Achieve::SetAchieveMaxFinishAmount(int achieveId, int finishAmount) {
         return;
     if (finishAmount < killTenAmount)
         return;
+    // The marker says the report went out, so without a way to send it none is set.
     const std::string marker = LocalKeys::KillMonster10Event + std::to_string(achieveId);
-    if (m.store.HasKey(marker))
+    if (!m.links.killTenEvent || m.store.HasKey(marker))
         return;
     m.SetIntAndSave(marker, 1);
-    if (m.links.killTenEvent)
-        m.links.killTenEvent(achieveId);
+    m.links.killTenEvent(achieveId);
 }
 
 }  // namespace emberdeck

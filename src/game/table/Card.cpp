@@ -1,7 +1,7 @@
 // A card's look, its per-frame step and the stack structure changes made on it
 // (see Card.h).
-#include "game/look/CardPicture.h"
 #include "game/table/Card.h"
+#include "game/look/CardPicture.h"
 
 #include <algorithm>
 #include <string>
@@ -19,6 +19,7 @@
 #include "game/table/CardMesh.h"
 #include "game/table/ConstID.h"
 #include "game/table/GameConst.h"
+#include "game/table/GameMgr.h"
 #include "game/table/SpecialCardId.h"
 #include "game/table/StackSceneMgr.h"
 
@@ -32,7 +33,8 @@ ember::Vec3 ScaledInit(float s) {
 
 const SpecialLookInfo* LookOf(const CardCfg& cfg) {
     StackSceneMgr* mgr = StackSceneMgr::Ins;
-    if (!mgr) return nullptr;
+    if (!mgr)
+        return nullptr;
     if (cfg.cardType == CardType::Special) {
         if (cfg.id >= 0 && cfg.id < static_cast<int>(mgr->specialCardLookCfgs.size()))
             return &mgr->specialCardLookCfgs[cfg.id];
@@ -40,17 +42,23 @@ const SpecialLookInfo* LookOf(const CardCfg& cfg) {
         return nullptr;
     }
     for (const CardLookInfo& look : mgr->cardLookCfgs)
-        if (look.borderType == cfg.cardType) return &look;
+        if (look.borderType == cfg.cardType)
+            return &look;
     ember::Log::Error("异常");
     return nullptr;
 }
 
-void ShowBadge(ember::Image* bg, ember::Text* text, bool show, const std::string& sprite, int value) {
-    if (!bg) return;
+void ShowBadge(ember::Image* bg, ember::Text* text, bool show, const std::string& sprite,
+               int value) {
+    if (!bg)
+        return;
     bg->SetActive(show);
-    if (!show) return;
-    if (!sprite.empty()) bg->sprite = sprite;
-    if (text) text->text = std::to_string(value);
+    if (!show)
+        return;
+    if (!sprite.empty())
+        bg->sprite = sprite;
+    if (text)
+        text->text = std::to_string(value);
 }
 
 }  // namespace
@@ -59,7 +67,9 @@ Card::Card() : ember::Node("Card") {}
 
 Card::~Card() = default;
 
-int Card::Id() const { return cfg ? cfg->id : -1; }
+int Card::Id() const {
+    return cfg ? cfg->id : -1;
+}
 
 void Card::InitData(const CardCfg& cardCfg, const CardData* data) {
     if (data) {
@@ -71,7 +81,8 @@ void Card::InitData(const CardCfg& cardCfg, const CardData* data) {
         provideFood = data->provideFood;
         diePersonId = data->diePersonId;
         if (data->lowMadeCfgId > 0)
-            doneActionList.push_back({CardAction::ManLowMade, data->lowMadeCfgId, data->lowRemainAmount});
+            doneActionList.push_back(
+                {CardAction::ManLowMade, data->lowMadeCfgId, data->lowRemainAmount});
     } else {
         goldAmount = 0;
         blood = cardCfg.Blood;
@@ -81,7 +92,8 @@ void Card::InitData(const CardCfg& cardCfg, const CardData* data) {
 }
 
 void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData) {
-    if (!cardCfg) return;
+    if (!cardCfg)
+        return;
     InitData(*cardCfg, cardData);
     cfg = std::move(cardCfg);
     const CardCfg& c = *cfg;
@@ -97,11 +109,13 @@ void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData
             nameText->color = look->nameColor;
             ember::Color outline = look->nameColor;
             outline.a = 0.5f;
-            if (nameOutLine) nameOutLine->outlineColor = outline;
+            if (nameOutLine)
+                nameOutLine->outlineColor = outline;
         }
     }
     if (borderImage && look) {
-        if (!look->borerSprite.empty()) borderImage->sprite = look->borerSprite;
+        if (!look->borerSprite.empty())
+            borderImage->sprite = look->borerSprite;
         borderImage->outlineColor = look->borderColor;
     }
     if (iconImage) {
@@ -120,36 +134,46 @@ void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData
     Action_AnimalJump(c);
     Action_AnimalAutoMade(c);
     StackSceneMgr* mgr = StackSceneMgr::Ins;
-    if (mgr && mgr->hooks.monsterMoveNearPerson) mgr->hooks.monsterMoveNearPerson(this);
+    if (mgr && mgr->hooks.monsterMoveNearPerson)
+        mgr->hooks.monsterMoveNearPerson(this);
     Action_MarketSell(c);
-    if (mgr && mgr->hooks.attackLockedEnemyList) mgr->hooks.attackLockedEnemyList(this);
+    if (mgr && mgr->hooks.attackLockedEnemyList)
+        mgr->hooks.attackLockedEnemyList(this);
     if (mgr && mgr->hooks.monsterDoorDoAction)
         mgr->hooks.monsterDoorDoAction(this, GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 1);
 }
 
 void Card::ShowCardUI() {
-    if (imageTrans) imageTrans->SetActive(true);
-    if (backObj) backObj->SetActive(false);
+    if (imageTrans)
+        imageTrans->SetActive(true);
+    if (backObj)
+        backObj->SetActive(false);
 }
 
 void Card::ShowCardBack() {
-    if (imageTrans) imageTrans->SetActive(false);
-    if (backObj) backObj->SetActive(true);
+    if (imageTrans)
+        imageTrans->SetActive(false);
+    if (backObj)
+        backObj->SetActive(true);
 }
 
 void Card::UpdateProvideFood(int food) {
     provideFood = food;
-    if (foodText) foodText->text = std::to_string(food);
+    if (foodText)
+        foodText->text = std::to_string(food);
 }
 
 void Card::UpdateGoldAmount(int newGoldAmount) {
     goldAmount = newGoldAmount;
-    if (goldText) goldText->text = std::to_string(newGoldAmount);
+    if (goldText)
+        goldText->text = std::to_string(newGoldAmount);
 }
 
 void Card::UpdateBloodText() {
-    if (bloodBg) bloodBg->SetActive(blood > 0);
-    if (bloodText) bloodText->text = std::to_string(blood);
+    if (bloodBg)
+        bloodBg->SetActive(blood > 0);
+    if (bloodText)
+        bloodText->text = std::to_string(blood);
 }
 
 namespace {
@@ -157,7 +181,8 @@ namespace {
 ember::Vec3 WorldOf(const ember::Node* n, const Card::CanvasFrame& f) {
     if (f.canvas && n->Parent() == f.canvas) {
         const ember::Vec3 l = n->LocalPosition();
-        return {f.origin.x + l.x * f.scale.x, f.origin.y + l.y * f.scale.y, f.origin.z + l.z * f.scale.z};
+        return {f.origin.x + l.x * f.scale.x, f.origin.y + l.y * f.scale.y,
+                f.origin.z + l.z * f.scale.z};
     }
     return n->Position();
 }
@@ -174,16 +199,20 @@ void SetWorld(ember::Node* n, ember::Vec3 w, const Card::CanvasFrame& f) {
 
 void Card::Step(float deltaTime, const CanvasFrame& frame) {
     StackSceneMgr* mgr = StackSceneMgr::Ins;
-    if (!mgr) return;
+    if (!mgr)
+        return;
     // Stacked cards stop gliding while people eat, so food can fly out of stacks.
     Card* parent = mgr->isEatingFood ? nullptr : parentCard.Get();
-    if (!parent && isMoving) return;
+    if (!parent && isMoving)
+        return;
     ember::Vec3 pos = WorldOf(this, frame);
     bool moved = false;
     if (parent) {
         const float lifted = GameConst::cardInitScale.x * GameConst::cardDownSize;
-        if (LocalScale().x > lifted) SetLocalScale(ScaledInit(GameConst::cardDownSize));
-        constexpr float step = GameConst::offsetY * GameConst::cardInitScale.y * GameConst::uiRootScale;
+        if (LocalScale().x > lifted)
+            SetLocalScale(ScaledInit(GameConst::cardDownSize));
+        constexpr float step =
+            GameConst::offsetY * GameConst::cardInitScale.y * GameConst::uiRootScale;
         const ember::Vec3 target = WorldOf(parent, frame) + ember::Vec3{0, step, 0};
         const float t = std::clamp(deltaTime * mgr->cardFollowParentSpeed, 0.0f, 1.0f);
         const ember::Vec3 d = target - pos;
@@ -193,12 +222,23 @@ void Card::Step(float deltaTime, const CanvasFrame& frame) {
             moved = true;
         }
     }
-    if (!isMoving) moved |= CardLogic::ClampIntoRegion(pos);
-    if (moved) SetWorld(this, pos, frame);
+    if (!isMoving)
+        moved |= CardLogic::ClampIntoRegion(pos);
+    if (moved)
+        SetWorld(this, pos, frame);
 }
 
 void Card::OnDestroy() {
-    if (cardRigBody && ember::Engine::Ins) ember::Engine::Ins->physics.DestroyBody(cardRigBody);
+    // A card destroyed while held never hears its release: let go of it here, or no
+    // card could be picked up again.
+    if (isMoving) {
+        isMoving = false;
+        if (GameMgr::Ins) GameMgr::Ins->isSelectingCard = false;
+        HideAllLineBorder();
+        ClearWillStackRootCardList();
+    }
+    if (cardRigBody && ember::Engine::Ins)
+        ember::Engine::Ins->physics.DestroyBody(cardRigBody);
     cardRigBody = cardCollider = nullptr;
 }
 
@@ -208,25 +248,29 @@ void Card::OnDestroy() {
 
 void Card::CutToGroupCard() {
     Card* root = groupCard.Get();
-    if (!root) return;  // a root or a lone card: the whole stack is taken
+    if (!root)
+        return;  // a root or a lone card: the whole stack is taken
     auto& list = root->childCardsList;
     auto it = std::find(list.begin(), list.end(), ember::Ref<Card>(this));
     if (it == list.end()) {
         ember::Log::Error("异常");
         return;
     }
-    for (auto above = it + 1; above != list.end(); ++above) childCardsList.push_back(*above);
+    for (auto above = it + 1; above != list.end(); ++above)
+        childCardsList.push_back(*above);
     const int k = static_cast<int>(childCardsList.size());
     CardLogic::ChangeCardColliderSize(cardCollider, k);
     RemoveParentsChildrenWhenCut(root, k + 1);
     groupCard.Reset();
     parentCard.Reset();
     for (auto& c : childCardsList)
-        if (c) c->groupCard = this;
+        if (c)
+            c->groupCard = this;
 }
 
 void Card::RemoveParentsChildrenWhenCut(Card* rootCard, int removeAmount) {
-    if (!rootCard) return;
+    if (!rootCard)
+        return;
     auto& list = rootCard->childCardsList;
     const int keep = std::max(0, static_cast<int>(list.size()) - removeAmount);
     list.resize(keep);
@@ -243,10 +287,12 @@ void Card::SetAsLastCard(Card* parent) {
 }
 
 void Card::ParentsAppendChild(Card* rootCard) {
-    if (!rootCard) return;
+    if (!rootCard)
+        return;
     groupCard = rootCard;
     for (auto& c : childCardsList)
-        if (c) c->groupCard = rootCard;
+        if (c)
+            c->groupCard = rootCard;
     rootCard->childCardsList.push_back(this);
     rootCard->childCardsList.insert(rootCard->childCardsList.end(), childCardsList.begin(),
                                     childCardsList.end());
@@ -257,12 +303,14 @@ void Card::ParentsAppendChild(Card* rootCard) {
 }
 
 void Card::DisablePhysicsBox() {
-    if (cardCollider) cardCollider->enabled = false;
+    if (cardCollider)
+        cardCollider->enabled = false;
 }
 
 void Card::RecoverPhysicsBox() {
     kinematic_ = false;
-    if (cardCollider) cardCollider->enabled = true;
+    if (cardCollider)
+        cardCollider->enabled = true;
     ApplyContactMode();
     ember::Vec3 p = Position();
     p.z = 0;
@@ -275,7 +323,8 @@ void Card::JustSetKinematic() {
 }
 
 void Card::ApplyContactMode() {
-    if (!cardCollider) return;
+    if (!cardCollider)
+        return;
     const bool crowded = CardLifeLogic::Ins && CardLifeLogic::Ins->IsCrowded();
     cardCollider->isTrigger = kinematic_ || crowded;
 }
@@ -283,19 +332,23 @@ void Card::ApplyContactMode() {
 void Card::SetGroupScale(float scale) {
     SetLocalScale(ScaledInit(scale));
     for (auto& c : childCardsList)
-        if (c) c->SetLocalScale(ScaledInit(scale));
+        if (c)
+            c->SetLocalScale(ScaledInit(scale));
 }
 
 void Card::SetCurGroupCardsAtFront(Card* root) {
-    if (!root) return;
+    if (!root)
+        return;
     root->SetAsLastSibling();
     for (auto& c : root->childCardsList)
-        if (c) c->SetAsLastSibling();
+        if (c)
+            c->SetAsLastSibling();
 }
 
 void Card::LimitGroupCardPos() {
     for (auto& c : childCardsList)
-        if (c) CardLogic::LimitCardPos(c.Get());
+        if (c)
+            CardLogic::LimitCardPos(c.Get());
     CardLogic::LimitCardPos(this);
 }
 

@@ -50,8 +50,8 @@ public:
     ember::Node* outLineObj = nullptr;      // highlight outline of a drop target
     ember::Canvas* canvas = nullptr;
     ember::RectNode* smallRegionTrans = nullptr;  // tested against the HUD buttons
-    ember::Body* cardRigBody = nullptr;     // the card's body on the layer "Card"
-    ember::Body* cardCollider = nullptr;    // its box (the same body: our bodies are boxes)
+    ember::Body* cardRigBody = nullptr;           // the card's body on the layer "Card"
+    ember::Body* cardCollider = nullptr;          // its box (the same body: our bodies are boxes)
     ember::Node* timerRoot = nullptr;
     ember::Image* timeProImage = nullptr;
     ember::Node* baoXiangKeyBtn = nullptr;

@@ -18,14 +18,19 @@ namespace emberdeck {
 
 namespace {
 
-CardType TypeOf(const Card* c) { return c && c->cfg ? c->cfg->cardType : CardType::Unknow; }
+CardType TypeOf(const Card* c) {
+    return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
+}
 
-TableHooks* Hooks() { return StackSceneMgr::Ins ? &StackSceneMgr::Ins->hooks : nullptr; }
+TableHooks* Hooks() {
+    return StackSceneMgr::Ins ? &StackSceneMgr::Ins->hooks : nullptr;
+}
 
 template <class Fn, class... Args>
 void CallHook(Fn TableHooks::*hook, Args&&... args) {
     TableHooks* h = Hooks();
-    if (h && h->*hook) (h->*hook)(std::forward<Args>(args)...);
+    if (h && h->*hook)
+        (h->*hook)(std::forward<Args>(args)...);
 }
 
 // A hand-over that is not there takes nothing over.
@@ -36,35 +41,50 @@ bool TakesOver(Fn TableHooks::*hook, Args&&... args) {
 }
 
 void PlaySound(AudioIndex index) {
-    if (BaseAudioMgr::ins) BaseAudioMgr::ins->Play(index);
+    if (BaseAudioMgr::ins)
+        BaseAudioMgr::ins->Play(index);
 }
 
-float RealNow() { return static_cast<float>(ember::Engine::Ins->clock.RealTime()); }
+float RealNow() {
+    return static_cast<float>(ember::Engine::Ins->clock.RealTime());
+}
 
-ember::Vec3 Lifted(ember::Vec3 p) { return {p.x, p.y, GameConst::clickZ * GameConst::uiRootScale}; }
+ember::Vec3 Lifted(ember::Vec3 p) {
+    return {p.x, p.y, GameConst::clickZ * GameConst::uiRootScale};
+}
 
 }  // namespace
 
 bool Card::IsDisableMove() const {
-    if (TypeOf(this) == CardType::Monster || Id() == SpecialCardId::MonsterDoor) return true;
+    if (TypeOf(this) == CardType::Monster || Id() == SpecialCardId::MonsterDoor)
+        return true;
     for (auto& e : enemyList)
-        if (e) return true;
-    return doingAction == CardAction::PersonAttackAnimal || doingAction == CardAction::AnimalHitByPerson;
+        if (e)
+            return true;
+    return doingAction == CardAction::PersonAttackAnimal ||
+           doingAction == CardAction::AnimalHitByPerson;
 }
 
-void Card::AddWillStackRootCardList(Card* rootCard) { willStackRootCardList.emplace_back(rootCard); }
+void Card::AddWillStackRootCardList(Card* rootCard) {
+    willStackRootCardList.emplace_back(rootCard);
+}
 
-void Card::ClearWillStackRootCardList() { willStackRootCardList.clear(); }
+void Card::ClearWillStackRootCardList() {
+    willStackRootCardList.clear();
+}
 
 void Card::ShowOutLine(bool isShow) {
     if (isShow) {
         Card* top = CardLogic::GetLastChildCard(CardLogic::GetRootCard(this));
-        if (top && top->outLineObj) top->outLineObj->SetActive(true);
+        if (top && top->outLineObj)
+            top->outLineObj->SetActive(true);
         return;
     }
-    if (outLineObj) outLineObj->SetActive(false);
+    if (outLineObj)
+        outLineObj->SetActive(false);
     for (auto& c : childCardsList)
-        if (c && c->outLineObj) c->outLineObj->SetActive(false);
+        if (c && c->outLineObj)
+            c->outLineObj->SetActive(false);
 }
 
 void Card::HideAllLineBorder() {
@@ -79,42 +99,61 @@ void Card::HideAllLineBorder() {
 
 void Card::PlayClickDownAudio() {
     switch (TypeOf(this)) {
-        case CardType::Person: PlaySound(AudioIndex::PersonCardDown); break;
+        case CardType::Person:
+            PlaySound(AudioIndex::PersonCardDown);
+            break;
         case CardType::Buildings:
-        case CardType::BaseRes: PlaySound(AudioIndex::BaseResBuildDown); break;
-        case CardType::Idea: PlaySound(AudioIndex::IdeaCardDown); break;
-        default: PlaySound(AudioIndex::OtherCardDown); break;
+        case CardType::BaseRes:
+            PlaySound(AudioIndex::BaseResBuildDown);
+            break;
+        case CardType::Idea:
+            PlaySound(AudioIndex::IdeaCardDown);
+            break;
+        default:
+            PlaySound(AudioIndex::OtherCardDown);
+            break;
     }
 }
 
 void Card::PlayCardUpEmptyAudio() {
     switch (TypeOf(this)) {
-        case CardType::Person: PlaySound(AudioIndex::PersonCardEmpty); break;
+        case CardType::Person:
+            PlaySound(AudioIndex::PersonCardEmpty);
+            break;
         case CardType::Buildings:
-        case CardType::BaseRes: PlaySound(AudioIndex::BaseResBuildEmpty); break;
-        case CardType::Idea: PlaySound(AudioIndex::IdeaCardEmpty); break;
-        default: PlaySound(AudioIndex::OtherCardEmpty); break;
+        case CardType::BaseRes:
+            PlaySound(AudioIndex::BaseResBuildEmpty);
+            break;
+        case CardType::Idea:
+            PlaySound(AudioIndex::IdeaCardEmpty);
+            break;
+        default:
+            PlaySound(AudioIndex::OtherCardEmpty);
+            break;
     }
 }
 
 void Card::StopClickDownRootAction() {
     Card* src = clickDownGroupCard.Get();
     // The market keeps selling what is left on it.
-    if (!src || src->Id() == SpecialCardId::Market) return;
+    if (!src || src->Id() == SpecialCardId::Market)
+        return;
     StopRootAction(src);
     src->isSelfPause = false;
 }
 
 void Card::BreakAnimalFromHouse() {
     if (childCardsList.empty()) {
-        if (TypeOf(this) == CardType::Animal) ResetAnimalAutoState(this);
+        if (TypeOf(this) == CardType::Animal)
+            ResetAnimalAutoState(this);
     } else if (CardLogic::IsGroup(this, CardType::Animal)) {
         // Animals never stay piled on each other.
         LimitGroupCardPos();
         CardLogic::JustBreakGroup(this);
     }
     Card* src = clickDownGroupCard.Get();
-    if (src && TypeOf(src) == CardType::Animal && CardLogic::IsSingleCard(src)) ResetAnimalAutoState(src);
+    if (src && TypeOf(src) == CardType::Animal && CardLogic::IsSingleCard(src))
+        ResetAnimalAutoState(src);
 }
 
 // ---------------------------------------------------------------------------
@@ -124,21 +163,27 @@ void Card::BreakAnimalFromHouse() {
 void Card::OnPointerDown(const ember::PointerEvent&) {
     GameMgr* gm = GameMgr::Ins;
     StackSceneMgr* scene = StackSceneMgr::Ins;
-    if (!gm || !scene || IsDestroyed()) return;
+    if (!gm || !scene || IsDestroyed())
+        return;
     pressTaken_ = false;
     const float now = RealNow();
-    if (gm->isSelectingCard || !(now - gm->lastClickCardTime > GameConst::ClickCardSpaceTime)) return;
+    if (gm->isSelectingCard || !(now - gm->lastClickCardTime > GameConst::ClickCardSpaceTime))
+        return;
     gm->lastClickCardTime = now;
     clickDownGroupCard.Reset();
-    if (IsDisableMove()) return;
+    if (IsDisableMove())
+        return;
 
-    if (TypeOf(this) == CardType::Animal) StopAnimalJump();
+    if (TypeOf(this) == CardType::Animal)
+        StopAnimalJump();
     pressTaken_ = true;
     isMoving = true;
     gm->isSelectingCard = true;
     PlayClickDownAudio();
-    if (Card* root = groupCard.Get()) clickDownGroupCard = root;
-    if (cfg) CallHook(&TableHooks::cardInfoShow, *cfg);
+    if (Card* root = groupCard.Get())
+        clickDownGroupCard = root;
+    if (cfg)
+        CallHook(&TableHooks::cardInfoShow, *cfg);
     CutToGroupCard();
     SetCurGroupCardsAtFront(this);
     DisablePhysicsBox();
@@ -150,13 +195,15 @@ void Card::OnPointerDown(const ember::PointerEvent&) {
         SetPosition(Lifted(Position()));
     }
     scene->FindCanStackCardsGroup(this);
-    if (Card* src = clickDownGroupCard.Get()) src->isSelfPause = true;
+    if (Card* src = clickDownGroupCard.Get())
+        src->isSelfPause = true;
     SetGroupScale(GameConst::cardDownSize);
 }
 
 void Card::OnDrag(const ember::PointerEvent&) {
     GameMgr* gm = GameMgr::Ins;
-    if (!gm || !gm->isSelectingCard || !pressTaken_ || IsDisableMove()) return;
+    if (!gm || !gm->isSelectingCard || !pressTaken_ || IsDisableMove())
+        return;
     ember::Vec3 hit;
     if (CardLogic::GetClickConstPlaneInfo("ConstPlane", nullptr, hit))
         SetPosition(Lifted(hit - beginMovePos + beginDownCardPos));
@@ -180,7 +227,8 @@ void Card::OnDrag(const ember::PointerEvent&) {
 
 void Card::OnPointerUp(const ember::PointerEvent&) {
     GameMgr* gm = GameMgr::Ins;
-    if (!gm || IsDestroyed()) return;
+    if (!gm || IsDestroyed())
+        return;
     CallHook(&TableHooks::disableSellAnimator);
     CallHook(&TableHooks::disableAllCardBagAnimators);
     const bool wasTaken = pressTaken_;
@@ -209,7 +257,8 @@ void Card::OnPointerUp(const ember::PointerEvent&) {
         bool isCanBuy = false;
         if (TakesOver(&TableHooks::tryBuyCardBag, this, isCanBuy)) {
             // A gold box on a bag it cannot buy goes back onto the table.
-            if (!isCanBuy && !IsDestroyed()) CardLogic::LimitCardPos(this);
+            if (!isCanBuy && !IsDestroyed())
+                CardLogic::LimitCardPos(this);
             StopClickDownRootAction();
             clickDownGroupCard.Reset();
             return;
@@ -218,15 +267,20 @@ void Card::OnPointerUp(const ember::PointerEvent&) {
         CardLogic::LimitCardPos(this);
         StopClickDownRootAction();
     } else if (!MyCollisions()) {
-        if (IsDestroyed()) return;
+        if (IsDestroyed())
+            return;
         BreakAnimalFromHouse();
-        if (Id() != SpecialCardId::Market && doingAction == CardAction::Idle) DoCardStackAction(this);
-        if (IsDestroyed()) return;
+        if (Id() != SpecialCardId::Market && doingAction == CardAction::Idle)
+            DoCardStackAction(this);
+        if (IsDestroyed())
+            return;
         Card* src = clickDownGroupCard.Get();
-        if (src && src->Id() == SpecialCardId::Market) src->isSelfPause = false;
+        if (src && src->Id() == SpecialCardId::Market)
+            src->isSelfPause = false;
         CardLogic::LimitCardPos(this);
     }
-    if (IsDestroyed()) return;
+    if (IsDestroyed())
+        return;
 
     ClearWillStackRootCardList();
     SetCurGroupCardsAtFront(this);
@@ -235,7 +289,8 @@ void Card::OnPointerUp(const ember::PointerEvent&) {
         StopRootAction(this);
         isSelfPause = false;
         doingAction = CardAction::Idle;
-        if (cardsRoot && Parent() != cardsRoot) SetParent(cardsRoot, true);
+        if (cardsRoot && Parent() != cardsRoot)
+            SetParent(cardsRoot, true);
         SetLocalScale(GameConst::cardInitScale);
     }
 }
@@ -253,23 +308,29 @@ bool Card::MyCollisions() {
         size = cardCollider->BoxSize();
     }
     const ember::Vec3 s = LocalScale();
-    const ember::Vec2 half{GameConst::uiRootScale * s.x * size.x / 2, GameConst::uiRootScale * s.y * size.y / 2};
-    std::vector<ember::Body*> found = e.physics.OverlapBox({center.x, center.y}, half, ember::LayerBit("Card"));
+    const ember::Vec2 half{GameConst::uiRootScale * s.x * size.x / 2,
+                           GameConst::uiRootScale * s.y * size.y / 2};
+    std::vector<ember::Body*> found =
+        e.physics.OverlapBox({center.x, center.y}, half, ember::LayerBit("Card"));
     std::vector<ember::Ref<Card>> under;
     for (ember::Body* b : found)
-        if (auto* o = dynamic_cast<Card*>(b->Owner()); o && o != this) under.emplace_back(o);
+        if (auto* o = dynamic_cast<Card*>(b->Owner()); o && o != this)
+            under.emplace_back(o);
 
     for (auto& ref : under) {
         Card* o = ref.Get();
-        if (!o) continue;
-        if (std::find(willStackRootCardList.begin(), willStackRootCardList.end(), ref) != willStackRootCardList.end()) {
+        if (!o)
+            continue;
+        if (std::find(willStackRootCardList.begin(), willStackRootCardList.end(), ref) !=
+            willStackRootCardList.end()) {
             PlaySound(AudioIndex::StackInGroup);
             MoveToOtherCard(o);
             return true;
         }
         if (TakesOver(&TableHooks::tryAttackAnimal, this, o) ||
             TakesOver(&TableHooks::movePersonGroupToMonster, this, o)) {
-            if (o != clickDownGroupCard.Get()) StopClickDownRootAction();
+            if (o != clickDownGroupCard.Get())
+                StopClickDownRootAction();
             return true;
         }
     }
@@ -279,13 +340,17 @@ bool Card::MyCollisions() {
 }
 
 void Card::MoveToOtherCard(Card* otherCard) {
-    if (!otherCard) return;
-    if (Action_CombineDestroyCreateNew(this, otherCard)) return;
+    if (!otherCard)
+        return;
+    if (Action_CombineDestroyCreateNew(this, otherCard))
+        return;
     if (TakesOver(&TableHooks::travelShopBuyCard, this, otherCard) ||
         TakesOver(&TableHooks::recoverLife, this, otherCard))
         return;
-    if (TypeOf(this) == CardType::Animal) StopAnimalJump();
-    if (TypeOf(otherCard) == CardType::Animal) otherCard->StopAnimalJump();
+    if (TypeOf(this) == CardType::Animal)
+        StopAnimalJump();
+    if (TypeOf(otherCard) == CardType::Animal)
+        otherCard->StopAnimalJump();
 
     Card* last = CardLogic::GetLastChildCard(otherCard);
     DisablePhysicsBox();
@@ -298,18 +363,22 @@ void Card::MoveToOtherCard(Card* otherCard) {
         .SetEase(ember::Ease::OutQuad)
         .OnComplete([self, target] {
             Card* c = self.Get();
-            if (!c) return;
-            if (c->cardsRoot) c->SetParent(c->cardsRoot, true);
+            if (!c)
+                return;
+            if (c->cardsRoot)
+                c->SetParent(c->cardsRoot, true);
             c->SetLocalRotation({});
             c->SetLocalScale(GameConst::cardInitScale);
             Card* o = target.Get();
-            if (o) c->SetCurGroupCardsAtFront(o);
+            if (o)
+                c->SetCurGroupCardsAtFront(o);
             if (o && o == c->clickDownGroupCard.Get()) {
                 // Back onto the stack they came from: its work goes on where it was.
                 o->isSelfPause = false;
             } else {
                 c->StopClickDownRootAction();
-                if (o) c->DoCardStackAction(o);
+                if (o)
+                    c->DoCardStackAction(o);
             }
             c->clickDownGroupCard.Reset();
         });

@@ -25,28 +25,35 @@ CardLifeLogic* CardLifeLogic::Ins = nullptr;
 
 namespace {
 
-TableHooks* Hooks() { return StackSceneMgr::Ins ? &StackSceneMgr::Ins->hooks : nullptr; }
+TableHooks* Hooks() {
+    return StackSceneMgr::Ins ? &StackSceneMgr::Ins->hooks : nullptr;
+}
 
 template <class Fn, class... Args>
 void CallHook(Fn TableHooks::*hook, Args&&... args) {
     TableHooks* h = Hooks();
-    if (h && h->*hook) (h->*hook)(std::forward<Args>(args)...);
+    if (h && h->*hook)
+        (h->*hook)(std::forward<Args>(args)...);
 }
 
 }  // namespace
 
-CardLifeLogic::CardLifeLogic(ember::Engine& engine, ember::Node* root) : cardsRoot(root), engine_(engine) {
+CardLifeLogic::CardLifeLogic(ember::Engine& engine, ember::Node* root)
+    : cardsRoot(root), engine_(engine) {
     Ins = this;
 }
 
 CardLifeLogic::~CardLifeLogic() {
-    if (Ins == this) Ins = nullptr;
+    if (Ins == this)
+        Ins = nullptr;
 }
 
-Card* CardLifeLogic::New(ember::Vec3 initPos, int cardId, const CardData* cardData, bool isFromLocalCache) {
+Card* CardLifeLogic::New(ember::Vec3 initPos, int cardId, const CardData* cardData,
+                         bool isFromLocalCache) {
     std::shared_ptr<const CardCfg> cfg;
     if (cardId != SpecialCardId::Gold) {
-        if (CfgMgr::Instance) cfg = CfgMgr::Instance->Get<CardCfg>(CfgType::Card, cardId);
+        if (CfgMgr::Instance)
+            cfg = CfgMgr::Instance->Get<CardCfg>(CfgType::Card, cardId);
         if (!cfg) {
             // A configuration fault: the id names no card; nothing is made.
             ember::Log::Error("CardLifeLogic.New: card id " + std::to_string(cardId) +
@@ -54,7 +61,8 @@ Card* CardLifeLogic::New(ember::Vec3 initPos, int cardId, const CardData* cardDa
             return nullptr;
         }
     }
-    if (!isFromLocalCache && BaseAudioMgr::ins) BaseAudioMgr::ins->Play(AudioIndex::CreateCard);
+    if (!isFromLocalCache && BaseAudioMgr::ins)
+        BaseAudioMgr::ins->Play(AudioIndex::CreateCard);
     if (cardId == SpecialCardId::Gold) {
         // Gold is a number, not a card.
         CardLogic::AddGoldAmount(1, false);
@@ -73,38 +81,47 @@ Card* CardLifeLogic::New(ember::Vec3 initPos, int cardId, const CardData* cardDa
     card->SetName(std::to_string(cardId));
     card->Show(cfg, cardData);
 
-    if (cardId == SpecialCardId::GoldBox) goldBoxCard = card;
+    if (cardId == SpecialCardId::GoldBox)
+        goldBoxCard = card;
     CountData(*cfg, true);
     cardsList.push_back(card);
     UpdateCrowding();
     card->ApplyContactMode();
     EventClass::OnUpdateCard.Invoke();
-    if (LocalDataMgr::Ins) LocalDataMgr::Ins->baiKeHasCard.Append(cardId);
+    if (LocalDataMgr::Ins)
+        LocalDataMgr::Ins->baiKeHasCard.Append(cardId);
 
     CallHook(&TableHooks::taskGotNewCard, cardId);
     CallHook(&TableHooks::taskOnlineHaveIdCard, cardId);
     CallHook(&TableHooks::taskOnlineHaveTypeCard, cardId);
     CallHook(&TableHooks::achieveOnlineHaveIdCard, cardId);
     CallHook(&TableHooks::achieveOnlineHaveCardAmount, LiveCardCount());
-    if (cardId == SpecialCardId::Boss) CallHook(&TableHooks::analyticsCreateBoss);
+    if (cardId == SpecialCardId::Boss)
+        CallHook(&TableHooks::analyticsCreateBoss);
     return card;
 }
 
 void CardLifeLogic::JustDestroyACard(Card* card) {
-    if (!card || card->IsDestroyed()) return;
+    if (!card || card->IsDestroyed())
+        return;
     auto it = std::find(cardsList.begin(), cardsList.end(), card);
-    if (it != cardsList.end()) cardsList.erase(it);
+    if (it != cardsList.end())
+        cardsList.erase(it);
     UpdateCrowding();
     EventClass::OnUpdateCard.Invoke();
-    if (card->cfg) CountData(*card->cfg, false);
-    if (GameDataMgr::Ins && GameDataMgr::Ins->lockedPerson == card) GameDataMgr::Ins->lockedPerson.Reset();
+    if (card->cfg)
+        CountData(*card->cfg, false);
+    if (GameDataMgr::Ins && GameDataMgr::Ins->lockedPerson == card)
+        GameDataMgr::Ins->lockedPerson.Reset();
 
     for (auto& enemyRef : card->enemyList) {
         Card* e = enemyRef.Get();
-        if (!e) continue;
+        if (!e)
+            continue;
         std::erase_if(e->enemyList, [card](const ember::Ref<Card>& r) { return !r || r == card; });
         if (e->enemyList.empty()) {
-            if (e->attackIcon) e->attackIcon->SetActive(false);
+            if (e->attackIcon)
+                e->attackIcon->SetActive(false);
             e->RecoverPhysicsBox();
             if (e->cfg && e->cfg->cardType == CardType::Monster)
                 CallHook(&TableHooks::monsterMoveNearPerson, e);
@@ -115,27 +132,32 @@ void CardLifeLogic::JustDestroyACard(Card* card) {
     // go down with it.
     std::vector<Card*> riders;
     for (ember::Node* child : card->Children())
-        if (auto* c = dynamic_cast<Card*>(child)) riders.push_back(c);
-    for (Card* c : riders) c->SetParent(cardsRoot, true);
+        if (auto* c = dynamic_cast<Card*>(child))
+            riders.push_back(c);
+    for (Card* c : riders)
+        c->SetParent(cardsRoot, true);
 
     engine_.world.Destroy(card);
 }
 
 void CardLifeLogic::CountData(const CardCfg& cfg, bool isAdd) {
     GameDataMgr* data = GameDataMgr::Ins;
-    if (!data) return;
+    if (!data)
+        return;
     const int s = isAdd ? 1 : -1;
     data->AddCardsAmount(s);
     if (cfg.cardType == CardType::Person || cfg.id == SpecialCardId::Baby)
         data->AddPersonAmount(s, cfg.CostFood * s);
     if (cfg.id == SpecialCardId::FaZhen || cfg.id == SpecialCardId::BigFaZhen)
         data->AddCardLimitAmount(cfg.Priority * s);
-    if (cfg.cardType == CardType::Food && cfg.ProvideFood >= 1) data->AddFoodAmount(cfg.ProvideFood * s);
+    if (cfg.cardType == CardType::Food && cfg.ProvideFood >= 1)
+        data->AddFoodAmount(cfg.ProvideFood * s);
     if (cfg.cardType == CardType::Idea) {
         LocalDataMgr* local = LocalDataMgr::Ins;
         // The record decides: a destroyed idea card never forgets its idea.
         if (!local || !local->ideasData.IsGotIdea(cfg.id)) {
-            if (local) local->ideasData.AppendIdea(cfg.id);
+            if (local)
+                local->ideasData.AppendIdea(cfg.id);
             if (CfgMgr::Instance && CfgMgr::Instance->cardTreeCfgDic.ContainsKey(cfg.Priority))
                 EventClass::OnUnlockTreeCard.Invoke(cfg.Priority);
             CallHook(&TableHooks::taskCountGotIdeas);
@@ -143,18 +165,23 @@ void CardLifeLogic::CountData(const CardCfg& cfg, bool isAdd) {
     }
 }
 
-void CardLifeLogic::DestroyACardSelf(Card* card) { BreakACardFromGroup(card, true, true, nullptr); }
+void CardLifeLogic::DestroyACardSelf(Card* card) {
+    BreakACardFromGroup(card, true, true, nullptr);
+}
 
 void CardLifeLogic::BreakACardFromGroup(Card* breakCard, bool isNeedStopRootAction, bool isDestroy,
                                         std::function<void()> call) {
-    if (!breakCard || breakCard->IsDestroyed()) return;
+    if (!breakCard || breakCard->IsDestroyed())
+        return;
     if (Card* root = breakCard->groupCard.Get()) {
-        if (isNeedStopRootAction) root->StopRootAction(root);
+        if (isNeedStopRootAction)
+            root->StopRootAction(root);
         auto& list = root->childCardsList;
         std::erase_if(list, [breakCard](const ember::Ref<Card>& r) { return r == breakCard; });
         ResetGroupCards(root);
     } else {
-        if (isNeedStopRootAction) breakCard->StopRootAction(breakCard);
+        if (isNeedStopRootAction)
+            breakCard->StopRootAction(breakCard);
         auto& list = breakCard->childCardsList;
         std::erase_if(list, [](const ember::Ref<Card>& r) { return !r; });
         if (!list.empty()) {
@@ -179,17 +206,20 @@ void CardLifeLogic::BreakACardFromGroup(Card* breakCard, bool isNeedStopRootActi
     breakCard->DisablePhysicsBox();
     ember::Vec3 to = GetCardLeftOrRightNearPos(breakCard->Position());
     auto tween = engine_.tweens.Move(breakCard, to, 0.1f).SetEase(ember::Ease::OutQuad);
-    if (call) tween.OnComplete(std::move(call));
+    if (call)
+        tween.OnComplete(std::move(call));
 }
 
 ember::Vec3 CardLifeLogic::GetCardLeftOrRightNearPos(ember::Vec3 p) const {
     const float w = GameConst::cardSizeX;
-    if (p.x + w < GameConst::gameRegionRightX - 0.5f * w) return {p.x + w, p.y, 0};
+    if (p.x + w < GameConst::gameRegionRightX - 0.5f * w)
+        return {p.x + w, p.y, 0};
     return {p.x - w, p.y, 0};
 }
 
 void CardLifeLogic::ResetGroupCards(Card* baseCard) {
-    if (!baseCard) return;
+    if (!baseCard)
+        return;
     auto& list = baseCard->childCardsList;
     std::erase_if(list, [](const ember::Ref<Card>& r) { return !r; });
     Card* prev = baseCard;
@@ -197,7 +227,8 @@ void CardLifeLogic::ResetGroupCards(Card* baseCard) {
         Card* c = ref.Get();
         c->parentCard = prev;
         c->groupCard = baseCard;
-        if (c->Parent() != cardsRoot) c->SetParent(cardsRoot, true);
+        if (c->Parent() != cardsRoot)
+            c->SetParent(cardsRoot, true);
         c->SetPosition(prev->TransformPoint({0, GameConst::offsetY, 0}));
         c->SetAsLastSibling();
         prev = c;
@@ -206,14 +237,18 @@ void CardLifeLogic::ResetGroupCards(Card* baseCard) {
     baseCard->RecoverPhysicsBox();
 }
 
-Card* CardLifeLogic::BuildGroup(const std::vector<CardData>& list, bool withData, bool isFromLocalCache) {
-    if (list.empty()) return nullptr;
+Card* CardLifeLogic::BuildGroup(const std::vector<CardData>& list, bool withData,
+                                bool isFromLocalCache) {
+    if (list.empty())
+        return nullptr;
     Card* root = New(list[0].pos, list[0].id, withData ? &list[0] : nullptr, isFromLocalCache);
-    if (!root) return nullptr;
+    if (!root)
+        return nullptr;
     root->ShowCardUI();
     for (size_t i = 1; i < list.size(); ++i) {
         Card* c = New(list[i].pos, list[i].id, withData ? &list[i] : nullptr, isFromLocalCache);
-        if (!c) continue;
+        if (!c)
+            continue;
         c->ShowCardUI();
         c->DisablePhysicsBox();
         root->childCardsList.push_back(c);
@@ -222,32 +257,41 @@ Card* CardLifeLogic::BuildGroup(const std::vector<CardData>& list, bool withData
     return root;
 }
 
-Card* CardLifeLogic::CreateCardGroupByData(const std::vector<CardData>& groupCardsList, bool isFromLocalCache) {
+Card* CardLifeLogic::CreateCardGroupByData(const std::vector<CardData>& groupCardsList,
+                                           bool isFromLocalCache) {
     Card* root = BuildGroup(groupCardsList, true, isFromLocalCache);
-    if (!root) return nullptr;
+    if (!root)
+        return nullptr;
     // A restored monster door keeps counting down on its own; no recipe applies to it.
-    if (root->Id() != SpecialCardId::MonsterDoor) root->DoCardStackAction(root);
-    if (root->IsDestroyed()) return nullptr;
+    if (root->Id() != SpecialCardId::MonsterDoor)
+        root->DoCardStackAction(root);
+    if (root->IsDestroyed())
+        return nullptr;
     if (root->Id() == SpecialCardId::AnimalHouse)
         for (auto& c : root->childCardsList)
-            if (c) c->StopAnimalJump();
+            if (c)
+                c->StopAnimalJump();
     return root;
 }
 
 Card* CardLifeLogic::CreateTutorialCard(const std::vector<CardData>& groupCardsList) {
     Card* root = BuildGroup(groupCardsList, false, true);
-    if (!root) return nullptr;
+    if (!root)
+        return nullptr;
     if (root->Id() == SpecialCardId::AnimalHouse)
         for (auto& c : root->childCardsList)
-            if (c) c->StopAnimalJump();
+            if (c)
+                c->StopAnimalJump();
     return root;
 }
 
 void CardLifeLogic::UpdateCrowding() {
     const bool crowded = LiveCardCount() > GameConst::PhysicalCardsAmount;
-    if (crowded == crowded_) return;
+    if (crowded == crowded_)
+        return;
     crowded_ = crowded;
-    for (Card* c : cardsList) c->ApplyContactMode();
+    for (Card* c : cardsList)
+        c->ApplyContactMode();
 }
 
 void CardLifeLogic::ClearTemp() {

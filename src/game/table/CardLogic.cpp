@@ -19,12 +19,15 @@ namespace emberdeck {
 
 namespace {
 
-CardType TypeOf(const Card* c) { return c && c->cfg ? c->cfg->cardType : CardType::Unknow; }
+CardType TypeOf(const Card* c) {
+    return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
+}
 
 }  // namespace
 
 int CardLogic::IsIdeaID(int srcId) {
-    if (srcId != ConstID::Idea) return srcId;
+    if (srcId != ConstID::Idea)
+        return srcId;
     const CfgMgr* cfg = CfgMgr::Instance;
     if (!cfg || cfg->ideaCardIdList.empty()) {
         ember::Log::Error("异常");
@@ -40,7 +43,8 @@ bool CardLogic::IsBloodPersonCard(const Card* card) {
 
 void CardLogic::PlayNewCardAnimation(Card* card, ember::Vec3 centerPos, ember::Vec3 targetPos,
                                      std::function<void()> call, bool isFromStart) {
-    if (!card) return;
+    if (!card)
+        return;
     ember::TweenManager& tweens = ember::Engine::Ins->tweens;
     card->DisablePhysicsBox();
     const ember::Vec3 startScale = card->LocalScale();
@@ -49,12 +53,14 @@ void CardLogic::PlayNewCardAnimation(Card* card, ember::Vec3 centerPos, ember::V
 
     auto land = [ref, call = std::move(call)] {
         Card* c = ref.Get();
-        if (!c) return;
+        if (!c)
+            return;
         c->RecoverPhysicsBox();
         c->ShowCardUI();
         c->SetLocalRotation({});
         c->SetLocalScale(GameConst::cardInitScale);
-        if (call) call();
+        if (call)
+            call();
     };
     tweens.Sequence(card)
         .Append(tweens.Move(card, mid, 0.25f).SetEase(ember::Ease::Linear))
@@ -67,13 +73,15 @@ void CardLogic::PlayNewCardAnimation(Card* card, ember::Vec3 centerPos, ember::V
         }
     });
     const float grow = isFromStart ? 1.25f : 1.1f;
-    tweens.Scale(card, startScale * grow, 0.25f).SetEase(ember::Ease::InOutCirc).OnComplete([ref, startScale] {
-        if (Card* c = ref.Get()) {
-            c->ShowCardUI();
-            c->SetLocalRotation({});
-            c->SetLocalScale(startScale);
-        }
-    });
+    tweens.Scale(card, startScale * grow, 0.25f)
+        .SetEase(ember::Ease::InOutCirc)
+        .OnComplete([ref, startScale] {
+            if (Card* c = ref.Get()) {
+                c->ShowCardUI();
+                c->SetLocalRotation({});
+                c->SetLocalScale(startScale);
+            }
+        });
 }
 
 // ---------------------------------------------------------------------------
@@ -81,16 +89,19 @@ void CardLogic::PlayNewCardAnimation(Card* card, ember::Vec3 centerPos, ember::V
 // ---------------------------------------------------------------------------
 
 Card* CardLogic::GetRootCard(Card* curCard) {
-    if (!curCard) return nullptr;
+    if (!curCard)
+        return nullptr;
     Card* root = curCard->groupCard.Get();
     return root ? root : curCard;
 }
 
 Card* CardLogic::GetLastChildCard(Card* rootCard) {
-    if (!rootCard) return nullptr;
+    if (!rootCard)
+        return nullptr;
     auto& list = rootCard->childCardsList;
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (*it) return it->Get();
+        if (*it)
+            return it->Get();
     return rootCard;
 }
 
@@ -99,35 +110,47 @@ bool CardLogic::IsSingleCard(const Card* card) {
 }
 
 bool CardLogic::IsGroup(const Card* rootCard, CardType group) {
-    if (!rootCard || TypeOf(rootCard) != group) return false;
+    if (!rootCard || TypeOf(rootCard) != group)
+        return false;
     for (auto& c : rootCard->childCardsList)
-        if (c && TypeOf(c.Get()) != group) return false;
+        if (c && TypeOf(c.Get()) != group)
+            return false;
     return true;
 }
 
 bool CardLogic::IsSameIdCard(const Card* rootCard, int cardId, int& cardAmount) {
     cardAmount = 0;
-    if (!rootCard || rootCard->Id() != cardId) return false;
+    if (!rootCard || rootCard->Id() != cardId)
+        return false;
     for (auto& c : rootCard->childCardsList)
-        if (c && c->Id() != cardId) return false;
+        if (c && c->Id() != cardId)
+            return false;
     cardAmount = static_cast<int>(rootCard->childCardsList.size()) + 1;
     return true;
 }
 
 bool CardLogic::IsSameIdGroups(const Card* clickGroup, const Card* testGroup) {
-    if (!clickGroup || !testGroup || !clickGroup->cfg || !testGroup->cfg) return false;
-    if (!clickGroup->cfg->IsCanStack || !testGroup->cfg->IsCanStack) return false;
-    if (clickGroup->Id() != testGroup->Id()) return false;
+    if (!clickGroup || !testGroup || !clickGroup->cfg || !testGroup->cfg)
+        return false;
+    if (!clickGroup->cfg->IsCanStack || !testGroup->cfg->IsCanStack)
+        return false;
+    if (clickGroup->Id() != testGroup->Id())
+        return false;
     int n = 0;
-    return IsSameIdCard(clickGroup, clickGroup->Id(), n) && IsSameIdCard(testGroup, testGroup->Id(), n);
+    return IsSameIdCard(clickGroup, clickGroup->Id(), n) &&
+           IsSameIdCard(testGroup, testGroup->Id(), n);
 }
 
-bool CardLogic::IsFoodGroup(const Card* rootCard) { return IsGroup(rootCard, CardType::Food); }
+bool CardLogic::IsFoodGroup(const Card* rootCard) {
+    return IsGroup(rootCard, CardType::Food);
+}
 
 bool CardLogic::IsGroupCardCanSell(const Card* groupCard) {
-    if (!groupCard || !groupCard->cfg || groupCard->cfg->SellGold < 0) return false;
+    if (!groupCard || !groupCard->cfg || groupCard->cfg->SellGold < 0)
+        return false;
     for (auto& c : groupCard->childCardsList)
-        if (c && c->cfg && c->cfg->SellGold < 0) return false;
+        if (c && c->cfg && c->cfg->SellGold < 0)
+            return false;
     return true;
 }
 
@@ -136,38 +159,47 @@ bool CardLogic::IsGroupCardCanSell(const Card* groupCard) {
 // ---------------------------------------------------------------------------
 
 void CardLogic::SetNoParentNoGroup(Card* card) {
-    if (!card) return;
+    if (!card)
+        return;
     card->groupCard.Reset();
     card->parentCard.Reset();
 }
 
 void CardLogic::SetCardAlone(Card* card) {
-    if (!card) return;
+    if (!card)
+        return;
     SetNoParentNoGroup(card);
     card->childCardsList.clear();
     card->RecoverPhysicsBox();
     ResetCardColliderSize(card->cardCollider);
-    if (TypeOf(card) == CardType::Animal) card->ResetAnimalAutoState(card);
+    if (TypeOf(card) == CardType::Animal)
+        card->ResetAnimalAutoState(card);
 }
 
 void CardLogic::JustBreakGroup(Card* groupCard) {
-    if (!groupCard) return;
+    if (!groupCard)
+        return;
     std::vector<ember::Ref<Card>> list = groupCard->childCardsList;
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (*it) SetCardAlone(it->Get());
+        if (*it)
+            SetCardAlone(it->Get());
     SetCardAlone(groupCard);
 }
 
 void CardLogic::ClearGroupCards(Card* rootCard, bool isClearPersion) {
-    if (!rootCard) return;
+    if (!rootCard)
+        return;
     CardLifeLogic* life = CardLifeLogic::Ins;
-    std::vector<ember::Ref<Card>> visit(rootCard->childCardsList.rbegin(), rootCard->childCardsList.rend());
+    std::vector<ember::Ref<Card>> visit(rootCard->childCardsList.rbegin(),
+                                        rootCard->childCardsList.rend());
     visit.emplace_back(rootCard);
     for (auto& ref : visit) {
         Card* c = ref.Get();
-        if (!c) continue;
+        if (!c)
+            continue;
         if (isClearPersion || TypeOf(c) != CardType::Person) {
-            if (life) life->JustDestroyACard(c);
+            if (life)
+                life->JustDestroyACard(c);
         } else {
             // The persons who worked the recipe survive it.
             SetCardAlone(c);
@@ -176,13 +208,16 @@ void CardLogic::ClearGroupCards(Card* rootCard, bool isClearPersion) {
 }
 
 void CardLogic::ChangeCardColliderSize(ember::Body* parentCollider, int childCardAmout) {
-    if (!parentCollider) return;
+    if (!parentCollider)
+        return;
     const float step = -GameConst::offsetY;  // 0.23 of a card per stacked card
-    parentCollider->SetBox({0, -0.5f * step * childCardAmout, 0}, {1, 1 + step * childCardAmout, 1});
+    parentCollider->SetBox({0, -0.5f * step * childCardAmout, 0},
+                           {1, 1 + step * childCardAmout, 1});
 }
 
 void CardLogic::ResetCardColliderSize(ember::Body* thisCollider) {
-    if (thisCollider) thisCollider->SetBox({0, 0, 0}, {1, 1, 1});
+    if (thisCollider)
+        thisCollider->SetBox({0, 0, 0}, {1, 1, 1});
 }
 
 // ---------------------------------------------------------------------------
@@ -196,17 +231,23 @@ bool CardLogic::ClampIntoRegion(ember::Vec3& p) {
         p.z = 0;
         changed = true;
     };
-    if (p.y > GameConst::gameRegionTopY) clampTo(p.y, GameConst::gameRegionTopY);
-    if (p.y < GameConst::gameRegionBottomY) clampTo(p.y, GameConst::gameRegionBottomY);
-    if (p.x < GameConst::gameRegionLeftX) clampTo(p.x, GameConst::gameRegionLeftX);
-    if (p.x > GameConst::gameRegionRightX) clampTo(p.x, GameConst::gameRegionRightX);
+    if (p.y > GameConst::gameRegionTopY)
+        clampTo(p.y, GameConst::gameRegionTopY);
+    if (p.y < GameConst::gameRegionBottomY)
+        clampTo(p.y, GameConst::gameRegionBottomY);
+    if (p.x < GameConst::gameRegionLeftX)
+        clampTo(p.x, GameConst::gameRegionLeftX);
+    if (p.x > GameConst::gameRegionRightX)
+        clampTo(p.x, GameConst::gameRegionRightX);
     return changed;
 }
 
 void CardLogic::LimitCardPos(ember::Node* cardTrans) {
-    if (!cardTrans) return;
+    if (!cardTrans)
+        return;
     ember::Vec3 p = cardTrans->Position();
-    if (ClampIntoRegion(p)) cardTrans->SetPosition(p);
+    if (ClampIntoRegion(p))
+        cardTrans->SetPosition(p);
 }
 
 ember::Vec3 CardLogic::RandomCardPos() {
@@ -223,24 +264,29 @@ ember::Vec3 CardLogic::RandomCardPos() {
 bool CardLogic::GetClickConstPlaneInfo(const std::string& layerName, const ember::Camera* cam,
                                        ember::Vec3& hitPos) {
     ember::Engine& e = *ember::Engine::Ins;
-    if (!cam) cam = &e.camera;
+    if (!cam)
+        cam = &e.camera;
     ember::Ray ray = cam->ScreenPointToRay(e.input.PointerScreen());
     ember::Vec3 hit = ember::Physics::RayToPlane(ray, 0);
-    if (ember::Vec3::Distance(ray.origin, hit) > 1000) return false;
-    if (e.physics.PointQuery({hit.x, hit.y}, ember::LayerBit(layerName)).empty()) return false;
+    if (ember::Vec3::Distance(ray.origin, hit) > 1000)
+        return false;
+    if (e.physics.PointQuery({hit.x, hit.y}, ember::LayerBit(layerName)).empty())
+        return false;
     hitPos = hit;
     return true;
 }
 
 bool CardLogic::RectTransContains(const ember::RectNode* container, const ember::RectNode* testRt) {
-    if (!container || !testRt) return false;
+    if (!container || !testRt)
+        return false;
     ember::Vec3 c[4], t[4];
     container->WorldCorners(c);
     testRt->WorldCorners(t);
     // Lower-left and upper-right corners of the container span the rectangle.
     const ember::Vec3 lo = c[0], hi = c[2];
     for (const ember::Vec3& p : t)
-        if (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y) return false;
+        if (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y)
+            return false;
     return true;
 }
 

@@ -73,13 +73,15 @@ public:
 
     // ---- stack rules ----
     static CardAction DoActionWhenStacked(Card* stackCard, std::shared_ptr<const BaseCfg>& outCfg);
-    static void GetStackCardAmountList(const Card* stackCard, std::vector<CardAmount>& cardAmountList);
+    static void GetStackCardAmountList(const Card* stackCard,
+                                       std::vector<CardAmount>& cardAmountList);
     static void GetStackCardAmountList(const Card* clickCard, const Card* testCard,
                                        std::vector<CardAmount>& cardAmountList);
     static void AddACardToCardAmountList(int cardId, std::vector<CardAmount>& cardAmountList);
     static bool IsSameCardAmountList(const std::vector<CardAmount>& fromList,
                                      const std::vector<CardAmount>& toList);
-    static int GetStackCardPersonAmount(const Card* stackCard, std::vector<CardAmount>& borrowAmountList);
+    static int GetStackCardPersonAmount(const Card* stackCard,
+                                        std::vector<CardAmount>& borrowAmountList);
     static int GetWillStackGroupPersonAmount(const Card* clickCard, const Card* testCard,
                                              std::vector<CardAmount>& borrowAmountList);
     static bool IsManLowMadeGroup(const Card* stackCard, int& groupCardId);

@@ -27,7 +27,8 @@ public:
     void OnContactStay(ember::Body& other);
     void OnContactEnd(ember::Body& other);
     // One push step of targetTrans along normalizedDir.
-    static void CardMovePosition(ember::Node* targetTrans, ember::Vec3 normalizedDir, bool isFromBorder);
+    static void CardMovePosition(ember::Node* targetTrans, ember::Vec3 normalizedDir,
+                                 bool isFromBorder);
     // "Border" in the name and its last digit gives the side.
     static BorderType BorderTypeOfName(const std::string& name);
 };

@@ -20,19 +20,27 @@ namespace emberdeck {
 
 namespace {
 
-CardType TypeOf(const Card* c) { return c && c->cfg ? c->cfg->cardType : CardType::Unknow; }
+CardType TypeOf(const Card* c) {
+    return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
+}
 
-RecipeIndex* Index() { return StackSceneMgr::Ins ? &StackSceneMgr::Ins->recipeIndex : nullptr; }
+RecipeIndex* Index() {
+    return StackSceneMgr::Ins ? &StackSceneMgr::Ins->recipeIndex : nullptr;
+}
 
 template <class F>
 void ForEachCard(const Card* root, F&& f) {
-    if (!root) return;
+    if (!root)
+        return;
     f(root);
     for (auto& c : root->childCardsList)
-        if (c) f(c.Get());
+        if (c)
+            f(c.Get());
 }
 
-bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+bool Contains(const std::vector<int>& list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
 
 }  // namespace
 
@@ -53,16 +61,19 @@ void CardLogic::GetStackCardAmountList(const Card* stackCard, std::vector<CardAm
     ForEachCard(stackCard, [&](const Card* c) { AddACardToCardAmountList(c->Id(), list); });
 }
 
-void CardLogic::GetStackCardAmountList(const Card* clickCard, const Card* testCard, std::vector<CardAmount>& list) {
+void CardLogic::GetStackCardAmountList(const Card* clickCard, const Card* testCard,
+                                       std::vector<CardAmount>& list) {
     GetStackCardAmountList(clickCard, list);
     GetStackCardAmountList(testCard, list);
 }
 
-bool CardLogic::IsSameCardAmountList(const std::vector<CardAmount>& fromList, const std::vector<CardAmount>& toList) {
+bool CardLogic::IsSameCardAmountList(const std::vector<CardAmount>& fromList,
+                                     const std::vector<CardAmount>& toList) {
     return fromList == toList;
 }
 
-int CardLogic::GetStackCardPersonAmount(const Card* stackCard, std::vector<CardAmount>& borrowAmountList) {
+int CardLogic::GetStackCardPersonAmount(const Card* stackCard,
+                                        std::vector<CardAmount>& borrowAmountList) {
     int persons = 0;
     ForEachCard(stackCard, [&](const Card* c) {
         if (TypeOf(c) == CardType::Person)
@@ -80,11 +91,13 @@ int CardLogic::GetWillStackGroupPersonAmount(const Card* clickCard, const Card* 
 }
 
 bool CardLogic::IsManLowMadeGroup(const Card* stackCard, int& groupCardId) {
-    if (!stackCard || stackCard->childCardsList.empty()) return false;
+    if (!stackCard || stackCard->childCardsList.empty())
+        return false;
     groupCardId = stackCard->Id();
     const auto& list = stackCard->childCardsList;
     for (size_t i = 0; i + 1 < list.size(); ++i)
-        if (!list[i] || list[i]->Id() != stackCard->Id()) return false;
+        if (!list[i] || list[i]->Id() != stackCard->Id())
+            return false;
     return TypeOf(list.back().Get()) == CardType::Person;
 }
 
@@ -92,11 +105,14 @@ int CardLogic::RandomCardFromSeedList(const std::vector<CardAmount>& cardsList) 
     std::vector<long long> sums;
     sums.reserve(cardsList.size());
     long long total = 0;
-    for (const CardAmount& e : cardsList) sums.push_back(total += e.amount);
+    for (const CardAmount& e : cardsList)
+        sums.push_back(total += e.amount);
     if (total > 0) {
-        const int r = ember::Engine::Ins->random.Range(0, static_cast<int>(std::min<long long>(total, INT_MAX)));
+        const int r = ember::Engine::Ins->random.Range(
+            0, static_cast<int>(std::min<long long>(total, INT_MAX)));
         for (size_t i = 0; i < sums.size(); ++i)
-            if (r < sums[i]) return IsIdeaID(cardsList[i].cardId);
+            if (r < sums[i])
+                return IsIdeaID(cardsList[i].cardId);
     }
     ember::Log::Error("RandomCardFromSeedList Error");
     return 0;
@@ -108,7 +124,8 @@ int CardLogic::RandomCardFromSeedList(const std::vector<CardAmount>& cardsList) 
 
 CardAction CardLogic::DoActionWhenStacked(Card* stackCard, std::shared_ptr<const BaseCfg>& outCfg) {
     RecipeIndex* index = Index();
-    if (!stackCard || !index) return CardAction::Idle;
+    if (!stackCard || !index)
+        return CardAction::Idle;
     std::vector<CardAmount> all;
     GetStackCardAmountList(stackCard, all);
     if (auto row = index->MatchNotManMade(all)) {
@@ -136,7 +153,8 @@ CardAction CardLogic::DoActionWhenStacked(Card* stackCard, std::shared_ptr<const
 }
 
 void Card::DoCardStackAction(Card* rootCard) {
-    if (!rootCard || rootCard->IsDestroyed()) return;
+    if (!rootCard || rootCard->IsDestroyed())
+        return;
     StopRootAction(this);
     rootCard->isSelfPause = false;
     std::shared_ptr<const BaseCfg> matched;
@@ -149,8 +167,10 @@ void Card::DoCardStackAction(Card* rootCard) {
             break;
         case CardAction::NotManMade:
             // An animal put to work stops producing on its own.
-            if (TypeOf(this) == CardType::Animal) StopAnimalAutoMade();
-            if (TypeOf(rootCard) == CardType::Animal) rootCard->StopAnimalAutoMade();
+            if (TypeOf(this) == CardType::Animal)
+                StopAnimalAutoMade();
+            if (TypeOf(rootCard) == CardType::Animal)
+                rootCard->StopAnimalAutoMade();
             rootCard->Action_NotManMade(std::dynamic_pointer_cast<const NotManMadeCfg>(matched));
             break;
         case CardAction::CombineNew:
@@ -162,33 +182,42 @@ void Card::DoCardStackAction(Card* rootCard) {
 }
 
 bool Card::Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard) {
-    if (!CardLogic::IsSingleCard(clickCard) || !CardLogic::IsSingleCard(rootCard)) return false;
+    if (!CardLogic::IsSingleCard(clickCard) || !CardLogic::IsSingleCard(rootCard))
+        return false;
     RecipeIndex* index = Index();
     auto row = index ? index->MatchCombineDestroyNew(clickCard->Id(), rootCard->Id()) : nullptr;
-    if (!row) return false;
+    if (!row)
+        return false;
 
     rootCard->doingAction = CardAction::CombineDestroyNew;
     const int newId = CardLogic::RandomCardFromSeedList(row->NewCard);
     StackSceneMgr* scene = StackSceneMgr::Ins;
-    if (scene && scene->hooks.showSmokeEffect) scene->hooks.showSmokeEffect(clickCard->Position(), false);
+    if (scene && scene->hooks.showSmokeEffect)
+        scene->hooks.showSmokeEffect(clickCard->Position(), false);
     // An empty pool (logged by the draw) makes nothing rather than a dead person card.
     const bool drew = newId != 0 || std::any_of(row->NewCard.begin(), row->NewCard.end(),
-                                                [](const CardAmount& e) { return e.cardId == 0 && e.amount > 0; });
-    if (scene && drew) scene->CreateANewCard(rootCard->Position(), newId, nullptr);
+                                                [](const CardAmount& e) {
+                                                    return e.cardId == 0 && e.amount > 0;
+                                                });
+    if (scene && drew)
+        scene->CreateANewCard(rootCard->Position(), newId, nullptr);
     rootCard->doingAction = CardAction::Idle;
 
     if (scene) {
         if (Contains(row->CardList, SpecialCardId::Wolf) && scene->hooks.taskWolfChangeToMan)
             scene->hooks.taskWolfChangeToMan();
         if (Contains(row->CardList, SpecialCardId::BaoXiang)) {
-            if (scene->hooks.taskOpenBaoXiang) scene->hooks.taskOpenBaoXiang();
-            if (scene->hooks.achieveOpenBaoXiang) scene->hooks.achieveOpenBaoXiang();
+            if (scene->hooks.taskOpenBaoXiang)
+                scene->hooks.taskOpenBaoXiang();
+            if (scene->hooks.achieveOpenBaoXiang)
+                scene->hooks.achieveOpenBaoXiang();
         }
     }
     if (CardLifeLogic* life = CardLifeLogic::Ins) {
         ember::Ref<Card> target(rootCard);
         life->BreakACardFromGroup(clickCard, true, true, nullptr);
-        if (target) life->BreakACardFromGroup(target.Get(), true, true, nullptr);
+        if (target)
+            life->BreakACardFromGroup(target.Get(), true, true, nullptr);
     }
     return true;
 }
@@ -207,24 +236,35 @@ OutlineRule::OutlineRule(Card* clickCard) : click_(clickCard), index_(Index()) {
 
 bool OutlineRule::Passes(Card* t) {
     Card* c = click_;
-    if (!c || !t || !index_) return false;
-    if (!t->enemyList.empty()) return false;  // a card in a fight takes nothing
+    if (!c || !t || !index_)
+        return false;
+    if (!t->enemyList.empty())
+        return false;  // a card in a fight takes nothing
 
     const int cId = c->Id(), tId = t->Id();
     if (cId == SpecialCardId::GoldBox && tId == SpecialCardId::TravelShop && CfgMgr::Instance) {
         auto shop = CfgMgr::Instance->Get<TravelShopCfg>(CfgType::TravelShop, 1);
-        if (shop && c->goldAmount >= shop->CostGold) return true;
+        if (shop && c->goldAmount >= shop->CostGold)
+            return true;
     }
-    if (cId == SpecialCardId::DiePerson && c->childCardsList.empty() && tId == SpecialCardId::RecoverLife) return true;
-    if (CardLogic::IsSameIdGroups(c, t)) return true;
-    if (CardLogic::IsFoodGroup(c) && CardLogic::IsFoodGroup(t)) return true;
-    if (CardLogic::IsGroup(c, CardType::Idea) && CardLogic::IsGroup(t, CardType::Idea)) return true;
-    if (CardLogic::IsGroup(c, CardType::Person) && CardLogic::IsGroup(t, CardType::Person)) return true;
-    if (tId == SpecialCardId::Market && CardLogic::IsGroupCardCanSell(c)) return true;
+    if (cId == SpecialCardId::DiePerson && c->childCardsList.empty() &&
+        tId == SpecialCardId::RecoverLife)
+        return true;
+    if (CardLogic::IsSameIdGroups(c, t))
+        return true;
+    if (CardLogic::IsFoodGroup(c) && CardLogic::IsFoodGroup(t))
+        return true;
+    if (CardLogic::IsGroup(c, CardType::Idea) && CardLogic::IsGroup(t, CardType::Idea))
+        return true;
+    if (CardLogic::IsGroup(c, CardType::Person) && CardLogic::IsGroup(t, CardType::Person))
+        return true;
+    if (tId == SpecialCardId::Market && CardLogic::IsGroupCardCanSell(c))
+        return true;
     if (TypeOf(c) == CardType::Animal && tId == SpecialCardId::AnimalHouse &&
         static_cast<int>(t->childCardsList.size()) < GameConst::AnimalHouseLimit)
         return true;
-    if (CardLogic::IsSingleCard(c) && CardLogic::IsSingleCard(t) && index_->AnyCombineDestroyNew(cId, tId))
+    if (CardLogic::IsSingleCard(c) && CardLogic::IsSingleCard(t) &&
+        index_->AnyCombineDestroyNew(cId, tId))
         return true;
     return RecipeSteps(t);
 }
@@ -235,13 +275,16 @@ bool OutlineRule::RecipeSteps(Card* t) {
     key.push_back({INT_MIN, t->Id()});
     CardLogic::GetStackCardAmountList(t, key);
     auto hit = memo_.find(key);
-    if (hit != memo_.end()) return hit->second;
+    if (hit != memo_.end())
+        return hit->second;
 
     bool result = false;
     RecipeIndex::Amounts all = clickAll_;
     CardLogic::GetStackCardAmountList(t, all);
-    if (!clickIsMakerKind_ && index_->AnyNotManMadeContains(all)) result = true;
-    if (!result && index_->AnyCombineNewContains(all)) result = true;
+    if (!clickIsMakerKind_ && index_->AnyNotManMadeContains(all))
+        result = true;
+    if (!result && index_->AnyCombineNewContains(all))
+        result = true;
     if (!result && clickLonePerson_ && CardLogic::IsGroup(t, CardType::BaseRes) &&
         index_->AnyManLowMadeBorrow(t->Id()))
         result = true;
@@ -256,7 +299,8 @@ bool OutlineRule::RecipeSteps(Card* t) {
 
 void CardLogic::IsMayCanStack(Card* clickCard, Card* testCard) {
     OutlineRule rule(clickCard);
-    if (!rule.Passes(testCard)) return;
+    if (!rule.Passes(testCard))
+        return;
     testCard->ShowLineBorder();
     clickCard->AddWillStackRootCardList(testCard);
 }

@@ -20,10 +20,14 @@ enum class CardType {
 
 // 0-999 special, then one kind per thousand up to 8999; 10000-19999 ideas.
 constexpr CardType CardTypeOfId(int cardId) {
-    if (cardId < 0) return CardType::Unknow;
-    if (cardId <= 999) return CardType::Special;
-    if (cardId <= 8999) return static_cast<CardType>(cardId / 1000);
-    if (cardId >= 10000 && cardId <= 19999) return CardType::Idea;
+    if (cardId < 0)
+        return CardType::Unknow;
+    if (cardId <= 999)
+        return CardType::Special;
+    if (cardId <= 8999)
+        return static_cast<CardType>(cardId / 1000);
+    if (cardId >= 10000 && cardId <= 19999)
+        return CardType::Idea;
     return CardType::Unknow;
 }
 

@@ -22,21 +22,26 @@ public:
     }
     void Remove(uint64_t id) {
         for (auto& s : subs_)
-            if (s.id == id) s.fn = nullptr;
+            if (s.id == id)
+                s.fn = nullptr;
         std::erase_if(subs_, [](const Sub& s) { return !s.fn; });
     }
     // A subscriber added while firing is first called at the next firing; one
     // removed while firing is not called any more.
     void Invoke(Args... args) {
-        if (subs_.empty()) return;
+        if (subs_.empty())
+            return;
         std::vector<uint64_t> ids;
         ids.reserve(subs_.size());
-        for (auto& s : subs_) ids.push_back(s.id);
+        for (auto& s : subs_)
+            ids.push_back(s.id);
         for (uint64_t id : ids) {
             for (auto& s : subs_) {
-                if (s.id != id) continue;
+                if (s.id != id)
+                    continue;
                 Fn fn = s.fn;  // a copy: the subscriber may remove itself
-                if (fn) fn(args...);
+                if (fn)
+                    fn(args...);
                 break;
             }
         }

@@ -16,19 +16,25 @@ GameDataMgr* GameDataMgr::Ins = nullptr;
 
 namespace {
 
-bool Tutorial() { return TutorialMgr::Ins && TutorialMgr::Ins->isShowing; }
+bool Tutorial() {
+    return TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
+}
 
 }  // namespace
 
-GameDataMgr::GameDataMgr() { Ins = this; }
+GameDataMgr::GameDataMgr() {
+    Ins = this;
+}
 
 GameDataMgr::~GameDataMgr() {
-    if (Ins == this) Ins = nullptr;
+    if (Ins == this)
+        Ins = nullptr;
 }
 
 void GameDataMgr::StartChapter(int days) {
     InitChapterData();
-    if (!Tutorial()) LoadDatasFromLocal();
+    if (!Tutorial())
+        LoadDatasFromLocal();
     InitGame(days);
 }
 
@@ -45,7 +51,8 @@ void GameDataMgr::InitChapterData() {
 void GameDataMgr::LoadDatasFromLocal() {
     LocalDataMgr* local = LocalDataMgr::Ins;
     localCardsData.groupsCardDataList.clear();
-    if (!local) return;
+    if (!local)
+        return;
     goldAmount = local->GetGoldAmount();
     localCardsData.ReadData();
     local->ideasData.Init();
@@ -54,16 +61,23 @@ void GameDataMgr::LoadDatasFromLocal() {
 
 void GameDataMgr::InitGame(int days) {
     StackSceneMgr* scene = StackSceneMgr::Ins;
-    if (!scene) return;
+    if (!scene)
+        return;
     scene->Init(days);
-    if (Tutorial()) return;
+    if (Tutorial())
+        return;
     TableHooks& h = scene->hooks;
-    if (h.taskCountGameDays) h.taskCountGameDays(days);
-    if (h.achieveSurvivalDay) h.achieveSurvivalDay(days);
-    if (LocalDataMgr::Ins) LocalDataMgr::Ins->SetMaxGameDay(days);
-    if (h.analyticsGameNewDay) h.analyticsGameNewDay(days);
+    if (h.taskCountGameDays)
+        h.taskCountGameDays(days);
+    if (h.achieveSurvivalDay)
+        h.achieveSurvivalDay(days);
+    if (LocalDataMgr::Ins)
+        LocalDataMgr::Ins->SetMaxGameDay(days);
+    if (h.analyticsGameNewDay)
+        h.analyticsGameNewDay(days);
     // A continued game is saved at once, with its stacks as they came back.
-    if (days > 1 && LocalDataMgr::Ins) LocalDataMgr::Ins->SaveGameData();
+    if (days > 1 && LocalDataMgr::Ins)
+        LocalDataMgr::Ins->SaveGameData();
 }
 
 void GameDataMgr::AddCardsAmount(int addValue) {

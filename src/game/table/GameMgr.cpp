@@ -14,10 +14,13 @@ namespace emberdeck {
 
 GameMgr* GameMgr::Ins = nullptr;
 
-GameMgr::GameMgr() { Ins = this; }
+GameMgr::GameMgr() {
+    Ins = this;
+}
 
 GameMgr::~GameMgr() {
-    if (Ins == this) Ins = nullptr;
+    if (Ins == this)
+        Ins = nullptr;
 }
 
 void GameMgr::Start() {
@@ -27,52 +30,70 @@ void GameMgr::Start() {
 }
 
 void GameMgr::InitData() {
-    if (GameDataMgr::Ins) GameDataMgr::Ins->curChapter = 1;
-    if (LocalDataMgr::Ins) LocalDataMgr::Ins->gotAchieveReward.Init();
+    if (GameDataMgr::Ins)
+        GameDataMgr::Ins->curChapter = 1;
+    if (LocalDataMgr::Ins)
+        LocalDataMgr::Ins->gotAchieveReward.Init();
 }
 
 void GameMgr::InitShow() {
     const bool saved = LocalDataMgr::Ins && LocalDataMgr::Ins->IsSavedGameDays();
-    if (continueLastBtn) continueLastBtn->SetActive(saved);
+    if (continueLastBtn)
+        continueLastBtn->SetActive(saved);
     lastGameDay = saved ? LocalDataMgr::Ins->GetGameDays() : 1;
 }
 
 void GameMgr::ShowTable(bool show) {
-    if (stackSceneRoot) stackSceneRoot->SetActive(show);
-    if (gameUICanvasObj) gameUICanvasObj->SetActive(show);
-    if (gameUIObj) gameUIObj->SetActive(show);
+    if (stackSceneRoot)
+        stackSceneRoot->SetActive(show);
+    if (gameUICanvasObj)
+        gameUICanvasObj->SetActive(show);
+    if (gameUIObj)
+        gameUIObj->SetActive(show);
 }
 
 void GameMgr::StartNewGame() {
     ShowTable(true);
     const bool tutorial = TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
-    if (!tutorial && LocalDataMgr::Ins) LocalDataMgr::Ins->ClearChapter();
+    if (!tutorial && LocalDataMgr::Ins)
+        LocalDataMgr::Ins->ClearChapter();
     lastGameDay = 1;
-    if (GameDataMgr::Ins) GameDataMgr::Ins->StartChapter(1);
-    if (loginPanel) loginPanel->SetActive(false);
+    if (GameDataMgr::Ins)
+        GameDataMgr::Ins->StartChapter(1);
+    if (loginPanel)
+        loginPanel->SetActive(false);
 }
 
 void GameMgr::StartLastGame() {
     ShowTable(true);
-    if (GameDataMgr::Ins) GameDataMgr::Ins->StartChapter(lastGameDay);
-    if (StackSceneMgr::Ins && StackSceneMgr::Ins->hooks.leftInfoPanelInit) StackSceneMgr::Ins->hooks.leftInfoPanelInit();
-    if (loginPanel) loginPanel->SetActive(false);
+    if (GameDataMgr::Ins)
+        GameDataMgr::Ins->StartChapter(lastGameDay);
+    if (StackSceneMgr::Ins && StackSceneMgr::Ins->hooks.leftInfoPanelInit)
+        StackSceneMgr::Ins->hooks.leftInfoPanelInit();
+    if (loginPanel)
+        loginPanel->SetActive(false);
 }
 
 void GameMgr::ReturnToLogin() {
     ShowTable(false);
-    if (loginPanel) loginPanel->SetActive(true);
+    if (loginPanel)
+        loginPanel->SetActive(true);
     ClearGameTempCache();
     InitData();
     InitShow();
-    if (BaseAudioMgr::ins) BaseAudioMgr::ins->PlayBgMusic(BgMusisType::Login);
+    if (BaseAudioMgr::ins)
+        BaseAudioMgr::ins->PlayBgMusic(BgMusisType::Login);
 }
 
 void GameMgr::ClearGameTempCache() {
-    if (CardLifeLogic::Ins) CardLifeLogic::Ins->ClearTemp();
-    if (StackSceneMgr::Ins) StackSceneMgr::Ins->ClearTemp();
-    if (GameTimerMgr::Ins) GameTimerMgr::Ins->ClearTemp();
-    if (StackSceneMgr::Ins && StackSceneMgr::Ins->hooks.hideTaskGuidePanel) StackSceneMgr::Ins->hooks.hideTaskGuidePanel();
+    if (CardLifeLogic::Ins)
+        CardLifeLogic::Ins->ClearTemp();
+    if (StackSceneMgr::Ins)
+        StackSceneMgr::Ins->ClearTemp();
+    if (GameTimerMgr::Ins)
+        GameTimerMgr::Ins->ClearTemp();
+    if (StackSceneMgr::Ins && StackSceneMgr::Ins->hooks.hideTaskGuidePanel)
+        StackSceneMgr::Ins->hooks.hideTaskGuidePanel();
 }
 
 }  // namespace emberdeck

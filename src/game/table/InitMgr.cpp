@@ -7,23 +7,31 @@ namespace emberdeck {
 
 InitMgr* InitMgr::Ins = nullptr;
 
-InitMgr::InitMgr() : ember::Node("InitMgr") { Ins = this; }
+InitMgr::InitMgr() : ember::Node("InitMgr") {
+    Ins = this;
+}
 
 InitMgr::~InitMgr() {
-    if (Ins == this) Ins = nullptr;
+    if (Ins == this)
+        Ins = nullptr;
 }
 
 void InitMgr::Update() {
-    if (done_) return;
+    if (done_)
+        return;
     elapsed_ += ember::Engine::Ins ? ember::Engine::Ins->clock.UnscaledDeltaTime() : 0;
-    if (elapsed_ >= waitTime) GotoMainScene();
+    if (elapsed_ >= waitTime)
+        GotoMainScene();
 }
 
 void InitMgr::GotoMainScene() {
-    if (done_) return;
+    if (done_)
+        return;
     done_ = true;
-    if (!isSkipSDK && cancelLoadingAppOpenAD) cancelLoadingAppOpenAD();
-    if (loadMainScene) loadMainScene();
+    if (!isSkipSDK && cancelLoadingAppOpenAD)
+        cancelLoadingAppOpenAD();
+    if (loadMainScene)
+        loadMainScene();
 }
 
 }  // namespace emberdeck

@@ -16,7 +16,8 @@ constexpr int kNoPersons = INT32_MIN;
 // A list with an id given twice can never equal a stack's list.
 bool HasRepeatedId(const RecipeIndex::Amounts& sorted) {
     for (size_t i = 1; i < sorted.size(); ++i)
-        if (sorted[i].cardId == sorted[i - 1].cardId) return true;
+        if (sorted[i].cardId == sorted[i - 1].cardId)
+            return true;
     return false;
 }
 
@@ -72,51 +73,61 @@ void RecipeIndex::Containment::Clear() {
 
 void RecipeIndex::Containment::Add(int row, const Amounts& entries, int persons) {
     Amounts merged = MergedByMax(entries);
-    for (const CardAmount& e : merged) postings[e.cardId].push_back({row, e.amount});
+    for (const CardAmount& e : merged)
+        postings[e.cardId].push_back({row, e.amount});
     rows.push_back(std::move(merged));
     needPerson.push_back(persons);
     maxNeedPerson = std::max(maxNeedPerson, persons);
 }
 
 bool RecipeIndex::Containment::AnyContains(const Amounts& want, int persons) const {
-    if (rows.empty()) return false;
-    if (want.empty()) return maxNeedPerson >= persons;
+    if (rows.empty())
+        return false;
+    if (want.empty())
+        return maxNeedPerson >= persons;
     // Walk the rows holding the rarest wanted id; check the rest of each by search.
     const std::vector<std::pair<int, int>>* shortest = nullptr;
     size_t shortestAt = 0;
     for (size_t i = 0; i < want.size(); ++i) {
         auto it = postings.find(want[i].cardId);
-        if (it == postings.end()) return false;
+        if (it == postings.end())
+            return false;
         if (!shortest || it->second.size() < shortest->size()) {
             shortest = &it->second;
             shortestAt = i;
         }
     }
     for (const auto& [row, count] : *shortest) {
-        if (count < want[shortestAt].amount || needPerson[row] < persons) continue;
+        if (count < want[shortestAt].amount || needPerson[row] < persons)
+            continue;
         const Amounts& have = rows[row];
         bool all = true;
         for (size_t i = 0; i < want.size() && all; ++i) {
-            if (i == shortestAt) continue;
+            if (i == shortestAt)
+                continue;
             auto it = std::lower_bound(have.begin(), have.end(), want[i].cardId,
                                        [](const CardAmount& e, int id) { return e.cardId < id; });
             all = it != have.end() && it->cardId == want[i].cardId && it->amount >= want[i].amount;
         }
-        if (all) return true;
+        if (all)
+            return true;
     }
     return false;
 }
 
 bool RecipeIndex::TablesChanged() const {
     const CfgMgr* cfg = CfgMgr::Instance;
-    if (!cfg) return false;
+    if (!cfg)
+        return false;
     return sizes_[0] != cfg->notManMadeCfgDic.size() || sizes_[1] != cfg->combineNewCfgDic.size() ||
-           sizes_[2] != cfg->manLowMadeCfgDic.size() || sizes_[3] != cfg->manHighMadeCfgDic.size() ||
+           sizes_[2] != cfg->manLowMadeCfgDic.size() ||
+           sizes_[3] != cfg->manHighMadeCfgDic.size() ||
            sizes_[4] != cfg->combineDestroyNewCfgDic.size();
 }
 
 void RecipeIndex::EnsureBuilt() {
-    if (built_ && !TablesChanged()) return;
+    if (built_ && !TablesChanged())
+        return;
     built_ = true;
     notManExact_.clear();
     combineExact_.clear();
@@ -127,7 +138,8 @@ void RecipeIndex::EnsureBuilt() {
     combineContain_.Clear();
     manHighContain_.Clear();
     const CfgMgr* cfg = CfgMgr::Instance;
-    if (!cfg) return;
+    if (!cfg)
+        return;
     sizes_[0] = cfg->notManMadeCfgDic.size();
     sizes_[1] = cfg->combineNewCfgDic.size();
     sizes_[2] = cfg->manLowMadeCfgDic.size();
@@ -137,20 +149,24 @@ void RecipeIndex::EnsureBuilt() {
     int row = 0;
     for (const auto& [id, c] : cfg->notManMadeCfgDic) {
         Amounts list = NotManList(*c);
-        if (!HasRepeatedId(list)) notManExact_.try_emplace(list, c);
+        if (!HasRepeatedId(list))
+            notManExact_.try_emplace(list, c);
         notManContain_.Add(row++, list, kNoPersons);
     }
     row = 0;
     for (const auto& [id, c] : cfg->combineNewCfgDic) {
         Amounts list = SortedById(c->IdList);
-        if (!HasRepeatedId(list)) combineExact_.try_emplace(list, c);
+        if (!HasRepeatedId(list))
+            combineExact_.try_emplace(list, c);
         combineContain_.Add(row++, list, kNoPersons);
     }
-    for (const auto& [id, c] : cfg->manLowMadeCfgDic) manLowByBorrow_.try_emplace(c->Borrow, c);
+    for (const auto& [id, c] : cfg->manLowMadeCfgDic)
+        manLowByBorrow_.try_emplace(c->Borrow, c);
     row = 0;
     for (const auto& [id, c] : cfg->manHighMadeCfgDic) {
         Amounts list = SortedById(c->BorrowList);
-        if (!HasRepeatedId(list)) manHighExact_.try_emplace(WithPersons(c->NeedPerson, list), c);
+        if (!HasRepeatedId(list))
+            manHighExact_.try_emplace(WithPersons(c->NeedPerson, list), c);
         manHighContain_.Add(row++, list, c->NeedPerson);
     }
     for (const auto& [id, c] : cfg->combineDestroyNewCfgDic) {
@@ -182,13 +198,15 @@ std::shared_ptr<const ManLowMadeCfg> RecipeIndex::MatchManLowMade(int borrowId) 
     return it == manLowByBorrow_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<const ManHighMadeCfg> RecipeIndex::MatchManHighMade(int persons, const Amounts& others) {
+std::shared_ptr<const ManHighMadeCfg> RecipeIndex::MatchManHighMade(int persons,
+                                                                    const Amounts& others) {
     EnsureBuilt();
     auto it = manHighExact_.find(WithPersons(persons, others));
     return it == manHighExact_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<const CombineDestroyNewCfg> RecipeIndex::MatchCombineDestroyNew(int clickId, int targetId) {
+std::shared_ptr<const CombineDestroyNewCfg> RecipeIndex::MatchCombineDestroyNew(int clickId,
+                                                                                int targetId) {
     EnsureBuilt();
     auto it = destroyPairs_.find({clickId, targetId});
     return it == destroyPairs_.end() ? nullptr : it->second;
@@ -204,7 +222,9 @@ bool RecipeIndex::AnyCombineNewContains(const Amounts& all) {
     return combineContain_.AnyContains(all, kNoPersons);
 }
 
-bool RecipeIndex::AnyManLowMadeBorrow(int borrowId) { return MatchManLowMade(borrowId) != nullptr; }
+bool RecipeIndex::AnyManLowMadeBorrow(int borrowId) {
+    return MatchManLowMade(borrowId) != nullptr;
+}
 
 bool RecipeIndex::AnyManHighMadeContains(int persons, const Amounts& others) {
     EnsureBuilt();

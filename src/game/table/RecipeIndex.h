@@ -45,12 +45,14 @@ public:
     bool AnyCombineNewContains(const Amounts& all);
     bool AnyManLowMadeBorrow(int borrowId);
     bool AnyManHighMadeContains(int persons, const Amounts& others);
-    bool AnyCombineDestroyNew(int clickId, int targetId) { return MatchCombineDestroyNew(clickId, targetId) != nullptr; }
+    bool AnyCombineDestroyNew(int clickId, int targetId) {
+        return MatchCombineDestroyNew(clickId, targetId) != nullptr;
+    }
 
 private:
     // One table's rows as lists with, per card id, the rows that hold it.
     struct Containment {
-        std::vector<Amounts> rows;  // per row: (id, the largest count of that id), sorted by id
+        std::vector<Amounts> rows;    // per row: (id, the largest count of that id), sorted by id
         std::vector<int> needPerson;  // person production only
         std::unordered_map<int, std::vector<std::pair<int, int>>> postings;  // id -> (row, count)
         int maxNeedPerson = INT32_MIN;

@@ -1,6 +1,6 @@
 // The table manager (see StackSceneMgr.h).
-#include "game/look/CardLooks.h"
 #include "game/table/StackSceneMgr.h"
+#include "game/look/CardLooks.h"
 
 #include <cmath>
 #include <string>
@@ -44,7 +44,8 @@ StackSceneMgr::StackSceneMgr(ember::Engine& engine, ember::Node* stackSceneRoot)
 }
 
 StackSceneMgr::~StackSceneMgr() {
-    if (Ins == this) Ins = nullptr;
+    if (Ins == this)
+        Ins = nullptr;
 }
 
 void StackSceneMgr::BuildTable(ember::Node* stackSceneRoot) {
@@ -101,54 +102,69 @@ void StackSceneMgr::LoadLooks() {
 // ---------------------------------------------------------------------------
 
 void StackSceneMgr::Init(int days) {
-    if (BaseAudioMgr::ins) BaseAudioMgr::ins->PlayBgMusic(BgMusisType::Game);
-    if (GameTimerMgr::Ins) GameTimerMgr::Ins->StartGame(days);
+    if (BaseAudioMgr::ins)
+        BaseAudioMgr::ins->PlayBgMusic(BgMusisType::Game);
+    if (GameTimerMgr::Ins)
+        GameTimerMgr::Ins->StartGame(days);
     ShowCardBags();
     InitShowCards();
-    if (GameUIMgr::Ins) GameUIMgr::Ins->InitShow();
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->InitShow();
 }
 
 void StackSceneMgr::ShowCardBags() {
-    if (cardBagItems.empty() && GameUIMgr::Ins) cardBagItems = GameUIMgr::Ins->cardBagItems;
-    if (!CfgMgr::Instance) return;
+    if (cardBagItems.empty() && GameUIMgr::Ins)
+        cardBagItems = GameUIMgr::Ins->cardBagItems;
+    if (!CfgMgr::Instance)
+        return;
     size_t i = 0;
     for (const auto& [id, bag] : CfgMgr::Instance->cardBagCfgDic) {
         if (i >= cardBagItems.size()) {
             ember::Log::Error("异常");  // more bag rows than buttons
             break;
         }
-        if (cardBagItems[i]) cardBagItems[i]->InitShow(bag);
+        if (cardBagItems[i])
+            cardBagItems[i]->InitShow(bag);
         ++i;
     }
 }
 
 void StackSceneMgr::InitShowCards() {
     if (TutorialShowing()) {
-        if (hooks.showStartCardFactory) hooks.showStartCardFactory(false);
+        if (hooks.showStartCardFactory)
+            hooks.showStartCardFactory(false);
         return;
     }
     GameDataMgr* data = GameDataMgr::Ins;
     const bool anySaved = data && !data->localCardsData.groupsCardDataList.empty();
-    if (hooks.showStartCardFactory) hooks.showStartCardFactory(!anySaved);
-    if (anySaved) CreateGroupCardsFromLocalData();
+    if (hooks.showStartCardFactory)
+        hooks.showStartCardFactory(!anySaved);
+    if (anySaved)
+        CreateGroupCardsFromLocalData();
 }
 
 void StackSceneMgr::CreateGroupCardsFromLocalData() {
     GameDataMgr* data = GameDataMgr::Ins;
     CardLifeLogic* life = CardLifeLogic::Ins;
-    if (!data || !life) return;
+    if (!data || !life)
+        return;
     // A copy: rebuilding a stack may start work that saves the table.
     const std::vector<CardGroup> stacks = data->localCardsData.groupsCardDataList;
-    for (const CardGroup& g : stacks) life->CreateCardGroupByData(g.cardsData, true);
+    for (const CardGroup& g : stacks)
+        life->CreateCardGroupByData(g.cardsData, true);
 }
 
 void StackSceneMgr::ClearTemp() {
     std::vector<ember::Node*> cards(cardsRoot->Children().begin(), cardsRoot->Children().end());
-    for (ember::Node* n : cards) engine_.world.Destroy(n);
-    if (hooks.clearStartCardFactory) hooks.clearStartCardFactory();
+    for (ember::Node* n : cards)
+        engine_.world.Destroy(n);
+    if (hooks.clearStartCardFactory)
+        hooks.clearStartCardFactory();
 }
 
-bool StackSceneMgr::TutorialShowing() const { return TutorialMgr::Ins && TutorialMgr::Ins->isShowing; }
+bool StackSceneMgr::TutorialShowing() const {
+    return TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
+}
 
 // ---------------------------------------------------------------------------
 // New cards
@@ -156,30 +172,37 @@ bool StackSceneMgr::TutorialShowing() const { return TutorialMgr::Ins && Tutoria
 
 void StackSceneMgr::CreateANewCard(ember::Vec3 oriPos, int cardId, const CardData* cardData) {
     CardLifeLogic* life = CardLifeLogic::Ins;
-    if (!life) return;
+    if (!life)
+        return;
     Card* found = nullptr;
     const ember::Vec3 target = GetSameIdGroupPos(oriPos, cardId, found);
     Card* card = life->New(oriPos, cardId, cardData, false);
-    if (!card) return;
+    if (!card)
+        return;
     ember::Ref<Card> stack(found);
-    if (found) card->DisablePhysicsBox();
+    if (found)
+        card->DisablePhysicsBox();
     ember::Ref<Card> self(card);
     CardLogic::PlayNewCardAnimation(
         card, oriPos, target,
         [self, stack, wantedStack = found != nullptr, this] {
             Card* c = self.Get();
             Card* root = stack.Get();
-            if (!c || !wantedStack) return;
+            if (!c || !wantedStack)
+                return;
             // The stack it flew to may be gone or taken up meanwhile: it then lies alone.
-            if (!root || root->groupCard) return;
+            if (!root || root->groupCard)
+                return;
             c->DisablePhysicsBox();
             Card* last = CardLogic::GetLastChildCard(root);
             c->parentCard = last;
             c->groupCard = root;
             root->childCardsList.emplace_back(c);
-            CardLogic::ChangeCardColliderSize(root->cardCollider, static_cast<int>(root->childCardsList.size()));
+            CardLogic::ChangeCardColliderSize(root->cardCollider,
+                                              static_cast<int>(root->childCardsList.size()));
             c->SetPosition(last->TransformPoint({0, GameConst::offsetY, 0}));
-            if (c->Parent() != cardsRoot) c->SetParent(cardsRoot, true);
+            if (c->Parent() != cardsRoot)
+                c->SetParent(cardsRoot, true);
             c->SetLocalRotation({});
             c->SetAsLastSibling();
         },
@@ -189,23 +212,28 @@ void StackSceneMgr::CreateANewCard(ember::Vec3 oriPos, int cardId, const CardDat
 void StackSceneMgr::CreateANewCard2(ember::Vec3 oriPos, int cardId, const CardData* cardData,
                                     ember::Vec3 targetPos, std::vector<Card*>& tmpCardsList) {
     CardLifeLogic* life = CardLifeLogic::Ins;
-    if (!life) return;
+    if (!life)
+        return;
     Card* card = life->New(oriPos, cardId, cardData, false);
-    if (!card) return;
+    if (!card)
+        return;
     tmpCardsList.push_back(card);
     CardLogic::PlayNewCardAnimation(card, oriPos, targetPos, nullptr, false);
 }
 
 ember::Vec3 StackSceneMgr::GetSameIdGroupPos(ember::Vec3 oriPos, int cardId, Card*& groupCard) {
     auto cfg = CfgMgr::Instance ? CfgMgr::Instance->Get<CardCfg>(CfgType::Card, cardId) : nullptr;
-    if (!cfg || !cfg->IsCanStack) return CardThrowPos::GetANewCardRandomThrowPos(oriPos);
+    if (!cfg || !cfg->IsCanStack)
+        return CardThrowPos::GetANewCardRandomThrowPos(oriPos);
     if (CardLifeLogic* life = CardLifeLogic::Ins) {
         for (Card* c : life->cardsList) {
-            if (c->groupCard) continue;
+            if (c->groupCard)
+                continue;
             const ember::Vec3 p = c->Position();
             const float dx = p.x - oriPos.x, dy = p.y - oriPos.y;
             int amount = 0;
-            if (std::sqrt(dx * dx + dy * dy) < cardNearDistance && CardLogic::IsSameIdCard(c, cardId, amount)) {
+            if (std::sqrt(dx * dx + dy * dy) < cardNearDistance &&
+                CardLogic::IsSameIdCard(c, cardId, amount)) {
                 groupCard = c;
                 Card* last = CardLogic::GetLastChildCard(c);
                 tempNode->SetPosition(last->TransformPoint({0, GameConst::offsetY, 0}));
@@ -222,12 +250,15 @@ ember::Vec3 StackSceneMgr::GetSameIdGroupPos(ember::Vec3 oriPos, int cardId, Car
 
 void StackSceneMgr::ClearCardsExceptMaker(Card* rootCard, int makerId) {
     CardLifeLogic* life = CardLifeLogic::Ins;
-    if (!rootCard || !life) return;
-    std::vector<ember::Ref<Card>> visit(rootCard->childCardsList.rbegin(), rootCard->childCardsList.rend());
+    if (!rootCard || !life)
+        return;
+    std::vector<ember::Ref<Card>> visit(rootCard->childCardsList.rbegin(),
+                                        rootCard->childCardsList.rend());
     visit.emplace_back(rootCard);
     for (auto& ref : visit) {
         Card* c = ref.Get();
-        if (!c) continue;
+        if (!c)
+            continue;
         if (c->Id() == makerId)
             CardLogic::SetCardAlone(c);
         else
@@ -237,10 +268,12 @@ void StackSceneMgr::ClearCardsExceptMaker(Card* rootCard, int makerId) {
 
 void StackSceneMgr::UpdateCards(float deltaTime) {
     CardLifeLogic* life = CardLifeLogic::Ins;
-    if (!life || !cardsRoot->ActiveInHierarchy()) return;
+    if (!life || !cardsRoot->ActiveInHierarchy())
+        return;
     Card::CanvasFrame frame;
     bool flat = true;
-    for (const ember::Node* n = cardsRoot; n; n = n->Parent()) flat &= n->LocalRotation() == ember::Vec3{};
+    for (const ember::Node* n = cardsRoot; n; n = n->Parent())
+        flat &= n->LocalRotation() == ember::Vec3{};
     const ember::Vec3 scale = cardsRoot->LossyScale();
     if (flat && scale.x != 0 && scale.y != 0 && scale.z != 0) {
         frame.canvas = cardsRoot;
@@ -249,18 +282,23 @@ void StackSceneMgr::UpdateCards(float deltaTime) {
     }
     // Steps neither make nor destroy cards, so the list holds still meanwhile.
     for (Card* c : life->cardsList)
-        if (c->ActiveSelf()) c->Step(deltaTime, frame);
+        if (c->ActiveSelf())
+            c->Step(deltaTime, frame);
 }
 
 void StackSceneMgr::FindCanStackCardsGroup(Card* clickCard) {
     CardLifeLogic* life = CardLifeLogic::Ins;
-    if (!clickCard || !life) return;
+    if (!clickCard || !life)
+        return;
     OutlineRule rule(clickCard);
     Card* source = clickCard->clickDownGroupCard.Get();
     for (Card* t : life->cardsList) {
-        if (t == clickCard || t->groupCard) continue;
-        if (t->doingAction != CardAction::Idle && t != source) continue;
-        if (!rule.Passes(t)) continue;
+        if (t == clickCard || t->groupCard)
+            continue;
+        if (t->doingAction != CardAction::Idle && t != source)
+            continue;
+        if (!rule.Passes(t))
+            continue;
         t->ShowLineBorder();
         clickCard->AddWillStackRootCardList(t);
     }

@@ -47,7 +47,8 @@ public:
     static StackSceneMgr* Ins;
 
     ember::Node* tempNode = nullptr;
-    ember::Node* startCardFactory = nullptr;  // the starting pack (its logic lives with the card bags)
+    ember::Node* startCardFactory =
+        nullptr;  // the starting pack (its logic lives with the card bags)
     std::vector<SpecialLookInfo> specialCardLookCfgs;  // indexed by special card id
     std::vector<CardLookInfo> cardLookCfgs;
     std::vector<CardBagItem*> cardBagItems;  // the card bag buttons of the HUD, in screen order

@@ -1,6 +1,8 @@
 // A plain clickable picture (see Button.h).
 #include "game/ui/Button.h"
 
+#include "game/ui/BaseAudioMgr.h"
+
 namespace emberdeck {
 
 void Button::OnPointerClick(const ember::PointerEvent&) {
@@ -10,6 +12,10 @@ void Button::OnPointerClick(const ember::PointerEvent&) {
 void Button::Click() {
     if (!interactable || !ActiveInHierarchy() || !onClick)
         return;
+    if (BaseAudioMgr::ins && clickSound == ClickSound::Normal)
+        BaseAudioMgr::ins->PlayNormalBtn();
+    if (BaseAudioMgr::ins && clickSound == ClickSound::Stone)
+        BaseAudioMgr::ins->PlayStoneBtn();
     // Copy: the callback may replace itself or destroy the button.
     auto fn = onClick;
     fn();

@@ -142,7 +142,7 @@ ember::AudioClip Effect(AudioIndex index) {
         case AudioIndex::AttackMiss:  // a swing through the air: a fast whoosh
             return Make(name, 0.3f, [](SoundSynth& s) { Whoosh(s, 600, 2500, 0.22f); });
         case AudioIndex::ButtonClick:
-            return Make(name, 0.08f, [](SoundSynth& s) { Tick(s, 1800); });
+            return Make(name, 0.1f, [](SoundSynth& s) { Tick(s, 1800); });
     }
     return Make(name, 0.05f, [](SoundSynth&) {});
 }

@@ -120,8 +120,13 @@ ember::AudioClip SoundSynth::Finish(const std::string& name, float peak) const {
     clip.name = name;
     clip.sampleRate = kSampleRate;
     clip.samples.resize(buf_.size());
-    for (size_t i = 0; i < buf_.size(); ++i)
-        clip.samples[i] = static_cast<int16_t>(std::lround(std::clamp(buf_[i] * gain, -1.0f, 1.0f) * 32767));
+    // A clip cut shorter than its voices still ends on silence; a loop has no end.
+    const size_t fade = loop_ ? 0 : std::min(buf_.size(), static_cast<size_t>(kEndFade * kSampleRate));
+    for (size_t i = 0; i < buf_.size(); ++i) {
+        const size_t left = buf_.size() - i;
+        const float tail = left <= fade ? float(left - 1) / float(fade) : 1.0f;
+        clip.samples[i] = static_cast<int16_t>(std::lround(std::clamp(buf_[i] * gain * tail, -1.0f, 1.0f) * 32767));
+    }
     return clip;
 }
 

@@ -16,6 +16,11 @@ TimeSystem::~TimeSystem() {
     if (Instance == this) Instance = nullptr;
 }
 
+void TimeSystem::OnDestroy() {
+    pending_.clear();
+    if (Instance == this) Instance = nullptr;
+}
+
 void TimeSystem::DelayCall(float time, std::function<void()> call) {
     if (!call) return;
     const double now = ember::Engine::Ins ? ember::Engine::Ins->clock.Time() : now_;

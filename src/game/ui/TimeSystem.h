@@ -25,6 +25,7 @@ public:
     // the order they were asked for. A call asked for now waits for a later frame.
     void Step(double gameTime);
     int PendingCount() const { return static_cast<int>(pending_.size()); }
+    void OnDestroy() override;
 
 private:
     struct Pending {

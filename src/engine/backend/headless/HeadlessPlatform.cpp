@@ -37,7 +37,8 @@ public:
     }
     void Present() override {}
     bool Screenshot(const std::string& pngPath) override {
-        if (world_) renderer_->Draw(*world_, camera_);
+        if (world_)
+            renderer_->Draw(*world_, camera_);
         return renderer_->Screenshot(pngPath);
     }
 
@@ -50,7 +51,10 @@ private:
 class HeadlessPlatform : public Platform {
 public:
     HeadlessPlatform(int w, int h, float fps, const std::string& dataDir)
-        : w_(w), h_(h), step_(1.0f / (fps > 0 ? fps : 60)), start_(std::chrono::steady_clock::now()) {
+        : w_(w),
+          h_(h),
+          step_(1.0f / (fps > 0 ? fps : 60)),
+          start_(std::chrono::steady_clock::now()) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -63,18 +67,22 @@ public:
             Log::Error(std::string("offscreen drawing unavailable: ") + SDL_GetError());
             return;
         }
-        renderer_ = std::make_unique<LastFrameRenderer>(std::make_unique<SdlRenderer>(r, dataDir, surface_));
+        renderer_ = std::make_unique<LastFrameRenderer>(
+            std::make_unique<SdlRenderer>(r, dataDir, surface_));
     }
     ~HeadlessPlatform() override {
         renderer_.reset();
-        if (surface_) SDL_FreeSurface(surface_);
+        if (surface_)
+            SDL_FreeSurface(surface_);
         SDL_Quit();
     }
 
     bool PollEvents(InputRouter&, Camera& camera) override {
         auto now = std::chrono::steady_clock::now();
-        if (frames_ > 0) stats_.Add(std::chrono::duration<double>(now - last_).count());
-        if (frames_ == 1) stats_.firstFrameSeconds = std::chrono::duration<double>(now - start_).count();
+        if (frames_ > 0)
+            stats_.Add(std::chrono::duration<double>(now - last_).count());
+        if (frames_ == 1)
+            stats_.firstFrameSeconds = std::chrono::duration<double>(now - start_).count();
         last_ = now;
         ++frames_;
         FitCamera(camera, w_, h_);
@@ -82,7 +90,8 @@ public:
     }
     float FrameDelta() override { return step_; }
     Renderer& GetRenderer() override {
-        if (renderer_) return *renderer_;
+        if (renderer_)
+            return *renderer_;
         return null_;
     }
     std::unique_ptr<AudioDevice> CreateAudio() override { return std::make_unique<NullAudio>(); }
@@ -99,7 +108,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Platform> CreateHeadlessPlatform(int width, int height, float fps, const std::string& dataDir) {
+std::unique_ptr<Platform> CreateHeadlessPlatform(int width, int height, float fps,
+                                                 const std::string& dataDir) {
     return std::make_unique<HeadlessPlatform>(width, height, fps, dataDir);
 }
 

@@ -22,7 +22,8 @@ constexpr float kLongestFrame = 0.1f;  // after a stall the game steps at most t
 
 class SdlPlatform : public Platform {
 public:
-    static std::unique_ptr<SdlPlatform> Create(const WindowOptions& opts, const std::string& dataDir) {
+    static std::unique_ptr<SdlPlatform> Create(const WindowOptions& opts,
+                                               const std::string& dataDir) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not a finger
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -30,9 +31,11 @@ public:
             return nullptr;
         }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (opts.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_Window* win = SDL_CreateWindow("Emberdeck", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           std::max(opts.width, 160), std::max(opts.height, 120), flags);
+        if (opts.fullscreen)
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_Window* win =
+            SDL_CreateWindow("Emberdeck", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(opts.width, 160), std::max(opts.height, 120), flags);
         if (!win) {
             Log::Error(std::string("no window: ") + SDL_GetError());
             SDL_Quit();
@@ -42,7 +45,8 @@ public:
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (opts.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         SDL_Renderer* r = SDL_CreateRenderer(win, -1, rflags);
         if (!r) {
-            Log::ErrorOnce(std::string("no accelerated drawing (") + SDL_GetError() + "); drawing in software");
+            Log::ErrorOnce(std::string("no accelerated drawing (") + SDL_GetError() +
+                           "); drawing in software");
             r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!r) {
@@ -62,9 +66,13 @@ public:
 
     bool PollEvents(InputRouter& input, Camera& camera) override {
         auto now = std::chrono::steady_clock::now();
-        if (frames_ > 0) stats_.Add(std::chrono::duration<double>(now - last_).count());
-        if (frames_ == 1) stats_.firstFrameSeconds = std::chrono::duration<double>(now - start_).count();
-        delta_ = frames_ == 0 ? 1 / 60.0f : std::min(kLongestFrame, std::chrono::duration<float>(now - last_).count());
+        if (frames_ > 0)
+            stats_.Add(std::chrono::duration<double>(now - last_).count());
+        if (frames_ == 1)
+            stats_.firstFrameSeconds = std::chrono::duration<double>(now - start_).count();
+        delta_ = frames_ == 0
+                     ? 1 / 60.0f
+                     : std::min(kLongestFrame, std::chrono::duration<float>(now - last_).count());
         last_ = now;
         ++frames_;
 
@@ -80,14 +88,18 @@ public:
         bool running = true;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: running = false; break;
+                case SDL_QUIT:
+                    running = false;
+                    break;
                 case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) running = false;
+                    if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL))
+                        running = false;
                     else if (!e.key.repeat && e.key.keysym.sym > 0 && e.key.keysym.sym < 128)
                         input.KeyDown(int(e.key.keysym.sym));
                     break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                        finger_ < 0)
                         input.PointerDown({e.button.x * kx, e.button.y * ky}), mouseDown_ = true;
                     break;
                 case SDL_MOUSEMOTION:
@@ -95,7 +107,8 @@ public:
                         input.PointerMove({e.motion.x * kx, e.motion.y * ky});
                     break;
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_)
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                        mouseDown_)
                         input.PointerUp({e.button.x * kx, e.button.y * ky}), mouseDown_ = false;
                     break;
                 // One finger is the pointer; a second finger is ignored until the first lifts.
@@ -106,7 +119,8 @@ public:
                     }
                     break;
                 case SDL_FINGERMOTION:
-                    if (long(e.tfinger.fingerId) == finger_) input.PointerMove({e.tfinger.x * ow, e.tfinger.y * oh});
+                    if (long(e.tfinger.fingerId) == finger_)
+                        input.PointerMove({e.tfinger.x * ow, e.tfinger.y * oh});
                     break;
                 case SDL_FINGERUP:
                     if (long(e.tfinger.fingerId) == finger_) {
@@ -120,7 +134,8 @@ public:
                         FitCamera(camera, ow, oh);
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         return running;
@@ -129,13 +144,16 @@ public:
     float FrameDelta() override { return delta_; }
     Renderer& GetRenderer() override { return *renderer_; }
     std::unique_ptr<AudioDevice> CreateAudio() override {
-        if (auto audio = SdlAudio::Open()) return audio;
+        if (auto audio = SdlAudio::Open())
+            return audio;
         return std::make_unique<NullAudio>();
     }
 
 private:
     SdlPlatform(SDL_Window* win, SDL_Renderer* r, const std::string& dataDir)
-        : window_(win), renderer_(std::make_unique<SdlRenderer>(r, dataDir)), start_(std::chrono::steady_clock::now()) {}
+        : window_(win),
+          renderer_(std::make_unique<SdlRenderer>(r, dataDir)),
+          start_(std::chrono::steady_clock::now()) {}
 
     SDL_Window* window_;
     std::unique_ptr<SdlRenderer> renderer_;

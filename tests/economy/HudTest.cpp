@@ -1,0 +1,82 @@
+// The HUD's smaller parts: the tip line of the idea applied to the table, the
+// settings button's two states, and the left arrow.
+#include "EconomyFixture.h"
+#include "engine/ui/Text.h"
+#include "game/config/CfgMgr.h"
+#include "game/economy/EconomyLinks.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/ui/Button.h"
+
+namespace emberdeck::test {
+namespace {
+
+class Hud : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        Cards({{1000}, {4001}, {4002}, {5002}});
+        cfg.WriteShared(CfgTables::CardTree,
+                        Array({Row({{"ID", "5002"},
+                                    {"ChildCardsIdList", "4001x2+4002x1"},
+                                    {"ParentCardsIdList", "None"}})}));
+    }
+    GameUIMgr& Ui() { return *GameUIMgr::Ins; }
+};
+
+TEST_F(Hud, TheAppliedIdeaShowsItsRecipeOnTheTipLine) {
+    Start();
+    EXPECT_FALSE(Ui().ideaTipsRoot->ActiveSelf());  // nothing applied
+    auto tree = CfgMgr::Instance->Get<CardTreeCfg>(CfgType::CardTree, 5002);
+    ASSERT_TRUE(tree);
+    Ui().ShowCardTreeIdeaTips(tree.get());
+    EXPECT_TRUE(Ui().ideaTipsRoot->ActiveSelf());
+    EXPECT_EQ(Ui().ideaTipsRealText->text, "card 5002=card 4001*2+card 4002*1");
+    EXPECT_EQ(Ui().ideaTipsText->text, Ui().ideaTipsRealText->text);
+    Ui().ShowCardTreeIdeaTips(nullptr);
+    EXPECT_FALSE(Ui().ideaTipsRoot->ActiveSelf());
+
+    // Applied in the save, the line comes back when the game is laid out.
+    LocalDataMgr::Ins->SetApplyIdeaToDesk(5002, true);
+    Ui().InitShow();
+    EXPECT_TRUE(Ui().ideaTipsRoot->ActiveSelf());
+}
+
+TEST_F(Hud, TheSettingsButtonLightsWhileTheSettingsAreOpenAndEscOpensThem) {
+    Start();
+    int toggles = 0;
+    EconomyLinks::Ins->settingPanelToggle = [&] { ++toggles; };
+    auto* icon = dynamic_cast<ember::Text*>(Ui().settingBtnTrans->FindChild("Icon"));
+    auto* light = Ui().settingBtnTrans->FindChild("Light");
+    ASSERT_TRUE(icon && light);
+    EXPECT_EQ(icon->text, Ui().settingBtnSprites[1]);
+    EXPECT_FALSE(light->ActiveSelf());
+    Ui().ShowSettingBtnState(true);
+    EXPECT_EQ(icon->text, Ui().settingBtnSprites[0]);
+    EXPECT_TRUE(light->ActiveSelf());
+    Ui().ShowSettingBtnState(false);
+    EXPECT_FALSE(light->ActiveSelf());
+
+    Ui().settingBtnTrans->Click();
+    engine->input.KeyDown(ember::InputRouter::KeyEscape);
+    Frames(1);
+    EXPECT_EQ(toggles, 2);
+}
+
+TEST_F(Hud, TheLeftArrowOpensTheInfoPanelOrClosesIt) {
+    Start();
+    bool open = false;
+    int ideaTabHints = 0;
+    EconomyLinks::Ins->leftInfoPanelIsOpen = [&] { return open; };
+    EconomyLinks::Ins->leftInfoPanelShow = [&](bool show) { open = show; };
+    EconomyLinks::Ins->tutorialShowClickIdeaTabBtn = [&] { ++ideaTabHints; };
+    Ui().leftArrowTrans->Click();
+    EXPECT_TRUE(open);
+    EXPECT_EQ(ideaTabHints, 1);
+    Ui().leftArrowTrans->Click();
+    EXPECT_FALSE(open);
+    EXPECT_EQ(ideaTabHints, 1);
+}
+
+}  // namespace
+}  // namespace emberdeck::test

@@ -1,0 +1,56 @@
+// Sound through SDL_mixer on the dummy driver (no sound card needed), and the
+// silent fallback when no device opens.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/log/Log.h"
+
+namespace ember::test {
+namespace {
+
+AudioClip Tone(const std::string& name, int rate) {
+    AudioClip c;
+    c.name = name;
+    c.sampleRate = rate;
+    for (int i = 0; i < rate / 10; ++i) c.samples.push_back(int16_t(8000 * std::sin(i * 0.05)));
+    return c;
+}
+
+TEST(SdlAudio, PlaysRegisteredClipsOnTheDummyDevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log::SetQuiet(true);
+    Log::Clear();
+    std::unique_ptr<AudioDevice> audio = SdlAudio::Open();
+    ASSERT_NE(audio, nullptr) << (Log::Errors().empty() ? "" : Log::Errors().back());
+    audio->Register(Tone("Click", 22050));  // converted to the device's rate
+    audio->Register(Tone("Theme", 44100));
+    audio->SetEffectVolume(0.5f);
+    audio->SetMusicVolume(0.2f);
+    audio->PlayEffect("Click");
+    audio->PlayMusic("Theme");
+    audio->StopMusic();
+    audio->PlayEffect("Unknown");  // logged once, nothing else happens
+    audio->PlayEffect("Unknown");
+    EXPECT_EQ(audio->played, (std::vector<std::string>{"Click", "music:Theme", "Unknown", "Unknown"}));
+    int unknown = 0;
+    for (const std::string& e : Log::Errors()) unknown += e.find("'Unknown' was never registered") != std::string::npos;
+    EXPECT_EQ(unknown, 1);
+    audio.reset();
+    Log::SetQuiet(false);
+}
+
+TEST(SdlAudio, NoDeviceMeansNoDeviceAndOneLogLine) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Log::SetQuiet(true);
+    Log::Clear();
+    EXPECT_EQ(SdlAudio::Open(), nullptr);
+    EXPECT_TRUE(Log::Contains("no sound"));
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log::SetQuiet(false);
+}
+
+}  // namespace
+}  // namespace ember::test

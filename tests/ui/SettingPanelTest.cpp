@@ -1,0 +1,121 @@
+// The settings panel during a game: the two switches, a tap outside, Esc, the
+// way back to the start screen, and how it looks in Arabic and in Japanese.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "UiFixture.h"
+#include "engine/ui/Image.h"
+#include "game/ui/Button.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/table/GameMgr.h"
+#include "game/ui/LanguagePanel.h"
+#include "game/ui/LoginPanel.h"
+#include "game/ui/SettingPanel.h"
+
+namespace emberdeck::test {
+namespace {
+
+class SettingPanelTest : public UiGame {
+protected:
+    void StartGame(const std::string& language = "English") {
+        Start(language);
+        GameMgr::Ins->StartNewGame();
+        Run(0.5f);
+        panel = SettingPanel::Ins;
+        ASSERT_NE(panel, nullptr);
+    }
+    void OpenWithTheHudButton() {
+        Tap(ReferenceOf(GameUIMgr::Ins->settingBtnTrans));
+        ASSERT_TRUE(panel->IsShowing());
+    }
+    bool Lit() const { return GameUIMgr::Ins->settingBtnTrans->FindChild("Light")->ActiveSelf(); }
+    SettingPanel* panel = nullptr;
+};
+
+TEST_F(SettingPanelTest, MusicAndSoundSwitchesFlipTheStoredKeysAndTheVolumes) {
+    StartGame();
+    OpenWithTheHudButton();
+    EXPECT_TRUE(panel->musicOn->ActiveSelf());
+    EXPECT_FALSE(panel->musicOff->ActiveSelf());
+    audio->played.clear();
+
+    Tap(ReferenceOf(panel->musicBtn));
+    EXPECT_FALSE(LocalDataMgr::Ins->GetMusicOn());
+    EXPECT_EQ(engine->Store().GetInt("P1_MusicOn", -1), 0);
+    EXPECT_EQ(audio->musicVolume, 0);
+    EXPECT_TRUE(panel->musicOff->ActiveSelf());
+    EXPECT_FALSE(panel->musicOn->ActiveSelf());
+    Tap(ReferenceOf(panel->musicBtn));
+    EXPECT_EQ(audio->musicVolume, 1) << "back at full volume, nothing in between";
+    // The same music went on playing: no new tune was started.
+    EXPECT_EQ(std::count(audio->played.begin(), audio->played.end(), "music:GameBg"), 0);
+    EXPECT_EQ(std::count(audio->played.begin(), audio->played.end(), "NormalBtn"), 2);
+
+    Tap(ReferenceOf(panel->audioBtn));
+    EXPECT_EQ(engine->Store().GetInt("P1_AudioOn", -1), 0);
+    EXPECT_EQ(audio->effectVolume, 0);
+    EXPECT_TRUE(panel->audioOff->ActiveSelf());
+    EXPECT_TRUE(panel->IsShowing());
+
+    // Shown again, the pictures follow what is stored.
+    panel->Hide();
+    LocalDataMgr::Ins->SetAudio(true);
+    panel->Show();
+    EXPECT_TRUE(panel->audioOn->ActiveSelf());
+}
+
+TEST_F(SettingPanelTest, ATapOutsideClosesItAndTheHudButtonToggles) {
+    StartGame();
+    OpenWithTheHudButton();
+    EXPECT_TRUE(Lit());
+    Tap(ReferenceOf(panel->root));  // on the plate, between its controls
+    EXPECT_TRUE(panel->IsShowing());
+    Tap({200, 540});
+    EXPECT_FALSE(panel->IsShowing());
+    EXPECT_FALSE(Lit());
+
+    OpenWithTheHudButton();
+    Tap(ReferenceOf(GameUIMgr::Ins->settingBtnTrans));
+    EXPECT_FALSE(panel->IsShowing()) << "the settings button closes what it opened";
+}
+
+TEST_F(SettingPanelTest, EscOpensAndClosesIt) {
+    StartGame();
+    engine->input.KeyDown(ember::InputRouter::KeyEscape);
+    Frames(1);
+    EXPECT_TRUE(panel->IsShowing());
+    engine->input.KeyDown(ember::InputRouter::KeyEscape);
+    Frames(1);
+    EXPECT_FALSE(panel->IsShowing());
+}
+
+TEST_F(SettingPanelTest, ReturnSavesAndGoesBackToTheStartScreen) {
+    StartGame();
+    OpenWithTheHudButton();
+    Tap(ReferenceOf(panel->returnBtn));
+    EXPECT_FALSE(panel->IsShowing());
+    EXPECT_TRUE(GameMgr::Ins->loginPanel->ActiveSelf());
+    EXPECT_FALSE(game->stackSceneRoot->ActiveSelf());
+    EXPECT_TRUE(LocalDataMgr::Ins->IsSavedGameDays()) << "the game was saved and can be continued";
+    EXPECT_EQ(audio->played.back(), "music:LoginBg");
+}
+
+// Pictures for a person to look at: the panel with its language list open.
+TEST_F(SettingPanelTest, ScreenshotsInArabicAndJapanese) {
+    for (const char* lan : {"Arabic", "Japanese"}) {
+        StartGame(lan);
+        panel->Show();
+        panel->languagePanel->ToggleList();
+        Frames(1);
+        const std::string path = Shot(std::string("settings_") + lan);
+        if (path.empty()) GTEST_SKIP() << "no headless renderer";
+        EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
+        game.reset();
+        engine.reset();
+    }
+}
+
+}  // namespace
+}  // namespace emberdeck::test

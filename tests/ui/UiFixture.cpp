@@ -1,0 +1,72 @@
+// The whole-game fixture of the UI tests (see UiFixture.h).
+#include "UiFixture.h"
+
+#include <filesystem>
+
+#include "engine/backend/Platform.h"
+#include "engine/log/Log.h"
+
+namespace emberdeck::test {
+
+void UiGame::TearDown() {
+    game.reset();
+    engine.reset();
+}
+
+void UiGame::Start(const std::string& language, const std::string& dataDir,
+                   std::unique_ptr<ember::KeyValueStore> store) {
+    ember::EngineConfig ec;
+    ec.dataDir = dataDir.empty() ? std::string(EMBER_DATA_DIR) : dataDir;
+    ec.seed = 7;
+    auto rec = std::make_unique<RecordingAudio>();
+    audio = rec.get();
+    engine = std::make_unique<ember::Engine>(ec, std::move(store), std::move(rec));
+    engine->camera.pixelWidth = 1920;
+    engine->camera.pixelHeight = 1080;
+    GameOptions options;
+    options.headless = true;
+    options.noHost = true;
+    options.splashSeconds = 0;
+    options.language = language;
+    game = std::make_unique<Game>(*engine, options);
+    Frames(2);
+    ASSERT_TRUE(game->InMainScene());
+}
+
+void UiGame::Frames(int n) {
+    for (int i = 0; i < n; ++i) game->Frame(kStep);
+}
+
+void UiGame::Press(ember::Vec2 reference) {
+    engine->input.PointerDown(engine->camera.ReferenceToScreen(reference));
+    Frames(1);
+}
+
+void UiGame::Release(ember::Vec2 reference) {
+    engine->input.PointerUp(engine->camera.ReferenceToScreen(reference));
+    Frames(1);
+}
+
+void UiGame::Tap(ember::Vec2 reference) {
+    Press(reference);
+    Release(reference);
+}
+
+ember::Vec2 UiGame::ReferenceOf(const ember::Node* n) const {
+    const ember::Vec3 p = n->Position();
+    return {p.x, p.y};
+}
+
+std::string UiGame::Shot(const std::string& name) {
+    static std::unique_ptr<ember::Platform> platform;
+    if (!platform) platform = ember::CreateHeadlessPlatform(1920, 1080, 60, EMBER_DATA_DIR);
+    if (!platform) return {};
+    const auto dir = std::filesystem::temp_directory_path() / "emberdeck_ui";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / (name + ".png")).string();
+    platform->GetRenderer().Draw(engine->world, engine->camera);
+    platform->GetRenderer().Screenshot(path);
+    return path;
+}
+
+}  // namespace emberdeck::test
