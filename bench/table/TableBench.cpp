@@ -212,6 +212,28 @@ void BM_PressOutline500Stacks(benchmark::State& state) {
 }
 BENCHMARK(BM_PressOutline500Stacks)->Unit(benchmark::kMicrosecond);
 
+// The whole press and release through the input routing (picking included), with the
+// same 500 stacks; the release puts the card down where it was picked up.
+void BM_PressAndReleaseThroughInput(benchmark::State& state) {
+    Table t;
+    for (int i = 0; i < 500; ++i) t.Stack(t.RandomStack(), t.RandomPos());
+    Card* held = t.Stack({1000}, {0, 0, 0});
+    held->SetAsLastSibling();
+    ember::Engine& e = *t.engine;
+    const ember::Vec2 at = e.camera.WorldToScreen({0, 0, 0});
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 20; ++i) t.game->Frame(1.0f / 60);  // past the press spacing
+        held->SetPosition({0, 0, 0});
+        state.ResumeTiming();
+        e.input.PointerDown(at);
+        e.input.Dispatch();
+        e.input.PointerUp(at);
+        e.input.Dispatch();
+    }
+}
+BENCHMARK(BM_PressAndReleaseThroughInput)->Unit(benchmark::kMicrosecond);
+
 void BM_DoActionWhenStacked(benchmark::State& state) {
     Table t;
     Card* stack = t.Stack({4003, 4010, 4010, 5007, 1001}, {0, 0, 0});

@@ -4,12 +4,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/EatFoodPanel.h"
+#include "game/economy/EconomyLinks.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/NewYearPanel.h"
 #include "game/economy/RedTimeTipsPanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/GameMgr.h"
+#include "game/tutorial/TutorialMgr.h"
 #include "game/ui/Button.h"
 
 namespace emberdeck::test {
@@ -168,6 +170,36 @@ TEST_F(YearClock, AContinuedGameResumesTheYearAtItsSavedTime) {
     GameMgr::Ins->StartLastGame();
     EXPECT_FLOAT_EQ(Timer().countCurYearTime, saved);
     EXPECT_TRUE(Timer().isPlayingGame);
+}
+
+TEST_F(YearClock, TheTutorialStartsItsYearAtZeroShowsNoWarningAndDecidesTheYearEnd) {
+    Run(30);
+    LocalDataMgr::Ins->SaveGameData();
+    TutorialMgr::Ins->isShowing = true;
+    int asked = 0;
+    bool meal = false;
+    EconomyLinks::Ins->tutorialYearEnd = [&] {
+        ++asked;
+        return meal;
+    };
+    Timer().StartGame(1);
+    EXPECT_FLOAT_EQ(Timer().countCurYearTime, 0);
+    Timer().countCurYearTime = 119.5f;
+    Run(1);
+    EXPECT_FALSE(Timer().isShowedRedTimeTips);
+    EXPECT_FALSE(Warning());
+    EndYear();
+    Frames(2);
+    EXPECT_EQ(asked, 1);  // the tutorial took this year end over: the clock stops
+    EXPECT_FALSE(Meal());
+    EXPECT_FALSE(Timer().countGameTimeCor);
+    meal = true;
+    Timer().StartGame(1);
+    EndYear();
+    Frames(2);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(Meal());
+    TutorialMgr::Ins->isShowing = false;
 }
 
 }  // namespace

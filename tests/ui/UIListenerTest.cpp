@@ -7,6 +7,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/Button.h"
 #include "game/ui/DelayDestroySelf.h"
 #include "game/ui/DragScrollView.h"

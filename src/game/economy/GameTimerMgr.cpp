@@ -73,8 +73,8 @@ ember::Routine GameTimerMgr::CountGameTime_Cor() {
                 co_return;
             }
             // The tutorial decides itself whether this year ends in a meal.
-            auto& yearEnd = EconomyLinks::Ins->tutorialYearEnd;
-            if (!yearEnd || yearEnd()) {
+            auto* links = EconomyLinks::Ins;
+            if (!links || !links->tutorialYearEnd || links->tutorialYearEnd()) {
                 DoPersonEatFood();
                 co_return;
             }
