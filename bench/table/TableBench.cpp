@@ -234,6 +234,15 @@ void BM_PressAndReleaseThroughInput(benchmark::State& state) {
 }
 BENCHMARK(BM_PressAndReleaseThroughInput)->Unit(benchmark::kMicrosecond);
 
+// The engine's pick alone over the same table (a press and a release pick once each).
+void BM_EnginePick500Stacks(benchmark::State& state) {
+    Table t;
+    for (int i = 0; i < 500; ++i) t.Stack(t.RandomStack(), t.RandomPos());
+    const ember::Vec2 at = t.engine->camera.WorldToScreen({0, 0, 0});
+    for (auto _ : state) benchmark::DoNotOptimize(t.engine->picker.Pick(at));
+}
+BENCHMARK(BM_EnginePick500Stacks)->Unit(benchmark::kMicrosecond);
+
 void BM_DoActionWhenStacked(benchmark::State& state) {
     Table t;
     Card* stack = t.Stack({4003, 4010, 4010, 5007, 1001}, {0, 0, 0});

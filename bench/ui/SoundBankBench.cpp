@@ -25,7 +25,8 @@ void BM_LoomPostAndRun(benchmark::State& state) {
     double t = 0;
     for (auto _ : state) {
         for (int i = 0; i < n; ++i)
-            emberdeck::Loom::AddToQueueNoDelay([&sum](const std::any& p) { sum += std::any_cast<int>(p); }, i);
+            emberdeck::Loom::AddToQueueNoDelay(
+                [&sum](const std::any& p) { sum += std::any_cast<int>(p); }, i);
         loom.Update(t += 0.016);
     }
     benchmark::DoNotOptimize(sum);

@@ -130,6 +130,23 @@ const std::vector<Flag>& Flags() {
              o.stats = true;
              return std::string();
          }},
+        {"--script", "FILE",
+         "run the driver's script (docs/driver.md; '-' reads standard input), headless",
+         [](Options& o, const std::string& v) {
+             o.script = v;
+             o.headless = true;
+             return v.empty() ? std::string("expects a file name or -") : std::string();
+         }},
+        {"--soak-years", "N", "a bot plays N years at double speed, checking invariants, headless",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             std::string e = ParseInt(v, 1, 100000, n);
+             if (e.empty()) {
+                 o.soakYears = int(n);
+                 o.headless = true;
+             }
+             return e;
+         }},
         {"--check-data", nullptr,
          "check the tables of all languages, print each problem, exit 1 if any",
          [](Options& o, const std::string&) {

@@ -25,6 +25,8 @@ struct Options {
     bool stats = false;      // "--stats": frame times at exit
     bool checkData = false;  // check the content tables and exit
     std::string language;    // "--lang NAME": this run's language, the stored one kept
+    std::string script;      // "--script FILE": run the driver's script ("-": standard input)
+    int soakYears = 0;       // "--soak-years N": the soak bot plays N years, checking invariants
 };
 
 enum class ParseResult { Ok, Help, Error };

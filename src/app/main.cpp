@@ -7,6 +7,8 @@
 
 #include "app/CheckData.h"
 #include "app/Options.h"
+#include "app/ScriptDriver.h"
+#include "app/SoakBot.h"
 #include "engine/Engine.h"
 #include "engine/backend/Platform.h"
 #include "engine/log/Log.h"
@@ -94,6 +96,10 @@ int main(int argc, char** argv) {
     gameOptions.splashSeconds = opts.splashSeconds;
     gameOptions.headless = opts.headless;
     emberdeck::Game game(engine, gameOptions);
+    if (!opts.script.empty())
+        return emberdeck::RunScriptFile(opts.script, engine, game, *platform);
+    if (opts.soakYears > 0)
+        return emberdeck::RunSoak(opts.soakYears, seed, engine, game, *platform);
 
     ember::Renderer& renderer = platform->GetRenderer();
     for (int frame = 0; opts.frames == 0 || frame < opts.frames; ++frame) {

@@ -16,10 +16,9 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         Cards({{1000}, {4001}, {4002}, {5002}});
-        cfg.WriteShared(CfgTables::CardTree,
-                        Array({Row({{"ID", "5002"},
-                                    {"ChildCardsIdList", "4001x2+4002x1"},
-                                    {"ParentCardsIdList", "None"}})}));
+        cfg.WriteShared(CfgTables::CardTree, Array({Row({{"ID", "5002"},
+                                                         {"ChildCardsIdList", "4001x2+4002x1"},
+                                                         {"ParentCardsIdList", "None"}})}));
     }
     GameUIMgr& Ui() { return *GameUIMgr::Ins; }
 };

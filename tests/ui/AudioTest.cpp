@@ -23,13 +23,16 @@ const std::vector<ember::AudioClip>& Clips() {
 
 const ember::AudioClip& ClipNamed(const std::string& name) {
     for (const auto& c : Clips())
-        if (c.name == name) return c;
+        if (c.name == name)
+            return c;
     static const ember::AudioClip none;
     ADD_FAILURE() << "no clip " << name;
     return none;
 }
 
-float Seconds(const ember::AudioClip& c) { return float(c.samples.size()) / float(c.sampleRate); }
+float Seconds(const ember::AudioClip& c) {
+    return float(c.samples.size()) / float(c.sampleRate);
+}
 
 // Zero crossings per second over [from, to) of the clip's length, where it is
 // loud enough to hear: a rough measure of how high a sound is.
@@ -37,7 +40,8 @@ float Brightness(const ember::AudioClip& c, float from = 0, float to = 1) {
     const size_t a = size_t(from * c.samples.size()), b = size_t(to * c.samples.size());
     int crossings = 0, loud = 0;
     for (size_t i = a + 1; i < b; ++i) {
-        if (std::abs(c.samples[i]) < 300) continue;
+        if (std::abs(c.samples[i]) < 300)
+            continue;
         ++loud;
         crossings += (c.samples[i - 1] < 0) != (c.samples[i] < 0);
     }
@@ -47,7 +51,8 @@ float Brightness(const ember::AudioClip& c, float from = 0, float to = 1) {
 double Energy(const ember::AudioClip& c, float from, float to) {
     const size_t a = size_t(from * c.samples.size()), b = size_t(to * c.samples.size());
     double e = 0;
-    for (size_t i = a; i < b; ++i) e += double(c.samples[i]) * c.samples[i];
+    for (size_t i = a; i < b; ++i)
+        e += double(c.samples[i]) * c.samples[i];
     return e / double(std::max<size_t>(1, b - a));
 }
 
@@ -58,8 +63,9 @@ TEST(SoundBankTest, EveryIndexTheButtonsAndBothTunesHaveAClip) {
         EXPECT_EQ(c.name, BaseAudioMgr::ClipName(static_cast<AudioIndex>(i)));
         EXPECT_GT(Seconds(c), 0.05f) << c.name;
         EXPECT_LT(Seconds(c), 2.0f) << c.name << ": effects are short";
-        const int peak = std::abs(*std::max_element(c.samples.begin(), c.samples.end(),
-                                                    [](int16_t x, int16_t y) { return std::abs(x) < std::abs(y); }));
+        const int peak = std::abs(
+            *std::max_element(c.samples.begin(), c.samples.end(),
+                              [](int16_t x, int16_t y) { return std::abs(x) < std::abs(y); }));
         EXPECT_GT(peak, 20000) << c.name;
         // Every effect ends in silence, never on a step.
         EXPECT_LT(std::abs(c.samples.back()), 200) << c.name;
@@ -94,7 +100,8 @@ TEST(SoundBankTest, TunesLoopWithoutAStepAtTheSeam) {
         const auto& c = ClipNamed(name);
         ASSERT_GT(c.samples.size(), 1000u);
         std::vector<int> steps;
-        for (size_t i = 1; i < c.samples.size(); ++i) steps.push_back(std::abs(c.samples[i] - c.samples[i - 1]));
+        for (size_t i = 1; i < c.samples.size(); ++i)
+            steps.push_back(std::abs(c.samples[i] - c.samples[i - 1]));
         std::sort(steps.begin(), steps.end());
         const int typical = steps[steps.size() * 99 / 100];
         const int seam = std::abs(c.samples.front() - c.samples.back());
@@ -121,7 +128,8 @@ TEST_F(AudioGame, TheManagerRegistersEveryClipAndPlaysByIndex) {
     BaseAudioMgr::ins->Play(99);  // logged, nothing played
     BaseAudioMgr::ins->PlayStoneBtn();
     BaseAudioMgr::ins->PlayBgMusic(BgMusisType::Game);
-    EXPECT_EQ(audio->played, (std::vector<std::string>{"GoldAddToBox", "StoneBtn", "music:GameBg"}));
+    EXPECT_EQ(audio->played,
+              (std::vector<std::string>{"GoldAddToBox", "StoneBtn", "music:GameBg"}));
 }
 
 TEST_F(AudioGame, StoredSwitchesSetTheVolumesAtStartAndTheEventsAfter) {

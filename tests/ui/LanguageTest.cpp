@@ -37,7 +37,8 @@ public:
         Set(2, lang);
     }
     ~LocaleEnv() {
-        for (int i = 0; i < 3; ++i) Set(i, saved_[i] ? saved_[i]->c_str() : nullptr);
+        for (int i = 0; i < 3; ++i)
+            Set(i, saved_[i] ? saved_[i]->c_str() : nullptr);
     }
 
 private:
@@ -137,7 +138,8 @@ TEST_F(WordTest, AMissingWordIsLoggedOnceAndShowsNothing) {
     EXPECT_EQ(b.text, "");
     EXPECT_EQ(CommonFunc::UIWord(4242), "");
     int lines = 0;
-    for (const std::string& e : ember::Log::Errors()) lines += e.find("4242") != std::string::npos;
+    for (const std::string& e : ember::Log::Errors())
+        lines += e.find("4242") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 

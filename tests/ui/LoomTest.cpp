@@ -39,13 +39,15 @@ TEST(LoomTest, EightThreadsPostingWhileTheMainThreadUpdates) {
         loom.Update(time += 1.0 / 60);
         ++updates;
     }
-    for (auto& th : threads) th.join();
+    for (auto& th : threads)
+        th.join();
     loom.Update(time += 1.0 / 60);
     EXPECT_FALSE(offThread);
     EXPECT_GT(updates, 0);
     for (int t = 0; t < kThreads; ++t) {
         ASSERT_EQ(static_cast<int>(seen[t].size()), kItems) << "thread " << t;
-        for (int i = 0; i < kItems; ++i) ASSERT_EQ(seen[t][i], i) << "thread " << t;
+        for (int i = 0; i < kItems; ++i)
+            ASSERT_EQ(seen[t][i], i) << "thread " << t;
     }
     EXPECT_EQ(loom.PendingCount(), 0);
 }
@@ -59,7 +61,8 @@ TEST(LoomTest, DelayedItemsFromManyThreadsRunOnceWhenDue) {
             for (int i = 0; i < 2000; ++i)
                 Loom::AddToQueueHasDelay([&](const std::any&) { runs.fetch_add(1); }, {}, 0.5f);
         });
-    for (auto& th : threads) th.join();
+    for (auto& th : threads)
+        th.join();
     loom.Update(0.49);
     EXPECT_EQ(runs.load(), 0);
     loom.Update(0.5);
@@ -72,8 +75,9 @@ TEST(LoomTest, NoDelayRunsInTheNextUpdateAndHalfASecondWaitsForGameTime) {
     Loom loom(10);
     std::vector<std::string> ran;
     Loom::AddToQueueHasDelay([&](const std::any&) { ran.push_back("now"); }, {}, 0);
-    Loom::AddToQueueHasDelay([&](const std::any& p) { ran.push_back(std::any_cast<std::string>(p)); },
-                             std::string("later"), 0.5f);
+    Loom::AddToQueueHasDelay(
+        [&](const std::any& p) { ran.push_back(std::any_cast<std::string>(p)); },
+        std::string("later"), 0.5f);
     loom.Update(10.1);
     EXPECT_EQ(ran, (std::vector<std::string>{"now"}));
     loom.Update(10.4);
@@ -102,7 +106,8 @@ TEST(LoomTest, WorkPostedDuringABatchWaitsForTheNextUpdate) {
 TEST(LoomTest, AFailingActionDoesNotStopTheBatch) {
     Loom loom(0);
     int after = 0;
-    Loom::AddToQueueNoDelay([](const std::any& p) { (void)std::any_cast<int>(p); });  // throws: no int
+    Loom::AddToQueueNoDelay(
+        [](const std::any& p) { (void)std::any_cast<int>(p); });  // throws: no int
     Loom::AddToQueueNoDelay([&](const std::any&) { ++after; });
     loom.Update(0);
     EXPECT_EQ(after, 1);

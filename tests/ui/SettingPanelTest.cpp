@@ -6,10 +6,10 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Image.h"
-#include "game/ui/Button.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/GameMgr.h"
+#include "game/ui/Button.h"
 #include "game/ui/LanguagePanel.h"
 #include "game/ui/LoginPanel.h"
 #include "game/ui/SettingPanel.h"
@@ -110,7 +110,8 @@ TEST_F(SettingPanelTest, ScreenshotsInArabicAndJapanese) {
         panel->languagePanel->ToggleList();
         Frames(1);
         const std::string path = Shot(std::string("settings_") + lan);
-        if (path.empty()) GTEST_SKIP() << "no headless renderer";
+        if (path.empty())
+            GTEST_SKIP() << "no headless renderer";
         EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
         game.reset();
         engine.reset();

@@ -11,12 +11,12 @@
 #include "game/ui/Button.h"
 #include "game/ui/DelayDestroySelf.h"
 #include "game/ui/DragScrollView.h"
-#include "game/ui/WordTips.h"
 #include "game/ui/SelfRotate.h"
 #include "game/ui/TimeSystem.h"
 #include "game/ui/UIContext.h"
 #include "game/ui/UIListener.h"
 #include "game/ui/UIListener2.h"
+#include "game/ui/WordTips.h"
 
 namespace emberdeck::test {
 namespace {
@@ -69,13 +69,18 @@ TEST_F(UIListenerTest, ClickSlotsPlayTheirButtonSoundsInOrder) {
     std::vector<std::string> order;
     auto* l = UIListener::Get(button);
     l->onClickNoSound = [&](ember::Node*) { order.push_back("nosound"); };
-    l->onClickNoAni = [&](ember::Node*) { order.push_back("normal:" + std::to_string(Count("NormalBtn"))); };
-    l->onClickStoneSound = [&](ember::Node*) { order.push_back("stone:" + std::to_string(Count("StoneBtn"))); };
+    l->onClickNoAni = [&](ember::Node*) {
+        order.push_back("normal:" + std::to_string(Count("NormalBtn")));
+    };
+    l->onClickStoneSound = [&](ember::Node*) {
+        order.push_back("stone:" + std::to_string(Count("StoneBtn")));
+    };
     l->onClickData = [&](ember::Node*, const ember::PointerEvent&) { order.push_back("data"); };
     l->onDown = [&](ember::Node*) { order.push_back("down"); };
     l->onUp = [&](ember::Node*) { order.push_back("up"); };
     Tap(Centre());
-    EXPECT_EQ(order, (std::vector<std::string>{"down", "up", "nosound", "normal:1", "stone:1", "data"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"down", "up", "nosound", "normal:1", "stone:1", "data"}));
 
     // Released elsewhere: no click, no sound.
     order.clear();
@@ -90,7 +95,9 @@ TEST_F(UIListenerTest, LongPressFiresOncePerPressAndUpSlotsOnEveryRelease) {
     ember::Vec2 pressedAt{};
     auto* l = UIListener::Get(button);
     l->onLongPress = [&](ember::Node*) { ++longs; };
-    l->onLongPressData = [&](ember::Node*, const ember::PointerEvent& e) { pressedAt = e.reference; };
+    l->onLongPressData = [&](ember::Node*, const ember::PointerEvent& e) {
+        pressedAt = e.reference;
+    };
     l->onLongPressUp = [&](ember::Node*) { ++longUps; };
     // A quick tap of a few frames is longer than the 0.01 s delay.
     Press(Centre());
@@ -200,7 +207,8 @@ TEST_F(UIListenerTest, DragScrollViewTellsItsHandlersBeforeItScrolls) {
     std::vector<std::string> seen;
     view->AddBeginDragHandler([&](const ember::PointerEvent&) { seen.push_back("begin"); });
     const int drag = view->AddDragHandler([&](const ember::PointerEvent&) {
-        seen.push_back("drag@" + std::to_string(static_cast<int>(view->Content()->LocalPosition().y)));
+        seen.push_back("drag@" +
+                       std::to_string(static_cast<int>(view->Content()->LocalPosition().y)));
     });
     view->AddEndDragHandler([&](const ember::PointerEvent&) { seen.push_back("end"); });
     const ember::Vec2 at = ReferenceOf(view);
@@ -214,7 +222,8 @@ TEST_F(UIListenerTest, DragScrollViewTellsItsHandlersBeforeItScrolls) {
     Release({at.x, at.y + 80});
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0], "begin");
-    EXPECT_NE(seen[1], "drag@" + std::to_string(static_cast<int>(scrolled))) << "handlers run before the scroll";
+    EXPECT_NE(seen[1], "drag@" + std::to_string(static_cast<int>(scrolled)))
+        << "handlers run before the scroll";
     EXPECT_EQ(seen[2], "end");
 }
 

@@ -34,7 +34,8 @@ void UiGame::Start(const std::string& language, const std::string& dataDir,
 }
 
 void UiGame::Frames(int n) {
-    for (int i = 0; i < n; ++i) game->Frame(kStep);
+    for (int i = 0; i < n; ++i)
+        game->Frame(kStep);
 }
 
 void UiGame::Press(ember::Vec2 reference) {
@@ -59,8 +60,10 @@ ember::Vec2 UiGame::ReferenceOf(const ember::Node* n) const {
 
 std::string UiGame::Shot(const std::string& name) {
     static std::unique_ptr<ember::Platform> platform;
-    if (!platform) platform = ember::CreateHeadlessPlatform(1920, 1080, 60, EMBER_DATA_DIR);
-    if (!platform) return {};
+    if (!platform)
+        platform = ember::CreateHeadlessPlatform(1920, 1080, 60, EMBER_DATA_DIR);
+    if (!platform)
+        return {};
     const auto dir = std::filesystem::temp_directory_path() / "emberdeck_ui";
     std::filesystem::create_directories(dir);
     const std::string path = (dir / (name + ".png")).string();

@@ -15,8 +15,10 @@ BaseAudioMgr* BaseAudioMgr::ins = nullptr;
 
 BaseAudioMgr::BaseAudioMgr(ember::AudioDevice& device) : device_(device) {
     ins = this;
-    for (const ember::AudioClip& clip : SoundBank::MakeAll()) device_.Register(clip);
-    for (size_t i = 0; i < audioClips.size(); ++i) audioClips[i] = ClipName(static_cast<AudioIndex>(i));
+    for (const ember::AudioClip& clip : SoundBank::MakeAll())
+        device_.Register(clip);
+    for (size_t i = 0; i < audioClips.size(); ++i)
+        audioClips[i] = ClipName(static_cast<AudioIndex>(i));
     normalBtnClip = SoundNames::NormalBtn;
     stoneBtnClip = SoundNames::StoneBtn;
     loginBgClip = SoundNames::LoginBg;
@@ -42,24 +44,28 @@ BaseAudioMgr::BaseAudioMgr(ember::AudioDevice& device) : device_(device) {
 BaseAudioMgr::~BaseAudioMgr() {
     EventClass::OnBgMusicVolumeChanged.Remove(musicEvent_);
     EventClass::OnAudioVolumeChanged.Remove(audioEvent_);
-    if (ins == this) ins = nullptr;
+    if (ins == this)
+        ins = nullptr;
 }
 
 const char* BaseAudioMgr::ClipName(AudioIndex index) {
     static constexpr const char* names[] = {
-        "DayFinish",       "PersonDie",        "BuyCardBag",     "OpenCardBag",
-        "StackInGroup",    "EatFood",          "Smoke",          "CreateCard",
-        "IdeaCardDown",    "IdeaCardEmpty",    "PersonCardDown", "PersonCardEmpty",
-        "BaseResBuildDown", "BaseResBuildEmpty", "OtherCardDown", "OtherCardEmpty",
-        "CardBagDown",     "CardBagUp",        "GoldAddToBox",   "OpenTaskGroup",
-        "TaskFinish",      "AttackHit",        "AttackMiss",     "ButtonClick",
+        "DayFinish",        "PersonDie",         "BuyCardBag",     "OpenCardBag",
+        "StackInGroup",     "EatFood",           "Smoke",          "CreateCard",
+        "IdeaCardDown",     "IdeaCardEmpty",     "PersonCardDown", "PersonCardEmpty",
+        "BaseResBuildDown", "BaseResBuildEmpty", "OtherCardDown",  "OtherCardEmpty",
+        "CardBagDown",      "CardBagUp",         "GoldAddToBox",   "OpenTaskGroup",
+        "TaskFinish",       "AttackHit",         "AttackMiss",     "ButtonClick",
     };
     int i = static_cast<int>(index);
-    if (i < 0 || i >= static_cast<int>(std::size(names))) return "";
+    if (i < 0 || i >= static_cast<int>(std::size(names)))
+        return "";
     return names[i];
 }
 
-void BaseAudioMgr::Play(AudioIndex audioIndex) { Play(static_cast<int>(audioIndex)); }
+void BaseAudioMgr::Play(AudioIndex audioIndex) {
+    Play(static_cast<int>(audioIndex));
+}
 
 void BaseAudioMgr::Play(int audioIndex) {
     if (audioIndex < 0 || audioIndex >= static_cast<int>(audioClips.size())) {
@@ -69,9 +75,13 @@ void BaseAudioMgr::Play(int audioIndex) {
     device_.PlayEffect(audioClips[static_cast<size_t>(audioIndex)]);
 }
 
-void BaseAudioMgr::PlayNormalBtn() { device_.PlayEffect(normalBtnClip); }
+void BaseAudioMgr::PlayNormalBtn() {
+    device_.PlayEffect(normalBtnClip);
+}
 
-void BaseAudioMgr::PlayStoneBtn() { device_.PlayEffect(stoneBtnClip); }
+void BaseAudioMgr::PlayStoneBtn() {
+    device_.PlayEffect(stoneBtnClip);
+}
 
 void BaseAudioMgr::PlayBgMusic(BgMusisType bgType) {
     device_.PlayMusic(bgType == BgMusisType::Login ? loginBgClip : gameBgClip, true);

@@ -11,9 +11,11 @@ DelayDestroySelf* DelayDestroySelf::Attach(ember::Node* obj, float delayTime) {
 
 void DelayDestroySelf::Update() {
     auto* engine = ember::Engine::Ins;
-    if (!engine || !Parent()) return;
+    if (!engine || !Parent())
+        return;
     waited_ += engine->clock.DeltaTime();
-    if (waited_ >= delayTime) engine->world.Destroy(Parent());
+    if (waited_ >= delayTime)
+        engine->world.Destroy(Parent());
 }
 
 }  // namespace emberdeck

@@ -8,7 +8,8 @@ namespace emberdeck {
 
 class DelayDestroySelf : public ember::Node {
 public:
-    explicit DelayDestroySelf(float delayTime = 2) : ember::Node("DelayDestroySelf"), delayTime(delayTime) {}
+    explicit DelayDestroySelf(float delayTime = 2)
+        : ember::Node("DelayDestroySelf"), delayTime(delayTime) {}
     static DelayDestroySelf* Attach(ember::Node* obj, float delayTime = 2);
 
     float delayTime;

@@ -20,7 +20,8 @@ public:
 }  // namespace
 
 ember::Node* DontDestroyMgr::Create(ember::Node* parent) {
-    if (isCreateIns || !parent) return nullptr;
+    if (isCreateIns || !parent)
+        return nullptr;
     auto* global = parent->AddChild<GlobalManager>();
     global->SetPosition({0, 0, 0});
     isCreateIns = true;

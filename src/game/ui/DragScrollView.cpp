@@ -17,7 +17,8 @@ void DragScrollView::Remove(List& list, int token) {
 void DragScrollView::Run(const List& list, const ember::PointerEvent& e) {
     auto copy = list;  // a handler may remove itself
     for (auto& [token, h] : copy)
-        if (h) h(e);
+        if (h)
+            h(e);
 }
 
 void DragScrollView::OnPointerDown(const ember::PointerEvent& e) {

@@ -13,7 +13,8 @@ namespace emberdeck {
 class DragScrollView : public ember::ScrollView {
 public:
     using Handler = std::function<void(const ember::PointerEvent&)>;
-    explicit DragScrollView(std::string name = "DragScrollView") : ember::ScrollView(std::move(name)) {}
+    explicit DragScrollView(std::string name = "DragScrollView")
+        : ember::ScrollView(std::move(name)) {}
 
     // Each add returns a token for the matching remove.
     int AddBeginDragHandler(Handler h) { return Add(begin_, std::move(h)); }

@@ -72,28 +72,35 @@ LanguagePanel::LanguagePanel(float listCentreX) : ember::RectNode("LanguagePanel
         ember::Text* text = languageTexts[i];
         text->text = languageStrs[i];
         UIContext::Attach(text, static_cast<int>(i));
-        UIListener::Get(text)->onClickNoAni = [this](ember::Node* obj) { SelectLanguage(UIContext::Get<int>(obj)); };
+        UIListener::Get(text)->onClickNoAni = [this](ember::Node* obj) {
+            SelectLanguage(UIContext::Get<int>(obj));
+        };
     }
     ShowCurrent();
     downRoot->SetActive(false);
 }
 
-void LanguagePanel::ToggleList() { downRoot->SetActive(!downRoot->ActiveSelf()); }
+void LanguagePanel::ToggleList() {
+    downRoot->SetActive(!downRoot->ActiveSelf());
+}
 
 void LanguagePanel::ShowCurrent() {
     // The language the texts were read in: the stored one, or the run's --lang, or
     // English when the stored one has no tables.
     const int lan = static_cast<int>(CfgMgr::Instance ? CfgMgr::Instance->LoadedLanguage()
                                                       : CommonFunc::GetUseLanguage());
-    currentLanText->text = lan >= 0 && lan < static_cast<int>(languageStrs.size()) ? languageStrs[lan] : "";
+    currentLanText->text =
+        lan >= 0 && lan < static_cast<int>(languageStrs.size()) ? languageStrs[lan] : "";
 }
 
 void LanguagePanel::SelectLanguage(int i) {
-    if (i < 0 || i >= kLocalLanguageCount) return;
+    if (i < 0 || i >= kLocalLanguageCount)
+        return;
     const auto lan = static_cast<LocalLanguage>(i);
     CommonFunc::SetUseLanguage(lan);
     // Also for the language already chosen: every table is read again.
-    if (CfgMgr::Instance) CfgMgr::Instance->LoadConfigs(lan);
+    if (CfgMgr::Instance)
+        CfgMgr::Instance->LoadConfigs(lan);
     ShowCurrent();
     downRoot->SetActive(false);
 }

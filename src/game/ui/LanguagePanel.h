@@ -22,9 +22,9 @@ public:
 
     ember::Text* currentLanText = nullptr;
     ember::Image* curLanClickRegion = nullptr;
-    std::vector<std::string> languageStrs;     // display names in LocalLanguage order
-    std::vector<ember::Text*> languageTexts;   // one per list entry
-    ember::RectNode* downRoot = nullptr;       // the drop-down list
+    std::vector<std::string> languageStrs;    // display names in LocalLanguage order
+    std::vector<ember::Text*> languageTexts;  // one per list entry
+    ember::RectNode* downRoot = nullptr;      // the drop-down list
 
     // Selecting list entry i (also what a click on it does).
     void SelectLanguage(int i);

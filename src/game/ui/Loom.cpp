@@ -56,7 +56,8 @@ namespace {
 // One failing action must not take the rest of the batch with it.
 template <class Item>
 void RunItem(const Item& item) {
-    if (!item.action) return;
+    if (!item.action)
+        return;
     try {
         item.action(item.param);
     } catch (const std::exception& e) {
@@ -74,7 +75,8 @@ void Loom::Update(double gameTime) {
         std::lock_guard lock(noDelayLock_);
         currentActions.swap(listNoDelayActions);
     }
-    for (const auto& item : currentActions) RunItem(item);
+    for (const auto& item : currentActions)
+        RunItem(item);
     currentActions.clear();
 
     {
@@ -84,7 +86,8 @@ void Loom::Update(double gameTime) {
             (d.time <= gameTime ? currentDelayed : later).push_back(std::move(d));
         listDelayedActions.swap(later);
     }
-    for (const auto& item : currentDelayed) RunItem(item);
+    for (const auto& item : currentDelayed)
+        RunItem(item);
     currentDelayed.clear();
 }
 

@@ -15,7 +15,8 @@ void PointerRelay::Attach(ember::Node* obj, ember::PointerTarget* listener) {
 }
 
 void PointerRelay::OnDestroy() {
-    if (Parent() && Parent()->attachedPointerTarget == this) Parent()->attachedPointerTarget = nullptr;
+    if (Parent() && Parent()->attachedPointerTarget == this)
+        Parent()->attachedPointerTarget = nullptr;
 }
 
 template <class Fn>
@@ -24,11 +25,15 @@ void PointerRelay::Each(Fn fn) {
     auto listeners = listeners_;
     ember::Ref<ember::Node> self(this);
     for (auto& l : listeners) {
-        if (!self) return;
-        if (auto* t = dynamic_cast<ember::PointerTarget*>(l.Get())) fn(*t);
+        if (!self)
+            return;
+        if (auto* t = dynamic_cast<ember::PointerTarget*>(l.Get()))
+            fn(*t);
     }
-    if (!self || !Parent()) return;
-    if (auto* own = dynamic_cast<ember::PointerTarget*>(Parent())) fn(*own);
+    if (!self || !Parent())
+        return;
+    if (auto* own = dynamic_cast<ember::PointerTarget*>(Parent()))
+        fn(*own);
 }
 
 void PointerRelay::OnPointerDown(const ember::PointerEvent& e) {

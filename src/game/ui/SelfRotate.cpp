@@ -11,7 +11,8 @@ SelfRotate* SelfRotate::Attach(ember::Node* obj, float speed) {
 
 void SelfRotate::Update() {
     ember::Node* obj = Parent();
-    if (!obj || !ember::Engine::Ins || !obj->ActiveInHierarchy()) return;
+    if (!obj || !ember::Engine::Ins || !obj->ActiveInHierarchy())
+        return;
     ember::Vec3 r = obj->LocalRotation();
     r.z -= speed * ember::Engine::Ins->clock.DeltaTime();
     obj->SetLocalRotation(r);

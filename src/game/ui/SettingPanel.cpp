@@ -48,7 +48,8 @@ constexpr ember::Color kOnColor{0.45f, 0.72f, 0.36f, 1};
 constexpr ember::Color kOffColor{0.62f, 0.58f, 0.52f, 1};
 constexpr ember::Color kReturnColor{0.93f, 0.72f, 0.35f, 1};
 
-UIWordItem* Word(ember::Node* parent, const char* name, int id, ember::Vec2 pos, ember::Vec2 size, float font) {
+UIWordItem* Word(ember::Node* parent, const char* name, int id, ember::Vec2 pos, ember::Vec2 size,
+                 float font) {
     auto* t = parent->AddChild<UIWordItem>(id, name);
     t->SetLocalPosition({pos.x, pos.y, 0});
     t->SetSize(size);
@@ -58,7 +59,8 @@ UIWordItem* Word(ember::Node* parent, const char* name, int id, ember::Vec2 pos,
     return t;
 }
 
-ember::Image* Box(ember::Node* parent, const char* name, ember::Vec2 pos, ember::Vec2 size, ember::Color color) {
+ember::Image* Box(ember::Node* parent, const char* name, ember::Vec2 pos, ember::Vec2 size,
+                  ember::Color color) {
     auto* img = parent->AddChild<ember::Image>(name);
     img->SetLocalPosition({pos.x, pos.y, 0});
     img->SetSize(size);
@@ -70,8 +72,8 @@ ember::Image* Box(ember::Node* parent, const char* name, ember::Vec2 pos, ember:
 }
 
 // A switch: a button with its "on" and "off" pictures, one of them shown.
-ember::Image* Switch(ember::Node* parent, const char* name, float y, ember::Node*& on, ember::Node*& off,
-                     std::function<void()> click) {
+ember::Image* Switch(ember::Node* parent, const char* name, float y, ember::Node*& on,
+                     ember::Node*& off, std::function<void()> click) {
     auto* btn = Box(parent, name, {kControlX, y}, kSwitch, kOffColor);
     btn->color = ember::Color::Clear();
     btn->outlineWidth = 0;
@@ -88,10 +90,14 @@ ember::Image* Switch(ember::Node* parent, const char* name, float y, ember::Node
 }
 
 bool Covers(ember::Node* n, ember::Vec2 ref) {
-    if (!n || !n->ActiveInHierarchy()) return false;
-    if (auto* g = dynamic_cast<ember::Graphic*>(n); g && g->raycastTarget && g->ContainsWorldPoint(ref)) return true;
+    if (!n || !n->ActiveInHierarchy())
+        return false;
+    if (auto* g = dynamic_cast<ember::Graphic*>(n);
+        g && g->raycastTarget && g->ContainsWorldPoint(ref))
+        return true;
     for (ember::Node* c : n->Children())
-        if (Covers(c, ref)) return true;
+        if (Covers(c, ref))
+            return true;
     return false;
 }
 
@@ -108,7 +114,8 @@ SettingPanel::SettingPanel() : ember::Canvas("SettingPanel", ember::CanvasMode::
     root = Box(this, "root", {0, 0}, kPlate, kPlateColor);
     root->cornerRadius = 28;
     root->outlineWidth = 6;
-    Word(root, "Title", Words::Settings, {0, kTitleY}, {kPlate.x - 80, 90}, kTitleFont)->bold = true;
+    Word(root, "Title", Words::Settings, {0, kTitleY}, {kPlate.x - 80, 90}, kTitleFont)->bold =
+        true;
 
     Word(root, "MusicLabel", Words::Music, {kLabelX, kMusicY}, kLabel, kFont);
     musicBtn = Switch(root, "musicBtn", kMusicY, musicOn, musicOff, [this] { OnClickMusicBtn(); });
@@ -127,7 +134,8 @@ SettingPanel::SettingPanel() : ember::Canvas("SettingPanel", ember::CanvasMode::
 }
 
 SettingPanel::~SettingPanel() {
-    if (Ins == this) Ins = nullptr;
+    if (Ins == this)
+        Ins = nullptr;
 }
 
 void SettingPanel::Show() {
@@ -136,12 +144,14 @@ void SettingPanel::Show() {
     languagePanel->downRoot->SetActive(false);
     // The press that opened the panel is not a tap outside it.
     wasPressed_ = ember::Engine::Ins && ember::Engine::Ins->input.IsPressed();
-    if (GameUIMgr::Ins) GameUIMgr::Ins->ShowSettingBtnState(true);
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->ShowSettingBtnState(true);
 }
 
 void SettingPanel::Hide() {
     SetActive(false);
-    if (GameUIMgr::Ins) GameUIMgr::Ins->ShowSettingBtnState(false);
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->ShowSettingBtnState(false);
 }
 
 void SettingPanel::Toggle() {
@@ -163,7 +173,8 @@ void SettingPanel::ShowSwitches() {
 
 void SettingPanel::OnClickMusicBtn() {
     auto* data = LocalDataMgr::Ins;
-    if (!data) return;
+    if (!data)
+        return;
     const bool on = !data->GetMusicOn();
     data->SetMusic(on);
     ShowSwitches();
@@ -172,7 +183,8 @@ void SettingPanel::OnClickMusicBtn() {
 
 void SettingPanel::OnClickAudioBtn() {
     auto* data = LocalDataMgr::Ins;
-    if (!data) return;
+    if (!data)
+        return;
     const bool on = !data->GetAudioOn();
     data->SetAudio(on);
     ShowSwitches();
@@ -180,21 +192,26 @@ void SettingPanel::OnClickAudioBtn() {
 }
 
 void SettingPanel::OnClickReturnBtn() {
-    if (LocalDataMgr::Ins) LocalDataMgr::Ins->SaveGameData();
+    if (LocalDataMgr::Ins)
+        LocalDataMgr::Ins->SaveGameData();
     Hide();
     EconomyLinks::Call(&EconomyLinks::pauseAds, true);
-    if (GameMgr::Ins) GameMgr::Ins->ReturnToLogin();
+    if (GameMgr::Ins)
+        GameMgr::Ins->ReturnToLogin();
 }
 
 void SettingPanel::Update() {
     auto* engine = ember::Engine::Ins;
-    if (!engine) return;
+    if (!engine)
+        return;
     const bool pressed = engine->input.IsPressed();
     const bool wentDown = pressed && !wasPressed_;
     wasPressed_ = pressed;
-    if (!wentDown) return;
+    if (!wentDown)
+        return;
     const ember::Vec2 ref = engine->camera.ScreenToReference(engine->input.PointerScreen());
-    if (Covers(root, ref) || Covers(openButton.Get(), ref)) return;
+    if (Covers(root, ref) || Covers(openButton.Get(), ref))
+        return;
     Hide();
 }
 

@@ -20,8 +20,8 @@ public:
     SoundSynth(float seconds, bool loop);
 
     struct Tone {
-        float freq = 440;       // Hz at the start
-        float glideTo = 0;      // Hz at the end of the glide (0: no glide)
+        float freq = 440;        // Hz at the start
+        float glideTo = 0;       // Hz at the end of the glide (0: no glide)
         float glideTime = 0.1f;  // seconds to reach glideTo (exponential)
         float amp = 0.5f;
         float attack = 0.005f;  // seconds of linear rise
@@ -50,7 +50,12 @@ public:
     int Length() const { return static_cast<int>(buf_.size()); }
 
 private:
-    void Put(int64_t i, float v);
+    // Where the next sample of a voice goes; a loop's cursor wraps to the start.
+    struct Cursor {
+        int64_t i;
+    };
+    Cursor At(float start) const;
+    void Put(Cursor& c, float v);
     std::vector<float> buf_;
     bool loop_;
     uint32_t seed_ = 0x2545F491u;

@@ -9,20 +9,24 @@ TimeSystem* TimeSystem::Instance = nullptr;
 
 TimeSystem::TimeSystem() : ember::Node("TimeSystem") {
     Instance = this;
-    if (ember::Engine::Ins) now_ = ember::Engine::Ins->clock.Time();
+    if (ember::Engine::Ins)
+        now_ = ember::Engine::Ins->clock.Time();
 }
 
 TimeSystem::~TimeSystem() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this)
+        Instance = nullptr;
 }
 
 void TimeSystem::OnDestroy() {
     pending_.clear();
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this)
+        Instance = nullptr;
 }
 
 void TimeSystem::DelayCall(float time, std::function<void()> call) {
-    if (!call) return;
+    if (!call)
+        return;
     const double now = ember::Engine::Ins ? ember::Engine::Ins->clock.Time() : now_;
     pending_.push_back({now + time, std::move(call)});
 }
@@ -33,19 +37,23 @@ ember::Routine TimeSystem::DelayCallCor(float waitTime, std::function<void()> ca
         co_await ember::NextFrame{};
         waited += ember::Engine::Ins ? ember::Engine::Ins->clock.DeltaTime() : 0;
     }
-    if (call) call();
+    if (call)
+        call();
 }
 
 void TimeSystem::Step(double gameTime) {
     now_ = gameTime;
-    if (IsDestroyed() || pending_.empty()) return;
+    if (IsDestroyed() || pending_.empty())
+        return;
     std::vector<Pending> due;
     std::vector<Pending> later;
-    for (auto& p : pending_) (p.due <= gameTime ? due : later).push_back(std::move(p));
+    for (auto& p : pending_)
+        (p.due <= gameTime ? due : later).push_back(std::move(p));
     pending_.swap(later);
     // A call may destroy this object or ask for more calls: those land in pending_.
     for (auto& p : due) {
-        if (IsDestroyed()) return;
+        if (IsDestroyed())
+            return;
         p.call();
     }
 }

@@ -39,7 +39,8 @@ public:
     template <class T>
     static T Get(ember::Node* obj, const std::string& name) {
         UIContext* c = Find(obj);
-        if (!c || !c->pairs) return T{};
+        if (!c || !c->pairs)
+            return T{};
         auto it = c->pairs->find(name);
         return it == c->pairs->end() ? T{} : As<T>(it->second);
     }
@@ -51,8 +52,10 @@ private:
     static void LogWrongType(const std::type_info& held, const std::type_info& wanted);
     template <class T>
     static T As(const std::any& v) {
-        if (!v.has_value()) return T{};
-        if (const T* p = std::any_cast<T>(&v)) return *p;
+        if (!v.has_value())
+            return T{};
+        if (const T* p = std::any_cast<T>(&v))
+            return *p;
         LogWrongType(v.type(), typeid(T));
         return T{};
     }

@@ -15,30 +15,38 @@ ember::Ref<ember::Node>& SelectedRef() {
     return selected;
 }
 }  // namespace
-ember::Node* Selected() { return SelectedRef().Get(); }
-void Select(ember::Node* obj) { SelectedRef() = obj; }
+ember::Node* Selected() {
+    return SelectedRef().Get();
+}
+void Select(ember::Node* obj) {
+    SelectedRef() = obj;
+}
 }  // namespace UISelection
 
 UIListener::UIListener() : ember::Node("UIListener") {}
 UIListener::~UIListener() = default;
 
 UIListener* UIListener::Get(ember::Node* obj) {
-    if (!obj) return nullptr;
+    if (!obj)
+        return nullptr;
     for (ember::Node* child : obj->Children())
-        if (auto* l = dynamic_cast<UIListener*>(child); l && !l->IsDestroyed()) return l;
+        if (auto* l = dynamic_cast<UIListener*>(child); l && !l->IsDestroyed())
+            return l;
     auto* l = obj->AddChild<UIListener>();
     PointerRelay::Attach(obj, l);
     return l;
 }
 
 void UIListener::Call(const VoidDelegate& slot) {
-    if (!slot || IsDestroyed()) return;
+    if (!slot || IsDestroyed())
+        return;
     auto fn = slot;  // the callback may replace its own slot
     fn(Target());
 }
 
 void UIListener::Call(const DelegatePointer& slot, const ember::PointerEvent& e) {
-    if (!slot || IsDestroyed()) return;
+    if (!slot || IsDestroyed())
+        return;
     auto fn = slot;
     fn(Target(), e);
 }
@@ -47,11 +55,14 @@ void UIListener::ScaleTo(float scale, std::function<void()> done) {
     ember::Node* target = Target();
     auto* engine = ember::Engine::Ins;
     if (!target || !engine) {
-        if (done) done();
+        if (done)
+            done();
         return;
     }
-    auto tween = engine->tweens.Scale(target, {scale, scale, 1}, kPressSeconds).SetEase(ember::Ease::Linear);
-    if (done) tween.OnComplete(std::move(done));
+    auto tween =
+        engine->tweens.Scale(target, {scale, scale, 1}, kPressSeconds).SetEase(ember::Ease::Linear);
+    if (done)
+        tween.OnComplete(std::move(done));
 }
 
 void UIListener::OnPointerDown(const ember::PointerEvent& e) {
@@ -60,8 +71,10 @@ void UIListener::OnPointerDown(const ember::PointerEvent& e) {
     downEvent = e;
     UISelection::Select(Target());
     Call(onDown);
-    if (onUpNormalAni) ScaleTo(kPressScale, nullptr);
-    if (onUpMainAni) ScaleTo(kPressScale, nullptr);
+    if (onUpNormalAni)
+        ScaleTo(kPressScale, nullptr);
+    if (onUpMainAni)
+        ScaleTo(kPressScale, nullptr);
     Call(onDownData, e);
 }
 
@@ -77,11 +90,13 @@ void UIListener::OnPointerUp(const ember::PointerEvent& e) {
     ember::Ref<ember::Node> self(this);
     if (onUpNormalAni)
         ScaleTo(1, [self, this] {
-            if (self) Call(onUpNormalAni);
+            if (self)
+                Call(onUpNormalAni);
         });
     if (onUpMainAni)
         ScaleTo(1, [self, this] {
-            if (self) Call(onUpMainAni);
+            if (self)
+                Call(onUpMainAni);
         });
     Call(onUpData, e);
 }
@@ -89,11 +104,13 @@ void UIListener::OnPointerUp(const ember::PointerEvent& e) {
 void UIListener::OnPointerClick(const ember::PointerEvent& e) {
     Call(onClickNoSound);
     if (onClickNoAni && !IsDestroyed()) {
-        if (BaseAudioMgr::ins) BaseAudioMgr::ins->PlayNormalBtn();
+        if (BaseAudioMgr::ins)
+            BaseAudioMgr::ins->PlayNormalBtn();
         Call(onClickNoAni);
     }
     if (onClickStoneSound && !IsDestroyed()) {
-        if (BaseAudioMgr::ins) BaseAudioMgr::ins->PlayStoneBtn();
+        if (BaseAudioMgr::ins)
+            BaseAudioMgr::ins->PlayStoneBtn();
         Call(onClickStoneSound);
     }
     Call(onClickData, e);
@@ -110,8 +127,10 @@ void UIListener::OnPointerExit(const ember::PointerEvent& e) {
 }
 
 void UIListener::Update() {
-    if (onUpdateSelect && Target() && UISelection::Selected() == Target()) Call(onUpdateSelect);
-    if (!isDown || isHolding || !ember::Engine::Ins) return;
+    if (onUpdateSelect && Target() && UISelection::Selected() == Target())
+        Call(onUpdateSelect);
+    if (!isDown || isHolding || !ember::Engine::Ins)
+        return;
     const double now = ember::Engine::Ins->clock.Time();
     if (now - lastIsDownTime > delay) {
         Call(onLongPress);

@@ -9,22 +9,26 @@ namespace emberdeck {
 UIListener2::UIListener2() : ember::Node("UIListener2") {}
 
 UIListener2* UIListener2::Get(ember::Node* obj) {
-    if (!obj) return nullptr;
+    if (!obj)
+        return nullptr;
     for (ember::Node* child : obj->Children())
-        if (auto* l = dynamic_cast<UIListener2*>(child); l && !l->IsDestroyed()) return l;
+        if (auto* l = dynamic_cast<UIListener2*>(child); l && !l->IsDestroyed())
+            return l;
     auto* l = obj->AddChild<UIListener2>();
     PointerRelay::Attach(obj, l);
     return l;
 }
 
 void UIListener2::Call(const VoidDelegate& slot) {
-    if (!slot || IsDestroyed()) return;
+    if (!slot || IsDestroyed())
+        return;
     auto fn = slot;
     fn(Target());
 }
 
 void UIListener2::Call(const DelegatePointer& slot, const ember::PointerEvent& e) {
-    if (!slot || IsDestroyed()) return;
+    if (!slot || IsDestroyed())
+        return;
     auto fn = slot;
     fn(Target(), e);
 }
@@ -43,7 +47,9 @@ void UIListener2::OnPointerUp(const ember::PointerEvent& e) {
     Call(onUp);
 }
 
-void UIListener2::OnPointerClick(const ember::PointerEvent&) { Call(onClick); }
+void UIListener2::OnPointerClick(const ember::PointerEvent&) {
+    Call(onClick);
+}
 
 void UIListener2::OnDrag(const ember::PointerEvent& e) {
     if (!dragging_) {
@@ -53,11 +59,16 @@ void UIListener2::OnDrag(const ember::PointerEvent& e) {
     Call(onDrag, e);
 }
 
-void UIListener2::OnPointerEnter(const ember::PointerEvent&) { Call(onEnter); }
-void UIListener2::OnPointerExit(const ember::PointerEvent&) { Call(onExit); }
+void UIListener2::OnPointerEnter(const ember::PointerEvent&) {
+    Call(onEnter);
+}
+void UIListener2::OnPointerExit(const ember::PointerEvent&) {
+    Call(onExit);
+}
 
 void UIListener2::Update() {
-    if (onUpdateSelect && Target() && UISelection::Selected() == Target()) Call(onUpdateSelect);
+    if (onUpdateSelect && Target() && UISelection::Selected() == Target())
+        Call(onUpdateSelect);
 }
 
 }  // namespace emberdeck

@@ -12,17 +12,23 @@ UIWordItem::UIWordItem(int id, std::string name) : ember::Text(std::move(name)),
     Refresh();
 }
 
-UIWordItem::~UIWordItem() { Leave(); }
+UIWordItem::~UIWordItem() {
+    Leave();
+}
 
-void UIWordItem::OnDestroy() { Leave(); }
+void UIWordItem::OnDestroy() {
+    Leave();
+}
 
 void UIWordItem::Leave() {
-    if (subscription_) EventClass::OnFinishLoadCfgs.Remove(subscription_);
+    if (subscription_)
+        EventClass::OnFinishLoadCfgs.Remove(subscription_);
     subscription_ = 0;
 }
 
 void UIWordItem::Refresh() {
-    auto word = CfgMgr::Instance ? CfgMgr::Instance->Get<UIWordCfg>(CfgType::UIWord, wordId) : nullptr;
+    auto word =
+        CfgMgr::Instance ? CfgMgr::Instance->Get<UIWordCfg>(CfgType::UIWord, wordId) : nullptr;
     if (!word) {
         ember::Log::ErrorOnce("the interface text " + std::to_string(wordId) + " is missing");
         text.clear();

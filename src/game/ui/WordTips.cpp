@@ -35,7 +35,8 @@ WordTips::WordTips() : ember::Canvas("WordTips", ember::CanvasMode::Screen) {
 }
 
 WordTips::~WordTips() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this)
+        Instance = nullptr;
 }
 
 void WordTips::Show(const std::string& content) {
@@ -46,10 +47,13 @@ void WordTips::Show(const std::string& content) {
     Apply();
 }
 
-void WordTips::Show(int wordId) { Show(CommonFunc::UIWord(wordId)); }
+void WordTips::Show(int wordId) {
+    Show(CommonFunc::UIWord(wordId));
+}
 
 void WordTips::Update() {
-    if (!playing_ || !ember::Engine::Ins) return;
+    if (!playing_ || !ember::Engine::Ins)
+        return;
     // Real time: a notice reads the same at double speed.
     elapsed_ += ember::Engine::Ins->clock.UnscaledDeltaTime();
     Apply();
@@ -60,7 +64,8 @@ void WordTips::Apply() {
     const float eased = 1 - (1 - rise) * (1 - rise);
     const float fadeStart = kRiseSeconds + kHoldSeconds;
     float alpha = eased;
-    if (elapsed_ > fadeStart) alpha = std::max(0.0f, 1 - (elapsed_ - fadeStart) / kFadeSeconds);
+    if (elapsed_ > fadeStart)
+        alpha = std::max(0.0f, 1 - (elapsed_ - fadeStart) / kFadeSeconds);
     animRoot->SetLocalPosition({0, kRestY - kRise * (1 - eased), 0});
     animRoot->color = kRibbonColor;
     animRoot->color.a = kRibbonColor.a * alpha;

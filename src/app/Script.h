@@ -1,0 +1,56 @@
+// The driver's script language: one command a line, '#' starts a comment.
+// Parsing is separate from running so a malformed line is reported with its
+// number before anything of it runs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace emberdeck {
+
+enum class ScriptOp {
+    New,
+    Continue,
+    Card,
+    Stack,
+    Press,
+    Drag,
+    Release,
+    Drop,
+    Click,
+    Frames,
+    Wait,
+    RealWait,
+    Dump,
+    Screenshot,
+    Quit,
+};
+
+// A point of a pointer command: world units on the table, or the centre of a
+// named UI element (e.g. "GameUIMgr.sellBtn") when element is set.
+struct ScriptPoint {
+    float x = 0, y = 0;
+    std::string element;
+};
+
+struct ScriptCommand {
+    ScriptOp op = ScriptOp::Quit;
+    int line = 0;
+    std::vector<ScriptPoint> points;  // card/stack: 1, press/drag: 1, drop: 2
+    std::vector<int> ids;             // card: 1, stack: 1 or more
+    long long count = 0;              // frames
+    double seconds = 0;               // wait, realwait
+    std::string text;                 // click: the element; dump, screenshot: the file
+};
+
+// Parses one line. A blank or comment-only line gives no command and no error.
+// Returns false with `error` set when the line is not a valid command.
+bool ParseScriptLine(std::string_view line, int lineNo, std::optional<ScriptCommand>& out,
+                     std::string& error);
+
+// The command words, for the help text and error messages.
+std::string ScriptCommandList();
+
+}  // namespace emberdeck

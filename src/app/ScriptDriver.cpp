@@ -1,0 +1,350 @@
+// The headless driver (see ScriptDriver.h).
+#include "app/ScriptDriver.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <unordered_set>
+
+#include "app/UiNames.h"
+#include "engine/Engine.h"
+#include "engine/backend/Platform.h"
+#include "engine/ui/Canvas.h"
+#include "game/Game.h"
+#include "game/config/CardCfg.h"
+#include "game/config/CfgMgr.h"
+#include "game/table/Card.h"
+#include "game/table/CardData.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/SpecialCardId.h"
+
+namespace emberdeck {
+
+namespace {
+
+// A drop moves the pointer in this many steps, one frame each.
+constexpr int kDropSteps = 5;
+// A wait gives up when game time stands still this many frames in a row.
+constexpr long long kStillFrames = 100000;
+
+const ember::Canvas* CanvasOf(const ember::Node& node) {
+    for (const ember::Node* n = &node; n; n = n->Parent())
+        if (auto* c = dynamic_cast<const ember::Canvas*>(n))
+            return c;
+    return nullptr;
+}
+
+void AddTargets(const ember::Node* n, std::unordered_set<const ember::PointerTarget*>& out) {
+    if (auto* t = dynamic_cast<const ember::PointerTarget*>(n))
+        out.insert(t);
+    if (n->attachedPointerTarget)
+        out.insert(n->attachedPointerTarget);
+}
+
+void AddSubtreeTargets(const ember::Node* n,
+                       std::unordered_set<const ember::PointerTarget*>& out) {
+    AddTargets(n, out);
+    for (const ember::Node* c : n->Children())
+        AddSubtreeTargets(c, out);
+}
+
+bool OnTable(const Game& game) {
+    return game.InMainScene() && game.stackSceneRoot && game.stackSceneRoot->ActiveSelf() &&
+           CardLifeLogic::Ins;
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(ember::Engine& engine, Game& game, ember::Platform& platform,
+                           std::ostream& out)
+    : engine_(engine), game_(game), platform_(platform), out_(out) {
+    // The camera takes the backend's size before any point is converted.
+    platform_.PollEvents(engine_.input, engine_.camera);
+    game_.EnterMainScene();
+}
+
+bool ScriptDriver::Frame() {
+    if (!stopReason_.empty())
+        return false;
+    platform_.PollEvents(engine_.input, engine_.camera);
+    game_.Frame(platform_.FrameDelta());
+    ember::Renderer& r = platform_.GetRenderer();
+    r.Draw(engine_.world, engine_.camera);
+    r.Present();
+    if (afterFrame) {
+        std::string why;
+        if (!afterFrame(why)) {
+            stopReason_ = why.empty() ? std::string("the after-frame check failed") : why;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScriptDriver::Failed(std::string& error) {
+    error = stopReason_;
+    return false;
+}
+
+bool ScriptDriver::RunFrames(long long n, std::string& error) {
+    for (long long i = 0; i < n; ++i)
+        if (!Frame())
+            return Failed(error);
+    return true;
+}
+
+ember::Vec2 ScriptDriver::WorldToScreen(ember::Vec3 world) const {
+    return engine_.camera.WorldToScreen(world);
+}
+
+ember::Vec2 ScriptDriver::ElementScreenCenter(const ember::Node& node) const {
+    ember::Vec3 c = node.Position();
+    if (auto* rect = dynamic_cast<const ember::RectNode*>(&node)) {
+        ember::Vec3 corners[4];
+        rect->WorldCorners(corners);
+        c = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+    }
+    const ember::Canvas* canvas = CanvasOf(node);
+    if (canvas && canvas->mode == ember::CanvasMode::Screen)
+        return engine_.camera.ReferenceToScreen({c.x, c.y});
+    return engine_.camera.WorldToScreen(c);
+}
+
+bool ScriptDriver::ToScreen(const ScriptPoint& p, ember::Vec2& screen, std::string& error) const {
+    if (p.element.empty()) {
+        screen = WorldToScreen({p.x, p.y, 0});
+        return true;
+    }
+    bool known = false;
+    ember::Node* n = FindUiElement(p.element, &known);
+    if (!known) {
+        error = "no element named '" + p.element + "' (docs/driver.md lists them)";
+        return false;
+    }
+    if (!n || n->IsDestroyed() || !n->ActiveInHierarchy()) {
+        error = "element '" + p.element + "' is not shown";
+        return false;
+    }
+    screen = ElementScreenCenter(*n);
+    return true;
+}
+
+bool ScriptDriver::Press(ember::Vec2 screen, std::string& error) {
+    if (engine_.input.IsPressed()) {
+        error = "the pointer is already down (release it first)";
+        return false;
+    }
+    engine_.input.PointerDown(screen);
+    return RunFrames(1, error);
+}
+
+bool ScriptDriver::DragTo(ember::Vec2 screen, std::string& error) {
+    engine_.input.PointerMove(screen);
+    return RunFrames(1, error);
+}
+
+bool ScriptDriver::Release(std::string& error) {
+    if (!engine_.input.IsPressed()) {
+        error = "the pointer is not down (press first)";
+        return false;
+    }
+    engine_.input.PointerUp(engine_.input.PointerScreen());
+    return RunFrames(1, error);
+}
+
+bool ScriptDriver::Drop(ember::Vec2 a, ember::Vec2 b, std::string& error) {
+    if (!Press(a, error))
+        return false;
+    for (int i = 1; i <= kDropSteps; ++i) {
+        const float t = float(i) / kDropSteps;
+        if (!DragTo(a + (b - a) * t, error))
+            return false;
+    }
+    return Release(error);
+}
+
+bool ScriptDriver::Click(const std::string& name, std::string& error) {
+    ember::Vec2 screen;
+    if (!ToScreen(ScriptPoint{0, 0, name}, screen, error))
+        return false;
+    if (engine_.input.IsPressed()) {
+        error = "the pointer is down (release it first)";
+        return false;
+    }
+    // The click must reach the element, not something drawn over it.
+    ember::Node* n = FindUiElement(name);
+    std::unordered_set<const ember::PointerTarget*> mine;
+    AddSubtreeTargets(n, mine);
+    for (const ember::Node* up = n->Parent(); up; up = up->Parent())
+        AddTargets(up, mine);
+    ember::PointerTarget* hit = engine_.picker.Pick(screen);
+    if (!hit) {
+        error = "nothing takes a click at '" + name + "'";
+        return false;
+    }
+    if (!mine.count(hit)) {
+        auto* other = dynamic_cast<ember::Node*>(hit);
+        error = "'" + name + "' is covered by '" + (other ? other->Name() : "another element") +
+                "'";
+        return false;
+    }
+    engine_.input.PointerDown(screen);
+    engine_.input.PointerUp(screen);
+    return RunFrames(1, error);
+}
+
+bool ScriptDriver::ClickLoginButton(const char* name, const char* what, std::string& error) {
+    if (!game_.InMainScene() || OnTable(game_)) {
+        error = std::string(what) + ": the start screen is not shown";
+        return false;
+    }
+    ember::Node* btn = FindUiElement(name);
+    if (!btn || !btn->ActiveInHierarchy()) {
+        error = std::string(what) + ": there is no saved game to continue";
+        return false;
+    }
+    return Click(name, error);
+}
+
+bool ScriptDriver::PutStack(const ScriptCommand& cmd, std::string& error) {
+    if (!OnTable(game_)) {
+        error = "no game on the table (run new or continue first)";
+        return false;
+    }
+    std::vector<CardData> list;
+    for (int id : cmd.ids) {
+        auto cfg = CfgMgr::Instance ? CfgMgr::Instance->Get<CardCfg>(CfgType::Card, id) : nullptr;
+        if (id == SpecialCardId::Gold || !cfg) {
+            error = "card id " + std::to_string(id) + " is not in the card table";
+            return false;
+        }
+        // A card as it comes new from its definition, restored where it is put.
+        CardData d;
+        d.id = id;
+        d.pos = {cmd.points[0].x, cmd.points[0].y, 0};
+        d.blood = cfg->Blood;
+        d.provideFood = cfg->ProvideFood;
+        d.diePersonId = SpecialCardId::Person;
+        list.push_back(d);
+    }
+    CardLifeLogic::Ins->CreateCardGroupByData(list, true);
+    uids_.See();
+    return true;
+}
+
+bool ScriptDriver::Execute(const ScriptCommand& cmd, std::string& error, bool& quit) {
+    quit = false;
+    switch (cmd.op) {
+        case ScriptOp::New:
+            return ClickLoginButton("LoginPanel.newGameBtn", "new", error);
+        case ScriptOp::Continue:
+            return ClickLoginButton("LoginPanel.continueBtn", "continue", error);
+        case ScriptOp::Card:
+        case ScriptOp::Stack:
+            return PutStack(cmd, error);
+        case ScriptOp::Press:
+        case ScriptOp::Drag: {
+            ember::Vec2 s;
+            if (!ToScreen(cmd.points[0], s, error))
+                return false;
+            return cmd.op == ScriptOp::Press ? Press(s, error) : DragTo(s, error);
+        }
+        case ScriptOp::Release:
+            return Release(error);
+        case ScriptOp::Drop: {
+            ember::Vec2 a, b;
+            if (!ToScreen(cmd.points[0], a, error) || !ToScreen(cmd.points[1], b, error))
+                return false;
+            return Drop(a, b, error);
+        }
+        case ScriptOp::Click:
+            return Click(cmd.text, error);
+        case ScriptOp::Frames:
+            return RunFrames(cmd.count, error);
+        case ScriptOp::Wait: {
+            const double target = engine_.clock.Time() + cmd.seconds;
+            long long still = 0;
+            while (engine_.clock.Time() + 1e-9 < target) {
+                const double before = engine_.clock.Time();
+                if (!Frame())
+                    return Failed(error);
+                still = engine_.clock.Time() > before ? 0 : still + 1;
+                if (still >= kStillFrames) {
+                    error = "game time stands still";
+                    return false;
+                }
+            }
+            return true;
+        }
+        case ScriptOp::RealWait: {
+            const double target = engine_.clock.RealTime() + cmd.seconds;
+            while (engine_.clock.RealTime() + 1e-9 < target)
+                if (!Frame())
+                    return Failed(error);
+            return true;
+        }
+        case ScriptOp::Dump: {
+            std::string state = Dump();
+            if (cmd.text.empty()) {
+                out_ << state << '\n';
+                out_.flush();
+                return true;
+            }
+            std::ofstream f(cmd.text, std::ios::binary | std::ios::trunc);
+            f << state << '\n';
+            if (!f) {
+                error = "cannot write the dump to '" + cmd.text + "'";
+                return false;
+            }
+            return true;
+        }
+        case ScriptOp::Screenshot:
+            if (!platform_.GetRenderer().Screenshot(cmd.text)) {
+                error = "cannot write the screenshot '" + cmd.text + "'";
+                return false;
+            }
+            return true;
+        case ScriptOp::Quit:
+            quit = true;
+            return true;
+    }
+    return true;
+}
+
+int ScriptDriver::Run(std::istream& script, std::string& error) {
+    std::string line;
+    for (int lineNo = 1; std::getline(script, line); ++lineNo) {
+        std::optional<ScriptCommand> cmd;
+        std::string why;
+        bool quit = false;
+        if (!ParseScriptLine(line, lineNo, cmd, why) || (cmd && !Execute(*cmd, why, quit))) {
+            error = "line " + std::to_string(lineNo) + ": " + why;
+            return 1;
+        }
+        if (quit)
+            return 0;
+    }
+    return 0;
+}
+
+int RunScriptFile(const std::string& path, ember::Engine& engine, Game& game,
+                  ember::Platform& platform) {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (path != "-") {
+        file.open(path);
+        if (!file) {
+            std::cerr << "emberdeck: cannot read the script '" << path << "'\n";
+            return 1;
+        }
+        in = &file;
+    }
+    ScriptDriver driver(engine, game, platform, std::cout);
+    std::string error;
+    int status = driver.Run(*in, error);
+    if (status != 0)
+        std::cerr << "emberdeck: " << path << ": " << error << '\n';
+    return status;
+}
+
+}  // namespace emberdeck

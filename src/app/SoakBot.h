@@ -1,0 +1,62 @@
+// The soak run: a bot plays the game through the headless driver for a number
+// of years at double speed, making random but legal moves (drops on outlined
+// stacks, sells, card bag purchases), and checks the table's invariants after
+// every frame. It stops at the first broken one, naming the seed and the frame.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "engine/random/Random.h"
+
+namespace ember {
+class Engine;
+class Platform;
+}  // namespace ember
+
+namespace emberdeck {
+
+class Card;
+class Game;
+class ScriptDriver;
+
+struct SoakStats {
+    int years = 0;
+    int games = 1;
+    int stacks = 0;     // drops on an outlined stack
+    int loose = 0;      // drops on the bare table
+    int sells = 0;      // drops on the sell button
+    int purchases = 0;  // gold box drops on a card bag
+};
+
+class SoakBot {
+public:
+    // seed picks the bot's moves; the game's own stream is seeded by the driver's Engine.
+    SoakBot(ScriptDriver& driver, uint64_t seed);
+
+    // Plays until `years` year ends have passed (a lost game starts a new one).
+    // False with error at the first broken invariant or a stuck game.
+    bool Play(int years, std::string& error);
+    const SoakStats& Stats() const { return stats_; }
+
+private:
+    bool StartGame(std::string& error);
+    bool Step(std::string& error);
+    bool TryStackMove(std::string& error);
+    bool TrySell(std::string& error);
+    bool TryBuyBag(std::string& error);
+    bool SellForLimit(std::string& error);
+    Card* RandomMovableCard(bool forSale);
+    bool Spacing(std::string& error);  // the press spacing between two moves
+
+    ScriptDriver& driver_;
+    ember::Random random_;
+    SoakStats stats_;
+};
+
+// `emberdeck --soak-years N`: the program's exit status (0 when every invariant held).
+int RunSoak(int years, uint64_t seed, ember::Engine& engine, Game& game,
+            ember::Platform& platform);
+
+}  // namespace emberdeck

@@ -1,0 +1,127 @@
+// The table's invariants (see TableInvariants.h). The counters are recounted
+// from the card definitions here, independently of the counting rule.
+#include "app/TableInvariants.h"
+
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/ui/Image.h"
+#include "game/config/CardCfg.h"
+#include "game/table/Card.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/GameDataMgr.h"
+#include "game/table/SpecialCardId.h"
+
+namespace emberdeck {
+
+namespace {
+
+std::string Who(const Card* c) {
+    return "card " + std::to_string(c->Id()) + " '" + c->Name() + "'";
+}
+
+std::string Mismatch(const char* what, int counter, int counted) {
+    return std::string("counter ") + what + " is " + std::to_string(counter) +
+           " but the cards make " + std::to_string(counted);
+}
+
+std::string CheckCounters(const std::vector<Card*>& cards) {
+    GameDataMgr* d = GameDataMgr::Ins;
+    if (!d)
+        return "";
+    int persons = 0, need = 0, food = 0;
+    for (const Card* c : cards) {
+        if (!c->cfg)
+            continue;
+        const CardCfg& cfg = *c->cfg;
+        if (cfg.cardType == CardType::Person || cfg.id == SpecialCardId::Baby) {
+            ++persons;
+            need += cfg.CostFood;
+        }
+        if (cfg.cardType == CardType::Food && cfg.ProvideFood >= 1)
+            food += cfg.ProvideFood;
+    }
+    const int count = static_cast<int>(cards.size());
+    if (d->cardsAmount != count)
+        return Mismatch("cards", d->cardsAmount, count);
+    if (d->personAmount != persons)
+        return Mismatch("persons", d->personAmount, persons);
+    if (d->needFoodAmount != need)
+        return Mismatch("needFood", d->needFoodAmount, need);
+    if (d->foodAmount != food)
+        return Mismatch("food", d->foodAmount, food);
+    return "";
+}
+
+std::string CheckLinks(const std::vector<Card*>& cards) {
+    std::unordered_set<const Card*> live(cards.begin(), cards.end());
+    for (const Card* c : cards) {
+        if (c->IsDestroyed())
+            return Who(c) + " is destroyed but still in the card list";
+        if (const Card* root = c->groupCard.Get()) {
+            if (!live.count(root))
+                return Who(c) + " lies on a root that is not in the card list";
+            if (root->groupCard)
+                return Who(c) + " has a root that itself lies in a stack";
+            int found = 0;
+            for (auto& ch : root->childCardsList)
+                found += ch == c ? 1 : 0;
+            if (found != 1)
+                return Who(c) + " is listed " + std::to_string(found) +
+                       " times among its root's cards";
+        } else if (c->parentCard) {
+            return Who(c) + " is a root but has a card beneath it";
+        }
+        // On a root: its cards bottom to top, each lying on the one before.
+        const Card* prev = c;
+        std::unordered_set<const Card*> seen{c};
+        for (auto& ref : c->childCardsList) {
+            const Card* ch = ref.Get();
+            if (!ch)
+                return Who(c) + " still lists a destroyed card in its stack";
+            if (!live.count(ch))
+                return Who(c) + " lists " + Who(ch) + " that is not in the card list";
+            if (!seen.insert(ch).second)
+                return Who(c) + " lists " + Who(ch) + " twice (a cycle)";
+            if (ch->groupCard != c)
+                return Who(ch) + " is in the stack of " + Who(c) + " but names another root";
+            if (ch->parentCard != prev)
+                return Who(ch) + " in the stack of " + Who(c) +
+                       " does not lie on the card before it";
+            if (!ch->childCardsList.empty())
+                return Who(ch) + " lies in a stack and holds cards of its own";
+            prev = ch;
+        }
+        for (auto& e : c->enemyList)
+            if (const Card* en = e.Get(); en && !live.count(en))
+                return Who(c) + " fights a card that is not in the card list";
+    }
+    return "";
+}
+
+std::string CheckBars(const std::vector<Card*>& cards) {
+    for (const Card* c : cards) {
+        if (!c->timerRoot || !c->timeProImage || !c->timerRoot->ActiveInHierarchy())
+            continue;
+        const float f = c->timeProImage->fillAmount;
+        if (!std::isfinite(f) || f < 0 || f > 1)
+            return "the progress bar of " + Who(c) + " is at " + std::to_string(f);
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string CheckTableInvariants() {
+    CardLifeLogic* life = CardLifeLogic::Ins;
+    if (!life)
+        return "";
+    const std::vector<Card*>& cards = life->cardsList;
+    if (std::string e = CheckLinks(cards); !e.empty())
+        return e;
+    if (std::string e = CheckCounters(cards); !e.empty())
+        return e;
+    return CheckBars(cards);
+}
+
+}  // namespace emberdeck

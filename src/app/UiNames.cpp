@@ -1,0 +1,178 @@
+// The element names and panel states (see UiNames.h). A new button or panel is
+// one row in a table here.
+#include "app/UiNames.h"
+
+#include <functional>
+
+#include "game/economy/CardBagItem.h"
+#include "game/economy/EatFoodPanel.h"
+#include "game/economy/GameOverPanel.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/economy/NewYearPanel.h"
+#include "game/economy/RedTimeTipsPanel.h"
+#include "game/economy/RefreshCardsPanel.h"
+#include "game/economy/SellMoreCardPanel.h"
+#include "game/ui/Button.h"
+#include "game/ui/LanguagePanel.h"
+#include "game/ui/LoginPanel.h"
+#include "game/ui/SettingPanel.h"
+
+namespace emberdeck {
+
+namespace {
+
+using Getter = std::function<ember::Node*()>;
+
+GameUIMgr* Hud() {
+    return GameUIMgr::Ins;
+}
+
+// A field of a panel the HUD holds.
+template <class Panel, class Field>
+Getter HudPanelField(Panel* GameUIMgr::*panel, Field* Panel::*field) {
+    return [panel, field]() -> ember::Node* {
+        Panel* p = Hud() ? Hud()->*panel : nullptr;
+        return p ? p->*field : nullptr;
+    };
+}
+
+template <class Field>
+Getter HudField(Field* GameUIMgr::*field) {
+    return [field]() -> ember::Node* { return Hud() ? Hud()->*field : nullptr; };
+}
+
+template <class Field>
+Getter LoginField(Field* LoginPanel::*field) {
+    return [field]() -> ember::Node* { return LoginPanel::Ins ? LoginPanel::Ins->*field : nullptr; };
+}
+
+template <class Field>
+Getter SettingField(Field* SettingPanel::*field) {
+    return [field]() -> ember::Node* {
+        return SettingPanel::Ins ? SettingPanel::Ins->*field : nullptr;
+    };
+}
+
+template <class Field>
+Getter LanguageField(Field* LanguagePanel::*field) {
+    return [field]() -> ember::Node* {
+        LanguagePanel* l = SettingPanel::Ins ? SettingPanel::Ins->languagePanel : nullptr;
+        return l ? l->*field : nullptr;
+    };
+}
+
+struct Entry {
+    std::string name;
+    Getter get;
+};
+
+// The HUD builds six bag buttons; a name past the last one finds nothing.
+constexpr int kBagNames = 6;
+
+const std::vector<Entry>& Entries() {
+    static const std::vector<Entry> entries = [] {
+        std::vector<Entry> e = {
+            {"LoginPanel.newGameBtn", LoginField(&LoginPanel::newGameBtn)},
+            {"LoginPanel.continueBtn", LoginField(&LoginPanel::continueBtn)},
+            {"GameUIMgr.leftArrowTrans", HudField(&GameUIMgr::leftArrowTrans)},
+            {"GameUIMgr.oneSpeedBtn", HudField(&GameUIMgr::oneSpeedBtn)},
+            {"GameUIMgr.twoSpeedBtn", HudField(&GameUIMgr::twoSpeedBtn)},
+            {"GameUIMgr.pauseBtn", HudField(&GameUIMgr::pauseBtn)},
+            {"GameUIMgr.pausePanel", HudField(&GameUIMgr::pausePanel)},
+            {"GameUIMgr.settingBtnTrans", HudField(&GameUIMgr::settingBtnTrans)},
+            {"GameUIMgr.sellBtn", HudField(&GameUIMgr::sellBtn)},
+            {"GameUIMgr.foodAmountText", HudField(&GameUIMgr::foodAmountText)},
+            {"GameUIMgr.goldAmountText", HudField(&GameUIMgr::goldAmountText)},
+            {"GameUIMgr.cardsAmountText", HudField(&GameUIMgr::cardsAmountText)},
+            {"GameUIMgr.yearText", HudField(&GameUIMgr::yearText)},
+            {"GameUIMgr.ideaTipsRoot", HudField(&GameUIMgr::ideaTipsRoot)},
+            {"EatFoodPanel.root", HudPanelField(&GameUIMgr::eatFoodPanel, &EatFoodPanel::root)},
+            {"EatFoodPanel.uiObj", HudPanelField(&GameUIMgr::eatFoodPanel, &EatFoodPanel::uiObj)},
+            {"EatFoodPanel.showObj",
+             HudPanelField(&GameUIMgr::eatFoodPanel, &EatFoodPanel::showObj)},
+            {"GameOverPanel.root", HudPanelField(&GameUIMgr::gameOverPanel, &GameOverPanel::root)},
+            {"GameOverPanel.returnBtn",
+             HudPanelField(&GameUIMgr::gameOverPanel, &GameOverPanel::returnBtn)},
+            {"GameOverPanel.recoverAllBtn",
+             HudPanelField(&GameUIMgr::gameOverPanel, &GameOverPanel::recoverAllBtn)},
+            {"GameOverPanel.addStoneBtn",
+             HudPanelField(&GameUIMgr::gameOverPanel, &GameOverPanel::addStoneBtn)},
+            {"NewYearPanel.root", HudPanelField(&GameUIMgr::newYearPanel, &NewYearPanel::root)},
+            {"SellMoreCardPanel.root",
+             HudPanelField(&GameUIMgr::sellMoreCardPanel, &SellMoreCardPanel::root)},
+            {"RedTimeTipsPanel.root",
+             HudPanelField(&GameUIMgr::redTimeTips, &RedTimeTipsPanel::root)},
+            {"RefreshCardsPanel.btnTrans",
+             HudPanelField(&GameUIMgr::refreshCardsPanel, &RefreshCardsPanel::btnTrans)},
+            {"SettingPanel.root", SettingField(&SettingPanel::root)},
+            {"SettingPanel.returnBtn", SettingField(&SettingPanel::returnBtn)},
+            {"SettingPanel.musicBtn", SettingField(&SettingPanel::musicBtn)},
+            {"SettingPanel.audioBtn", SettingField(&SettingPanel::audioBtn)},
+            {"LanguagePanel.curLanClickRegion", LanguageField(&LanguagePanel::curLanClickRegion)},
+            {"LanguagePanel.downRoot", LanguageField(&LanguagePanel::downRoot)},
+        };
+        for (int i = 0; i < kBagNames; ++i)
+            e.push_back({"GameUIMgr.cardBagItems[" + std::to_string(i) + "]",
+                         [i]() -> ember::Node* {
+                             if (!Hud() || i >= static_cast<int>(Hud()->cardBagItems.size()))
+                                 return nullptr;
+                             return Hud()->cardBagItems[i];
+                         }});
+        return e;
+    }();
+    return entries;
+}
+
+struct PanelEntry {
+    const char* name;
+    Getter shown;  // the node whose activity is the panel's being shown
+};
+
+const std::vector<PanelEntry>& Panels() {
+    static const std::vector<PanelEntry> panels = {
+        {"LoginPanel", [] { return static_cast<ember::Node*>(LoginPanel::Ins); }},
+        {"EatFoodPanel", HudPanelField(&GameUIMgr::eatFoodPanel, &EatFoodPanel::root)},
+        {"SellMoreCardPanel",
+         HudPanelField(&GameUIMgr::sellMoreCardPanel, &SellMoreCardPanel::root)},
+        {"NewYearPanel", HudPanelField(&GameUIMgr::newYearPanel, &NewYearPanel::root)},
+        {"GameOverPanel", HudPanelField(&GameUIMgr::gameOverPanel, &GameOverPanel::root)},
+        {"RedTimeTipsPanel", HudPanelField(&GameUIMgr::redTimeTips, &RedTimeTipsPanel::root)},
+        {"RefreshCardsPanel",
+         HudPanelField(&GameUIMgr::refreshCardsPanel, &RefreshCardsPanel::btnTrans)},
+        {"SettingPanel", [] { return static_cast<ember::Node*>(SettingPanel::Ins); }},
+        {"LanguagePanel", LanguageField(&LanguagePanel::downRoot)},
+    };
+    return panels;
+}
+
+}  // namespace
+
+ember::Node* FindUiElement(const std::string& name, bool* known) {
+    for (const Entry& e : Entries())
+        if (e.name == name) {
+            if (known)
+                *known = true;
+            return e.get();
+        }
+    if (known)
+        *known = false;
+    return nullptr;
+}
+
+std::vector<std::string> UiElementNames() {
+    std::vector<std::string> names;
+    for (const Entry& e : Entries())
+        names.push_back(e.name);
+    return names;
+}
+
+std::vector<std::pair<std::string, bool>> PanelStates() {
+    std::vector<std::pair<std::string, bool>> out;
+    for (const PanelEntry& p : Panels()) {
+        ember::Node* n = p.shown();
+        out.emplace_back(p.name, n && !n->IsDestroyed() && n->ActiveInHierarchy());
+    }
+    return out;
+}
+
+}  // namespace emberdeck
