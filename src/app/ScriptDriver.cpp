@@ -311,9 +311,9 @@ bool ScriptDriver::Execute(const ScriptCommand& cmd, std::string& error, bool& q
     return true;
 }
 
-int ScriptDriver::Run(std::istream& script, std::string& error) {
+int ScriptDriver::Run(std::istream& script, std::string& error, int firstLine) {
     std::string line;
-    for (int lineNo = 1; std::getline(script, line); ++lineNo) {
+    for (int lineNo = firstLine; std::getline(script, line); ++lineNo) {
         std::optional<ScriptCommand> cmd;
         std::string why;
         bool quit = false;

@@ -27,8 +27,9 @@ public:
     ScriptDriver(ember::Engine& engine, Game& game, ember::Platform& platform, std::ostream& out);
 
     // Runs every line of script in order. 0 at the end or at quit; 1 with
-    // error "line N: message" at the first line that cannot run.
-    int Run(std::istream& script, std::string& error);
+    // error "line N: message" at the first line that cannot run. firstLine is
+    // the number of the script's first line (a script fed in parts).
+    int Run(std::istream& script, std::string& error, int firstLine = 1);
     // Runs one command; false with error when it cannot run. quit is set by quit.
     bool Execute(const ScriptCommand& cmd, std::string& error, bool& quit);
 

@@ -20,7 +20,7 @@ namespace emberdeck {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // Floats are written to four places so dumps of one run compare as text.
 double Round(double v) {

@@ -4,7 +4,10 @@
 
 #include <functional>
 
+#include "engine/ui/Text.h"
 #include "game/economy/CardBagItem.h"
+#include "game/economy/CardFactory.h"
+#include "game/economy/CardFactoryLogic.h"
 #include "game/economy/EatFoodPanel.h"
 #include "game/economy/GameOverPanel.h"
 #include "game/economy/GameUIMgr.h"
@@ -12,6 +15,9 @@
 #include "game/economy/RedTimeTipsPanel.h"
 #include "game/economy/RefreshCardsPanel.h"
 #include "game/economy/SellMoreCardPanel.h"
+#include "game/table/Card.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/StackSceneMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/LanguagePanel.h"
 #include "game/ui/LoginPanel.h"
@@ -73,6 +79,14 @@ const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = [] {
         std::vector<Entry> e = {
             {"LoginPanel.newGameBtn", LoginField(&LoginPanel::newGameBtn)},
+            {"StackSceneMgr.startCardFactory",
+             []() -> ember::Node* {
+                 return StackSceneMgr::Ins ? StackSceneMgr::Ins->startCardFactory : nullptr;
+             }},
+            {"CardLifeLogic.goldBoxCard",
+             []() -> ember::Node* {
+                 return CardLifeLogic::Ins ? CardLifeLogic::Ins->goldBoxCard.Get() : nullptr;
+             }},
             {"LoginPanel.continueBtn", LoginField(&LoginPanel::continueBtn)},
             {"GameUIMgr.leftArrowTrans", HudField(&GameUIMgr::leftArrowTrans)},
             {"GameUIMgr.oneSpeedBtn", HudField(&GameUIMgr::oneSpeedBtn)},
@@ -117,6 +131,19 @@ const std::vector<Entry>& Entries() {
                              if (!Hud() || i >= static_cast<int>(Hud()->cardBagItems.size()))
                                  return nullptr;
                              return Hud()->cardBagItems[i];
+                         }});
+        // The opened card bags lying on the table, in the order they were dropped.
+        for (int i = 0; i < kBagNames; ++i)
+            e.push_back({"CardFactoryLogic.bags[" + std::to_string(i) + "]",
+                         [i]() -> ember::Node* {
+                             if (!CardFactoryLogic::Ins)
+                                 return nullptr;
+                             int k = 0;
+                             for (ember::Node* n : CardFactoryLogic::Ins->Children())
+                                 if (auto* f = dynamic_cast<CardFactory*>(n);
+                                     f && f->ActiveInHierarchy() && k++ == i)
+                                     return f;
+                             return nullptr;
                          }});
         return e;
     }();

@@ -15,7 +15,8 @@
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const fs::path dir = fs::temp_directory_path() / ("ember-fuzz-save-" + std::to_string(getpid()));
+    static const fs::path dir =
+        fs::temp_directory_path() / ("ember-fuzz-save-" + std::to_string(getpid()));
     static bool quiet = (ember::Log::SetQuiet(true), true);
     (void)quiet;
     std::error_code ec;
@@ -34,15 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store.SetInt("gold", 1);
         store.Save();
     }
-    // Whatever happened, the original bytes are still somewhere in the folder.
-    bool kept = size == 0;
+    // A file that was not taken as a save must lie beside it, byte for byte.
+    bool movedAside = false, kept = false;
     for (auto& e : fs::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        if (name.find(".damaged-") == std::string::npos || name.ends_with("-wal") ||
+            name.ends_with("-shm"))
+            continue;
+        movedAside = true;
         std::ifstream in(e.path(), std::ios::binary);
         std::string content((std::istreambuf_iterator<char>(in)), {});
-        if (content == bytes || e.path().filename() == "emberdeck.db")
-            kept = true;
+        kept = kept || content == bytes;
     }
-    if (!kept)
+    if (movedAside && !kept)
         std::abort();
     ember::Log::Clear();
     return 0;

@@ -15,7 +15,8 @@ AudioClip Tone(const std::string& name, int rate) {
     AudioClip c;
     c.name = name;
     c.sampleRate = rate;
-    for (int i = 0; i < rate / 10; ++i) c.samples.push_back(int16_t(8000 * std::sin(i * 0.05)));
+    for (int i = 0; i < rate / 10; ++i)
+        c.samples.push_back(int16_t(8000 * std::sin(i * 0.05)));
     return c;
 }
 
@@ -34,9 +35,11 @@ TEST(SdlAudio, PlaysRegisteredClipsOnTheDummyDevice) {
     audio->StopMusic();
     audio->PlayEffect("Unknown");  // logged once, nothing else happens
     audio->PlayEffect("Unknown");
-    EXPECT_EQ(audio->played, (std::vector<std::string>{"Click", "music:Theme", "Unknown", "Unknown"}));
+    EXPECT_EQ(audio->played,
+              (std::vector<std::string>{"Click", "music:Theme", "Unknown", "Unknown"}));
     int unknown = 0;
-    for (const std::string& e : Log::Errors()) unknown += e.find("'Unknown' was never registered") != std::string::npos;
+    for (const std::string& e : Log::Errors())
+        unknown += e.find("'Unknown' was never registered") != std::string::npos;
     EXPECT_EQ(unknown, 1);
     audio.reset();
     Log::SetQuiet(false);

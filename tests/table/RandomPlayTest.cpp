@@ -51,6 +51,8 @@ TEST_F(TableTest, RandomDragsKeepStacksAndCountersWhole) {
     };
     for (int i = 0; i < 30; ++i) Make(ids[rng() % ids.size()], randomPos());
 
+    int joined = 0;
+    std::set<int> counts;
     for (int round = 0; round < 120; ++round) {
         auto& cards = CardLifeLogic::Ins->cardsList;
         ASSERT_FALSE(cards.empty());
@@ -58,13 +60,19 @@ TEST_F(TableTest, RandomDragsKeepStacksAndCountersWhole) {
         const ember::Vec3 from = pick->Position() + ember::Vec3{0, 0.4f, 0};
         ember::Vec3 to = randomPos();
         if (rng() % 2) to = cards[rng() % cards.size()]->Position();  // aim at another stack
+        ember::Ref<Card> picked(pick);
         DragAndDrop(from, to);
+        joined += picked && picked->groupCard;
         if (round % 10 == 0) StepSeconds(1.2f);  // let the recipes make something
         SCOPED_TRACE(round);
         ExpectStacksWellFormed(CardLifeLogic::Ins->cardsList);
         EXPECT_EQ(GameDataMgr::Ins->cardsAmount, static_cast<int>(CardLifeLogic::Ins->cardsList.size()));
         if (HasFatalFailure()) return;
+        counts.insert(static_cast<int>(CardLifeLogic::Ins->cardsList.size()));
     }
+    // The run did play: drops joined stacks and recipes made or used up cards.
+    EXPECT_GT(joined, 5);
+    EXPECT_GT(counts.size(), 3u);
 }
 
 }  // namespace emberdeck::test

@@ -102,17 +102,28 @@ TEST_F(SettingPanelTest, ReturnSavesAndGoesBackToTheStartScreen) {
     EXPECT_EQ(audio->played.back(), "music:LoginBg");
 }
 
-// Pictures for a person to look at: the panel with its language list open.
+// Pictures for a person to look at: the start screen's language list, and the
+// settings panel with its language list open, both in Arabic and in Japanese.
 TEST_F(SettingPanelTest, ScreenshotsInArabicAndJapanese) {
     for (const char* lan : {"Arabic", "Japanese"}) {
-        StartGame(lan);
-        panel->Show();
-        panel->languagePanel->ToggleList();
+        Start(lan);
+        LanguagePanel* startList = nullptr;
+        for (ember::Node* child : LoginPanel::Ins->Children())
+            if (auto* p = dynamic_cast<LanguagePanel*>(child)) startList = p;
+        ASSERT_NE(startList, nullptr);
+        startList->ToggleList();
         Frames(1);
-        const std::string path = Shot(std::string("settings_") + lan);
-        if (path.empty())
-            GTEST_SKIP() << "no headless renderer";
-        EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
+        const std::string start = Shot(std::string("start_") + lan);
+        if (start.empty()) GTEST_SKIP() << "no headless renderer";
+        EXPECT_GT(std::filesystem::file_size(start), 10000u) << start;
+
+        GameMgr::Ins->StartNewGame();
+        Run(0.5f);
+        SettingPanel::Ins->Show();
+        SettingPanel::Ins->languagePanel->ToggleList();
+        Frames(1);
+        const std::string settings = Shot(std::string("settings_") + lan);
+        EXPECT_GT(std::filesystem::file_size(settings), 10000u) << settings;
         game.reset();
         engine.reset();
     }

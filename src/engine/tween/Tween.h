@@ -16,9 +16,13 @@ namespace ember {
 class Node;
 class Graphic;
 
+// InOutBack pulls back and overshoots by the usual 1.70158 (scaled by 1.525 for the
+// in-out form). Flash is a step: five equal steps alternating on (1) and off (0),
+// starting on and ending on, so a fade with it blinks.
 enum class Ease { Linear, InOutCirc, InOutBack, OutQuad, Flash };
-float Evaluate(Ease ease, float t);  // t in [0, 1]
+float Evaluate(Ease ease, float t);  // t in [0, 1]; 0 at 0 and 1 at 1 for every ease
 
+// Sequences loop as Restart whatever the type; single tweens honour all three.
 enum class LoopType { Restart, Yoyo, Incremental };
 
 class TweenManager;

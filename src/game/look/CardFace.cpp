@@ -77,7 +77,8 @@ CardFaceParts CardFace::Build(ember::Node& card, std::function<void()> onKey) {
     // The shadow lies under everything and stays with the card face up or down.
     auto* shadowHolder = PixelHolder(card, "Shadow");
     // Only its lower band: the face covers the rest, and a software frame need not blend it.
-    AddImage(shadowHolder, "Shadow", {kWidth, 2 * kCorner + 8}, {3, -kHalfH + kCorner - 1, 0}, kShadow, kCorner + 2);
+    AddImage(shadowHolder, "Shadow", {kWidth, 2 * kCorner + 8}, {3, -kHalfH + kCorner - 1, 0},
+             kShadow, kCorner + 2);
 
     // The highlight outline of a drop target: a glowing rim just outside the card.
     auto* outline = PixelHolder(card, "OutLine");

@@ -24,6 +24,7 @@ constexpr float kColumnStep = 296;
 constexpr float kFont = 36;
 constexpr ember::Color kBoxColor{0.93f, 0.72f, 0.35f, 1};
 constexpr ember::Color kListColor{0.99f, 0.96f, 0.88f, 1};
+constexpr ember::Color kListPlate{0.85f, 0.76f, 0.60f, 1};
 constexpr ember::Color kEdge{0.36f, 0.25f, 0.13f, 1};
 constexpr ember::Color kInk{0.16f, 0.11f, 0.06f, 1};
 
@@ -51,6 +52,14 @@ LanguagePanel::LanguagePanel(float listCentreX) : ember::RectNode("LanguagePanel
 
     // The list opens below the box and is drawn over what lies there.
     downRoot = AddChild<ember::RectNode>("downRoot");
+    // One backing plate under the entries, so nothing below shows between them.
+    auto* listBg = downRoot->AddChild<ember::Image>("ListBg");
+    listBg->SetSize({kColumnStep + kEntry.x + 24, kEntryStep * kRows + 20});
+    listBg->SetLocalPosition({listCentreX, -(kBox.y / 2 + 6) - kEntryStep * kRows / 2, 0});
+    listBg->color = kListPlate;
+    listBg->cornerRadius = 16;
+    listBg->outlineColor = kEdge;
+    listBg->outlineWidth = 3;
     for (int i = 0; i < kLocalLanguageCount; ++i) {
         languageStrs.push_back(CommonFunc::UIWord(kFirstLanguageWord + i));
         auto* entry = downRoot->AddChild<ember::Image>("Entry" + std::to_string(i));

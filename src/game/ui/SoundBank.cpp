@@ -184,8 +184,8 @@ ember::AudioClip Effect(AudioIndex index) {
             return Make(name, 0.2f, [](SoundSynth& s) { Rustle(s, 1200, 700, 0.16f); });
         case AudioIndex::GoldAddToBox:  // a coin: two bright rings, the second higher
             return Make(name, 0.6f, [](SoundSynth& s) {
-                Bell(s, 0, Note(14), 0.6f, 0.06f);
-                Bell(s, 0.07f, Note(19), 0.7f, 0.12f);
+                Bell(s, 0, Note(26), 0.6f, 0.06f);
+                Bell(s, 0.07f, Note(31), 0.7f, 0.12f);
                 s.AddNoise(0, Noise{.amp = 0.2f,
                                     .attack = 0.001f,
                                     .decay = 0.01f,

@@ -1,0 +1,245 @@
+// The soak bot (see SoakBot.h).
+#include "app/SoakBot.h"
+
+#include <iostream>
+
+#include "app/ScriptDriver.h"
+#include "app/TableInvariants.h"
+#include "app/UiNames.h"
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "game/Game.h"
+#include "game/config/CardCfg.h"
+#include "game/economy/CardBagItem.h"
+#include "game/economy/GameTimerMgr.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/table/Card.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/GameConst.h"
+#include "game/table/GameDataMgr.h"
+#include "game/ui/Button.h"
+
+namespace emberdeck {
+
+namespace {
+
+// Where the bot puts cards down on the bare table, inside the region.
+constexpr float kLeft = -3.6f, kRight = 3.6f, kBottom = -1.9f, kTop = 1.2f;
+// A year at double speed is 90 seconds; a year that takes ten times that is stuck.
+constexpr double kStuckYearFactor = 10;
+
+bool PanelShown(const char* name) {
+    for (const auto& [panel, shown] : PanelStates())
+        if (panel == name)
+            return shown;
+    return false;
+}
+
+bool OnTable(const Game& game) {
+    return game.stackSceneRoot && game.stackSceneRoot->ActiveSelf() && CardLifeLogic::Ins;
+}
+
+int Year() {
+    return GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 0;
+}
+
+Card* HeldCard() {
+    if (!CardLifeLogic::Ins)
+        return nullptr;
+    for (Card* c : CardLifeLogic::Ins->cardsList)
+        if (c->isMoving)
+            return c;
+    return nullptr;
+}
+
+}  // namespace
+
+SoakBot::SoakBot(ScriptDriver& driver, uint64_t seed)
+    : driver_(driver), random_(seed ^ 0x5eedb07ull) {
+    Game& game = driver_.GetGame();
+    driver_.afterFrame = [&game](std::string& why) {
+        if (!OnTable(game))
+            return true;
+        why = CheckTableInvariants();
+        return why.empty();
+    };
+}
+
+bool SoakBot::Spacing(std::string& error) {
+    // A press needs a pause of real time after the last release on a card.
+    const long long frames = static_cast<long long>(GameConst::ClickCardSpaceTime * 60) + 2;
+    return driver_.RunFrames(frames + random_.Range(0, 20), error);
+}
+
+bool SoakBot::StartGame(std::string& error) {
+    if (!driver_.Click("LoginPanel.newGameBtn", error))
+        return false;
+    if (!driver_.RunFrames(5, error))
+        return false;
+    // The speed button shows the speed a click gives: at x1 it offers x2.
+    ember::Node* faster = FindUiElement("GameUIMgr.oneSpeedBtn");
+    if (faster && faster->ActiveInHierarchy() && !driver_.Click("GameUIMgr.oneSpeedBtn", error))
+        return false;
+    // A new game begins with the starting pack, opened with a tap.
+    ember::Node* pack = FindUiElement("StackSceneMgr.startCardFactory");
+    if (pack && pack->ActiveInHierarchy() &&
+        !driver_.Click("StackSceneMgr.startCardFactory", error))
+        return false;
+    return true;
+}
+
+Card* SoakBot::RandomMovableCard(bool forSale) {
+    std::vector<Card*> pick;
+    for (Card* c : CardLifeLogic::Ins->cardsList) {
+        if (c->IsDestroyed() || !c->ActiveInHierarchy() || c->isMoving || c->IsDisableMove())
+            continue;
+        if (forSale && (c->groupCard || !c->cfg || c->cfg->SellGold <= 0))
+            continue;
+        pick.push_back(c);
+    }
+    if (pick.empty())
+        return nullptr;
+    return pick[random_.Range(0, static_cast<int>(pick.size()))];
+}
+
+bool SoakBot::TryStackMove(std::string& error) {
+    Card* c = RandomMovableCard(false);
+    if (!c)
+        return driver_.RunFrames(30, error);
+    const ember::Vec2 from = driver_.WorldToScreen(c->Position());
+    if (!driver_.Press(from, error))
+        return false;
+    Card* held = HeldCard();
+    ember::Vec3 to{random_.Range(kLeft, kRight), random_.Range(kBottom, kTop), 0};
+    bool onStack = false;
+    if (held) {
+        std::vector<Card*> targets;
+        for (auto& r : held->willStackRootCardList)
+            if (Card* t = r.Get())
+                targets.push_back(t);
+        if (!targets.empty() && random_.Value01() < 0.85f) {
+            to = targets[random_.Range(0, static_cast<int>(targets.size()))]->Position();
+            onStack = true;
+        }
+    }
+    const ember::Vec2 dest = driver_.WorldToScreen({to.x, to.y, 0});
+    for (int i = 1; i <= 5; ++i)
+        if (!driver_.DragTo(from + (dest - from) * (i / 5.0f), error))
+            return false;
+    if (!driver_.Release(error))
+        return false;
+    ++(onStack ? stats_.stacks : stats_.loose);
+    return true;
+}
+
+bool SoakBot::TrySell(std::string& error) {
+    Card* c = RandomMovableCard(true);
+    ember::Node* sell = FindUiElement("GameUIMgr.sellBtn");
+    if (!c || !sell || !sell->ActiveInHierarchy())
+        return driver_.RunFrames(10, error);
+    if (!driver_.Drop(driver_.WorldToScreen(c->Position()), driver_.ElementScreenCenter(*sell),
+                      error))
+        return false;
+    ++stats_.sells;
+    return true;
+}
+
+bool SoakBot::TryBuyBag(std::string& error) {
+    Card* box = CardLifeLogic::Ins->goldBoxCard.Get();
+    GameUIMgr* hud = GameUIMgr::Ins;
+    if (!box || box->groupCard || box->IsDisableMove() || !hud)
+        return driver_.RunFrames(10, error);
+    std::vector<CardBagItem*> open;
+    for (CardBagItem* b : hud->cardBagItems)
+        if (b && b->isOpened && b->ActiveInHierarchy())
+            open.push_back(b);
+    if (open.empty())
+        return driver_.RunFrames(10, error);
+    CardBagItem* bag = open[random_.Range(0, static_cast<int>(open.size()))];
+    if (!driver_.Drop(driver_.WorldToScreen(box->Position()), driver_.ElementScreenCenter(*bag),
+                      error))
+        return false;
+    ++stats_.purchases;
+    return true;
+}
+
+bool SoakBot::SellForLimit(std::string& error) {
+    // The year waits until the table is within the card limit.
+    if (!TrySell(error))
+        return false;
+    return Spacing(error);
+}
+
+bool SoakBot::Step(std::string& error) {
+    Game& game = driver_.GetGame();
+    if (PanelShown("GameOverPanel")) {
+        if (!driver_.Click("GameOverPanel.returnBtn", error) || !driver_.RunFrames(5, error))
+            return false;
+        ++stats_.games;
+        return StartGame(error);
+    }
+    if (!OnTable(game))
+        return StartGame(error);
+    if (PanelShown("SellMoreCardPanel"))
+        return SellForLimit(error);
+    if (PanelShown("EatFoodPanel") || PanelShown("NewYearPanel"))
+        return driver_.RunFrames(15, error);
+    const float roll = random_.Value01();
+    bool ok = roll < 0.6f    ? TryStackMove(error)
+              : roll < 0.7f  ? TrySell(error)
+              : roll < 0.8f  ? TryBuyBag(error)
+                             : driver_.RunFrames(random_.Range(30, 300), error);
+    return ok && Spacing(error);
+}
+
+bool SoakBot::Play(int years, std::string& error) {
+    ember::Engine& engine = driver_.GetEngine();
+    if (!StartGame(error))
+        return false;
+    int lastYear = Year();
+    long long lastYearFrame = engine.clock.FrameCount();
+    while (stats_.years < years) {
+        if (!Step(error))
+            return false;
+        const int y = Year();
+        if (y > lastYear)
+            stats_.years += y - lastYear;
+        if (y != lastYear)
+            lastYearFrame = engine.clock.FrameCount();
+        lastYear = y;
+        const double yearFrames = GameTimerMgr::Ins ? GameTimerMgr::Ins->OneYearSeconds * 60 : 0;
+        if (engine.clock.FrameCount() - lastYearFrame > yearFrames * kStuckYearFactor) {
+            error = "no year has ended for " +
+                    std::to_string(engine.clock.FrameCount() - lastYearFrame) +
+                    " frames (the game is stuck)";
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunSoak(int years, uint64_t seed, ember::Engine& engine, Game& game,
+            ember::Platform& platform) {
+    ember::Log::SetQuiet(true);  // the game's own errors are counted, not printed
+    ScriptDriver driver(engine, game, platform, std::cout);
+    SoakBot bot(driver, seed);
+    std::string error;
+    const bool ok = bot.Play(years, error);
+    const SoakStats& s = bot.Stats();
+    const std::string summary =
+        std::to_string(s.years) + " years in " + std::to_string(s.games) + " games, " +
+        std::to_string(engine.clock.FrameCount()) + " frames; " + std::to_string(s.stacks) +
+        " stack drops, " + std::to_string(s.loose) + " loose drops, " + std::to_string(s.sells) +
+        " sells, " + std::to_string(s.purchases) + " bag drops; " +
+        std::to_string(ember::Log::Errors().size()) + " errors logged";
+    if (!ok) {
+        std::cerr << "soak: FAILED with --seed " << seed << " at frame "
+                  << engine.clock.FrameCount() << ": " << error << "\n"
+                  << "soak: " << summary << "\n";
+        return 1;
+    }
+    std::cout << "soak: every invariant held, --seed " << seed << ": " << summary << "\n";
+    return 0;
+}
+
+}  // namespace emberdeck
