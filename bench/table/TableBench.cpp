@@ -216,14 +216,16 @@ BENCHMARK(BM_PressOutline500Stacks)->Unit(benchmark::kMicrosecond);
 // same 500 stacks; the release puts the card down where it was picked up.
 void BM_PressAndReleaseThroughInput(benchmark::State& state) {
     Table t;
-    for (int i = 0; i < 500; ++i) t.Stack(t.RandomStack(), t.RandomPos());
+    for (int i = 0; i < 500; ++i)
+        t.Stack(t.RandomStack(), t.RandomPos());
     Card* held = t.Stack({1000}, {0, 0, 0});
     held->SetAsLastSibling();
     ember::Engine& e = *t.engine;
     const ember::Vec2 at = e.camera.WorldToScreen({0, 0, 0});
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < 20; ++i) t.game->Frame(1.0f / 60);  // past the press spacing
+        for (int i = 0; i < 20; ++i)
+            t.game->Frame(1.0f / 60);  // past the press spacing
         held->SetPosition({0, 0, 0});
         state.ResumeTiming();
         e.input.PointerDown(at);
@@ -237,9 +239,11 @@ BENCHMARK(BM_PressAndReleaseThroughInput)->Unit(benchmark::kMicrosecond);
 // The engine's pick alone over the same table (a press and a release pick once each).
 void BM_EnginePick500Stacks(benchmark::State& state) {
     Table t;
-    for (int i = 0; i < 500; ++i) t.Stack(t.RandomStack(), t.RandomPos());
+    for (int i = 0; i < 500; ++i)
+        t.Stack(t.RandomStack(), t.RandomPos());
     const ember::Vec2 at = t.engine->camera.WorldToScreen({0, 0, 0});
-    for (auto _ : state) benchmark::DoNotOptimize(t.engine->picker.Pick(at));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(t.engine->picker.Pick(at));
 }
 BENCHMARK(BM_EnginePick500Stacks)->Unit(benchmark::kMicrosecond);
 
@@ -276,6 +280,25 @@ void BM_CardStepsFrame(benchmark::State& state) {
     state.counters["cards"] = double(CardLifeLogic::Ins->cardsList.size());
 }
 BENCHMARK(BM_CardStepsFrame)->Arg(200)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The two halves of that frame apart: the cards' own steps, and the engine's contact pass.
+void BM_CardStepsOnly(benchmark::State& state) {
+    Table t;
+    for (int made = 0; made < int(state.range(0)); made += 5)
+        t.Stack(std::vector<int>(5, 4001), t.RandomPos());
+    for (auto _ : state)
+        StackSceneMgr::Ins->UpdateCards(1.0f / 60);
+}
+BENCHMARK(BM_CardStepsOnly)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_EngineContactPass(benchmark::State& state) {
+    Table t;
+    for (int made = 0; made < int(state.range(0)); made += 5)
+        t.Stack(std::vector<int>(5, 4001), t.RandomPos());
+    for (auto _ : state)
+        t.engine->physics.Step(1.0f / 60);
+}
+BENCHMARK(BM_EngineContactPass)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_EngineNodeWalk(benchmark::State& state) {
     Table t;

@@ -16,12 +16,8 @@
 #include <sstream>
 
 #include "ScenarioCheck.h"
-#include "app/ScriptDriver.h"
-#include "engine/Engine.h"
-#include "engine/backend/Platform.h"
+#include "ScenarioSession.h"
 #include "engine/log/Log.h"
-#include "engine/store/SqliteStore.h"
-#include "game/Game.h"
 
 namespace fs = std::filesystem;
 
@@ -62,32 +58,9 @@ fs::path GroupData(const std::string& group) {
     return dir;
 }
 
-// One Game on the headless backend, as the program makes it for --script.
-struct Session {
-    Session(const fs::path& data, const fs::path& save, uint64_t seed, std::ostream& out) {
-        platform = ember::CreateHeadlessPlatform(1280, 720, 60, data.string());
-        engine = std::make_unique<ember::Engine>(
-            ember::EngineConfig{data.string(), save.string(), seed},
-            std::make_unique<ember::SqliteStore>((save / "emberdeck.db").string()),
-            platform->CreateAudio());
-        emberdeck::GameOptions options;
-        options.noHost = true;
-        options.headless = true;
-        options.splashSeconds = 0;
-        game = std::make_unique<emberdeck::Game>(*engine, options);
-        driver = std::make_unique<emberdeck::ScriptDriver>(*engine, *game, *platform, out);
-    }
-    ~Session() {
-        driver.reset();
-        game.reset();
-        engine.reset();
-        platform.reset();
-    }
-    std::unique_ptr<ember::Platform> platform;
-    std::unique_ptr<ember::Engine> engine;
-    std::unique_ptr<emberdeck::Game> game;
-    std::unique_ptr<emberdeck::ScriptDriver> driver;
-};
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.script.string();
+}
 
 class Scenario : public testing::TestWithParam<Case> {};
 
@@ -113,7 +86,7 @@ TEST_P(Scenario, Plays) {
             wantError = l.substr(7);
 
     std::ostringstream out;
-    std::unique_ptr<Session> session;
+    std::unique_ptr<scenario::Session> session;
     std::string pending;
     int pendingFirst = 1;
     nlohmann::json lastDump;
@@ -124,7 +97,7 @@ TEST_P(Scenario, Plays) {
     // Runs the lines gathered so far and reads the dumps they wrote.
     auto flush = [&]() -> bool {
         if (!session)
-            session = std::make_unique<Session>(data, save, seed, out);
+            session = std::make_unique<scenario::Session>(data, save, seed, out);
         std::istringstream part(pending);
         pending.clear();
         const int status = session->driver->Run(part, runError, pendingFirst);

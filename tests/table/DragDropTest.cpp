@@ -277,8 +277,9 @@ TEST_F(TableTest, GoldBoxIsOutlinedOverTheTravelShopOnlyWithEnoughGold) {
         box->UpdateGoldAmount(gold);
         StepSeconds(0.3f);
         Press(box->Position());
-        const bool outlined = std::find(box->willStackRootCardList.begin(), box->willStackRootCardList.end(),
-                                        ember::Ref<Card>(shop)) != box->willStackRootCardList.end();
+        const bool outlined =
+            std::find(box->willStackRootCardList.begin(), box->willStackRootCardList.end(),
+                      ember::Ref<Card>(shop)) != box->willStackRootCardList.end();
         EXPECT_EQ(outlined, gold >= 5);
         Release();
     }

@@ -30,7 +30,8 @@ void ExpectStacksWellFormed(const std::vector<Card*>& cards) {
         }
     }
     for (Card* c : cards)
-        if (c->groupCard) EXPECT_TRUE(listed.count(c)) << "a stacked card its root does not list";
+        if (c->groupCard)
+            EXPECT_TRUE(listed.count(c)) << "a stacked card its root does not list";
 }
 
 }  // namespace
@@ -44,12 +45,14 @@ TEST_F(TableTest, RandomDragsKeepStacksAndCountersWhole) {
     content.CombineDestroy(1, "4002,2002", "4003%1");
     StartGame(content);
     std::mt19937 rng(11);
-    const std::vector<int> ids{4001, 4001, 4001, 4002, 4003, 4003, 1000, 1001, 2001, 2002, 3001, 7001, 5002};
+    const std::vector<int> ids{4001, 4001, 4001, 4002, 4003, 4003, 1000,
+                               1001, 2001, 2002, 3001, 7001, 5002};
     auto randomPos = [&] {
         std::uniform_real_distribution<float> x(-3.6f, 3.6f), y(-1.8f, 1.3f);
         return ember::Vec3{x(rng), y(rng), 0};
     };
-    for (int i = 0; i < 30; ++i) Make(ids[rng() % ids.size()], randomPos());
+    for (int i = 0; i < 30; ++i)
+        Make(ids[rng() % ids.size()], randomPos());
 
     int joined = 0;
     std::set<int> counts;
@@ -59,15 +62,19 @@ TEST_F(TableTest, RandomDragsKeepStacksAndCountersWhole) {
         Card* pick = cards[rng() % cards.size()];
         const ember::Vec3 from = pick->Position() + ember::Vec3{0, 0.4f, 0};
         ember::Vec3 to = randomPos();
-        if (rng() % 2) to = cards[rng() % cards.size()]->Position();  // aim at another stack
+        if (rng() % 2)
+            to = cards[rng() % cards.size()]->Position();  // aim at another stack
         ember::Ref<Card> picked(pick);
         DragAndDrop(from, to);
         joined += picked && picked->groupCard;
-        if (round % 10 == 0) StepSeconds(1.2f);  // let the recipes make something
+        if (round % 10 == 0)
+            StepSeconds(1.2f);  // let the recipes make something
         SCOPED_TRACE(round);
         ExpectStacksWellFormed(CardLifeLogic::Ins->cardsList);
-        EXPECT_EQ(GameDataMgr::Ins->cardsAmount, static_cast<int>(CardLifeLogic::Ins->cardsList.size()));
-        if (HasFatalFailure()) return;
+        EXPECT_EQ(GameDataMgr::Ins->cardsAmount,
+                  static_cast<int>(CardLifeLogic::Ins->cardsList.size()));
+        if (HasFatalFailure())
+            return;
         counts.insert(static_cast<int>(CardLifeLogic::Ins->cardsList.size()));
     }
     // The run did play: drops joined stacks and recipes made or used up cards.

@@ -109,12 +109,14 @@ TEST_F(SettingPanelTest, ScreenshotsInArabicAndJapanese) {
         Start(lan);
         LanguagePanel* startList = nullptr;
         for (ember::Node* child : LoginPanel::Ins->Children())
-            if (auto* p = dynamic_cast<LanguagePanel*>(child)) startList = p;
+            if (auto* p = dynamic_cast<LanguagePanel*>(child))
+                startList = p;
         ASSERT_NE(startList, nullptr);
         startList->ToggleList();
         Frames(1);
         const std::string start = Shot(std::string("start_") + lan);
-        if (start.empty()) GTEST_SKIP() << "no headless renderer";
+        if (start.empty())
+            GTEST_SKIP() << "no headless renderer";
         EXPECT_GT(std::filesystem::file_size(start), 10000u) << start;
 
         GameMgr::Ins->StartNewGame();

@@ -233,7 +233,8 @@ void Card::OnDestroy() {
     // card could be picked up again.
     if (isMoving) {
         isMoving = false;
-        if (GameMgr::Ins) GameMgr::Ins->isSelectingCard = false;
+        if (GameMgr::Ins)
+            GameMgr::Ins->isSelectingCard = false;
         HideAllLineBorder();
         ClearWillStackRootCardList();
     }
