@@ -65,6 +65,23 @@ SoakBot::SoakBot(ScriptDriver& driver, uint64_t seed)
     };
 }
 
+void SoakBot::Note(const std::string& move) {
+    constexpr size_t kKept = 16;
+    recent_.push_back("frame " + std::to_string(driver_.GetEngine().clock.FrameCount()) + ": " +
+                      move);
+    if (recent_.size() > kKept)
+        recent_.pop_front();
+}
+
+std::string SoakBot::Describe(Card* card) {
+    if (!card)
+        return "nothing";
+    ember::Vec3 p = card->Position();
+    return "card " + std::to_string(card->Id()) + " (uid " +
+           std::to_string(driver_.Uids().Of(card)) + ") at " + std::to_string(p.x) + "," +
+           std::to_string(p.y);
+}
+
 bool SoakBot::Spacing(std::string& error) {
     // A press needs a pause of real time after the last release on a card.
     const long long frames = static_cast<long long>(GameConst::ClickCardSpaceTime * 60) + 2;
@@ -107,9 +124,11 @@ bool SoakBot::TryStackMove(std::string& error) {
     if (!c)
         return driver_.RunFrames(30, error);
     const ember::Vec2 from = driver_.WorldToScreen(c->Position());
+    const std::string pressed = Describe(c);
     if (!driver_.Press(from, error))
         return false;
     Card* held = HeldCard();
+    Card* target = nullptr;
     ember::Vec3 to{random_.Range(kLeft, kRight), random_.Range(kBottom, kTop), 0};
     bool onStack = false;
     if (held) {
@@ -118,7 +137,8 @@ bool SoakBot::TryStackMove(std::string& error) {
             if (Card* t = r.Get())
                 targets.push_back(t);
         if (!targets.empty() && random_.Value01() < 0.85f) {
-            to = targets[random_.Range(0, static_cast<int>(targets.size()))]->Position();
+            target = targets[random_.Range(0, static_cast<int>(targets.size()))];
+            to = target->Position();
             onStack = true;
         }
     }
@@ -126,6 +146,9 @@ bool SoakBot::TryStackMove(std::string& error) {
     for (int i = 1; i <= 5; ++i)
         if (!driver_.DragTo(from + (dest - from) * (i / 5.0f), error))
             return false;
+    Note("press " + pressed + ", holding " + Describe(held) + ", drop " +
+         (onStack ? "on the stack of " + Describe(target)
+                  : "at " + std::to_string(to.x) + "," + std::to_string(to.y)));
     if (!driver_.Release(error))
         return false;
     ++(onStack ? stats_.stacks : stats_.loose);
@@ -137,6 +160,7 @@ bool SoakBot::TrySell(std::string& error) {
     ember::Node* sell = FindUiElement("GameUIMgr.sellBtn");
     if (!c || !sell || !sell->ActiveInHierarchy())
         return driver_.RunFrames(10, error);
+    Note("sell " + Describe(c));
     if (!driver_.Drop(driver_.WorldToScreen(c->Position()), driver_.ElementScreenCenter(*sell),
                       error))
         return false;
@@ -156,6 +180,7 @@ bool SoakBot::TryBuyBag(std::string& error) {
     if (open.empty())
         return driver_.RunFrames(10, error);
     CardBagItem* bag = open[random_.Range(0, static_cast<int>(open.size()))];
+    Note("gold box on bag " + std::to_string(bag->cardBagId));
     if (!driver_.Drop(driver_.WorldToScreen(box->Position()), driver_.ElementScreenCenter(*bag),
                       error))
         return false;
@@ -184,6 +209,12 @@ bool SoakBot::Step(std::string& error) {
         return SellForLimit(error);
     if (PanelShown("EatFoodPanel") || PanelShown("NewYearPanel"))
         return driver_.RunFrames(15, error);
+    // A bought bag lying on the table is opened with a tap.
+    ember::Node* bag = FindUiElement("CardFactoryLogic.bags[0]");
+    if (bag && random_.Value01() < 0.3f) {
+        Note("tap the opened bag");
+        return driver_.Click("CardFactoryLogic.bags[0]", error) && Spacing(error);
+    }
     const float roll = random_.Value01();
     bool ok = roll < 0.6f    ? TryStackMove(error)
               : roll < 0.7f  ? TrySell(error)
@@ -235,7 +266,12 @@ int RunSoak(int years, uint64_t seed, ember::Engine& engine, Game& game,
     if (!ok) {
         std::cerr << "soak: FAILED with --seed " << seed << " at frame "
                   << engine.clock.FrameCount() << ": " << error << "\n"
-                  << "soak: " << summary << "\n";
+                  << "soak: " << summary << "\n"
+                  << "soak: the bot's last moves:\n";
+        for (const std::string& m : bot.RecentMoves())
+            std::cerr << "  " << m << "\n";
+        // The state at the failure, for a closer look.
+        std::cout << driver.Dump() << "\n";
         return 1;
     }
     std::cout << "soak: every invariant held, --seed " << seed << ": " << summary << "\n";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <iosfwd>
 #include <string>
 
@@ -39,6 +40,8 @@ public:
     // False with error at the first broken invariant or a stuck game.
     bool Play(int years, std::string& error);
     const SoakStats& Stats() const { return stats_; }
+    // The bot's last moves, oldest first, for the report of a failure.
+    const std::deque<std::string>& RecentMoves() const { return recent_; }
 
 private:
     bool StartGame(std::string& error);
@@ -49,10 +52,13 @@ private:
     bool SellForLimit(std::string& error);
     Card* RandomMovableCard(bool forSale);
     bool Spacing(std::string& error);  // the press spacing between two moves
+    void Note(const std::string& move);
+    std::string Describe(Card* card);
 
     ScriptDriver& driver_;
     ember::Random random_;
     SoakStats stats_;
+    std::deque<std::string> recent_;
 };
 
 // `emberdeck --soak-years N`: the program's exit status (0 when every invariant held).

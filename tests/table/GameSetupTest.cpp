@@ -61,8 +61,8 @@ TEST_F(TableTest, ContinuingAGameRebuildsItsStacksAndSavesOnlyAfterTheFirstYear)
         EXPECT_EQ(GameDataMgr::Ins->cardsAmount, 3);
         EXPECT_EQ(GameDataMgr::Ins->personAmount, 1);
         EXPECT_FALSE(GameMgr::Ins->loginPanel->ActiveSelf());
-        if (StackSceneMgr::Ins->startCardFactory)
-            EXPECT_FALSE(StackSceneMgr::Ins->startCardFactory->ActiveSelf());
+        ASSERT_NE(StackSceneMgr::Ins->startCardFactory, nullptr);
+        EXPECT_FALSE(StackSceneMgr::Ins->startCardFactory->ActiveSelf());
         // Year 3 is saved at once, as it came back; year 1 is left as it was.
         EXPECT_EQ(SavedStack(0).find("4999") == std::string::npos, year > 1);
     }
@@ -73,8 +73,8 @@ TEST_F(TableTest, ANewGameShowsTheStartingPackAndReturningClearsTheTable) {
     EXPECT_FALSE(GameMgr::Ins->continueLastBtn->ActiveSelf());
     EXPECT_EQ(GameMgr::Ins->lastGameDay, 1);
     GameMgr::Ins->StartNewGame();
-    if (StackSceneMgr::Ins->startCardFactory)
-        EXPECT_TRUE(StackSceneMgr::Ins->startCardFactory->ActiveSelf());
+    ASSERT_NE(StackSceneMgr::Ins->startCardFactory, nullptr);
+    EXPECT_TRUE(StackSceneMgr::Ins->startCardFactory->ActiveSelf());
     EXPECT_TRUE(GameMgr::Ins->stackSceneRoot->ActiveSelf());
     Make(1000, {0, 0, 0});
     Make(2001, {1, 0, 0});

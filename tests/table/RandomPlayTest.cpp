@@ -29,9 +29,11 @@ void ExpectStacksWellFormed(const std::vector<Card*>& cards) {
             prev = ref.Get();
         }
     }
-    for (Card* c : cards)
-        if (c->groupCard)
+    for (Card* c : cards) {
+        if (c->groupCard) {
             EXPECT_TRUE(listed.count(c)) << "a stacked card its root does not list";
+        }
+    }
 }
 
 }  // namespace

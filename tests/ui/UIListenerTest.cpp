@@ -175,6 +175,12 @@ TEST_F(UIListenerTest, DelayedCallsSelfDestructionAndSpin) {
     EXPECT_EQ(calls, 1);
     Run(1);
     EXPECT_EQ(calls, 1);
+    // The same wait as a routine started on the time system by its caller.
+    engine->routines.Start(TimeSystem::Instance, TimeSystem::DelayCallCor(0.3f, [&] { ++calls; }));
+    Run(0.25f);
+    EXPECT_EQ(calls, 1);
+    Run(0.1f);
+    EXPECT_EQ(calls, 2);
 
     ember::Ref<ember::Node> puff = canvas->AddChild<ember::Image>("Puff");
     DelayDestroySelf::Attach(puff.Get(), 2);
