@@ -33,11 +33,13 @@ std::vector<CardGroup> FullTable(int round) {
     return stacks;
 }
 
-// A save file of its own in the temp folder, removed afterwards.
+// A save file of its own in the temp folder, removed afterwards. The benchmarks
+// log nothing: an error line would only slow the loop.
 struct SaveFile {
     std::filesystem::path dir;
     std::string path;
     SaveFile() {
+        ember::Log::SetQuiet(true);
         dir = std::filesystem::temp_directory_path() /
               ("ember_save_bench_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
@@ -60,13 +62,20 @@ struct Table {
     }
 };
 
-void BM_SaveGame_OneTransaction(benchmark::State& state) {
-    ember::Log::SetQuiet(true);
-    SaveFile file;
-    ember::SqliteStore store(file.path);
+// A full table saved once into a store on path, with the manager that wrote it.
+struct SavedTable {
+    ember::SqliteStore store;
     Table table;
-    LocalDataMgr mgr(store, table.Links());
-    mgr.SaveGameData();
+    LocalDataMgr mgr;
+    explicit SavedTable(const std::string& path) : store(path), mgr(store, table.Links()) {
+        mgr.SaveGameData();
+    }
+};
+
+void BM_SaveGame_OneTransaction(benchmark::State& state) {
+    SaveFile file;
+    SavedTable saved(file.path);
+    auto& [store, table, mgr] = saved;
     for (auto _ : state) {
         ++table.round;
         table.stacks = FullTable(table.round);
@@ -81,12 +90,9 @@ BENCHMARK(BM_SaveGame_OneTransaction)
 
 // The same writes with a commit after every one of them.
 void BM_SaveGame_CommitPerWrite(benchmark::State& state) {
-    ember::Log::SetQuiet(true);
     SaveFile file;
-    ember::SqliteStore store(file.path);
-    Table table;
-    LocalDataMgr mgr(store, table.Links());
-    mgr.SaveGameData();
+    SavedTable saved(file.path);
+    auto& [store, table, mgr] = saved;
     for (auto _ : state) {
         ++table.round;
         table.stacks = FullTable(table.round);
@@ -103,12 +109,9 @@ BENCHMARK(BM_SaveGame_CommitPerWrite)
 
 // Reading the stacks back at the start of a game (the store is already open).
 void BM_LoadStacks(benchmark::State& state) {
-    ember::Log::SetQuiet(true);
     SaveFile file;
-    ember::SqliteStore store(file.path);
-    Table table;
-    LocalDataMgr mgr(store, table.Links());
-    mgr.SaveGameData();
+    SavedTable saved(file.path);
+    auto& [store, table, mgr] = saved;
     for (auto _ : state) {
         LD_Card reader;
         reader.ReadData();
@@ -121,14 +124,8 @@ BENCHMARK(BM_LoadStacks)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportA
 
 // Opening the save file (with its integrity check) and reading the stacks: a cold start.
 void BM_OpenFileAndLoadStacks(benchmark::State& state) {
-    ember::Log::SetQuiet(true);
     SaveFile file;
-    {
-        ember::SqliteStore store(file.path);
-        Table table;
-        LocalDataMgr mgr(store, table.Links());
-        mgr.SaveGameData();
-    }
+    SavedTable{file.path};
     for (auto _ : state) {
         ember::SqliteStore store(file.path);
         LocalDataMgr mgr(store);

@@ -212,8 +212,18 @@ bool SoakBot::Step(std::string& error) {
     // A bought bag lying on the table is opened with a tap.
     ember::Node* bag = FindUiElement("CardFactoryLogic.bags[0]");
     if (bag && random_.Value01() < 0.3f) {
+        // Bags may lie over each other: the tap goes to whichever is on top.
         Note("tap the opened bag");
-        return driver_.Click("CardFactoryLogic.bags[0]", error) && Spacing(error);
+        return driver_.Press(driver_.ElementScreenCenter(*bag), error) &&
+               driver_.Release(error) && Spacing(error);
+    }
+    // Every year starts at x1; the bot plays at x2.
+    ember::Node* faster = FindUiElement("GameUIMgr.oneSpeedBtn");
+    if (faster && faster->ActiveInHierarchy() && GameTimerMgr::Ins &&
+        !GameTimerMgr::Ins->isPause) {
+        Note("speed x2");
+        if (!driver_.Click("GameUIMgr.oneSpeedBtn", error))
+            return false;
     }
     const float roll = random_.Value01();
     bool ok = roll < 0.6f    ? TryStackMove(error)

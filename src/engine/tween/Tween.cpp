@@ -255,6 +255,11 @@ void Goto(TweenData& d, float t) {
         GotoSequenceLoop(d, within);
 }
 
+// A sequence takes parts only before it starts playing.
+bool Building(const TweenData* s) {
+    return s && s->kind == Kind::Sequence && !s->started && s->elapsed == 0;
+}
+
 // Everything a sequence holds, for the id table.
 void CollectAll(TweenData& d, std::vector<TweenData*>& out) {
     out.push_back(&d);
@@ -278,6 +283,11 @@ struct TweenManager::Impl {
         return it == byId.end() || it->second->dead ? nullptr : it->second;
     }
 
+    // The live tween behind a handle, or none (a default handle has no manager).
+    static TweenData* Of(const TweenManager* mgr, uint64_t id) {
+        return mgr ? mgr->impl_->Get(id) : nullptr;
+    }
+
     TweenData& Make(Kind kind, Node* target, float duration) {
         auto d = std::make_unique<TweenData>();
         d->id = nextId++;
@@ -295,6 +305,13 @@ struct TweenManager::Impl {
         return ref;
     }
 
+    // A tween of a node's position, rotation or scale toward a vector.
+    uint64_t MakeToward(Kind kind, Node* target, Vec3 to, float duration) {
+        TweenData& d = Make(kind, target, duration);
+        d.to = to;
+        return d.id;
+    }
+
     // Takes a fresh top-level tween out of the step list so a sequence can own it.
     std::unique_ptr<TweenData> Detach(uint64_t id) {
         auto it = std::find_if(active.begin(), active.end(),
@@ -308,6 +325,25 @@ struct TweenManager::Impl {
         if (d->loops < 0)
             d->loops = 1;
         return d;
+    }
+
+    // Moves a fresh tween into a sequence still being built: after its last part
+    // (Append) or alongside it (Join), the part's own delay added.
+    void AddPart(uint64_t seqId, uint64_t partId, bool join) {
+        TweenData* s = Get(seqId);
+        if (!Building(s) || partId == seqId)
+            return;
+        std::unique_ptr<TweenData> c = Detach(partId);
+        if (!c)
+            return;
+        float at = (join ? s->lastStart : s->seqLength) + c->delay;
+        if (join) {
+            s->seqLength = std::max(s->seqLength, at + c->Total());
+        } else {
+            s->lastStart = at;
+            s->seqLength = at + c->Total();
+        }
+        s->items.push_back({at, std::move(c), nullptr, false});
     }
 
     void Finish(TweenData& d, bool complete) {
@@ -354,21 +390,14 @@ struct TweenManager::Impl {
     }
 };
 
-namespace {
-// A sequence takes parts only before it starts playing.
-bool Building(const TweenData* s) {
-    return s && s->kind == Kind::Sequence && !s->started && s->elapsed == 0;
-}
-}  // namespace
-
 Tween& Tween::SetEase(Ease e) {
-    if (TweenData* d = mgr_ ? mgr_->impl_->Get(id_) : nullptr)
+    if (TweenData* d = TweenManager::Impl::Of(mgr_, id_))
         d->ease = e;
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (TweenData* d = mgr_ ? mgr_->impl_->Get(id_) : nullptr) {
+    if (TweenData* d = TweenManager::Impl::Of(mgr_, id_)) {
         d->loops = loops < 0 ? -1 : std::max(loops, 1);
         d->loopType = type;
     }
@@ -376,52 +405,37 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (TweenData* d = mgr_ ? mgr_->impl_->Get(id_) : nullptr)
+    if (TweenData* d = TweenManager::Impl::Of(mgr_, id_))
         d->delay = std::max(0.0f, seconds);
     return *this;
 }
 
 Tween& Tween::SetRealTime(bool realTime) {
-    if (TweenData* d = mgr_ ? mgr_->impl_->Get(id_) : nullptr)
+    if (TweenData* d = TweenManager::Impl::Of(mgr_, id_))
         d->realTime = realTime;
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> fn) {
-    if (TweenData* d = mgr_ ? mgr_->impl_->Get(id_) : nullptr)
+    if (TweenData* d = TweenManager::Impl::Of(mgr_, id_))
         d->onComplete = std::move(fn);
     return *this;
 }
 
 Tween& Tween::Append(Tween t) {
-    TweenData* s = mgr_ ? mgr_->impl_->Get(id_) : nullptr;
-    if (!Building(s) || t.mgr_ != mgr_ || t.id_ == id_)
-        return *this;
-    std::unique_ptr<TweenData> c = mgr_->impl_->Detach(t.id_);
-    if (!c)
-        return *this;
-    float at = s->seqLength + c->delay;
-    s->lastStart = at;
-    s->seqLength = at + c->Total();
-    s->items.push_back({at, std::move(c), nullptr, false});
+    if (mgr_ && t.mgr_ == mgr_)
+        mgr_->impl_->AddPart(id_, t.id_, false);
     return *this;
 }
 
 Tween& Tween::Join(Tween t) {
-    TweenData* s = mgr_ ? mgr_->impl_->Get(id_) : nullptr;
-    if (!Building(s) || t.mgr_ != mgr_ || t.id_ == id_)
-        return *this;
-    std::unique_ptr<TweenData> c = mgr_->impl_->Detach(t.id_);
-    if (!c)
-        return *this;
-    float at = s->lastStart + c->delay;
-    s->seqLength = std::max(s->seqLength, at + c->Total());
-    s->items.push_back({at, std::move(c), nullptr, false});
+    if (mgr_ && t.mgr_ == mgr_)
+        mgr_->impl_->AddPart(id_, t.id_, true);
     return *this;
 }
 
 Tween& Tween::AppendInterval(float seconds) {
-    TweenData* s = mgr_ ? mgr_->impl_->Get(id_) : nullptr;
+    TweenData* s = TweenManager::Impl::Of(mgr_, id_);
     if (Building(s)) {
         s->lastStart = s->seqLength;
         s->seqLength += std::max(0.0f, seconds);
@@ -430,19 +444,19 @@ Tween& Tween::AppendInterval(float seconds) {
 }
 
 Tween& Tween::AppendCallback(std::function<void()> fn) {
-    TweenData* s = mgr_ ? mgr_->impl_->Get(id_) : nullptr;
+    TweenData* s = TweenManager::Impl::Of(mgr_, id_);
     if (Building(s))
         s->items.push_back({s->seqLength, nullptr, std::move(fn), false});
     return *this;
 }
 
 void Tween::Kill(bool complete) {
-    if (TweenData* d = mgr_ ? mgr_->impl_->Get(id_) : nullptr)
+    if (TweenData* d = TweenManager::Impl::Of(mgr_, id_))
         mgr_->impl_->Finish(*d, complete);
 }
 
 bool Tween::IsActive() const {
-    TweenData* d = mgr_ ? mgr_->impl_->Get(id_) : nullptr;
+    TweenData* d = TweenManager::Impl::Of(mgr_, id_);
     return d && !d->TargetLost();
 }
 
@@ -451,33 +465,23 @@ TweenManager::TweenManager() : impl_(std::make_unique<Impl>()) {}
 TweenManager::~TweenManager() = default;
 
 Tween TweenManager::Move(Node* n, Vec3 worldTarget, float duration) {
-    TweenData& d = impl_->Make(Kind::Move, n, duration);
-    d.to = worldTarget;
-    return Tween(this, d.id);
+    return Tween(this, impl_->MakeToward(Kind::Move, n, worldTarget, duration));
 }
 
 Tween TweenManager::LocalMove(Node* n, Vec3 localTarget, float duration) {
-    TweenData& d = impl_->Make(Kind::LocalMove, n, duration);
-    d.to = localTarget;
-    return Tween(this, d.id);
+    return Tween(this, impl_->MakeToward(Kind::LocalMove, n, localTarget, duration));
 }
 
 Tween TweenManager::Rotate(Node* n, Vec3 worldEuler, float duration) {
-    TweenData& d = impl_->Make(Kind::Rotate, n, duration);
-    d.to = worldEuler;
-    return Tween(this, d.id);
+    return Tween(this, impl_->MakeToward(Kind::Rotate, n, worldEuler, duration));
 }
 
 Tween TweenManager::LocalRotate(Node* n, Vec3 localEuler, float duration) {
-    TweenData& d = impl_->Make(Kind::LocalRotate, n, duration);
-    d.to = localEuler;
-    return Tween(this, d.id);
+    return Tween(this, impl_->MakeToward(Kind::LocalRotate, n, localEuler, duration));
 }
 
 Tween TweenManager::Scale(Node* n, Vec3 target, float duration) {
-    TweenData& d = impl_->Make(Kind::Scale, n, duration);
-    d.to = target;
-    return Tween(this, d.id);
+    return Tween(this, impl_->MakeToward(Kind::Scale, n, target, duration));
 }
 
 Tween TweenManager::Fade(Graphic* g, float alpha, float duration) {

@@ -210,7 +210,9 @@ ember::Routine CardFactory::CreateInitCards_Cor() {
     auto& engine = *ember::Engine::Ins;
     std::vector<ember::Vec3> slots;
     CardThrowPos::GetThrowPosList(Position(), slots, nullptr);
-    std::vector<Card*> thrown;
+    // The routine waits between throws, and a thrown card may be gone by the next
+    // one (sold, eaten, combined): they are kept as Refs, never as raw pointers.
+    std::vector<ember::Ref<Card>> thrownRefs;
     const ember::Vec3 from = Position();
     const std::vector<int> ids = cardsList;
     if (ids.empty()) {
@@ -228,10 +230,16 @@ ember::Routine CardFactory::CreateInitCards_Cor() {
                 EffectMgr::Ins->ShowSmokeEffect(from, false);
         }
         const ember::Vec3 target = slots.empty() ? from : slots[n % slots.size()];
+        std::vector<Card*> made;
         if (StackSceneMgr::Ins)
-            StackSceneMgr::Ins->CreateANewCard2(from, ids[n], nullptr, target, thrown);
+            StackSceneMgr::Ins->CreateANewCard2(from, ids[n], nullptr, target, made);
+        thrownRefs.insert(thrownRefs.end(), made.begin(), made.end());
         cardsAmountText->text = std::to_string(ids.size() - n - 1);
         if (last) {
+            std::vector<Card*> thrown;
+            for (auto& r : thrownRefs)
+                if (Card* c = r.Get())
+                    thrown.push_back(c);
             bool hasMonster = false;
             for (Card* c : thrown)
                 if (c && !c->IsDestroyed() && c->cfg && c->cfg->cardType == CardType::Monster)

@@ -193,6 +193,10 @@ void StackSceneMgr::CreateANewCard(ember::Vec3 oriPos, int cardId, const CardDat
             // The stack it flew to may be gone or taken up meanwhile: it then lies alone.
             if (!root || root->groupCard)
                 return;
+            // Picked up in its flight, the card lies where the player puts it; dropped
+            // on a stack, it is in that stack already and must not be added again.
+            if (c->isMoving || c->groupCard || c == root)
+                return;
             c->DisablePhysicsBox();
             Card* last = CardLogic::GetLastChildCard(root);
             c->parentCard = last;
@@ -280,19 +284,10 @@ void StackSceneMgr::UpdateCards(float deltaTime) {
         frame.origin = cardsRoot->Position();
         frame.scale = scale;
     }
-    // Steps neither make nor destroy cards, so the list holds still meanwhile. With
-    // thousands of cards their data no longer fits the cache: ask for it a few ahead.
-    const std::vector<Card*>& cards = life->cardsList;
-    constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < cards.size(); ++i) {
-        if (i + kAhead < cards.size()) {
-            const char* next = reinterpret_cast<const char*>(cards[i + kAhead]);
-            __builtin_prefetch(next + sizeof(ember::Node) / 2);
-            __builtin_prefetch(next + offsetof(Card, parentCard));
-        }
-        if (cards[i]->ActiveSelf())
-            cards[i]->Step(deltaTime, frame);
-    }
+    // Steps neither make nor destroy cards, so the list holds still meanwhile.
+    for (Card* c : life->cardsList)
+        if (c->ActiveSelf())
+            c->Step(deltaTime, frame);
 }
 
 void StackSceneMgr::FindCanStackCardsGroup(Card* clickCard) {
