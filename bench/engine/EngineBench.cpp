@@ -35,6 +35,28 @@ void BM_StepRoutines(benchmark::State& state) {
 }
 BENCHMARK(BM_StepRoutines)->Unit(benchmark::kMicrosecond);
 
+// Production's shape: each worker routine has a timer routine it waits on, every
+// frame, for the whole run (the timer started after it, so later in the list).
+void BM_StepWaitingRoutines(benchmark::State& state) {
+    World world;
+    RoutineScheduler routines;
+    int counter = 0;
+    for (int i = 0; i < state.range(0) / 2; ++i) {
+        Node* owner = world.Root()->AddChild<Node>("card");
+        auto worker = [](RoutineScheduler& rs, Node* o, int& counter) -> Routine {
+            co_await rs.Start(o, Idle(counter));
+        };
+        routines.Start(owner, worker(routines, owner, counter));
+    }
+    for (auto _ : state)
+        routines.StepAll();
+    benchmark::DoNotOptimize(counter);
+    state.counters["routines"] = routines.Count();
+    if (state.range(0) == 5000)
+        state.SetLabel("growth over BM_StepWaitingRoutines/500 <= 15");
+}
+BENCHMARK(BM_StepWaitingRoutines)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
 // Cards scattered at random over a region `scale` times the table's width and height.
 void ScatterCards(benchmark::State& state, float scale) {
     World world;

@@ -52,6 +52,8 @@ struct SaveFile {
 struct Table {
     int round = 0;
     std::vector<CardGroup> stacks = FullTable(0);
+    // The next round's table: every card changed, so every row is written again.
+    void NextRound() { stacks = FullTable(++round); }
     SaveLinks Links() {
         SaveLinks l;
         l.tableStacks = [this] { return stacks; };
@@ -75,11 +77,9 @@ struct SavedTable {
 void BM_SaveGame_OneTransaction(benchmark::State& state) {
     SaveFile file;
     SavedTable saved(file.path);
-    auto& [store, table, mgr] = saved;
     for (auto _ : state) {
-        ++table.round;
-        table.stacks = FullTable(table.round);
-        if (!mgr.SaveGameData())
+        saved.table.NextRound();
+        if (!saved.mgr.SaveGameData())
             state.SkipWithError("save failed");
     }
 }
@@ -92,13 +92,11 @@ BENCHMARK(BM_SaveGame_OneTransaction)
 void BM_SaveGame_CommitPerWrite(benchmark::State& state) {
     SaveFile file;
     SavedTable saved(file.path);
-    auto& [store, table, mgr] = saved;
     for (auto _ : state) {
-        ++table.round;
-        table.stacks = FullTable(table.round);
-        mgr.groupsCardsData.SaveData(table.stacks);
-        mgr.SaveGameDaysAndTimer(table.round, 42.5f);
-        mgr.SaveGoldAmount();
+        saved.table.NextRound();
+        saved.mgr.groupsCardsData.SaveData(saved.table.stacks);
+        saved.mgr.SaveGameDaysAndTimer(saved.table.round, 42.5f);
+        saved.mgr.SaveGoldAmount();
     }
 }
 BENCHMARK(BM_SaveGame_CommitPerWrite)
@@ -111,7 +109,6 @@ BENCHMARK(BM_SaveGame_CommitPerWrite)
 void BM_LoadStacks(benchmark::State& state) {
     SaveFile file;
     SavedTable saved(file.path);
-    auto& [store, table, mgr] = saved;
     for (auto _ : state) {
         LD_Card reader;
         reader.ReadData();
@@ -125,7 +122,7 @@ BENCHMARK(BM_LoadStacks)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportA
 // Opening the save file (with its integrity check) and reading the stacks: a cold start.
 void BM_OpenFileAndLoadStacks(benchmark::State& state) {
     SaveFile file;
-    SavedTable{file.path};
+    SavedTable{file.path};  // written and closed before the timed opens
     for (auto _ : state) {
         ember::SqliteStore store(file.path);
         LocalDataMgr mgr(store);

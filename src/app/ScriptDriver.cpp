@@ -1,15 +1,14 @@
 // The headless driver (see ScriptDriver.h).
 #include "app/ScriptDriver.h"
 
-#include <cmath>
 #include <fstream>
 #include <iostream>
-#include <unordered_set>
 
 #include "app/UiNames.h"
 #include "engine/Engine.h"
 #include "engine/backend/Platform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "game/Game.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
@@ -34,18 +33,14 @@ const ember::Canvas* CanvasOf(const ember::Node& node) {
     return nullptr;
 }
 
-void AddTargets(const ember::Node* n, std::unordered_set<const ember::PointerTarget*>& out) {
-    if (auto* t = dynamic_cast<const ember::PointerTarget*>(n))
-        out.insert(t);
-    if (n->attachedPointerTarget)
-        out.insert(n->attachedPointerTarget);
-}
-
-void AddSubtreeTargets(const ember::Node* n,
-                       std::unordered_set<const ember::PointerTarget*>& out) {
-    AddTargets(n, out);
-    for (const ember::Node* c : n->Children())
-        AddSubtreeTargets(c, out);
+// "Panel/part/piece": enough of a node's path to tell which one it is.
+std::string NodePath(const ember::Node& node) {
+    std::string path = node.Name();
+    int depth = 0;
+    for (const ember::Node* n = node.Parent(); n && n->Parent() && depth < 3;
+         n = n->Parent(), ++depth)
+        path = n->Name() + "/" + path;
+    return path;
 }
 
 bool OnTable(const Game& game) {
@@ -171,21 +166,17 @@ bool ScriptDriver::Click(const std::string& name, std::string& error) {
         error = "the pointer is down (release it first)";
         return false;
     }
-    // The click must reach the element, not something drawn over it.
+    // The click must reach the element, not something drawn over it: what the
+    // pointer hits is the element, a part of it, or the panel it lies on.
     ember::Node* n = FindUiElement(name);
-    std::unordered_set<const ember::PointerTarget*> mine;
-    AddSubtreeTargets(n, mine);
-    for (const ember::Node* up = n->Parent(); up; up = up->Parent())
-        AddTargets(up, mine);
-    ember::PointerTarget* hit = engine_.picker.Pick(screen);
-    if (!hit) {
-        error = "nothing takes a click at '" + name + "'";
-        return false;
-    }
-    if (!mine.count(hit)) {
-        auto* other = dynamic_cast<ember::Node*>(hit);
-        error = "'" + name + "' is covered by '" + (other ? other->Name() : "another element") +
-                "'";
+    const ember::Node* hit = engine_.picker.PickGraphic(screen);
+    bool reaches = !hit;  // nothing drawn there takes the pointer: the click goes nowhere
+    for (const ember::Node* h = hit; h && !reaches; h = h->Parent())
+        reaches = h == n;
+    for (const ember::Node* up = n->Parent(); up && !reaches; up = up->Parent())
+        reaches = up == hit;
+    if (!reaches) {
+        error = "'" + name + "' is covered by '" + NodePath(*hit) + "'";
         return false;
     }
     engine_.input.PointerDown(screen);

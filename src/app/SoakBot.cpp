@@ -15,6 +15,7 @@
 #include "game/economy/GameUIMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
+#include "game/table/CardType.h"
 #include "game/table/GameConst.h"
 #include "game/table/GameDataMgr.h"
 #include "game/ui/Button.h"
@@ -105,12 +106,16 @@ bool SoakBot::StartGame(std::string& error) {
     return true;
 }
 
-Card* SoakBot::RandomMovableCard(bool forSale) {
+Card* SoakBot::RandomMovableCard(bool forSale, bool sellAnything) {
     std::vector<Card*> pick;
     for (Card* c : CardLifeLogic::Ins->cardsList) {
         if (c->IsDestroyed() || !c->ActiveInHierarchy() || c->isMoving || c->IsDisableMove())
             continue;
-        if (forSale && (c->groupCard || !c->cfg || c->cfg->SellGold <= 0))
+        // The bot keeps its people and, but for the selling phase, their food, so
+        // games last into the later years.
+        if (forSale && (c->groupCard || !c->cfg || c->cfg->SellGold <= 0 ||
+                        c->cfg->cardType == CardType::Person ||
+                        (!sellAnything && c->cfg->cardType == CardType::Food)))
             continue;
         pick.push_back(c);
     }
@@ -155,8 +160,8 @@ bool SoakBot::TryStackMove(std::string& error) {
     return true;
 }
 
-bool SoakBot::TrySell(std::string& error) {
-    Card* c = RandomMovableCard(true);
+bool SoakBot::TrySell(std::string& error, bool sellAnything) {
+    Card* c = RandomMovableCard(true, sellAnything);
     ember::Node* sell = FindUiElement("GameUIMgr.sellBtn");
     if (!c || !sell || !sell->ActiveInHierarchy())
         return driver_.RunFrames(10, error);
@@ -190,7 +195,7 @@ bool SoakBot::TryBuyBag(std::string& error) {
 
 bool SoakBot::SellForLimit(std::string& error) {
     // The year waits until the table is within the card limit.
-    if (!TrySell(error))
+    if (!TrySell(error, true))
         return false;
     return Spacing(error);
 }
@@ -214,22 +219,21 @@ bool SoakBot::Step(std::string& error) {
     if (bag && random_.Value01() < 0.3f) {
         // Bags may lie over each other: the tap goes to whichever is on top.
         Note("tap the opened bag");
-        return driver_.Press(driver_.ElementScreenCenter(*bag), error) &&
-               driver_.Release(error) && Spacing(error);
+        return driver_.Press(driver_.ElementScreenCenter(*bag), error) && driver_.Release(error) &&
+               Spacing(error);
     }
     // Every year starts at x1; the bot plays at x2.
     ember::Node* faster = FindUiElement("GameUIMgr.oneSpeedBtn");
-    if (faster && faster->ActiveInHierarchy() && GameTimerMgr::Ins &&
-        !GameTimerMgr::Ins->isPause) {
+    if (faster && faster->ActiveInHierarchy() && GameTimerMgr::Ins && !GameTimerMgr::Ins->isPause) {
         Note("speed x2");
         if (!driver_.Click("GameUIMgr.oneSpeedBtn", error))
             return false;
     }
     const float roll = random_.Value01();
-    bool ok = roll < 0.6f    ? TryStackMove(error)
-              : roll < 0.7f  ? TrySell(error)
-              : roll < 0.8f  ? TryBuyBag(error)
-                             : driver_.RunFrames(random_.Range(30, 300), error);
+    bool ok = roll < 0.6f   ? TryStackMove(error)
+              : roll < 0.7f ? TrySell(error, false)
+              : roll < 0.8f ? TryBuyBag(error)
+                            : driver_.RunFrames(random_.Range(30, 300), error);
     return ok && Spacing(error);
 }
 

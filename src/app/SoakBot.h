@@ -47,10 +47,10 @@ private:
     bool StartGame(std::string& error);
     bool Step(std::string& error);
     bool TryStackMove(std::string& error);
-    bool TrySell(std::string& error);
+    bool TrySell(std::string& error, bool sellAnything);
     bool TryBuyBag(std::string& error);
     bool SellForLimit(std::string& error);
-    Card* RandomMovableCard(bool forSale);
+    Card* RandomMovableCard(bool forSale, bool sellAnything = false);
     bool Spacing(std::string& error);  // the press spacing between two moves
     void Note(const std::string& move);
     std::string Describe(Card* card);
@@ -62,7 +62,6 @@ private:
 };
 
 // `emberdeck --soak-years N`: the program's exit status (0 when every invariant held).
-int RunSoak(int years, uint64_t seed, ember::Engine& engine, Game& game,
-            ember::Platform& platform);
+int RunSoak(int years, uint64_t seed, ember::Engine& engine, Game& game, ember::Platform& platform);
 
 }  // namespace emberdeck

@@ -98,16 +98,26 @@ void CardUids::See() {
 
 const char* CardActionName(int action) {
     switch (static_cast<CardAction>(action)) {
-        case CardAction::Idle: return "Idle";
-        case CardAction::ManHighMade: return "ManHighMade";
-        case CardAction::ManLowMade: return "ManLowMade";
-        case CardAction::NotManMade: return "NotManMade";
-        case CardAction::CombineNew: return "CombineNew";
-        case CardAction::AutoMade: return "AutoMade";
-        case CardAction::PersonAttackMonster: return "PersonAttackMonster";
-        case CardAction::CombineDestroyNew: return "CombineDestroyNew";
-        case CardAction::PersonAttackAnimal: return "PersonAttackAnimal";
-        case CardAction::AnimalHitByPerson: return "AnimalHitByPerson";
+        case CardAction::Idle:
+            return "Idle";
+        case CardAction::ManHighMade:
+            return "ManHighMade";
+        case CardAction::ManLowMade:
+            return "ManLowMade";
+        case CardAction::NotManMade:
+            return "NotManMade";
+        case CardAction::CombineNew:
+            return "CombineNew";
+        case CardAction::AutoMade:
+            return "AutoMade";
+        case CardAction::PersonAttackMonster:
+            return "PersonAttackMonster";
+        case CardAction::CombineDestroyNew:
+            return "CombineDestroyNew";
+        case CardAction::PersonAttackAnimal:
+            return "PersonAttackAnimal";
+        case CardAction::AnimalHitByPerson:
+            return "AnimalHitByPerson";
     }
     return "Unknown";
 }

@@ -49,7 +49,8 @@ Getter HudField(Field* GameUIMgr::*field) {
 
 template <class Field>
 Getter LoginField(Field* LoginPanel::*field) {
-    return [field]() -> ember::Node* { return LoginPanel::Ins ? LoginPanel::Ins->*field : nullptr; };
+    return
+        [field]() -> ember::Node* { return LoginPanel::Ins ? LoginPanel::Ins->*field : nullptr; };
 }
 
 template <class Field>
@@ -126,16 +127,15 @@ const std::vector<Entry>& Entries() {
             {"LanguagePanel.downRoot", LanguageField(&LanguagePanel::downRoot)},
         };
         for (int i = 0; i < kBagNames; ++i)
-            e.push_back({"GameUIMgr.cardBagItems[" + std::to_string(i) + "]",
-                         [i]() -> ember::Node* {
-                             if (!Hud() || i >= static_cast<int>(Hud()->cardBagItems.size()))
-                                 return nullptr;
-                             return Hud()->cardBagItems[i];
-                         }});
+            e.push_back(
+                {"GameUIMgr.cardBagItems[" + std::to_string(i) + "]", [i]() -> ember::Node* {
+                     if (!Hud() || i >= static_cast<int>(Hud()->cardBagItems.size()))
+                         return nullptr;
+                     return Hud()->cardBagItems[i];
+                 }});
         // The opened card bags lying on the table, in the order they were dropped.
         for (int i = 0; i < kBagNames; ++i)
-            e.push_back({"CardFactoryLogic.bags[" + std::to_string(i) + "]",
-                         [i]() -> ember::Node* {
+            e.push_back({"CardFactoryLogic.bags[" + std::to_string(i) + "]", [i]() -> ember::Node* {
                              if (!CardFactoryLogic::Ins)
                                  return nullptr;
                              int k = 0;

@@ -204,6 +204,7 @@ TEST_F(Loader, EveryKindOfDamageIsReported) {
         {"", "is missing"},
         {"[", "line 1, column 2"},
         {"{}", "not a JSON array"},
+        {"[{\"ID\": 3E3633}]", "number overflow"},
         {"[1]", "record 0 is not a JSON object"},
         {"[" + Shop(100) + "," + Shop(100) + "]", "the ID 100 occurs twice"},
         {"[{\"ID\": 100, \"Price\": \"1\", \"NormalAmount\": \"1\", \"FreeAmount\": \"0\", "

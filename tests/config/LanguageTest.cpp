@@ -1,43 +1,14 @@
 // The chosen interface language and interface texts by id.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "CfgFixture.h"
+#include "LocaleEnv.h"
 #include "engine/log/Log.h"
 #include "engine/store/MemoryStore.h"
 #include "game/config/CommonFunc.h"
 
 namespace emberdeck {
 namespace {
-
-// Sets the three locale variables for one test and puts them back afterwards.
-class LocaleEnv {
-public:
-    LocaleEnv(const char* lcAll, const char* lcMessages, const char* lang) {
-        for (int i = 0; i < 3; ++i) {
-            const char* old = std::getenv(kNames[i]);
-            saved_[i] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        Set(0, lcAll);
-        Set(1, lcMessages);
-        Set(2, lang);
-    }
-    ~LocaleEnv() {
-        for (int i = 0; i < 3; ++i)
-            Set(i, saved_[i] ? saved_[i]->c_str() : nullptr);
-    }
-
-private:
-    static void Set(int i, const char* value) {
-        if (value)
-            setenv(kNames[i], value, 1);
-        else
-            unsetenv(kNames[i]);
-    }
-    static constexpr const char* kNames[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    std::optional<std::string> saved_[3];
-};
 
 TEST(Language, LocaleCodes) {
     const std::vector<std::pair<const char*, LocalLanguage>> cases = {
@@ -56,19 +27,19 @@ TEST(Language, LocaleCodes) {
 
 TEST(Language, SystemLanguageTakesTheFirstSetVariable) {
     {
-        LocaleEnv env("ja_JP.UTF-8", "fr_FR", "es_ES");
+        test::LocaleEnv env("ja_JP.UTF-8", "fr_FR", "es_ES");
         EXPECT_EQ(SystemLanguage(), LocalLanguage::Japanese);
     }
     {
-        LocaleEnv env("", "fr_FR", "es_ES");  // an empty variable counts as unset
+        test::LocaleEnv env("", "fr_FR", "es_ES");  // an empty variable counts as unset
         EXPECT_EQ(SystemLanguage(), LocalLanguage::French);
     }
     {
-        LocaleEnv env(nullptr, nullptr, "ar_SA.UTF-8");
+        test::LocaleEnv env(nullptr, nullptr, "ar_SA.UTF-8");
         EXPECT_EQ(SystemLanguage(), LocalLanguage::Arabic);
     }
     {
-        LocaleEnv env(nullptr, nullptr, nullptr);
+        test::LocaleEnv env(nullptr, nullptr, nullptr);
         EXPECT_EQ(SystemLanguage(), LocalLanguage::English);
     }
 }
@@ -76,13 +47,13 @@ TEST(Language, SystemLanguageTakesTheFirstSetVariable) {
 TEST(Language, FirstUseStoresTheDeviceLanguageOnce) {
     ember::MemoryStore store;
     {
-        LocaleEnv env(nullptr, nullptr, "zh_TW.UTF-8");
+        test::LocaleEnv env(nullptr, nullptr, "zh_TW.UTF-8");
         EXPECT_EQ(CommonFunc::GetUseLanguage(store), LocalLanguage::Chinese);
     }
     EXPECT_EQ(store.GetInt("UseLanguage", -1), 1);
     EXPECT_GE(store.SaveCount(), 1);
     {
-        LocaleEnv env(nullptr, nullptr, "de_DE.UTF-8");  // the device changed its language
+        test::LocaleEnv env(nullptr, nullptr, "de_DE.UTF-8");  // the device changed its language
         EXPECT_EQ(CommonFunc::GetUseLanguage(store), LocalLanguage::Chinese);
     }
     const int saves = store.SaveCount();

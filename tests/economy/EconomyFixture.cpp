@@ -14,22 +14,6 @@
 
 namespace emberdeck::test {
 
-std::string CardRowOf(const CardSpec& c) {
-    return Row({{"ID", std::to_string(c.id)},
-                {"IsCanStack", "0"},
-                {"Priority", std::to_string(c.priority)},
-                {"Name", "card " + std::to_string(c.id)},
-                {"Class", "1"},
-                {"SellGold", std::to_string(c.sellGold)},
-                {"ProvideFood", std::to_string(c.provideFood)},
-                {"CostFood", std::to_string(c.costFood)},
-                {"Blood", std::to_string(c.blood)},
-                {"AttackSpeed", "0"},
-                {"DamageRange", "0"},
-                {"HitPercent", "0"},
-                {"Desc", ""}});
-}
-
 std::string BagRow(int id, int needGold, int taskAmount, const std::string& normal,
                    int normalAmount, const std::string& special, int specialAmount) {
     return Row({{"ID", std::to_string(id)},
@@ -73,28 +57,20 @@ void EconomyTest::StartCards(const std::string& pack, const std::string& firstBa
 }
 
 void EconomyTest::Start() {
-    cfg.WriteLanguage("English", CfgTables::UIWord,
-                      Array({WordRow(111, "End of year 1"), WordRow(112, "Time to eat"),
-                             WordRow(113, "Year 2 begins"), WordRow(114, "2 cards too many"),
-                             WordRow(115, "Sell 2 cards"), WordRow(117, "You lasted 3 years"),
-                             WordRow(125, "Not enough stones")}));
+    cfg.WriteLanguage(
+        "English", CfgTables::UIWord,
+        Array({WordRow(110, "Paused"), WordRow(111, "End of year 1"), WordRow(112, "Time to eat"),
+               WordRow(113, "Year 2 begins"), WordRow(114, "2 cards too many"),
+               WordRow(115, "Sell 2 cards"), WordRow(116, "Game over"),
+               WordRow(117, "You lasted 3 years"), WordRow(118, "Back"), WordRow(119, "Revive"),
+               WordRow(125, "Not enough stones")}));
     cfg.WriteLanguage("English", CfgTables::CardBag, Array(bagRows));
     std::vector<std::string> sets = {Row({{"ID", "1"}, {"CardList", startCardsPack}})};
     if (!startCardsFirstBag.empty())
         sets.push_back(Row({{"ID", "2"}, {"CardList", startCardsFirstBag}}));
     cfg.WriteShared(CfgTables::StartCards, Array(sets));
-    ember::EngineConfig ec;
-    ec.dataDir = cfg.Dir().string();
-    ec.seed = 7;
-    engine = std::make_unique<ember::Engine>(ec);
-    engine->camera.pixelWidth = 1920;
-    engine->camera.pixelHeight = 1080;
-    GameOptions options;
-    options.headless = true;
-    options.noHost = true;
-    options.splashSeconds = 0;
-    options.language = "English";
-    game = std::make_unique<Game>(*engine, options);
+    engine = std::make_unique<ember::Engine>(TestEngineConfig(cfg.Dir().string()));
+    game = StartTestGame(*engine, "English");
     ASSERT_TRUE(CfgMgr::Instance->LastError().empty()) << CfgMgr::Instance->LastError();
     Frames(2);
     ASSERT_TRUE(game->InMainScene());
@@ -103,15 +79,7 @@ void EconomyTest::Start() {
 }
 
 emberdeck::Card* EconomyTest::Make(int id, ember::Vec3 pos) {
-    CardData d;
-    d.id = id;
-    d.pos = pos;
-    d.diePersonId = 1000;
-    if (auto c = CfgMgr::Instance->cardCfgDic.Find(id)) {
-        d.blood = c->Blood;
-        d.provideFood = c->ProvideFood;
-    }
-    return CardLifeLogic::Ins->CreateCardGroupByData({d}, true);
+    return CardLifeLogic::Ins->CreateCardGroupByData({FreshCardData(id, pos)}, true);
 }
 
 void EconomyTest::Frames(int n) {
@@ -138,11 +106,7 @@ int EconomyTest::CountOf(int id) const {
 }
 
 std::vector<emberdeck::Card*> EconomyTest::CardsOf(int id) const {
-    std::vector<emberdeck::Card*> out;
-    for (emberdeck::Card* c : CardLifeLogic::Ins->cardsList)
-        if (c && !c->IsDestroyed() && c->Id() == id)
-            out.push_back(c);
-    return out;
+    return LiveCardsOf(id);
 }
 
 void EconomyTest::Tap(ember::Vec3 world) {

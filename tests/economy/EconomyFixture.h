@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/GameTestKit.h"
 #include "../config/CfgFixture.h"
 #include "engine/Engine.h"
 #include "game/Game.h"
@@ -23,15 +24,6 @@ namespace emberdeck::test {
 
 constexpr float kStep = 1.0f / 60;
 
-struct CardSpec {
-    int id;
-    int sellGold = 1;
-    int provideFood = 0;
-    int costFood = 0;
-    int priority = 0;
-    int blood = 0;
-};
-std::string CardRowOf(const CardSpec& c);
 std::string BagRow(int id, int needGold, int taskAmount, const std::string& normal,
                    int normalAmount, const std::string& special = "0", int specialAmount = 0);
 

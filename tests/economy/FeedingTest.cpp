@@ -175,6 +175,14 @@ TEST_F(Feeding, NoFoodAtAllStarvesEveryEaterAndEndsTheGame) {
     EXPECT_FALSE(MealOpen());
     EXPECT_EQ(over.contentText->text, "You lasted 1 years");
     EXPECT_EQ(over.costStoneText->text, "20");
+    // Title and buttons say in words what they are, not only in pictures.
+    auto word = [](const ember::Node* parent, const char* name) {
+        auto* t = dynamic_cast<const ember::Text*>(parent->FindChild(name));
+        return t ? t->text : std::string("<none>");
+    };
+    EXPECT_EQ(word(over.contentText->Parent(), "title"), "Game over");
+    EXPECT_EQ(word(over.returnBtn, "word"), "Back");
+    EXPECT_EQ(word(over.recoverAllBtn, "word"), "Revive");
 }
 
 TEST_F(Feeding, NoEaterEndsTheMealAtOnce) {

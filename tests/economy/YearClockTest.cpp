@@ -86,6 +86,10 @@ TEST_F(YearClock, PausingWhileFastResumesAtNormalSpeed) {
     Ui().pauseBtn->Click();
     EXPECT_TRUE(Timer().isPause);
     EXPECT_TRUE(Ui().pausePanel->ActiveSelf());
+    // The overlay says in words what its sign means.
+    auto* word = dynamic_cast<ember::Text*>(Ui().pausePanel->FindChild("PausedWord"));
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->text, "Paused");
     EXPECT_FLOAT_EQ(engine->clock.TimeScale(), 1);
     EXPECT_FALSE(Ui().oneSpeedBtn->ActiveInHierarchy());
     EXPECT_FALSE(Ui().twoSpeedBtn->ActiveInHierarchy());

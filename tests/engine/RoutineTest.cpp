@@ -171,3 +171,67 @@ TEST_F(Routines, ARoutineThatThrowsEndsWithALoggedErrorAndTheOthersGoOn) {
     EXPECT_EQ(log, (std::vector<std::string>{"g0", "about to fail", "g1"}));
     Log::SetQuiet(false);
 }
+
+// A routine that starts a helper and waits for it comes on in the pass in which the
+// helper ends, so a chain of waits costs no frame per link.
+TEST_F(Routines, AChainOfWaitsResumesInThePassTheLastLinkEnds) {
+    Node* owner = world.Root()->AddChild<Node>("owner");
+    auto outer = [](RoutineScheduler& rs, Node* o, std::vector<std::string>& log) -> Routine {
+        auto middle = [](RoutineScheduler& rs, Node* o, std::vector<std::string>& log) -> Routine {
+            co_await rs.Start(o, Count(log, "inner", 1));
+            log.push_back("middle end");
+        };
+        co_await rs.Start(o, middle(rs, o, log));
+        log.push_back("outer end");
+    };
+    routines.Start(owner, outer(routines, owner, log));
+    EXPECT_EQ(log, (std::vector<std::string>{"inner0"}));
+    EXPECT_EQ(routines.Count(), 3);
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"inner0", "inner end", "middle end", "outer end"}));
+    EXPECT_EQ(routines.Count(), 0);
+}
+
+// Ending the awaited one by handle or with its owner wakes the waiter in that pass too;
+// a waiter stopped first never resumes, and one started during the pass keeps to the
+// next frame.
+TEST_F(Routines, StoppingTheAwaitedWakesItsWaitersButNotStoppedOrNewOnes) {
+    Node* owner = world.Root()->AddChild<Node>("owner");
+    Node* workerOwner = world.Root()->AddChild<Node>("worker");
+    RoutineHandle worker;
+    auto stopper = [](RoutineScheduler& rs, RoutineHandle& w, std::vector<std::string>& log,
+                      Node* o) -> Routine {
+        co_await NextFrame{};
+        rs.Start(o, WaitFor(w, log));  // first step "wait" now, resumes next frame
+        rs.Stop(w);
+    };
+    RoutineHandle early = routines.Start(owner, WaitFor(RoutineHandle(), log));  // ends at once
+    EXPECT_FALSE(routines.IsRunning(early));
+    log.clear();
+    RoutineHandle w1 = routines.Start(owner, WaitFor(RoutineHandle(999), log));  // unknown: on
+    EXPECT_FALSE(routines.IsRunning(w1));
+    log.clear();
+    worker = routines.Start(workerOwner, Forever(log));
+    routines.Start(owner, WaitFor(worker, log));
+    RoutineHandle dropped = routines.Start(owner, WaitFor(worker, log));
+    routines.Stop(dropped);
+    routines.Start(owner, stopper(routines, worker, log, owner));
+    log.clear();
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"tick", "wait", "resumed", "freed"}));
+    Frame();
+    EXPECT_EQ(log.back(), "resumed");
+    EXPECT_EQ(routines.Count(), 0);
+
+    log.clear();
+    worker = routines.Start(workerOwner, Forever(log));
+    auto destroyer = [](World& world, Node* o) -> Routine {
+        co_await NextFrame{};
+        world.Destroy(o);
+    };
+    routines.Start(owner, WaitFor(worker, log));
+    routines.Start(owner, destroyer(world, workerOwner));
+    log.clear();
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"tick", "resumed", "freed"}));
+}

@@ -9,19 +9,7 @@
 namespace emberdeck::test {
 
 std::string Card(int id, int sellGold, int blood, int provideFood) {
-    return Row({{"ID", std::to_string(id)},
-                {"IsCanStack", "0"},
-                {"Priority", "0"},
-                {"Name", "card " + std::to_string(id)},
-                {"Class", "1"},
-                {"SellGold", std::to_string(sellGold)},
-                {"ProvideFood", std::to_string(provideFood)},
-                {"CostFood", "0"},
-                {"Blood", std::to_string(blood)},
-                {"AttackSpeed", "0"},
-                {"DamageRange", "0"},
-                {"HitPercent", "0"},
-                {"Desc", ""}});
+    return CardRowOf({.id = id, .sellGold = sellGold, .provideFood = provideFood, .blood = blood});
 }
 
 void ProductionTest::SetUp() {
@@ -47,10 +35,7 @@ static void Own(std::vector<std::shared_ptr<void>>& owned, Args&&... args) {
 }
 
 void ProductionTest::Start() {
-    ember::EngineConfig ec;
-    ec.dataDir = cfg.Dir().string();
-    ec.seed = 7;
-    engine = std::make_unique<ember::Engine>(ec);
+    engine = std::make_unique<ember::Engine>(TestEngineConfig(cfg.Dir().string()));
     GameOptions options;
     options.headless = true;
     options.noHost = true;
@@ -85,17 +70,8 @@ void ProductionTest::Start() {
 
 emberdeck::Card* ProductionTest::Stack(const std::vector<int>& ids, ember::Vec3 pos) {
     std::vector<CardData> list;
-    for (int id : ids) {
-        CardData d;
-        d.id = id;
-        d.pos = pos;
-        d.diePersonId = 1000;
-        if (auto c = CfgMgr::Instance->cardCfgDic.Find(id)) {
-            d.blood = c->Blood;
-            d.provideFood = c->ProvideFood;
-        }
-        list.push_back(d);
-    }
+    for (int id : ids)
+        list.push_back(FreshCardData(id, pos));
     return CardLifeLogic::Ins->CreateCardGroupByData(list, true);
 }
 
@@ -111,11 +87,7 @@ int ProductionTest::CountOf(int id) const {
 }
 
 std::vector<emberdeck::Card*> ProductionTest::CardsOf(int id) const {
-    std::vector<emberdeck::Card*> out;
-    for (emberdeck::Card* c : CardLifeLogic::Ins->cardsList)
-        if (c && !c->IsDestroyed() && c->Id() == id)
-            out.push_back(c);
-    return out;
+    return LiveCardsOf(id);
 }
 
 bool ProductionTest::BarShown(const emberdeck::Card* c) const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/GameTestKit.h"
 #include "../config/CfgFixture.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"

@@ -133,8 +133,8 @@ std::string Check(const json& dump, const std::string& expectation) {
     else if (op == "!=")
         ok = !Equal(*lhs, *rhs);
     else if (op == "has")
-        ok = lhs->is_array()    ? std::any_of(lhs->begin(), lhs->end(),
-                                              [&](const json& e) { return Equal(e, *rhs); })
+        ok = lhs->is_array() ? std::any_of(lhs->begin(), lhs->end(),
+                                           [&](const json& e) { return Equal(e, *rhs); })
              : lhs->is_string() && rhs->is_string()
                  ? lhs->get<std::string>().find(rhs->get<std::string>()) != std::string::npos
                  : false;

@@ -16,7 +16,8 @@ namespace scenario {
 
 // One Game on the headless backend, as the program makes it for --script.
 struct Session {
-    Session(const std::filesystem::path& data, const std::filesystem::path& save, uint64_t seed, std::ostream& out) {
+    Session(const std::filesystem::path& data, const std::filesystem::path& save, uint64_t seed,
+            std::ostream& out) {
         platform = ember::CreateHeadlessPlatform(1280, 720, 60, data.string());
         engine = std::make_unique<ember::Engine>(
             ember::EngineConfig{data.string(), save.string(), seed},

@@ -45,16 +45,15 @@ std::vector<Case> FindCases() {
 // The group's data folder: the shipped Cfg tables, the group's fixture over them,
 // and nothing else (no pictures, no sounds).
 fs::path GroupData(const std::string& group) {
-    fs::path dir = fs::temp_directory_path() /
-                   ("ember-scenarios-" + std::to_string(::getpid())) / group / "data";
+    fs::path dir = fs::temp_directory_path() / ("ember-scenarios-" + std::to_string(::getpid())) /
+                   group / "data";
     if (fs::exists(dir))
         return dir;
     fs::create_directories(dir);
     fs::copy(fs::path(EMBER_DATA_DIR) / "Cfg", dir / "Cfg", fs::copy_options::recursive);
     fs::path fixture = fs::path(EMBER_TEST_DIR) / group / "fixture";
     if (fs::exists(fixture))
-        fs::copy(fixture, dir,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(fixture, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     return dir;
 }
 
@@ -141,8 +140,7 @@ TEST_P(Scenario, Plays) {
         EXPECT_EQ(runError, "") << c.script;
     else
         EXPECT_NE(runError.find(wantError), std::string::npos)
-            << c.script << ": wanted an error with '" << wantError << "', got '" << runError
-            << "'";
+            << c.script << ": wanted an error with '" << wantError << "', got '" << runError << "'";
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {

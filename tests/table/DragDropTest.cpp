@@ -1,5 +1,6 @@
 // Picking up, dragging and dropping cards with the pointer.
 #include <algorithm>
+#include <cmath>
 
 #include "TableFixture.h"
 #include "engine/audio/Audio.h"
@@ -240,6 +241,20 @@ TEST_F(TableTest, TouchingCardsDriftApartUnlessTheTableIsCrowded) {
             EXPECT_NEAR(gap, 0.3f, 1e-4f);
         else
             EXPECT_GT(gap, 0.8f);  // pushed until they no longer touch
+    }
+}
+
+TEST_F(TableTest, CardsDealtOntoTheSameSpotDriftApart) {
+    // The starting pack can throw two cards onto one spot, or almost.
+    for (float offset : {0.0f, 0.05f}) {
+        SCOPED_TRACE(offset);
+        TearDown();
+        SetUp();
+        StartGame();
+        Card* a = Make(3001, {0, 0.5f, 0});
+        Card* b = Make(5002, {offset, 0.5f, 0});
+        StepSeconds(2);
+        EXPECT_GT(std::fabs(b->Position().x - a->Position().x), 0.8f);
     }
 }
 

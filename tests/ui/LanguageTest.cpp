@@ -3,10 +3,8 @@
 // words with a backslash-n.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-
 #include "../config/CfgFixture.h"
+#include "../config/LocaleEnv.h"
 #include "UiFixture.h"
 #include "app/Options.h"
 #include "engine/log/Log.h"
@@ -23,34 +21,6 @@
 
 namespace emberdeck::test {
 namespace {
-
-// Sets the three locale variables for one test and puts them back after it.
-class LocaleEnv {
-public:
-    LocaleEnv(const char* lcAll, const char* lcMessages, const char* lang) {
-        for (int i = 0; i < 3; ++i) {
-            const char* old = std::getenv(kNames[i]);
-            saved_[i] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        Set(0, lcAll);
-        Set(1, lcMessages);
-        Set(2, lang);
-    }
-    ~LocaleEnv() {
-        for (int i = 0; i < 3; ++i)
-            Set(i, saved_[i] ? saved_[i]->c_str() : nullptr);
-    }
-
-private:
-    static void Set(int i, const char* v) {
-        if (v)
-            ::setenv(kNames[i], v, 1);
-        else
-            ::unsetenv(kNames[i]);
-    }
-    static constexpr const char* kNames[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    std::optional<std::string> saved_[3];
-};
 
 TEST(LanguageFirstUse, DeviceLocaleGivesTheStartingLanguage) {
     struct Case {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "../common/GameTestKit.h"
 #include "engine/backend/Platform.h"
 #include "engine/log/Log.h"
 
@@ -15,20 +16,12 @@ void UiGame::TearDown() {
 
 void UiGame::Start(const std::string& language, const std::string& dataDir,
                    std::unique_ptr<ember::KeyValueStore> store) {
-    ember::EngineConfig ec;
-    ec.dataDir = dataDir.empty() ? std::string(EMBER_DATA_DIR) : dataDir;
-    ec.seed = 7;
     auto rec = std::make_unique<RecordingAudio>();
     audio = rec.get();
-    engine = std::make_unique<ember::Engine>(ec, std::move(store), std::move(rec));
-    engine->camera.pixelWidth = 1920;
-    engine->camera.pixelHeight = 1080;
-    GameOptions options;
-    options.headless = true;
-    options.noHost = true;
-    options.splashSeconds = 0;
-    options.language = language;
-    game = std::make_unique<Game>(*engine, options);
+    engine = std::make_unique<ember::Engine>(
+        TestEngineConfig(dataDir.empty() ? std::string(EMBER_DATA_DIR) : dataDir), std::move(store),
+        std::move(rec));
+    game = StartTestGame(*engine, language);
     Frames(2);
     ASSERT_TRUE(game->InMainScene());
 }

@@ -94,6 +94,21 @@ struct Physics::Impl {
         return o && o->ActiveInHierarchy();
     }
 
+    // The usable bodies on mask whose world bounds pass hit, in creation order.
+    template <class Hit>
+    std::vector<Body*> Query(LayerMask mask, Hit hit) const {
+        std::vector<Body*> out;
+        for (auto& b : bodies) {
+            if (!(b->layer_ & mask) || !Usable(*b))
+                continue;
+            Box box;
+            b->WorldBounds(box.min, box.max);
+            if (hit(box))
+                out.push_back(b.get());
+        }
+        return out;
+    }
+
     void BuildPairs();
     void Compact();
 };
@@ -103,7 +118,8 @@ void Physics::Impl::BuildPairs() {
     live.clear();
     boxes.clear();
     for (auto& b : bodies) {
-        if (!Usable(*b) || b->isTrigger)
+        // A trigger or a switched-off body is out before the walk up its owner's parents.
+        if (b->isTrigger || !Usable(*b))
             continue;
         Box box;
         b->WorldBounds(box.min, box.max);
@@ -291,29 +307,13 @@ void Physics::DestroyBodiesOf(Node* owner) {
 std::vector<Body*> Physics::OverlapBox(Vec2 center, Vec2 halfExtents, LayerMask mask) const {
     Box q{{center.x - halfExtents.x, center.y - halfExtents.y},
           {center.x + halfExtents.x, center.y + halfExtents.y}};
-    std::vector<Body*> out;
-    for (auto& b : impl_->bodies) {
-        if (!(b->layer_ & mask) || !Impl::Usable(*b))
-            continue;
-        Box box;
-        b->WorldBounds(box.min, box.max);
-        if (Overlaps(box, q))
-            out.push_back(b.get());
-    }
-    return out;
+    return impl_->Query(mask, [&q](const Box& box) { return Overlaps(box, q); });
 }
 
 std::vector<Body*> Physics::PointQuery(Vec2 p, LayerMask mask) const {
-    std::vector<Body*> out;
-    for (auto& b : impl_->bodies) {
-        if (!(b->layer_ & mask) || !Impl::Usable(*b))
-            continue;
-        Box box;
-        b->WorldBounds(box.min, box.max);
-        if (p.x >= box.min.x && p.x <= box.max.x && p.y >= box.min.y && p.y <= box.max.y)
-            out.push_back(b.get());
-    }
-    return out;
+    return impl_->Query(mask, [p](const Box& box) {
+        return p.x >= box.min.x && p.x <= box.max.x && p.y >= box.min.y && p.y <= box.max.y;
+    });
 }
 
 Vec3 Physics::RayToPlane(const Ray& ray, float planeZ) {

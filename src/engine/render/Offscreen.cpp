@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/render/Raster.h"
 #include "engine/ui/Camera.h"
 
 namespace ember {
@@ -30,9 +31,7 @@ void Offscreen::Draw(World& world, Camera& camera) {
 }
 
 uint32_t Offscreen::PixelAt(int x, int y) const {
-    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
-                                                  y * surface_->pitch);
-    return row[x] & 0xFFFFFF;
+    return PixelRow(surface_, y)[x] & 0xFFFFFF;
 }
 
 ImageDiff CompareImages(SDL_Surface* a0, SDL_Surface* b0) {
@@ -45,10 +44,8 @@ ImageDiff CompareImages(SDL_Surface* a0, SDL_Surface* b0) {
     double sum = 0;
     long large = 0;
     for (int y = 0; y < a->h; ++y) {
-        auto* ra = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a->pixels) +
-                                                     y * a->pitch);
-        auto* rb = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b->pixels) +
-                                                     y * b->pitch);
+        const uint32_t* ra = PixelRow(a, y);
+        const uint32_t* rb = PixelRow(b, y);
         for (int x = 0; x < a->w; ++x) {
             int worst = 0;
             for (int sh : {0, 8, 16}) {

@@ -8,9 +8,6 @@
 namespace ember {
 
 namespace {
-inline uint32_t* Row(SDL_Surface* s, int y) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-}
 inline uint32_t White(float a) {
     uint32_t al = uint32_t(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
     return (al << 24) | 0xFFFFFF;
@@ -44,7 +41,7 @@ SurfacePtr RoundedRect(int w, int h, float radius, float strokeWidth) {
     float hx = w * 0.5f, hy = h * 0.5f;
     float r = std::clamp(radius, 0.0f, std::min(hx, hy));
     for (int y = 0; y < h; ++y) {
-        uint32_t* row = Row(s.get(), y);
+        uint32_t* row = PixelRow(s.get(), y);
         for (int x = 0; x < w; ++x) {
             float d = RoundBoxDistance(x + 0.5f - hx, y + 0.5f - hy, hx, hy, r);
             float a = std::clamp(0.5f - d, 0.0f, 1.0f);
@@ -62,7 +59,7 @@ SurfacePtr Disc(int w, int h) {
         return s;
     float hx = w * 0.5f, hy = h * 0.5f;
     for (int y = 0; y < h; ++y) {
-        uint32_t* row = Row(s.get(), y);
+        uint32_t* row = PixelRow(s.get(), y);
         for (int x = 0; x < w; ++x) {
             // Distance in units of the radius, so an oval box gives an ellipse.
             float nx = (x + 0.5f - hx) / hx, ny = (y + 0.5f - hy) / hy;
@@ -80,7 +77,7 @@ void RadialCut(SDL_Surface* s, float amount) {
     float limit = std::max(amount, 0.0f) * 2 * float(M_PI);
     float cx = s->w * 0.5f, cy = s->h * 0.5f;
     for (int y = 0; y < s->h; ++y) {
-        uint32_t* row = Row(s, y);
+        uint32_t* row = PixelRow(s, y);
         for (int x = 0; x < s->w; ++x) {
             // Angle from straight up, clockwise on screen.
             float ang = std::atan2(x + 0.5f - cx, cy - (y + 0.5f));
@@ -102,7 +99,7 @@ SurfacePtr ScaleArea(SDL_Surface* src, int w, int h) {
     float sx = float(argb->w) / w, sy = float(argb->h) / h;
     for (int y = 0; y < h; ++y) {
         float y0 = y * sy, y1 = (y + 1) * sy;
-        uint32_t* orow = Row(out.get(), y);
+        uint32_t* orow = PixelRow(out.get(), y);
         for (int x = 0; x < w; ++x) {
             float x0 = x * sx, x1 = (x + 1) * sx;
             float a = 0, r = 0, g = 0, b = 0, area = 0;
@@ -110,7 +107,7 @@ SurfacePtr ScaleArea(SDL_Surface* src, int w, int h) {
                 float wy = std::min(y1, float(yy + 1)) - std::max(y0, float(yy));
                 if (wy <= 0)
                     continue;
-                const uint32_t* irow = Row(argb.get(), yy);
+                const uint32_t* irow = PixelRow(argb.get(), yy);
                 for (int xx = int(x0); xx < std::min(int(std::ceil(x1)), argb->w); ++xx) {
                     float wx = std::min(x1, float(xx + 1)) - std::max(x0, float(xx));
                     if (wx <= 0)
@@ -149,14 +146,14 @@ SurfacePtr GrowAlpha(SDL_Surface* src, int r) {
             if (dx * dx + dy * dy <= r * r + r)
                 offsets.push_back(dx), offsets.push_back(dy);
     for (int y = 0; y < src->h; ++y) {
-        uint32_t* orow = Row(out.get(), y);
+        uint32_t* orow = PixelRow(out.get(), y);
         for (int x = 0; x < src->w; ++x) {
             uint32_t best = 0;
             for (size_t k = 0; k < offsets.size() && best < 255; k += 2) {
                 int xx = x + offsets[k], yy = y + offsets[k + 1];
                 if (xx < 0 || yy < 0 || xx >= src->w || yy >= src->h)
                     continue;
-                best = std::max(best, Row(src, yy)[xx] >> 24);
+                best = std::max(best, PixelRow(src, yy)[xx] >> 24);
             }
             orow[x] = best ? (best << 24) | 0xFFFFFF : 0;
         }
@@ -168,7 +165,7 @@ void Multiply(SDL_Surface* s, Color c) {
     if (c == Color::White())
         return;
     for (int y = 0; y < s->h; ++y) {
-        uint32_t* row = Row(s, y);
+        uint32_t* row = PixelRow(s, y);
         for (int x = 0; x < s->w; ++x) {
             uint32_t p = row[x];
             uint32_t a = uint32_t(((p >> 24) & 0xFF) * c.a + 0.5f);
@@ -185,8 +182,8 @@ void BlendOver(SDL_Surface* dst, SDL_Surface* src, int ox, int oy) {
         int dy = y + oy;
         if (dy < 0 || dy >= dst->h)
             continue;
-        const uint32_t* srow = Row(src, y);
-        uint32_t* drow = Row(dst, dy);
+        const uint32_t* srow = PixelRow(src, y);
+        uint32_t* drow = PixelRow(dst, dy);
         for (int x = 0; x < src->w; ++x) {
             int dx = x + ox;
             if (dx < 0 || dx >= dst->w)

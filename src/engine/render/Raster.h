@@ -16,6 +16,11 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// Row y of a 32-bit surface.
+inline uint32_t* PixelRow(SDL_Surface* s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+}
+
 SurfacePtr NewSurface(int w, int h);  // transparent
 // The same pixels in ARGB8888 (any other format is converted).
 SurfacePtr ToArgb(SDL_Surface* s);

@@ -8,6 +8,7 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/Raster.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
@@ -38,6 +39,42 @@ uint32_t Rgb(Color c) {
 // Only the alpha is left to apply when drawing; the colour is in the picture.
 Color AlphaOnly(Color c) {
     return {1, 1, 1, c.a};
+}
+
+// Lays the colour of pixel s over d with coverage a (0..255); the target stays opaque.
+inline void LayOver(uint32_t& d, uint32_t s, uint32_t a) {
+    if (a == 0)
+        return;
+    if (a == 255) {
+        d = s & 0xFFFFFF;
+        return;
+    }
+    uint32_t ia = 255 - a;
+    d = ((((s & 0xFF00FF) * a + (d & 0xFF00FF) * ia) >> 8) & 0xFF00FF) |
+        ((((s & 0xFF00) * a + (d & 0xFF00) * ia) >> 8) & 0xFF00);
+}
+
+// Where an axis-aligned quad lands: the part of a tw x th picture (u, v in 0..1)
+// drawn into a screen rectangle, mirrored as the corners are.
+struct AxisPlacement {
+    SDL_Rect src, dst;
+    int flip;
+};
+AxisPlacement PlaceAxisQuad(const Vec2 q[4], float u0, float v0, float u1, float v1, int tw,
+                            int th) {
+    AxisPlacement at;
+    at.flip =
+        (q[2].x < q[1].x ? SDL_FLIP_HORIZONTAL : 0) | (q[0].y < q[1].y ? SDL_FLIP_VERTICAL : 0);
+    float x0 = std::min(q[1].x, q[2].x), x1 = std::max(q[1].x, q[2].x);
+    float y0 = std::min(q[0].y, q[1].y), y1 = std::max(q[0].y, q[1].y);
+    at.src = {int(std::lround(u0 * tw)), int(std::lround(v0 * th)), 0, 0};
+    at.src.w = int(std::lround(u1 * tw)) - at.src.x;
+    at.src.h = int(std::lround(v1 * th)) - at.src.y;
+    at.dst = {int(std::lround(x0)), int(std::lround(y0)), 0, 0};
+    // A picture made at its drawn size lands pixel for pixel: crisp text and edges.
+    at.dst.w = std::fabs(x1 - x0 - at.src.w) < 1 ? at.src.w : int(std::lround(x1)) - at.dst.x;
+    at.dst.h = std::fabs(y1 - y0 - at.src.h) < 1 ? at.src.h : int(std::lround(y1)) - at.dst.y;
+    return at;
 }
 
 bool IsCircle(const std::string& sprite) {
@@ -150,9 +187,7 @@ void SdlRenderer::SoftFill(SDL_Rect r, SDL_Color c) {
     uint32_t a = c.a, ia = 255 - a;
     uint32_t srb = (rgb & 0xFF00FF) * a, sg = (rgb & 0xFF00) * a;
     for (int y = in.y; y < in.y + in.h; ++y) {
-        uint32_t* row =
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(soft_->pixels) + y * soft_->pitch) +
-            in.x;
+        uint32_t* row = PixelRow(soft_, y) + in.x;
         if (a == 255) {
             std::fill(row, row + in.w, rgb);
             continue;
@@ -174,25 +209,10 @@ void SdlRenderer::SoftBlit(SDL_Surface* src, SDL_Rect sr, SDL_Rect dst, int flip
     if (same && alpha == 255) {
         // The common case (a picture made at its drawn size): one straight pass per row.
         for (int y = in.y; y < in.y + in.h; ++y) {
-            const uint32_t* srow =
-                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
-                                                  (sr.y + y - dst.y) * src->pitch) +
-                sr.x + (in.x - dst.x);
-            uint32_t* drow = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(soft_->pixels) +
-                                                         y * soft_->pitch) +
-                             in.x;
-            for (int x = 0; x < in.w; ++x) {
-                uint32_t sp = srow[x], a = sp >> 24;
-                if (a == 0)
-                    continue;
-                if (a == 255) {
-                    drow[x] = sp & 0xFFFFFF;
-                    continue;
-                }
-                uint32_t d = drow[x], ia = 255 - a;
-                drow[x] = ((((sp & 0xFF00FF) * a + (d & 0xFF00FF) * ia) >> 8) & 0xFF00FF) |
-                          ((((sp & 0xFF00) * a + (d & 0xFF00) * ia) >> 8) & 0xFF00);
-            }
+            const uint32_t* srow = PixelRow(src, sr.y + y - dst.y) + sr.x + (in.x - dst.x);
+            uint32_t* drow = PixelRow(soft_, y) + in.x;
+            for (int x = 0; x < in.w; ++x)
+                LayOver(drow[x], srow[x], srow[x] >> 24);
         }
         return;
     }
@@ -201,12 +221,8 @@ void SdlRenderer::SoftBlit(SDL_Surface* src, SDL_Rect sr, SDL_Rect dst, int flip
         int sy = same ? ty : int((int64_t(ty) * sr.h) / dst.h);
         if (flip & SDL_FLIP_VERTICAL)
             sy = sr.h - 1 - sy;
-        const uint32_t* srow =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
-                                              (sr.y + sy) * src->pitch) +
-            sr.x;
-        uint32_t* drow =
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(soft_->pixels) + y * soft_->pitch);
+        const uint32_t* srow = PixelRow(src, sr.y + sy) + sr.x;
+        uint32_t* drow = PixelRow(soft_, y);
         for (int x = in.x; x < in.x + in.w; ++x) {
             int tx = x - dst.x;
             int sx = same ? tx : int((int64_t(tx) * sr.w) / dst.w);
@@ -216,15 +232,7 @@ void SdlRenderer::SoftBlit(SDL_Surface* src, SDL_Rect sr, SDL_Rect dst, int flip
             uint32_t a = s >> 24;
             if (alpha != 255)
                 a = (a * alpha + 127) / 255;
-            if (a == 0)
-                continue;
-            if (a == 255) {
-                drow[x] = s & 0xFFFFFF;
-                continue;
-            }
-            uint32_t d = drow[x], ia = 255 - a;
-            drow[x] = ((((s & 0xFF00FF) * a + (d & 0xFF00FF) * ia) >> 8) & 0xFF00FF) |
-                      ((((s & 0xFF00) * a + (d & 0xFF00) * ia) >> 8) & 0xFF00);
+            LayOver(drow[x], s, a);
         }
     }
 }
@@ -245,18 +253,9 @@ void SdlRenderer::DrawQuad(Pic pic, float u0, float v0, float u1, float v1, cons
     bool axis = std::fabs(q[0].x - q[1].x) < eps && std::fabs(q[2].x - q[3].x) < eps &&
                 std::fabs(q[1].y - q[2].y) < eps && std::fabs(q[0].y - q[3].y) < eps;
     if (axis && soft_ && pic.surface) {
-        int flip =
-            (q[2].x < q[1].x ? SDL_FLIP_HORIZONTAL : 0) | (q[0].y < q[1].y ? SDL_FLIP_VERTICAL : 0);
-        float x0 = std::min(q[1].x, q[2].x), x1 = std::max(q[1].x, q[2].x);
-        float y0 = std::min(q[0].y, q[1].y), y1 = std::max(q[0].y, q[1].y);
-        SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), 0, 0};
-        src.w = int(std::lround(u1 * tw)) - src.x;
-        src.h = int(std::lround(v1 * th)) - src.y;
-        SDL_Rect dst{int(std::lround(x0)), int(std::lround(y0)), 0, 0};
-        dst.w = std::fabs(x1 - x0 - src.w) < 1 ? src.w : int(std::lround(x1)) - dst.x;
-        dst.h = std::fabs(y1 - y0 - src.h) < 1 ? src.h : int(std::lround(y1)) - dst.y;
-        if (dst.w > 0 && dst.h > 0)
-            SoftBlit(pic.surface, src, dst, flip, col.a);
+        const AxisPlacement at = PlaceAxisQuad(q, u0, v0, u1, v1, tw, th);
+        if (at.dst.w > 0 && at.dst.h > 0)
+            SoftBlit(pic.surface, at.src, at.dst, at.flip, col.a);
         return;
     }
     if (!tex)
@@ -265,25 +264,14 @@ void SdlRenderer::DrawQuad(Pic pic, float u0, float v0, float u1, float v1, cons
     if (axis) {
         SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(tex, col.a);
-        int flip =
-            (q[2].x < q[1].x ? SDL_FLIP_HORIZONTAL : 0) | (q[0].y < q[1].y ? SDL_FLIP_VERTICAL : 0);
-        float x0 = std::min(q[1].x, q[2].x), x1 = std::max(q[1].x, q[2].x);
-        float y0 = std::min(q[0].y, q[1].y), y1 = std::max(q[0].y, q[1].y);
-        SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), 0, 0};
-        src.w = int(std::lround(u1 * tw)) - src.x;
-        src.h = int(std::lround(v1 * th)) - src.y;
-        if (src.w <= 0 || src.h <= 0)
+        const AxisPlacement at = PlaceAxisQuad(q, u0, v0, u1, v1, tw, th);
+        if (at.src.w <= 0 || at.src.h <= 0 || at.dst.w <= 0 || at.dst.h <= 0)
             return;
-        SDL_Rect dst{int(std::lround(x0)), int(std::lround(y0)), 0, 0};
-        // A picture made at its drawn size lands pixel for pixel: crisp text and edges.
-        dst.w = std::fabs(x1 - x0 - src.w) < 1 ? src.w : int(std::lround(x1)) - dst.x;
-        dst.h = std::fabs(y1 - y0 - src.h) < 1 ? src.h : int(std::lround(y1)) - dst.y;
-        if (dst.w <= 0 || dst.h <= 0)
-            return;
-        if (flip)
-            SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        if (at.flip)
+            SDL_RenderCopyEx(renderer_, tex, &at.src, &at.dst, 0, nullptr,
+                             SDL_RendererFlip(at.flip));
         else
-            SDL_RenderCopy(renderer_, tex, &src, &dst);
+            SDL_RenderCopy(renderer_, tex, &at.src, &at.dst);
         return;
     }
     SDL_SetTextureColorMod(tex, 255, 255, 255);

@@ -1,6 +1,8 @@
 // The routine scheduler. Frames of stopped routines are freed only when no routine
 // is executing, so a routine that stops itself or destroys its owner finishes its
-// current step on live memory.
+// current step on live memory. A routine waiting for another is linked to it, so a
+// frame costs one look at each routine however many wait, and the end of a routine
+// wakes its waiters in the same pass.
 #include "engine/routine/Routine.h"
 
 #include <algorithm>
@@ -17,8 +19,12 @@ struct RoutineScheduler::Entry {
     Ref<Node> owner;
     const Node* ownerRaw = nullptr;  // the key in byOwner_, even after the node is gone
     std::coroutine_handle<Routine::promise_type> h;
-    bool stopped = false;  // stopped, finished or its owner gone
-    bool running = false;  // inside resume right now
+    bool stopped = false;         // stopped, finished or its owner gone
+    bool running = false;         // inside resume right now
+    uint64_t visitedPass = 0;     // the last StepAll pass that came by it
+    Entry* waitingOn = nullptr;   // the routine it waits for, never a stopped one
+    std::vector<Entry*> waiters;  // the routines waiting for it
+    bool OwnerGone() const { return hasOwner && !owner; }
     ~Entry() {
         if (h)
             h.destroy();
@@ -70,7 +76,7 @@ RoutineHandle RoutineScheduler::Start(Node* owner, Routine routine) {
     return handle;
 }
 
-bool RoutineScheduler::Resume(Entry& e) {
+void RoutineScheduler::Resume(Entry& e) {
     e.running = true;
     ++depth_;
     e.h.resume();
@@ -86,56 +92,110 @@ bool RoutineScheduler::Resume(Entry& e) {
             Log::Error("routine ended by an unknown error");
         }
     }
-    if (e.h.done())
-        e.stopped = true;
-    return !e.stopped;
+    auto& p = e.h.promise();
+    uint64_t waitFor = p.waitFor;
+    p.waitFor = 0;
+    if (e.h.done()) {
+        End(e);
+        return;
+    }
+    // The awaited routine was running when the step suspended (await_ready said so).
+    if (waitFor != 0 && !e.stopped) {
+        Entry* t = Find(waitFor);
+        if (t && !t->stopped && !t->OwnerGone()) {
+            e.waitingOn = t;
+            t->waiters.push_back(&e);
+        }
+    }
+}
+
+void RoutineScheduler::End(Entry& e) {
+    if (e.stopped)
+        return;
+    e.stopped = true;
+    if (e.waitingOn) {
+        std::erase(e.waitingOn->waiters, &e);
+        e.waitingOn = nullptr;
+    }
+    for (Entry* w : e.waiters) {
+        w->waitingOn = nullptr;
+        // Waiters the pass has not reached yet resume in their turn; routines started
+        // during the pass wait for the next frame.
+        if (inPass_ && w->visitedPass == pass_)
+            woken_.push_back(w);
+    }
+    e.waiters.clear();
+}
+
+void RoutineScheduler::StepWoken() {
+    // A woken routine's step may end others and wake more; they join the queue.
+    for (size_t k = 0; k < woken_.size(); ++k) {
+        Entry& w = *woken_[k];
+        if (w.stopped || w.running || w.waitingOn)
+            continue;
+        if (w.OwnerGone()) {
+            End(w);
+            continue;
+        }
+        Resume(w);
+    }
+    woken_.clear();
 }
 
 void RoutineScheduler::Stop(RoutineHandle h) {
     if (Entry* e = Find(h.Id()))
-        e->stopped = true;
+        End(*e);
 }
 
 void RoutineScheduler::StopAll(Node* owner) {
     auto it = byOwner_.find(owner);
     if (!owner || it == byOwner_.end())
         return;
+    // End may not touch byOwner_, so the ids can be walked in place.
     for (uint64_t id : it->second)
         if (Entry* e = Find(id))
-            e->stopped = true;
+            End(*e);
 }
 
 void RoutineScheduler::Clear() {
     for (auto& e : entries_)
-        e->stopped = true;
+        End(*e);
     if (depth_ == 0)
         Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle h) const {
     const Entry* e = Find(h.Id());
-    return e && !e->stopped && !(e->hasOwner && !e->owner);
+    return e && !e->stopped && !e->OwnerGone();
 }
 
 void RoutineScheduler::StepAll() {
     // Routines started during this pass already ran their first step in Start.
+    const bool outer = !inPass_;
+    if (outer) {
+        ++pass_;
+        inPass_ = true;
+    }
     size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
         Entry& e = *entries_[i];
         if (e.stopped || e.running)
             continue;
-        if (e.hasOwner && !e.owner) {
-            e.stopped = true;
+        if (e.OwnerGone()) {
+            End(e);
+            StepWoken();
             continue;
         }
-        auto& p = e.h.promise();
-        if (p.waitFor != 0) {
-            if (IsRunning(RoutineHandle(p.waitFor)))
-                continue;
-            p.waitFor = 0;
-        }
+        if (e.waitingOn && e.waitingOn->OwnerGone())
+            End(*e.waitingOn);  // its owner went without a word: it is over
+        e.visitedPass = pass_;
+        if (e.waitingOn)
+            continue;
         Resume(e);
+        StepWoken();
     }
+    if (outer)
+        inPass_ = false;
     if (depth_ == 0)
         Compact();
 }
@@ -160,7 +220,7 @@ void RoutineScheduler::Compact() {
 
 int RoutineScheduler::Count() const {
     return int(std::count_if(entries_.begin(), entries_.end(), [](const std::unique_ptr<Entry>& e) {
-        return !e->stopped && !(e->hasOwner && !e->owner);
+        return !e->stopped && !e->OwnerGone();
     }));
 }
 

@@ -90,13 +90,20 @@ public:
 
 private:
     struct Entry;
-    bool Resume(Entry& e);
+    void Resume(Entry& e);
+    // Marks a routine over and wakes the routines waiting for it.
+    void End(Entry& e);
+    // Steps the waiters woken during this pass that the pass has already gone by.
+    void StepWoken();
     Entry* Find(uint64_t id) const;
     void Compact();  // frees stopped routines; only when none is executing
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Node*, std::vector<uint64_t>> byOwner_;  // ids by owner
+    std::vector<Entry*> woken_;
     uint64_t nextId_ = 1;
-    int depth_ = 0;  // routines executing right now (a step may start another)
+    uint64_t pass_ = 0;    // StepAll passes begun
+    bool inPass_ = false;  // inside StepAll
+    int depth_ = 0;        // routines executing right now (a step may start another)
 };
 
 }  // namespace ember

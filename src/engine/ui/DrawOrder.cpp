@@ -33,7 +33,7 @@ void CollectGraphics(Node* n, Canvas* canvas, const ScrollView* clip, std::vecto
 }
 }  // namespace
 
-std::vector<DrawItem> DrawOrder(World& world) {
+std::vector<Canvas*> CanvasOrder(World& world) {
     std::vector<Canvas*> canvases;
     FindCanvases(world.Root(), canvases);
     // World canvases under the UI; screen canvases by sortOrder, tree order for ties.
@@ -43,11 +43,19 @@ std::vector<DrawItem> DrawOrder(World& world) {
             return aw;
         return a->sortOrder < b->sortOrder;
     });
+    return canvases;
+}
+
+bool SortsByDepth(const Canvas& c) {
+    return c.mode == CanvasMode::World && c.sortByDepth;
+}
+
+std::vector<DrawItem> DrawOrder(World& world) {
     std::vector<DrawItem> out;
-    for (Canvas* c : canvases) {
+    for (Canvas* c : CanvasOrder(world)) {
         size_t first = out.size();
         CollectGraphics(c, c, nullptr, out);
-        if (c->mode == CanvasMode::World && c->sortByDepth) {
+        if (SortsByDepth(*c)) {
             std::vector<std::pair<float, DrawItem>> keyed;
             keyed.reserve(out.size() - first);
             for (size_t i = first; i < out.size(); ++i)

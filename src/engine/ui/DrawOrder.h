@@ -23,4 +23,9 @@ struct DrawItem {
 // Every active graphic of the world, first drawn first.
 std::vector<DrawItem> DrawOrder(World& world);
 
+// The active root canvases, first drawn first.
+std::vector<Canvas*> CanvasOrder(World& world);
+// True when the canvas draws its graphics by depth before tree order.
+bool SortsByDepth(const Canvas& c);
+
 }  // namespace ember

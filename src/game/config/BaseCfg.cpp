@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "engine/log/Log.h"
 
@@ -42,30 +43,35 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+// The whole text as one number (spaces around it and a leading '+' allowed), or none.
+template <class T>
+std::optional<T> ReadNumber(std::string_view text) {
+    std::string_view t = Trim(text);
+    if (!t.empty() && t.front() == '+')
+        t.remove_prefix(1);
+    T value{};
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 void BaseCfg::Parse(const CfgRow&) {}
 
 int BaseCfg::ParseInt(std::string_view text) {
-    std::string_view t = Trim(text);
-    if (!t.empty() && t.front() == '+')
-        t.remove_prefix(1);
-    int value = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+    std::optional<int> value = ReadNumber<int>(text);
+    if (!value)
         throw CfgError(Quoted(text) + " is not an integer");
-    return value;
+    return *value;
 }
 
 float BaseCfg::ParseReal(std::string_view text) {
-    std::string_view t = Trim(text);
-    if (!t.empty() && t.front() == '+')
-        t.remove_prefix(1);
-    float value = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
+    std::optional<float> value = ReadNumber<float>(text);
+    if (!value || !std::isfinite(*value))
         throw CfgError(Quoted(text) + " is not a number");
-    return value;
+    return *value;
 }
 
 std::string BaseCfg::ReplaceLineBreaks(std::string_view text) {

@@ -48,7 +48,8 @@ void BaseCfg::ReadRows(const ember::Resources& resources, const std::string& rel
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Bad syntax, and numbers too large to hold, name the file like every other fault.
         throw CfgError(file + ": " + e.what());
     }
     if (!root.is_array())

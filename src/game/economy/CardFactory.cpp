@@ -46,18 +46,12 @@ const char* const kDragPlane = "ConstPlane";
 
 CardFactory::CardFactory() : ember::RectNode("CardFactory") {
     SetSize({1, 1});
-    auto* face = PanelKit::Img(this, "face", {0, 0}, {1, 1}, kFace, kCorner);
-    face->outlineColor = PanelKit::kPlateEdge;
-    face->outlineWidth = 0.025f;
-    face->raycastTarget = true;
+    auto* face = MakeFace(this, kFace);
     nameText = PanelKit::Label(face, "nameText", kNamePos, kNameSize, kNameFont, kText);
     nameText->bold = true;
     PanelKit::Label(face, "glyph", kIconPos, kIconSize, kGlyphFont, kText, "🎒");
     iconImage = PanelKit::Img(face, "iconImage", kIconPos, kIconSize, ember::Color::White());
-    auto* badge = PanelKit::Img(face, "countBg", kCountPos, kCountSize, PanelKit::kPlateEdge,
-                                kCountSize.y / 2);
-    cardsAmountText =
-        PanelKit::Label(badge, "cardsAmountText", {0, 0}, kCountSize, kCountFont, kText);
+    cardsAmountText = MakeCountText(face, kCountPos, kCountSize, kCountFont);
     body = MakeBody(this, true);
 }
 
@@ -66,9 +60,27 @@ CardFactory::~CardFactory() {
 }
 
 void CardFactory::OnDestroy() {
+    DestroyBody(body);
+}
+
+void CardFactory::DestroyBody(ember::Body*& body) {
     if (body && ember::Engine::Ins)
         ember::Engine::Ins->physics.DestroyBody(body);
     body = nullptr;
+}
+
+ember::Image* CardFactory::MakeFace(ember::Node* owner, ember::Color color) {
+    auto* face = PanelKit::Img(owner, "face", {0, 0}, {1, 1}, color, kCorner);
+    face->outlineColor = PanelKit::kPlateEdge;
+    face->outlineWidth = 0.025f;
+    face->raycastTarget = true;
+    return face;
+}
+
+ember::Text* CardFactory::MakeCountText(ember::Node* face, ember::Vec2 pos, ember::Vec2 size,
+                                        float fontSize) {
+    auto* badge = PanelKit::Img(face, "countBg", pos, size, PanelKit::kPlateEdge, size.y / 2);
+    return PanelKit::Label(badge, "cardsAmountText", {0, 0}, size, fontSize, kText);
 }
 
 ember::Body* CardFactory::MakeBody(ember::Node* owner, bool limitByCardCount) {

@@ -59,6 +59,13 @@ public:
     // The body of a bag-like object: a box on the layer "CardFactory" that
     // pushes touching cards away.
     static ember::Body* MakeBody(ember::Node* owner, bool limitByCardCount);
+    // Removes a body made by MakeBody, if any, and forgets it.
+    static void DestroyBody(ember::Body*& body);
+    // The framed face of a bag-like object over its unit square; it takes the pointer.
+    static ember::Image* MakeFace(ember::Node* owner, ember::Color color);
+    // The count of cards left, on a dark pill under the face.
+    static ember::Text* MakeCountText(ember::Node* face, ember::Vec2 pos, ember::Vec2 size,
+                                      float fontSize);
 
 private:
     bool grabbed_ = false;  // the press found the drag plane

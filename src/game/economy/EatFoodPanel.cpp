@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/CardCfg.h"
@@ -31,7 +30,6 @@
 namespace emberdeck {
 
 namespace {
-constexpr ember::Vec2 kScreen{ember::Canvas::kReferenceWidth, ember::Canvas::kReferenceHeight};
 // The announcement: a plate in the middle over a light shade.
 constexpr ember::Color kShade{0, 0, 0, 0.35f};
 constexpr ember::Vec2 kPlatePos{960, 600};
@@ -55,24 +53,17 @@ int Priority(const ember::Ref<Card>& c) {
 }  // namespace
 
 EatFoodPanel::EatFoodPanel() : ember::RectNode("EatFoodPanel") {
-    SetPivot({0, 0});
-    SetSize(kScreen);
-    root = PanelKit::Rect(this, "root", {0, 0}, kScreen);
-    root->SetPivot({0, 0});
+    root = PanelKit::ScreenRoot(this);
 
-    uiObj = PanelKit::Rect(root, "uiObj", {0, 0}, kScreen);
-    uiObj->SetPivot({0, 0});
-    PanelKit::Img(uiObj, "shade", {kScreen.x / 2, kScreen.y / 2}, kScreen, kShade)->raycastTarget =
-        true;
+    uiObj = PanelKit::ScreenLayer(root, "uiObj");
+    PanelKit::Shade(uiObj, kShade);
     auto* plate = PanelKit::Plate(uiObj, "plate", kPlatePos, kPlateSize);
     yearsText = PanelKit::Label(plate, "yearsText", kTitlePos, kTitleSize, kTitleFont);
     yearsText->bold = true;
     eatTimeText = PanelKit::Label(plate, "eatTimeText", kTimePos, kTimeSize, kTimeFont);
 
-    showObj = PanelKit::Rect(root, "showObj", {0, 0}, kScreen);
-    showObj->SetPivot({0, 0});
-    PanelKit::Img(showObj, "shade", {kScreen.x / 2, kScreen.y / 2}, kScreen, kMealShade)
-        ->raycastTarget = true;
+    showObj = PanelKit::ScreenLayer(root, "showObj");
+    PanelKit::Shade(showObj, kMealShade);
     auto* banner = PanelKit::Plate(showObj, "banner", kBannerPos, kBannerSize);
     PanelKit::Label(banner, "text", {0, 0}, kBannerSize, kBannerFont, PanelKit::kInk, "🍽");
     showObj->SetActive(false);

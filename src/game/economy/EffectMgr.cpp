@@ -28,6 +28,15 @@ constexpr ember::Vec2 kCoinTargets[] = {{0, 230}, {-150, 180}, {150, 180}, {-80,
 constexpr float kCoinSize = 90;
 constexpr float kCoinTime = 0.7f;
 constexpr float kGoldLifeTime = 0.9f;
+
+// The effect is gone once its animations have played.
+void DestroyAfter(ember::Node* effect, float seconds) {
+    ember::Ref<ember::Node> ref(effect);
+    ember::Engine::Ins->tweens.Sequence(effect).AppendInterval(seconds).AppendCallback([ref] {
+        if (ref)
+            ember::Engine::Ins->world.Destroy(ref.Get());
+    });
+}
 }  // namespace
 
 EffectMgr* EffectMgr::Ins = nullptr;
@@ -59,11 +68,7 @@ ember::Node* EffectMgr::ShowSmokeEffect(ember::Vec3 pos, bool isBigSize) {
         engine.tweens.Scale(img, {kSwellTo, kSwellTo, 1}, kFadeTime).SetEase(ember::Ease::OutQuad);
         engine.tweens.Fade(img, 0, kFadeTime).SetEase(ember::Ease::OutQuad);
     }
-    ember::Ref<ember::Node> ref(puff);
-    engine.tweens.Sequence(puff).AppendInterval(smokeLifeTime).AppendCallback([ref] {
-        if (ref)
-            ember::Engine::Ins->world.Destroy(ref.Get());
-    });
+    DestroyAfter(puff, smokeLifeTime);
     return puff;
 }
 
@@ -80,11 +85,7 @@ ember::Node* EffectMgr::ShowGoldEffect(ember::Vec3 pos) {
             .SetEase(ember::Ease::OutQuad);
         engine.tweens.Fade(coin, 0, kCoinTime).SetEase(ember::Ease::Linear);
     }
-    ember::Ref<ember::Node> ref(burst);
-    engine.tweens.Sequence(burst).AppendInterval(kGoldLifeTime).AppendCallback([ref] {
-        if (ref)
-            ember::Engine::Ins->world.Destroy(ref.Get());
-    });
+    DestroyAfter(burst, kGoldLifeTime);
     return burst;
 }
 

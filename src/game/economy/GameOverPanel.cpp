@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/CommonFunc.h"
@@ -17,71 +16,87 @@
 #include "game/table/GameConst.h"
 #include "game/table/GameMgr.h"
 #include "game/ui/Button.h"
+#include "game/ui/UIWordItem.h"
 
 namespace emberdeck {
 
 namespace {
-constexpr ember::Vec2 kScreen{ember::Canvas::kReferenceWidth, ember::Canvas::kReferenceHeight};
 constexpr ember::Color kShade{0.05f, 0.02f, 0.02f, 0.6f};
 constexpr ember::Vec2 kPlatePos{960, 560};
 constexpr ember::Vec2 kPlateSize{900, 520};
-constexpr ember::Vec2 kSkullPos{0, 170};
-constexpr ember::Vec2 kSkullSize{200, 120};
-constexpr float kSkullFont = 96;
-constexpr ember::Vec2 kContentPos{0, 40};
-constexpr ember::Vec2 kContentSize{820, 120};
-constexpr float kContentFont = 44;
-constexpr ember::Vec2 kStonesPos{-60, -60};
+constexpr ember::Vec2 kSkullPos{0, 195};
+constexpr ember::Vec2 kSkullSize{120, 90};
+constexpr float kSkullFont = 70;
+constexpr ember::Vec2 kTitlePos{0, 120};
+constexpr ember::Vec2 kTitleSize{820, 70};
+constexpr float kTitleFont = 50;
+constexpr ember::Vec2 kContentPos{0, 50};
+constexpr ember::Vec2 kContentSize{820, 60};
+constexpr float kContentFont = 36;
+constexpr ember::Vec2 kStonesPos{-60, -30};
 constexpr ember::Vec2 kStonesSize{260, 60};
 constexpr float kStonesFont = 38;
-constexpr ember::Vec2 kAddStonePos{110, -60};
+constexpr ember::Vec2 kAddStonePos{110, -30};
 constexpr ember::Vec2 kAddStoneSize{64, 64};
-constexpr ember::Vec2 kReturnPos{-190, -175};
-constexpr ember::Vec2 kRecoverPos{190, -175};
-constexpr ember::Vec2 kBigButtonSize{300, 100};
-constexpr float kButtonFont = 44;
-constexpr ember::Vec2 kCostPos{0, 0};
-constexpr ember::Vec2 kCostSize{100, 80};
-constexpr ember::Vec2 kGlyphSize{80, 80};
+constexpr ember::Vec2 kReturnPos{-200, -170};
+constexpr ember::Vec2 kRecoverPos{200, -170};
+constexpr ember::Vec2 kBigButtonSize{360, 130};
+constexpr float kButtonFont = 40;
+constexpr ember::Vec2 kButtonWordSize{340, 56};
+// On the recover button the word sits above the price.
+constexpr ember::Vec2 kRecoverWordPos{0, 28};
+constexpr ember::Vec2 kCostPos{0, -30};
+constexpr ember::Vec2 kCostSize{100, 60};
+constexpr ember::Vec2 kGlyphSize{70, 60};
+namespace Words {
+constexpr int Title = 116;
+constexpr int BackToStart = 118;
+constexpr int ReviveAll = 119;
+}  // namespace Words
 const char* const kStone = "💎";
+
+// A label that shows an interface word and follows a change of language.
+UIWordItem* Word(ember::Node* parent, const char* name, int wordId, ember::Vec2 pos,
+                 ember::Vec2 size, float font, ember::Color color = PanelKit::kInk) {
+    auto* word = parent->AddChild<UIWordItem>(wordId, name);
+    word->SetLocalPosition({pos.x, pos.y, 0});
+    word->SetSize(size);
+    word->fontSize = font;
+    word->color = color;
+    word->wrap = false;
+    return word;
+}
 }  // namespace
 
 GameOverPanel::GameOverPanel() : ember::RectNode("GameOverPanel") {
-    SetPivot({0, 0});
-    SetSize(kScreen);
-    root = PanelKit::Rect(this, "root", {0, 0}, kScreen);
-    root->SetPivot({0, 0});
-    PanelKit::Img(root, "shade", {kScreen.x / 2, kScreen.y / 2}, kScreen, kShade)->raycastTarget =
-        true;
+    root = PanelKit::ScreenRoot(this);
+    PanelKit::Shade(root, kShade);
     auto* plate = PanelKit::Plate(root, "plate", kPlatePos, kPlateSize);
     // Glyph labels stay white so the pictures keep their own colours.
     PanelKit::Label(plate, "icon", kSkullPos, kSkullSize, kSkullFont, ember::Color::White(),
                     "🪦");
+    Word(plate, "title", Words::Title, kTitlePos, kTitleSize, kTitleFont)->bold = true;
     contentText = PanelKit::Label(plate, "contentText", kContentPos, kContentSize, kContentFont);
-    contentText->bold = true;
     PanelKit::Label(plate, "stoneIcon", {kStonesPos.x - 70, kStonesPos.y}, kGlyphSize, kStonesFont,
                     ember::Color::White(), kStone);
     stoneAmountText =
         PanelKit::Label(plate, "stoneAmountText", kStonesPos, kStonesSize, kStonesFont);
     addStoneBtn = PanelKit::Btn(plate, "addStoneBtn", kAddStonePos, kAddStoneSize, PanelKit::kGreen,
                                 "+", kButtonFont, [this] { OnClickAddStoneBtn(); });
-    returnBtn = PanelKit::Btn(
-        plate, "returnBtn", kReturnPos, kBigButtonSize, PanelKit::kButton, "↩", kButtonFont,
-        [this] { OnClickReturnBtn(); }, ember::Color::White());
+    returnBtn = PanelKit::Btn(plate, "returnBtn", kReturnPos, kBigButtonSize, PanelKit::kButton, "",
+                              kButtonFont, [this] { OnClickReturnBtn(); });
+    Word(returnBtn, "word", Words::BackToStart, {0, 0}, kButtonWordSize, kButtonFont);
     recoverAllBtn =
         PanelKit::Btn(plate, "recoverAllBtn", kRecoverPos, kBigButtonSize, PanelKit::kGreen, "",
                       kButtonFont, [this] { OnClickRecoverAllBtn(); });
-    // The recover button reads "❤ 20 💎": the heart on its label, the price beside it.
-    if (auto* label = dynamic_cast<ember::Text*>(recoverAllBtn->FindChild("Label"))) {
-        label->text = "❤️";
-        label->color = ember::Color::White();
-        label->SetLocalPosition({-90, 0, 0});
-        label->SetSize(kGlyphSize);
-    }
+    // The recover button reads its word over "❤ 20 💎": the heart, the price, the stone.
+    Word(recoverAllBtn, "word", Words::ReviveAll, kRecoverWordPos, kButtonWordSize, kButtonFont);
+    PanelKit::Label(recoverAllBtn, "heartIcon", {kCostPos.x - 70, kCostPos.y}, kGlyphSize,
+                    kButtonFont, ember::Color::White(), "❤️");
     costStoneText =
         PanelKit::Label(recoverAllBtn, "costStoneText", kCostPos, kCostSize, kButtonFont);
-    PanelKit::Label(recoverAllBtn, "costIcon", {kCostPos.x + 70, 0}, kGlyphSize, kButtonFont,
-                    ember::Color::White(), kStone);
+    PanelKit::Label(recoverAllBtn, "costIcon", {kCostPos.x + 70, kCostPos.y}, kGlyphSize,
+                    kButtonFont, ember::Color::White(), kStone);
     root->SetActive(false);
     sub_ = EventClass::OnUpdateMagicStone.Add([this] { OnUpdateMagicStone(); });
 }

@@ -28,14 +28,14 @@
 #include "game/table/GameDataMgr.h"
 #include "game/table/GameMgr.h"
 #include "game/ui/Button.h"
+#include "game/ui/UIWordItem.h"
 
 namespace emberdeck {
 
 namespace {
 using ember::Color;
 using ember::Vec2;
-
-constexpr Vec2 kScreen{ember::Canvas::kReferenceWidth, ember::Canvas::kReferenceHeight};
+using PanelKit::kScreen;
 
 // ---- the bottom bar, in reference pixels from the bottom left ----
 constexpr Vec2 kBarPos{960, 46};
@@ -75,6 +75,10 @@ constexpr float kOutlineWidth = 2;
 // ---- the pause overlay ----
 constexpr Color kPauseShade{0.05f, 0.05f, 0.10f, 0.45f};
 constexpr float kPauseFont = 150;
+constexpr int kPausedWord = 110;
+constexpr float kPausedWordY = -150;
+constexpr Vec2 kPausedWordSize{900, 90};
+constexpr float kPausedWordFont = 60;
 
 // ---- the top row over the table, in world units ----
 constexpr float kRowY = 2.06f;
@@ -152,6 +156,13 @@ void GameUIMgr::BuildHud() {
         [this] { OnClickPauseBtn(); }, Color::White());
     pause->outlineWidth = 0;
     pause->cornerRadius = 0;
+    // The sign alone does not say what happened: the word goes under it.
+    auto* pausedWord = pause->AddChild<UIWordItem>(kPausedWord, "PausedWord");
+    pausedWord->SetLocalPosition({0, kPausedWordY, 0});
+    pausedWord->SetSize(kPausedWordSize);
+    pausedWord->fontSize = kPausedWordFont;
+    pausedWord->color = Color::White();
+    pausedWord->wrap = false;
     pausePanel = pause;
     pausePanel->SetActive(false);
 

@@ -47,14 +47,17 @@ int GoldBoxLogic::BagUnder(Card* goldBox) const {
     return -1;
 }
 
-bool GoldBoxLogic::IsCanUseGoldBoxBuyCardBag(Card* rootCard, int& cardBagIndex) const {
+CardBagItem* GoldBoxLogic::BagUnderLoneBox(Card* rootCard, int& index) const {
     if (!IsLoneGoldBox(rootCard))
-        return false;
-    const int i = BagUnder(rootCard);
-    if (i < 0)
-        return false;
-    CardBagItem* item = (*Bags())[i];
-    if (!item->isOpened || !item->cardBagCfg)
+        return nullptr;
+    index = BagUnder(rootCard);
+    return index < 0 ? nullptr : (*Bags())[index];
+}
+
+bool GoldBoxLogic::IsCanUseGoldBoxBuyCardBag(Card* rootCard, int& cardBagIndex) const {
+    int i = -1;
+    CardBagItem* item = BagUnderLoneBox(rootCard, i);
+    if (!item || !item->isOpened || !item->cardBagCfg)
         return false;
     cardBagIndex = i;
     return rootCard->goldAmount >= item->cardBagCfg->NeedGold;
@@ -62,12 +65,10 @@ bool GoldBoxLogic::IsCanUseGoldBoxBuyCardBag(Card* rootCard, int& cardBagIndex) 
 
 bool GoldBoxLogic::TryBuyCardBag(Card* rootCard, bool& isCanBuy) {
     isCanBuy = false;
-    if (!IsLoneGoldBox(rootCard))
+    int i = -1;
+    CardBagItem* item = BagUnderLoneBox(rootCard, i);
+    if (!item)
         return false;
-    const int i = BagUnder(rootCard);
-    if (i < 0)
-        return false;
-    CardBagItem* item = (*Bags())[i];
     if (!item->isOpened || !item->cardBagCfg || rootCard->goldAmount < item->cardBagCfg->NeedGold)
         return true;
     isCanBuy = true;

@@ -31,6 +31,8 @@ public:
 private:
     // The first shown bag button under the box's centre patch, or -1.
     int BagUnder(Card* goldBox) const;
+    // The bag a lone gold box lies on (index: its place in the row), or null.
+    CardBagItem* BagUnderLoneBox(Card* rootCard, int& index) const;
 };
 
 }  // namespace emberdeck

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/CommonFunc.h"
@@ -17,17 +16,13 @@
 namespace emberdeck {
 
 namespace {
-constexpr ember::Vec2 kScreen{ember::Canvas::kReferenceWidth, ember::Canvas::kReferenceHeight};
 constexpr ember::Vec2 kPlatePos{960, 600};
 constexpr ember::Vec2 kPlateSize{760, 200};
 constexpr float kFontSize = 64;
 }  // namespace
 
 NewYearPanel::NewYearPanel() : ember::RectNode("NewYearPanel") {
-    SetPivot({0, 0});
-    SetSize(kScreen);
-    root = PanelKit::Rect(this, "root", {0, 0}, kScreen);
-    root->SetPivot({0, 0});
+    root = PanelKit::ScreenRoot(this);
     auto* plate = PanelKit::Plate(root, "plate", kPlatePos, kPlateSize);
     yearsText = PanelKit::Label(plate, "yearsText", {0, 0}, kPlateSize, kFontSize);
     yearsText->bold = true;

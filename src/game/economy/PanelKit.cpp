@@ -54,6 +54,24 @@ Button* Btn(ember::Node* parent, const std::string& name, ember::Vec2 pos, ember
     return b;
 }
 
+ember::RectNode* ScreenLayer(ember::Node* parent, const std::string& name) {
+    auto* layer = Rect(parent, name, {0, 0}, kScreen);
+    layer->SetPivot({0, 0});
+    return layer;
+}
+
+ember::RectNode* ScreenRoot(ember::RectNode* panel) {
+    panel->SetPivot({0, 0});
+    panel->SetSize(kScreen);
+    return ScreenLayer(panel, "root");
+}
+
+ember::Image* Shade(ember::Node* parent, ember::Color color) {
+    auto* shade = Img(parent, "shade", {kScreen.x / 2, kScreen.y / 2}, kScreen, color);
+    shade->raycastTarget = true;
+    return shade;
+}
+
 ember::Image* Plate(ember::Node* parent, const std::string& name, ember::Vec2 pos,
                     ember::Vec2 size) {
     auto* face = Img(parent, name, pos, size, kPlate, 24);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Canvas.h"
 
 namespace ember {
 class Node;
@@ -29,6 +30,9 @@ inline constexpr ember::Color kButton{0.93f, 0.72f, 0.35f, 1};  // amber
 inline constexpr ember::Color kButtonDark{0.42f, 0.30f, 0.18f, 1};
 inline constexpr ember::Color kShade{0, 0, 0, 0.45f};
 inline constexpr ember::Color kGreen{0.45f, 0.72f, 0.36f, 1};
+// The reference screen a full-screen panel covers.
+inline constexpr ember::Vec2 kScreen{ember::Canvas::kReferenceWidth,
+                                     ember::Canvas::kReferenceHeight};
 
 ember::RectNode* Rect(ember::Node* parent, const std::string& name, ember::Vec2 pos,
                       ember::Vec2 size);
@@ -41,6 +45,13 @@ ember::Text* Label(ember::Node* parent, const std::string& name, ember::Vec2 pos
 Button* Btn(ember::Node* parent, const std::string& name, ember::Vec2 pos, ember::Vec2 size,
             ember::Color color, const std::string& label, float fontSize,
             std::function<void()> onClick, ember::Color labelColor = kInk);
+// A layer under parent as large as the screen, laid out from its bottom left corner.
+ember::RectNode* ScreenLayer(ember::Node* parent, const std::string& name);
+// Makes panel cover the screen from its bottom left corner and gives it the layer
+// "root" that the panel shows and hides; the layer returned.
+ember::RectNode* ScreenRoot(ember::RectNode* panel);
+// A shade over the whole screen that takes the pointer, so nothing under it reacts.
+ember::Image* Shade(ember::Node* parent, ember::Color color);
 // A framed plate (edge and face), the face returned.
 ember::Image* Plate(ember::Node* parent, const std::string& name, ember::Vec2 pos,
                     ember::Vec2 size);

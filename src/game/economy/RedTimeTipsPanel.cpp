@@ -2,14 +2,13 @@
 #include "game/economy/RedTimeTipsPanel.h"
 
 #include "engine/Engine.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/economy/PanelKit.h"
 
 namespace emberdeck {
 
 namespace {
-constexpr ember::Vec2 kScreen{ember::Canvas::kReferenceWidth, ember::Canvas::kReferenceHeight};
+using PanelKit::kScreen;
 constexpr ember::Color kRed{0.86f, 0.06f, 0.04f, 0};
 // A red veil over the screen; it peaks well below opaque so the table stays
 // readable while it flashes.
@@ -18,10 +17,7 @@ constexpr int kFlashes = 3;
 }  // namespace
 
 RedTimeTipsPanel::RedTimeTipsPanel() : ember::RectNode("RedTimeTipsPanel") {
-    SetPivot({0, 0});
-    SetSize(kScreen);
-    root = PanelKit::Rect(this, "root", {0, 0}, kScreen);
-    root->SetPivot({0, 0});
+    root = PanelKit::ScreenRoot(this);
     img = PanelKit::Img(root, "img", {kScreen.x / 2, kScreen.y / 2}, kScreen, kRed);
     root->SetActive(false);
 }

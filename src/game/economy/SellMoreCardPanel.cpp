@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/CommonFunc.h"
@@ -19,7 +18,6 @@
 namespace emberdeck {
 
 namespace {
-constexpr ember::Vec2 kScreen{ember::Canvas::kReferenceWidth, ember::Canvas::kReferenceHeight};
 // A banner over the upper table that leaves the top row and the cards free: the
 // player sells by dragging cards past it onto the sell button.
 constexpr ember::Vec2 kPlatePos{960, 770};
@@ -37,10 +35,7 @@ constexpr ember::Color kSellColor{0.72f, 0.16f, 0.05f, 1};
 }  // namespace
 
 SellMoreCardPanel::SellMoreCardPanel() : ember::RectNode("SellMoreCardPanel") {
-    SetPivot({0, 0});
-    SetSize(kScreen);
-    root = PanelKit::Rect(this, "root", {0, 0}, kScreen);
-    root->SetPivot({0, 0});
+    root = PanelKit::ScreenRoot(this);
     auto* plate = PanelKit::Plate(root, "plate", kPlatePos, kPlateSize);
     plate->raycastTarget = false;
     yearsText = PanelKit::Label(plate, "yearsText", kYearPos, kYearSize, kYearFont);

@@ -23,7 +23,6 @@ namespace {
 constexpr ember::Color kFace{0.80f, 0.30f, 0.22f, 1};  // a wrapped parcel
 constexpr ember::Color kRibbon{0.98f, 0.82f, 0.30f, 1};
 constexpr ember::Color kText = ember::Color::White();
-constexpr float kCorner = 0.08f;
 constexpr ember::Vec2 kRibbonSize{0.14f, 1};
 constexpr ember::Vec2 kGlyphPos{0, 0.08f};
 constexpr ember::Vec2 kGlyphSize{0.8f, 0.5f};
@@ -40,16 +39,10 @@ const std::vector<CardThrowDir> kThrowDirs = {CardThrowDir::Top0,    CardThrowDi
 StartCardFactory::StartCardFactory() : ember::RectNode("StartCardFactory") {
     SetSize({1, 1});
     SetLocalScale(initScale);
-    auto* face = PanelKit::Img(this, "face", {0, 0}, {1, 1}, kFace, kCorner);
-    face->outlineColor = PanelKit::kPlateEdge;
-    face->outlineWidth = 0.025f;
-    face->raycastTarget = true;
+    auto* face = CardFactory::MakeFace(this, kFace);
     PanelKit::Img(face, "ribbon", {0, 0}, kRibbonSize, kRibbon);
     PanelKit::Label(face, "glyph", kGlyphPos, kGlyphSize, kGlyphFont, kText, "🎁");
-    auto* badge = PanelKit::Img(face, "countBg", kCountPos, kCountSize, PanelKit::kPlateEdge,
-                                kCountSize.y / 2);
-    cardsAmountText =
-        PanelKit::Label(badge, "cardsAmountText", {0, 0}, kCountSize, kCountFont, kText);
+    cardsAmountText = CardFactory::MakeCountText(face, kCountPos, kCountSize, kCountFont);
     body = CardFactory::MakeBody(this, false);
     if (body)
         body->enabled = false;
@@ -61,9 +54,7 @@ StartCardFactory::~StartCardFactory() {
 }
 
 void StartCardFactory::OnDestroy() {
-    if (body && ember::Engine::Ins)
-        ember::Engine::Ins->physics.DestroyBody(body);
-    body = nullptr;
+    CardFactory::DestroyBody(body);
 }
 
 void StartCardFactory::Show() {

@@ -76,6 +76,10 @@ void CardMesh::OnContactStay(ember::Body& other) {
     d.z = 0;
     const float len = d.Length();
     if (len < 0.1f) {
+        // Both cards hear this touch; were both to push, the pushes would cancel and
+        // cards dealt onto one spot would stay piled for good. The earlier card does it.
+        if (body->Order() > other.Order())
+            return;
         CardMovePosition(o, {1, 0, 0}, false);
         CardMovePosition(self, {-1, 0, 0}, false);
     } else {

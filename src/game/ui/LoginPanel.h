@@ -1,4 +1,4 @@
-// The start screen in its simplest form: a new-game button and a continue button
+// The start screen: the game's title, a new-game button and a continue button
 // that shows only while a game is saved.
 #pragma once
 

@@ -3,52 +3,14 @@
 
 #include "engine/Engine.h"
 #include "game/ui/BaseAudioMgr.h"
-#include "game/ui/PointerRelay.h"
 
 namespace emberdeck {
 
-namespace UISelection {
-namespace {
-// The one piece of UI state outside an object: which object was pressed last.
-ember::Ref<ember::Node>& SelectedRef() {
-    static ember::Ref<ember::Node> selected;
-    return selected;
-}
-}  // namespace
-ember::Node* Selected() {
-    return SelectedRef().Get();
-}
-void Select(ember::Node* obj) {
-    SelectedRef() = obj;
-}
-}  // namespace UISelection
-
-UIListener::UIListener() : ember::Node("UIListener") {}
+UIListener::UIListener() : PointerListener("UIListener") {}
 UIListener::~UIListener() = default;
 
 UIListener* UIListener::Get(ember::Node* obj) {
-    if (!obj)
-        return nullptr;
-    for (ember::Node* child : obj->Children())
-        if (auto* l = dynamic_cast<UIListener*>(child); l && !l->IsDestroyed())
-            return l;
-    auto* l = obj->AddChild<UIListener>();
-    PointerRelay::Attach(obj, l);
-    return l;
-}
-
-void UIListener::Call(const VoidDelegate& slot) {
-    if (!slot || IsDestroyed())
-        return;
-    auto fn = slot;  // the callback may replace its own slot
-    fn(Target());
-}
-
-void UIListener::Call(const DelegatePointer& slot, const ember::PointerEvent& e) {
-    if (!slot || IsDestroyed())
-        return;
-    auto fn = slot;
-    fn(Target(), e);
+    return FindOrAdd<UIListener>(obj);
 }
 
 void UIListener::ScaleTo(float scale, std::function<void()> done) {
@@ -127,8 +89,7 @@ void UIListener::OnPointerExit(const ember::PointerEvent& e) {
 }
 
 void UIListener::Update() {
-    if (onUpdateSelect && Target() && UISelection::Selected() == Target())
-        Call(onUpdateSelect);
+    CallWhileSelected(onUpdateSelect);
     if (!isDown || isHolding || !ember::Engine::Ins)
         return;
     const double now = ember::Engine::Ins->clock.Time();

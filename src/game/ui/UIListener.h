@@ -6,23 +6,17 @@
 
 #include <functional>
 
-#include "engine/core/Node.h"
 #include "engine/core/Object.h"
-#include "engine/input/Input.h"
+#include "game/ui/PointerListener.h"
 
 namespace emberdeck {
 
-class UIListener : public ember::Node, public ember::PointerTarget {
+class UIListener : public PointerListener {
 public:
-    using VoidDelegate = std::function<void(ember::Node*)>;
-    using DelegatePointer = std::function<void(ember::Node*, const ember::PointerEvent&)>;
-
     UIListener();
     ~UIListener() override;
 
     static UIListener* Get(ember::Node* obj);
-    // The object the listener hangs on.
-    ember::Node* Target() const { return Parent(); }
 
     VoidDelegate onClickNoAni;       // after the normal button sound
     VoidDelegate onClickStoneSound;  // after the magic-stone button sound
@@ -62,15 +56,7 @@ public:
     void Update() override;
 
 private:
-    void Call(const VoidDelegate& slot);
-    void Call(const DelegatePointer& slot, const ember::PointerEvent& e);
     void ScaleTo(float scale, std::function<void()> done);
 };
-
-// The UI object pressed last: "selected" for onUpdateSelect.
-namespace UISelection {
-ember::Node* Selected();
-void Select(ember::Node* obj);
-}  // namespace UISelection
 
 }  // namespace emberdeck

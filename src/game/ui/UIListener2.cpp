@@ -1,36 +1,12 @@
 // Plain pointer and drag callbacks (see UIListener2.h).
 #include "game/ui/UIListener2.h"
 
-#include "game/ui/PointerRelay.h"
-#include "game/ui/UIListener.h"
-
 namespace emberdeck {
 
-UIListener2::UIListener2() : ember::Node("UIListener2") {}
+UIListener2::UIListener2() : PointerListener("UIListener2") {}
 
 UIListener2* UIListener2::Get(ember::Node* obj) {
-    if (!obj)
-        return nullptr;
-    for (ember::Node* child : obj->Children())
-        if (auto* l = dynamic_cast<UIListener2*>(child); l && !l->IsDestroyed())
-            return l;
-    auto* l = obj->AddChild<UIListener2>();
-    PointerRelay::Attach(obj, l);
-    return l;
-}
-
-void UIListener2::Call(const VoidDelegate& slot) {
-    if (!slot || IsDestroyed())
-        return;
-    auto fn = slot;
-    fn(Target());
-}
-
-void UIListener2::Call(const DelegatePointer& slot, const ember::PointerEvent& e) {
-    if (!slot || IsDestroyed())
-        return;
-    auto fn = slot;
-    fn(Target(), e);
+    return FindOrAdd<UIListener2>(obj);
 }
 
 void UIListener2::OnPointerDown(const ember::PointerEvent&) {
@@ -67,8 +43,7 @@ void UIListener2::OnPointerExit(const ember::PointerEvent&) {
 }
 
 void UIListener2::Update() {
-    if (onUpdateSelect && Target() && UISelection::Selected() == Target())
-        Call(onUpdateSelect);
+    CallWhileSelected(onUpdateSelect);
 }
 
 }  // namespace emberdeck

@@ -3,21 +3,14 @@
 // dragged through this one).
 #pragma once
 
-#include <functional>
-
-#include "engine/core/Node.h"
-#include "engine/input/Input.h"
+#include "game/ui/PointerListener.h"
 
 namespace emberdeck {
 
-class UIListener2 : public ember::Node, public ember::PointerTarget {
+class UIListener2 : public PointerListener {
 public:
-    using VoidDelegate = std::function<void(ember::Node*)>;
-    using DelegatePointer = std::function<void(ember::Node*, const ember::PointerEvent&)>;
-
     UIListener2();
     static UIListener2* Get(ember::Node* obj);
-    ember::Node* Target() const { return Parent(); }
 
     VoidDelegate onClick, onDown, onEnter, onExit, onUp, onSelect, onUpdateSelect;
     DelegatePointer onBeginDrag, onDrag, onEndDrag;
@@ -31,8 +24,6 @@ public:
     void Update() override;
 
 private:
-    void Call(const VoidDelegate& slot);
-    void Call(const DelegatePointer& slot, const ember::PointerEvent& e);
     bool dragging_ = false;
 };
 

@@ -1,0 +1,52 @@
+// The start screen: the game's title and word labels in the player's language,
+// and a tap on the new-game label starting a game.
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/Text.h"
+#include "game/table/GameMgr.h"
+#include "game/ui/Button.h"
+#include "game/ui/LoginPanel.h"
+
+namespace emberdeck::test {
+namespace {
+
+class LoginPanelTest : public UiGame {};
+
+std::string TextOf(const ember::Node* n, const std::string& child) {
+    const auto* t = dynamic_cast<const ember::Text*>(n ? n->FindChild(child) : nullptr);
+    return t ? t->text : "<no " + child + ">";
+}
+
+TEST_F(LoginPanelTest, ShowsTheTitleAndWordedButtonsInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* newGame;
+        const char* continueGame;
+    };
+    for (const Case& c : {Case{"English", "Emberdeck", "New Game", "Continue"},
+                          Case{"French", "Emberdeck", "Nouvelle partie", "Continuer"},
+                          Case{"Japanese", "エンバーデッキ", "ニューゲーム", "つづきから"}}) {
+        SCOPED_TRACE(c.language);
+        TearDown();
+        Start(c.language);
+        LoginPanel* login = LoginPanel::Ins;
+        ASSERT_NE(login, nullptr);
+        EXPECT_EQ(TextOf(login, "Title"), c.title);
+        EXPECT_EQ(TextOf(login->newGameBtn, "Text"), c.newGame);
+        EXPECT_EQ(TextOf(login->continueBtn, "Text"), c.continueGame);
+    }
+}
+
+TEST_F(LoginPanelTest, TappingTheNewGameLabelStartsAGame) {
+    Start();
+    ASSERT_TRUE(LoginPanel::Ins->ActiveInHierarchy());
+    // The label covers the button: the tap must still reach the button.
+    Tap(ReferenceOf(LoginPanel::Ins->newGameBtn->FindChild("Text")));
+    Run(0.5f);
+    EXPECT_FALSE(LoginPanel::Ins->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace emberdeck::test
