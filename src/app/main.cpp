@@ -103,8 +103,10 @@ int main(int argc, char** argv) {
 
     ember::Renderer& renderer = platform->GetRenderer();
     for (int frame = 0; opts.frames == 0 || frame < opts.frames; ++frame) {
-        if (!platform->PollEvents(engine.input, engine.camera))
+        if (!platform->PollEvents(engine.input, engine.camera)) {
+            game.SaveOnQuit();
             break;
+        }
         game.Frame(platform->FrameDelta());
         renderer.Draw(engine.world, engine.camera);
         renderer.Present();

@@ -8,6 +8,7 @@
 #include "game/config/LanguageSetting.h"
 #include "game/economy/Economy.h"
 #include "game/economy/EconomyLinks.h"
+#include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/production/ProductionLinks.h"
 #include "game/save/GameSaveLinks.h"
@@ -167,6 +168,15 @@ void Game::EnterMainScene() {
     gameMgr->Start();
     if (audioMgr)
         audioMgr->PlayBgMusic(BgMusisType::Login);
+}
+
+bool Game::SaveOnQuit() {
+    auto* timer = GameTimerMgr::Ins;
+    if (!timer || !timer->isPlayingGame || !engine.routines.IsRunning(timer->countGameTimeCor))
+        return false;
+    if (TutorialMgr::Ins && TutorialMgr::Ins->isShowing)
+        return false;
+    return LocalDataMgr::Ins && LocalDataMgr::Ins->SaveGameData();
 }
 
 void Game::Frame(float realDelta) {

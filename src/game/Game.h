@@ -48,6 +48,12 @@ public:
     // Drawing is the caller's, after Frame().
     void Frame(float realDelta);
 
+    // The player closed the window. A year in progress is saved as the settings
+    // panel's return button saves it, so closing mid-year loses nothing; while the
+    // year's end is being settled (the meal, selling, game over) the clock is
+    // stopped and the save made at the last new year stands. Returns whether it saved.
+    bool SaveOnQuit();
+
     // Leaves the splash screen for the main scene (the start screen) at once.
     void EnterMainScene();
     bool InMainScene() const { return inMainScene_; }

@@ -183,7 +183,8 @@ void RoutineScheduler::StepAll() {
             continue;
         if (e.OwnerGone()) {
             End(e);
-            StepWoken();
+            if (!woken_.empty())
+                StepWoken();
             continue;
         }
         if (e.waitingOn && e.waitingOn->OwnerGone())
@@ -192,7 +193,8 @@ void RoutineScheduler::StepAll() {
         if (e.waitingOn)
             continue;
         Resume(e);
-        StepWoken();
+        if (!woken_.empty())
+            StepWoken();
     }
     if (outer)
         inPass_ = false;
