@@ -15,6 +15,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/economy/EatFoodPanel.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/economy/NewYearPanel.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameMgr.h"
@@ -107,6 +108,10 @@ struct Table {
         // Two whole frames: the bodies of the old table are freed a step after they go.
         game->Frame(kStep);
         game->Frame(kStep);
+        // Emptying the table ends the last meal's selling phase; its new year (and that
+        // year's save) comes 2 s later and belongs to no meal, so let it pass here.
+        for (int f = 0; f < 600 && GameUIMgr::Ins->newYearPanel->root->ActiveSelf(); ++f)
+            game->Frame(kStep);
     }
 };
 
