@@ -37,38 +37,50 @@ using ember::Color;
 using ember::Vec2;
 using PanelKit::kScreen;
 
-// ---- the bottom bar, in reference pixels from the bottom left ----
-constexpr Vec2 kBarPos{960, 46};
-constexpr Vec2 kBarSize{1920, 92};
-// A light bar: the counters are written in black (orange when short).
+// ---- the HUD, in reference pixels from the bottom left ----
+// The counters and buttons sit on a small plate in the top right corner, right of
+// the card bag row, so nothing lies over the table's lower edge where the cards'
+// badges are. Two rows: food, gold and cards; then the year with its bar, the
+// speed, pause and settings buttons.
+constexpr Vec2 kBarPos{1707, 987};
+constexpr Vec2 kBarSize{414, 174};
+// A light plate: the counters are written in black (orange when short).
 constexpr Color kBarColor{0.93f, 0.88f, 0.76f, 0.96f};
+constexpr float kBarCorner = 18;
 constexpr Color kBarText = PanelKit::kInk;
-constexpr float kCounterFont = 38;
-constexpr float kIconFont = 40;
-constexpr Vec2 kIconSize{60, 60};
-constexpr Vec2 kCounterSize{150, 60};
-constexpr Vec2 kLeftArrowPos{56, 46};
-constexpr Vec2 kSmallButton{84, 72};
-constexpr Vec2 kIdeaTipsPos{450, 46};
-constexpr Vec2 kIdeaTipsSize{640, 64};
+constexpr float kCounterFont = 32;
+constexpr float kIconFont = 34;
+constexpr Vec2 kIconSize{44, 52};
+constexpr Vec2 kCounterSize{100, 52};
+constexpr Vec2 kGoldSize{64, 52};  // gold has no limit after it, so a shorter field
+constexpr Vec2 kSmallButton{72, 60};
+constexpr Vec2 kFoodIconPos{1534, 1040};
+constexpr Vec2 kFoodTextPos{1606, 1040};
+constexpr Vec2 kGoldIconPos{1680, 1040};
+constexpr Vec2 kGoldTextPos{1734, 1040};
+constexpr Vec2 kCardsIconPos{1790, 1040};
+constexpr Vec2 kCardsTextPos{1860, 1040};
+constexpr Vec2 kYearTextPos{1590, 960};
+constexpr Vec2 kYearTextSize{150, 36};
+constexpr float kYearFont = 28;
+constexpr Vec2 kTimerPos{1590, 928};
+constexpr Vec2 kTimerSize{150, 14};
+constexpr Vec2 kSpeedPos{1710, 944};
+constexpr Vec2 kPausePos{1790, 944};
+constexpr Vec2 kSettingPos{1870, 944};
+constexpr float kButtonFont = 30;
+// The left arrow in the top left corner, left of the sell button.
+constexpr Vec2 kLeftArrowPos{72, 1036};
+constexpr Vec2 kLeftArrowSize{84, 72};
+constexpr float kLeftArrowFont = 34;
+// The tip line of the applied idea hangs under the plate, on its own light strip,
+// right-aligned with it; shown only while an idea is applied.
+constexpr Vec2 kIdeaTipsPos{1592, 850};
+constexpr Vec2 kIdeaTipsSize{644, 48};
+constexpr Vec2 kIdeaTipsTextSize{624, 48};
 constexpr float kIdeaTipsFont = 28;
-constexpr Vec2 kFoodIconPos{830, 46};
-constexpr Vec2 kFoodTextPos{930, 46};
-constexpr Vec2 kGoldIconPos{1045, 46};
-constexpr Vec2 kGoldTextPos{1120, 46};
-constexpr Vec2 kCardsIconPos{1225, 46};
-constexpr Vec2 kCardsTextPos{1325, 46};
-constexpr Vec2 kYearTextPos{1500, 60};
-constexpr Vec2 kYearTextSize{200, 40};
-constexpr float kYearFont = 30;
-constexpr Vec2 kTimerPos{1500, 26};
-constexpr Vec2 kTimerSize{200, 16};
 constexpr Color kTimerBack{0.08f, 0.06f, 0.04f, 1};
 constexpr Color kTimerFill{0.95f, 0.74f, 0.28f, 1};
-constexpr Vec2 kSpeedPos{1660, 46};
-constexpr Vec2 kPausePos{1760, 46};
-constexpr Vec2 kSettingPos{1862, 46};
-constexpr float kButtonFont = 34;
 constexpr Color kLightColor{1.0f, 0.86f, 0.35f, 0.55f};
 constexpr float kOutlineWidth = 2;
 
@@ -149,7 +161,7 @@ void GameUIMgr::Init(ember::Node* tableRoot) {
 }
 
 void GameUIMgr::BuildHud() {
-    // The pause overlay lies under the bar, so the bar's buttons stay in reach;
+    // The pause overlay lies under the HUD, so its buttons stay in reach;
     // a click on the overlay resumes as the pause button does.
     auto* pause = PanelKit::Btn(
         this, "pausePanel", {kScreen.x / 2, kScreen.y / 2}, kScreen, kPauseShade, "II", kPauseFont,
@@ -166,21 +178,28 @@ void GameUIMgr::BuildHud() {
     pausePanel = pause;
     pausePanel->SetActive(false);
 
-    auto* bar = PanelKit::Img(this, "bar", kBarPos, kBarSize, kBarColor);
-    bar->raycastTarget = true;  // a press on the bar does not reach the table
+    auto* bar = PanelKit::Img(this, "bar", kBarPos, kBarSize, kBarColor, kBarCorner);
+    bar->outlineColor = PanelKit::kPlateEdge;
+    bar->outlineWidth = kOutlineWidth;
+    bar->raycastTarget = true;  // a press on the plate does not reach the table
     auto at = [](Vec2 p) { return Vec2{p.x - kBarPos.x, p.y - kBarPos.y}; };
 
     leftArrowTrans = PanelKit::Btn(
-        bar, "leftArrowTrans", at(kLeftArrowPos), kSmallButton, PanelKit::kButton, "📜", kButtonFont,
-        [this] { OnClickLeftArrowBtn(); }, Color::White());
+        this, "leftArrowTrans", kLeftArrowPos, kLeftArrowSize, PanelKit::kButton, "📜",
+        kLeftArrowFont, [this] { OnClickLeftArrowBtn(); }, Color::White());
 
-    ideaTipsRoot = PanelKit::Rect(bar, "ideaTipsRoot", at(kIdeaTipsPos), kIdeaTipsSize);
+    // A strip that only shows the tip: it takes no press, so the cards under it
+    // stay in reach.
+    ideaTipsRoot =
+        PanelKit::Img(this, "ideaTipsRoot", kIdeaTipsPos, kIdeaTipsSize, kBarColor, kBarCorner);
     // Two fields carry the tip line: a dark copy under the light one as its shadow.
-    ideaTipsText = PanelKit::Label(ideaTipsRoot, "ideaTipsText", {2, -2}, kIdeaTipsSize,
+    // A line too long for the strip shrinks rather than wraps.
+    ideaTipsText = PanelKit::Label(ideaTipsRoot, "ideaTipsText", {2, -2}, kIdeaTipsTextSize,
                                    kIdeaTipsFont, Color{0, 0, 0, 0.25f});
-    ideaTipsRealText = PanelKit::Label(ideaTipsRoot, "ideaTipsRealText", {0, 0}, kIdeaTipsSize,
+    ideaTipsRealText = PanelKit::Label(ideaTipsRoot, "ideaTipsRealText", {0, 0}, kIdeaTipsTextSize,
                                        kIdeaTipsFont, kBarText);
-    ideaTipsText->align = ideaTipsRealText->align = ember::TextAlign::Left;
+    ideaTipsText->align = ideaTipsRealText->align = ember::TextAlign::Right;
+    ideaTipsText->wrap = ideaTipsRealText->wrap = false;
     ideaTipsRoot->SetActive(false);
     ideaItemSelectTrans =
         PanelKit::Img(this, "ideaItemSelectTrans", {0, 0}, {300, 90}, Color::Clear(), 12);
@@ -194,7 +213,7 @@ void GameUIMgr::BuildHud() {
                                      kCounterFont, kBarText, "0/0");
     PanelKit::Label(bar, "goldImage", at(kGoldIconPos), kIconSize, kIconFont, Color::White(),
                     "🪙");
-    goldAmountText = PanelKit::Label(bar, "goldAmountText", at(kGoldTextPos), kCounterSize,
+    goldAmountText = PanelKit::Label(bar, "goldAmountText", at(kGoldTextPos), kGoldSize,
                                      kCounterFont, kBarText, "0");
     PanelKit::Label(bar, "cardsImage", at(kCardsIconPos), kIconSize, kIconFont, Color::White(),
                     "🃏");
@@ -202,6 +221,7 @@ void GameUIMgr::BuildHud() {
                                       kCounterFont, kBarText, "0/0");
     for (ember::Text* t : {foodAmountText, goldAmountText, cardsAmountText}) {
         t->bold = true;
+        t->wrap = false;  // a long count shrinks in its field rather than breaking
         PaintCounter(t, false);
     }
 
