@@ -12,6 +12,7 @@
 #include "game/table/GameMgr.h"
 #include "game/table/SpecialCardId.h"
 #include "game/table/StackSceneMgr.h"
+#include "game/table/TableHookCall.h"
 #include "game/ui/BaseAudioMgr.h"
 
 namespace emberdeck {
@@ -20,17 +21,6 @@ namespace {
 
 CardType TypeOf(const Card* c) {
     return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
-}
-
-TableHooks* Hooks() {
-    return StackSceneMgr::Ins ? &StackSceneMgr::Ins->hooks : nullptr;
-}
-
-template <class Fn, class... Args>
-void CallHook(Fn TableHooks::*hook, Args&&... args) {
-    TableHooks* h = Hooks();
-    if (h && h->*hook)
-        (h->*hook)(std::forward<Args>(args)...);
 }
 
 // A hand-over that is not there takes nothing over.

@@ -1,6 +1,7 @@
 // Making, counting and destroying cards; taking cards out of stacks and
 // rebuilding stacks (see CardLifeLogic.h).
 #include "game/table/CardLifeLogic.h"
+#include "game/table/TableHookCall.h"
 
 #include <algorithm>
 #include <string>
@@ -23,20 +24,7 @@ namespace emberdeck {
 
 CardLifeLogic* CardLifeLogic::Ins = nullptr;
 
-namespace {
-
-TableHooks* Hooks() {
-    return StackSceneMgr::Ins ? &StackSceneMgr::Ins->hooks : nullptr;
-}
-
-template <class Fn, class... Args>
-void CallHook(Fn TableHooks::*hook, Args&&... args) {
-    TableHooks* h = Hooks();
-    if (h && h->*hook)
-        (h->*hook)(std::forward<Args>(args)...);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CardLifeLogic::CardLifeLogic(ember::Engine& engine, ember::Node* root)
     : cardsRoot(root), engine_(engine) {
