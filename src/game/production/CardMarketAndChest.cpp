@@ -73,7 +73,7 @@ std::shared_ptr<const CombineDestroyNewCfg> ChestRow() {
 void OpenBaoXiang(Card& chest) {
     chest.doingAction = CardAction::CombineDestroyNew;
     if (auto row = ChestRow()) {
-        const std::optional<int> id = ProductionOutput::Draw(row->NewCard);
+        const std::optional<int> id = CardLogic::TryRandomCardFromSeedList(row->NewCard);
         if (!id || !ProductionOutput::Make(chest.Position(), *id, true, kTreasureChest, row->id)) {
             chest.doingAction = CardAction::Idle;
             return;

@@ -66,7 +66,7 @@ bool MakeHouseWithBaby(Card& root, int rowId) {
 
 // One output of a person production; false when nothing could be made.
 bool ManMadeOutput(Card& root, const ManHighMadeCfg& c, bool isLast) {
-    const std::optional<int> id = ProductionOutput::Draw(c.OutCardPool);
+    const std::optional<int> id = CardLogic::TryRandomCardFromSeedList(c.OutCardPool);
     if (c.id == kHouseWithBabyRowId)
         return MakeHouseWithBaby(root, c.id);
     if (!id || !ProductionOutput::Make(root.Position(), *id, isLast, kPersonProduction, c.id))
@@ -118,7 +118,7 @@ ember::Routine ManMadeRoutine(Card* root, std::shared_ptr<const ManHighMadeCfg> 
     while (true) {
         const ember::RoutineHandle wait =
             Routines().Start(root, root->ShowTimeProgressCall(c->OutSpaceTime, [root, c, failed] {
-                const std::optional<int> id = ProductionOutput::Draw(c->OutCardPool);
+                const std::optional<int> id = CardLogic::TryRandomCardFromSeedList(c->OutCardPool);
                 *failed = !id || !ProductionOutput::Make(root->Position(), *id, false,
                                                          kPersonProduction, c->id);
             }));
@@ -160,7 +160,7 @@ int StartHarvests(Card& card, const ManLowMadeCfg& c) {
 
 // One harvest of the pile card m; false when nothing could be made.
 bool Harvest(Card& root, const ManLowMadeCfg& c, Card* m, bool isLast) {
-    const std::optional<int> id = ProductionOutput::Draw(c.OutCardPool);
+    const std::optional<int> id = CardLogic::TryRandomCardFromSeedList(c.OutCardPool);
     if (!id || !ProductionOutput::Make(root.Position(), *id, isLast, kGathering, c.id))
         return false;
     if (!m)

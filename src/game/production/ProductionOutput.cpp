@@ -1,29 +1,14 @@
 // Drawing and making the outputs of production (see ProductionOutput.h).
 #include "game/production/ProductionOutput.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/log/Log.h"
 #include "game/config/CfgMgr.h"
-#include "game/table/CardLogic.h"
 #include "game/table/SpecialCardId.h"
 #include "game/table/StackSceneMgr.h"
 
 namespace emberdeck {
-
-std::optional<int> ProductionOutput::Draw(const std::vector<CardAmount>& pool) {
-    const int id = CardLogic::RandomCardFromSeedList(pool);
-    // A draw that picks nothing gives the dead person's id; made, it would lie on
-    // the table as a dead card nobody died for. Only a pool that lists that id
-    // itself can really draw it.
-    if (id == SpecialCardId::DiePerson &&
-        std::none_of(pool.begin(), pool.end(), [](const CardAmount& e) {
-            return e.cardId == SpecialCardId::DiePerson && e.amount > 0;
-        }))
-        return std::nullopt;
-    return id;
-}
 
 void ProductionOutput::LogMissingCard(int cardId, const char* what, int rowId) {
     ember::Log::Error(std::string("异常: ") + what + " row " + std::to_string(rowId) +

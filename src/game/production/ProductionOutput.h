@@ -1,11 +1,9 @@
-// The making side of production: drawing an output from a pool, making a card
-// where a working stack lies, and the small smoke that goes with a last output.
-// An output that cannot be made (a pool that draws nothing, a card the card
-// table lacks) makes nothing and says so, so the work can end cleanly instead of
-// putting a wrong card on the table.
+// The making side of production: making a card where a working stack lies, and
+// the small smoke that goes with a last output. An output that cannot be made (a
+// card the card table lacks) makes nothing and says so, so the work can end
+// cleanly instead of putting a wrong card on the table.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,9 +18,6 @@ public:
     // that the work never runs.
     static constexpr int EndlessOutAmount = 999;
 
-    // The card id drawn from a seed list; none when the pool has no positive weight
-    // (the draw itself logs "RandomCardFromSeedList Error").
-    static std::optional<int> Draw(const std::vector<CardAmount>& pool);
     // Makes one card of cardId at pos (with the small smoke there when asked), landing
     // on an equal stack nearby or in a slot around pos; false, logged with the row
     // that asked for it, when the card table lacks the card.

@@ -3,6 +3,8 @@
 // amount lists and the weighted draw.
 #pragma once
 
+#include <optional>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,9 +87,12 @@ public:
     static int GetWillStackGroupPersonAmount(const Card* clickCard, const Card* testCard,
                                              std::vector<CardAmount>& borrowAmountList);
     static bool IsManLowMadeGroup(const Card* stackCard, int& groupCardId);
-    // A weighted draw; the random-idea marker becomes a random idea card. An empty
-    // pool logs "RandomCardFromSeedList Error" and gives 0.
+    // A weighted draw; the random-idea marker becomes a random idea card. A pool with
+    // no positive weight logs "RandomCardFromSeedList Error" and gives 0.
     static int RandomCardFromSeedList(const std::vector<CardAmount>& cardsList);
+    // The same draw, saying when it drew nothing: the 0 of a failed draw would
+    // otherwise be made into a dead person card nobody died for.
+    static std::optional<int> TryRandomCardFromSeedList(const std::vector<CardAmount>& cardsList);
 
     // ---- gold (defined with the gold rules in src/game/economy) ----
     static void AddGoldAmount(int addAmount, bool isFromTask);

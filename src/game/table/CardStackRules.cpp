@@ -102,6 +102,10 @@ bool CardLogic::IsManLowMadeGroup(const Card* stackCard, int& groupCardId) {
 }
 
 int CardLogic::RandomCardFromSeedList(const std::vector<CardAmount>& cardsList) {
+    return TryRandomCardFromSeedList(cardsList).value_or(0);
+}
+
+std::optional<int> CardLogic::TryRandomCardFromSeedList(const std::vector<CardAmount>& cardsList) {
     std::vector<long long> sums;
     sums.reserve(cardsList.size());
     long long total = 0;
@@ -115,7 +119,7 @@ int CardLogic::RandomCardFromSeedList(const std::vector<CardAmount>& cardsList) 
                 return IsIdeaID(cardsList[i].cardId);
     }
     ember::Log::Error("RandomCardFromSeedList Error");
-    return 0;
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------------------
@@ -190,17 +194,13 @@ bool Card::Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard) {
         return false;
 
     rootCard->doingAction = CardAction::CombineDestroyNew;
-    const int newId = CardLogic::RandomCardFromSeedList(row->NewCard);
+    const std::optional<int> newId = CardLogic::TryRandomCardFromSeedList(row->NewCard);
     StackSceneMgr* scene = StackSceneMgr::Ins;
     if (scene && scene->hooks.showSmokeEffect)
         scene->hooks.showSmokeEffect(clickCard->Position(), false);
     // An empty pool (logged by the draw) makes nothing rather than a dead person card.
-    const bool drew = newId != 0 || std::any_of(row->NewCard.begin(), row->NewCard.end(),
-                                                [](const CardAmount& e) {
-                                                    return e.cardId == 0 && e.amount > 0;
-                                                });
-    if (scene && drew)
-        scene->CreateANewCard(rootCard->Position(), newId, nullptr);
+    if (scene && newId)
+        scene->CreateANewCard(rootCard->Position(), *newId, nullptr);
     rootCard->doingAction = CardAction::Idle;
 
     if (scene) {
