@@ -186,14 +186,18 @@ void CardLogic::JustBreakGroup(Card* groupCard) {
     SetCardAlone(groupCard);
 }
 
+std::vector<ember::Ref<Card>> CardLogic::TopDown(Card* rootCard) {
+    std::vector<ember::Ref<Card>> cards(rootCard->childCardsList.rbegin(),
+                                        rootCard->childCardsList.rend());
+    cards.emplace_back(rootCard);
+    return cards;
+}
+
 void CardLogic::ClearGroupCards(Card* rootCard, bool isClearPersion) {
     if (!rootCard)
         return;
     CardLifeLogic* life = CardLifeLogic::Ins;
-    std::vector<ember::Ref<Card>> visit(rootCard->childCardsList.rbegin(),
-                                        rootCard->childCardsList.rend());
-    visit.emplace_back(rootCard);
-    for (auto& ref : visit) {
+    for (auto& ref : CardLogic::TopDown(rootCard)) {
         Card* c = ref.Get();
         if (!c)
             continue;

@@ -3,14 +3,14 @@
 // amount lists and the weighted draw.
 #pragma once
 
-#include <optional>
-
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "game/table/CardAction.h"
 #include "game/table/CardType.h"
 
@@ -89,6 +89,9 @@ public:
     static bool IsManLowMadeGroup(const Card* stackCard, int& groupCardId);
     // A weighted draw; the random-idea marker becomes a random idea card. A pool with
     // no positive weight logs "RandomCardFromSeedList Error" and gives 0.
+    // A stack's cards from the top down to its root, held as Refs so that clearing
+    // them one by one may destroy cards the walk has yet to reach.
+    static std::vector<ember::Ref<Card>> TopDown(Card* rootCard);
     static int RandomCardFromSeedList(const std::vector<CardAmount>& cardsList);
     // The same draw, saying when it drew nothing: the 0 of a failed draw would
     // otherwise be made into a dead person card nobody died for.

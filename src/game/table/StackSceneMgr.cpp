@@ -256,10 +256,7 @@ void StackSceneMgr::ClearCardsExceptMaker(Card* rootCard, int makerId) {
     CardLifeLogic* life = CardLifeLogic::Ins;
     if (!rootCard || !life)
         return;
-    std::vector<ember::Ref<Card>> visit(rootCard->childCardsList.rbegin(),
-                                        rootCard->childCardsList.rend());
-    visit.emplace_back(rootCard);
-    for (auto& ref : visit) {
+    for (auto& ref : CardLogic::TopDown(rootCard)) {
         Card* c = ref.Get();
         if (!c)
             continue;
