@@ -245,6 +245,15 @@ Card* CardLifeLogic::BuildGroup(const std::vector<CardData>& list, bool withData
     return root;
 }
 
+// Animals laid into an animal house sit still in it.
+void CardLifeLogic::StopAnimalHouseJumps(Card* root) {
+    if (root->Id() != SpecialCardId::AnimalHouse)
+        return;
+    for (auto& c : root->childCardsList)
+        if (c)
+            c->StopAnimalJump();
+}
+
 Card* CardLifeLogic::CreateCardGroupByData(const std::vector<CardData>& groupCardsList,
                                            bool isFromLocalCache) {
     Card* root = BuildGroup(groupCardsList, true, isFromLocalCache);
@@ -255,10 +264,7 @@ Card* CardLifeLogic::CreateCardGroupByData(const std::vector<CardData>& groupCar
         root->DoCardStackAction(root);
     if (root->IsDestroyed())
         return nullptr;
-    if (root->Id() == SpecialCardId::AnimalHouse)
-        for (auto& c : root->childCardsList)
-            if (c)
-                c->StopAnimalJump();
+    StopAnimalHouseJumps(root);
     return root;
 }
 
@@ -266,10 +272,7 @@ Card* CardLifeLogic::CreateTutorialCard(const std::vector<CardData>& groupCardsL
     Card* root = BuildGroup(groupCardsList, false, true);
     if (!root)
         return nullptr;
-    if (root->Id() == SpecialCardId::AnimalHouse)
-        for (auto& c : root->childCardsList)
-            if (c)
-                c->StopAnimalJump();
+    StopAnimalHouseJumps(root);
     return root;
 }
 

@@ -56,6 +56,7 @@ public:
 
 private:
     Card* BuildGroup(const std::vector<CardData>& list, bool withData, bool isFromLocalCache);
+    void StopAnimalHouseJumps(Card* root);
     void UpdateCrowding();
     bool crowded_ = false;
     ember::Engine& engine_;
