@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/Game.h"
-#include "game/table/CardData.h"
+#include "game/core/CardData.h"
 #include "game/table/CardLifeLogic.h"
 
 namespace {

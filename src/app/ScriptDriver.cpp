@@ -12,10 +12,10 @@
 #include "game/Game.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
+#include "game/core/CardData.h"
+#include "game/core/SpecialCardId.h"
 #include "game/table/Card.h"
-#include "game/table/CardData.h"
 #include "game/table/CardLifeLogic.h"
-#include "game/table/SpecialCardId.h"
 
 namespace emberdeck {
 

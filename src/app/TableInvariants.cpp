@@ -7,10 +7,10 @@
 
 #include "engine/ui/Image.h"
 #include "game/config/CardCfg.h"
+#include "game/core/SpecialCardId.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameDataMgr.h"
-#include "game/table/SpecialCardId.h"
 
 namespace emberdeck {
 

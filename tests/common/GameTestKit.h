@@ -12,8 +12,8 @@
 #include "engine/Engine.h"
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
+#include "game/core/CardData.h"
 #include "game/table/Card.h"
-#include "game/table/CardData.h"
 #include "game/table/CardLifeLogic.h"
 
 namespace emberdeck::test {

@@ -4,7 +4,7 @@
 
 #include "CfgFixture.h"
 #include "engine/log/Log.h"
-#include "game/table/EventClass.h"
+#include "game/core/EventClass.h"
 
 namespace emberdeck {
 namespace {

@@ -4,6 +4,7 @@
 #include "EconomyFixture.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
+#include "game/core/EventClass.h"
 #include "game/economy/CardBagItem.h"
 #include "game/economy/CardFactory.h"
 #include "game/economy/CardFactoryLogic.h"
@@ -15,7 +16,6 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLogic.h"
-#include "game/table/EventClass.h"
 #include "game/table/GameDataMgr.h"
 #include "game/ui/Button.h"
 

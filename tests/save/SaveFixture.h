@@ -11,9 +11,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/MemoryStore.h"
+#include "game/core/EventClass.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
-#include "game/table/EventClass.h"
 #include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {

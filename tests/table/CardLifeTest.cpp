@@ -5,11 +5,11 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/RectNode.h"
+#include "game/core/EventClass.h"
+#include "game/core/GameConst.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
 #include "game/table/CardThrowPos.h"
-#include "game/table/EventClass.h"
-#include "game/table/GameConst.h"
 #include "game/table/GameDataMgr.h"
 #include "game/table/StackSceneMgr.h"
 

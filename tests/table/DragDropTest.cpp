@@ -6,9 +6,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/GameConst.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
-#include "game/table/GameConst.h"
 #include "game/table/GameMgr.h"
 #include "game/table/StackSceneMgr.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "game/core/EventClass.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/table/EventClass.h"
 #include "game/ui/BaseAudioMgr.h"
 #include "game/ui/SoundBank.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/CommonFunc.h"
-#include "game/table/EventClass.h"
+#include "game/core/EventClass.h"
 #include "game/ui/LanguagePanel.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/UIWordItem.h"

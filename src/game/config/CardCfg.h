@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/config/BaseCfg.h"
-#include "game/table/CardType.h"
+#include "game/core/CardType.h"
 
 namespace emberdeck {
 

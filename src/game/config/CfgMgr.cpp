@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/res/Resources.h"
 #include "game/config/CfgTables.h"
-#include "game/table/EventClass.h"
+#include "game/core/EventClass.h"
 
 namespace emberdeck {
 

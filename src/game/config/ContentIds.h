@@ -3,7 +3,7 @@
 // tables hold them.
 #pragma once
 
-#include "game/table/SpecialCardId.h"
+#include "game/core/SpecialCardId.h"
 
 namespace emberdeck {
 

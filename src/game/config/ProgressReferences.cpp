@@ -6,7 +6,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/config/CfgTables.h"
 #include "game/config/ReferenceChecker.h"
-#include "game/table/SpecialCardId.h"
+#include "game/core/SpecialCardId.h"
 
 namespace emberdeck {
 

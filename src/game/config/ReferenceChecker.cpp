@@ -9,7 +9,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/config/CfgTables.h"
 #include "game/config/ContentIds.h"
-#include "game/table/ConstID.h"
+#include "game/core/ConstID.h"
 
 namespace emberdeck {
 

@@ -10,7 +10,7 @@
 
 #include "game/config/CardAmount.h"
 #include "game/config/ContentProblems.h"
-#include "game/table/CardType.h"
+#include "game/core/CardType.h"
 
 namespace emberdeck {
 

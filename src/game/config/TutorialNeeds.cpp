@@ -11,8 +11,8 @@
 #include "game/config/CfgMgr.h"
 #include "game/config/CfgTables.h"
 #include "game/config/ContentIds.h"
-#include "game/table/ConstID.h"
-#include "game/table/SpecialCardId.h"
+#include "game/core/ConstID.h"
+#include "game/core/SpecialCardId.h"
 
 namespace emberdeck {
 

@@ -6,11 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/CardBagCfg.h"
+#include "game/core/EventClass.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/EffectMgr.h"
 #include "game/economy/PanelKit.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/table/EventClass.h"
 
 namespace emberdeck {
 

@@ -11,6 +11,7 @@
 #include "game/config/CardBagCfg.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
+#include "game/core/GameConst.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/EconomySound.h"
 #include "game/economy/EffectMgr.h"
@@ -22,7 +23,6 @@
 #include "game/table/CardLogic.h"
 #include "game/table/CardMesh.h"
 #include "game/table/CardThrowPos.h"
-#include "game/table/GameConst.h"
 #include "game/table/StackSceneMgr.h"
 
 namespace emberdeck {

@@ -8,6 +8,9 @@
 #include "game/config/CardBagCfg.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/StartCardsCfg.h"
+#include "game/core/ConstID.h"
+#include "game/core/GameConst.h"
+#include "game/core/SpecialCardId.h"
 #include "game/economy/CardBagItem.h"
 #include "game/economy/CardFactory.h"
 #include "game/economy/EconomyLinks.h"
@@ -17,10 +20,7 @@
 #include "game/economy/StartCardFactory.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/CardLogic.h"
-#include "game/table/ConstID.h"
-#include "game/table/GameConst.h"
 #include "game/table/GameDataMgr.h"
-#include "game/table/SpecialCardId.h"
 
 namespace emberdeck {
 

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CommonFunc.h"
+#include "game/core/CardData.h"
+#include "game/core/SpecialCardId.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/EconomySound.h"
 #include "game/economy/EconomyWords.h"
@@ -20,11 +22,9 @@
 #include "game/economy/PanelKit.h"
 #include "game/economy/SellMoreCardPanel.h"
 #include "game/table/Card.h"
-#include "game/table/CardData.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
 #include "game/table/GameDataMgr.h"
-#include "game/table/SpecialCardId.h"
 #include "game/table/StackSceneMgr.h"
 
 namespace emberdeck {

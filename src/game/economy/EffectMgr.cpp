@@ -4,9 +4,9 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameConst.h"
 #include "game/economy/EconomySound.h"
 #include "game/economy/PanelKit.h"
-#include "game/table/GameConst.h"
 
 namespace emberdeck {
 

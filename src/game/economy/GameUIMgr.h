@@ -14,7 +14,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
-#include "game/table/EventClass.h"
+#include "game/core/EventClass.h"
 
 namespace ember {
 class Image;

@@ -2,13 +2,13 @@
 #include "game/economy/GoldBoxLogic.h"
 
 #include "game/config/CardBagCfg.h"
+#include "game/core/SpecialCardId.h"
 #include "game/economy/CardBagItem.h"
 #include "game/economy/CardFactoryLogic.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLogic.h"
-#include "game/table/SpecialCardId.h"
 
 namespace emberdeck {
 

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameConst.h"
 #include "game/economy/CardBagItem.h"
 #include "game/economy/CardFactoryLogic.h"
 #include "game/economy/EconomyLinks.h"
@@ -11,7 +12,6 @@
 #include "game/economy/PanelKit.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
-#include "game/table/GameConst.h"
 #include "game/ui/Button.h"
 
 namespace emberdeck {

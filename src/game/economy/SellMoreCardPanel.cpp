@@ -6,12 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/CommonFunc.h"
+#include "game/core/EventClass.h"
 #include "game/economy/EconomyWords.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/NewYearPanel.h"
 #include "game/economy/PanelKit.h"
-#include "game/table/EventClass.h"
 #include "game/table/GameDataMgr.h"
 #include "game/table/GameMgr.h"
 

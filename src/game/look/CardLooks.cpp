@@ -2,7 +2,7 @@
 // the card template's); the kinds differ by border tint.
 #include "game/look/CardLooks.h"
 
-#include "game/table/SpecialCardId.h"
+#include "game/core/SpecialCardId.h"
 
 namespace emberdeck {
 

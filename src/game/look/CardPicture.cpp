@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "engine/ui/Image.h"
-#include "game/table/CardType.h"
-#include "game/table/ConstID.h"
+#include "game/core/CardType.h"
+#include "game/core/ConstID.h"
 
 namespace emberdeck {
 

@@ -6,11 +6,11 @@
 #include "engine/Engine.h"
 #include "game/config/CombineNewCfg.h"
 #include "game/config/NotManMadeCfg.h"
+#include "game/core/SpecialCardId.h"
 #include "game/production/ProductionLinks.h"
 #include "game/production/ProductionOutput.h"
 #include "game/table/Card.h"
 #include "game/table/CardLogic.h"
-#include "game/table/SpecialCardId.h"
 #include "game/table/StackSceneMgr.h"
 #include "game/tutorial/TutorialMgr.h"
 

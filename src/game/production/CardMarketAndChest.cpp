@@ -7,13 +7,13 @@
 #include "engine/log/Log.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
+#include "game/core/GameConst.h"
+#include "game/core/SpecialCardId.h"
 #include "game/production/ProductionLinks.h"
 #include "game/production/ProductionOutput.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
-#include "game/table/GameConst.h"
-#include "game/table/SpecialCardId.h"
 #include "game/table/StackSceneMgr.h"
 
 namespace emberdeck {

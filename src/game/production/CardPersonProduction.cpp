@@ -10,13 +10,13 @@
 #include "game/config/CfgMgr.h"
 #include "game/config/ManHighMadeCfg.h"
 #include "game/config/ManLowMadeCfg.h"
+#include "game/core/SpecialCardId.h"
 #include "game/production/ProductionLinks.h"
 #include "game/production/ProductionOutput.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
 #include "game/table/CardThrowPos.h"
-#include "game/table/SpecialCardId.h"
 
 namespace emberdeck {
 

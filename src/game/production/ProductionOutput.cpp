@@ -5,7 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "game/config/CfgMgr.h"
-#include "game/table/SpecialCardId.h"
+#include "game/core/SpecialCardId.h"
 #include "game/table/StackSceneMgr.h"
 
 namespace emberdeck {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/store/KeyValueStore.h"
+#include "game/core/EventClass.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
-#include "game/table/EventClass.h"
 
 namespace emberdeck {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/table/CardData.h"
+#include "game/core/CardData.h"
 
 namespace emberdeck {
 

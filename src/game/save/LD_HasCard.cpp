@@ -1,9 +1,9 @@
 // The encyclopedia's record (see LD_HasCard.h).
 #include "game/save/LD_HasCard.h"
 
+#include "game/core/EventClass.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
-#include "game/table/EventClass.h"
 
 namespace emberdeck {
 

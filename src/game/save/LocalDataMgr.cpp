@@ -6,8 +6,8 @@
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/config/CfgMgr.h"
+#include "game/core/EventClass.h"
 #include "game/save/LocalKeys.h"
-#include "game/table/EventClass.h"
 #include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/table/CardData.h"
+#include "game/core/CardData.h"
 
 namespace emberdeck {
 

@@ -12,15 +12,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/CfgMgr.h"
+#include "game/core/ConstID.h"
+#include "game/core/GameConst.h"
+#include "game/core/SpecialCardId.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
 #include "game/table/CardMesh.h"
-#include "game/table/ConstID.h"
-#include "game/table/GameConst.h"
 #include "game/table/GameMgr.h"
-#include "game/table/SpecialCardId.h"
 #include "game/table/StackSceneMgr.h"
 
 namespace emberdeck {

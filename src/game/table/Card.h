@@ -16,9 +16,9 @@
 #include "engine/input/Input.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
-#include "game/table/CardAction.h"
-#include "game/table/CardData.h"
-#include "game/table/DoneActionInfo.h"
+#include "game/core/CardAction.h"
+#include "game/core/CardData.h"
+#include "game/core/DoneActionInfo.h"
 
 namespace ember {
 class Body;

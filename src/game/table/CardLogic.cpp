@@ -10,10 +10,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/RectNode.h"
 #include "game/config/CfgMgr.h"
+#include "game/core/ConstID.h"
+#include "game/core/GameConst.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
-#include "game/table/ConstID.h"
-#include "game/table/GameConst.h"
 
 namespace emberdeck {
 

@@ -11,8 +11,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/table/CardAction.h"
-#include "game/table/CardType.h"
+#include "game/core/CardAction.h"
+#include "game/core/CardType.h"
 
 namespace ember {
 class Body;

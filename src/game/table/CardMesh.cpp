@@ -5,8 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
+#include "game/core/GameConst.h"
 #include "game/table/CardLifeLogic.h"
-#include "game/table/GameConst.h"
 #include "game/table/StackSceneMgr.h"
 
 namespace emberdeck {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "game/table/GameConst.h"
+#include "game/core/GameConst.h"
 
 namespace emberdeck {
 

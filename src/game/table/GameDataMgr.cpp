@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "game/core/EventClass.h"
+#include "game/core/GameConst.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
-#include "game/table/EventClass.h"
-#include "game/table/GameConst.h"
 #include "game/table/StackSceneMgr.h"
 #include "game/tutorial/TutorialMgr.h"
 

@@ -4,10 +4,10 @@
 #include <climits>
 
 #include "game/config/CfgMgr.h"
+#include "game/core/GameConst.h"
+#include "game/core/SpecialCardId.h"
 #include "game/table/Card.h"
 #include "game/table/CardLogic.h"
-#include "game/table/GameConst.h"
-#include "game/table/SpecialCardId.h"
 #include "game/table/StackSceneMgr.h"
 
 namespace emberdeck {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/table/CardType.h"
+#include "game/core/CardType.h"
 #include "game/table/RecipeIndex.h"
 #include "game/table/TableHooks.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
+#include "game/core/EventClass.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/table/EventClass.h"
 #include "game/ui/SoundBank.h"
 
 namespace emberdeck {

@@ -3,7 +3,7 @@
 
 #include "engine/log/Log.h"
 #include "game/config/CfgMgr.h"
-#include "game/table/EventClass.h"
+#include "game/core/EventClass.h"
 
 namespace emberdeck {
 

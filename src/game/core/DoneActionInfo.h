@@ -2,7 +2,7 @@
 // harvests are left on it.
 #pragma once
 
-#include "game/table/CardAction.h"
+#include "game/core/CardAction.h"
 
 namespace emberdeck {
 
