@@ -1,6 +1,8 @@
 // The composition root (see Game.h).
 #include "game/Game.h"
 
+#include "game/GameSaveLinks.h"
+
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -13,7 +15,6 @@
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/production/ProductionLinks.h"
-#include "game/save/GameSaveLinks.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/CardLifeLogic.h"
@@ -49,7 +50,8 @@ LocalLanguage ChooseLanguage(const std::string& wanted, ember::KeyValueStore& st
 
 }  // namespace
 
-Game::Game(ember::Engine& e, GameOptions o) : engine(e), options(std::move(o)) {
+Game::Game(ember::Engine& e, GameOptions o)
+    : engine(e), options(std::move(o)), sceneNodes_(e.world) {
     Ins = this;
     GameConst::ResetRegion();
     ember::Node* root = engine.world.Root();
@@ -60,26 +62,21 @@ Game::Game(ember::Engine& e, GameOptions o) : engine(e), options(std::move(o)) {
     audioMgr = std::make_unique<BaseAudioMgr>(engine.Audio());
     gameDataMgr = std::make_unique<GameDataMgr>();
     productionLinks = std::make_unique<ProductionLinks>();
-    tutorialMgr = root->AddChild<TutorialMgr>();
-    sceneNodes_.push_back(tutorialMgr);
+    tutorialMgr = sceneNodes_.Keep(root->AddChild<TutorialMgr>());
 
     // The table: the card canvas, the drag plane and the borders. Hidden until a game starts.
-    stackSceneRoot = root->AddChild<ember::Node>("StackScene");
-    sceneNodes_.push_back(stackSceneRoot);
+    stackSceneRoot = sceneNodes_.Keep(root->AddChild<ember::Node>("StackScene"));
     stackSceneMgr = std::make_unique<StackSceneMgr>(engine, stackSceneRoot);
     cardLifeLogic = std::make_unique<CardLifeLogic>(engine, stackSceneMgr->cardsRoot);
-    WireTableHooks();
 
     // The year cycle and the economy: the clock, the HUD and its panels, the top
     // row with the sell button and the card bags. The HUD shows with the table.
-    if (!economyLinks)
-        economyLinks = std::make_unique<EconomyLinks>();
+    economyLinks = std::make_unique<EconomyLinks>();
     economy = std::make_unique<Economy>(engine, stackSceneRoot, root);
     economy->WireTable(*stackSceneMgr);
     economy->ui->SetActive(false);
 
-    auto* login = root->AddChild<LoginPanel>();
-    sceneNodes_.push_back(login);
+    auto* login = sceneNodes_.Keep(root->AddChild<LoginPanel>());
     gameMgr = std::make_unique<GameMgr>();
     gameMgr->loginPanel = login;
     gameMgr->stackSceneRoot = stackSceneRoot;
@@ -90,21 +87,13 @@ Game::Game(ember::Engine& e, GameOptions o) : engine(e), options(std::move(o)) {
     // UI glue: the main-thread queue, the delayed calls, notices and the settings.
     loom = std::make_unique<Loom>(engine.clock.Time());
     if (ember::Node* global = DontDestroyMgr::Create(root))
-        sceneNodes_.push_back(global);
-    wordTips = root->AddChild<WordTips>();
-    sceneNodes_.push_back(wordTips);
-    settingPanel = root->AddChild<SettingPanel>();
-    sceneNodes_.push_back(settingPanel);
+        sceneNodes_.Keep(global);
+    wordTips = sceneNodes_.Keep(root->AddChild<WordTips>());
+    settingPanel = sceneNodes_.Keep(root->AddChild<SettingPanel>());
     settingPanel->openButton = economy->ui->settingBtnTrans;
     // The start screen has its own language box in its top right corner.
     auto* loginLanguage = login->AddChild<LanguagePanel>(-150.0f);
     loginLanguage->SetLocalPosition({740, 460, 0});
-    economy->ui->settingPanel = settingPanel;
-    economyLinks->settingPanelToggle = [this] { settingPanel->Toggle(); };
-    economyLinks->wordTips = [](const std::string& text) {
-        if (WordTips::Instance)
-            WordTips::Instance->Show(text);
-    };
     lateSteps.push_back([this] { loom->Update(engine.clock.Time()); });
     lateSteps.push_back([this] {
         if (TimeSystem::Instance)
@@ -117,10 +106,8 @@ Game::Game(ember::Engine& e, GameOptions o) : engine(e), options(std::move(o)) {
     auto* splashBg = splashCanvas->AddChild<ember::Image>("Bg");
     splashBg->SetSize({ember::Canvas::kReferenceWidth, ember::Canvas::kReferenceHeight});
     splashBg->color = ember::Color{0.08f, 0.06f, 0.05f, 1};
-    splash = splashCanvas;
-    sceneNodes_.push_back(splash);
-    initMgr = root->AddChild<InitMgr>();
-    sceneNodes_.push_back(initMgr);
+    splash = sceneNodes_.Keep(splashCanvas);
+    initMgr = sceneNodes_.Keep(root->AddChild<InitMgr>());
     initMgr->waitTime = options.splashSeconds;
     initMgr->isSkipSDK = options.noHost;
     initMgr->loadMainScene = [this] { EnterMainScene(); };
@@ -130,31 +117,19 @@ Game::Game(ember::Engine& e, GameOptions o) : engine(e), options(std::move(o)) {
 }
 
 Game::~Game() {
-    economy.reset();
-    // Other parts' nodes and managers go first; the table's managers last.
-    for (auto it = sceneNodes_.rbegin(); it != sceneNodes_.rend(); ++it)
-        if (!(*it)->IsDestroyed())
-            engine.world.Destroy(*it);
-    engine.world.EndFrame();
-    loom.reset();
-    gameMgr.reset();
-    cardLifeLogic.reset();
-    stackSceneMgr.reset();
-    gameDataMgr.reset();
-    audioMgr.reset();
-    productionLinks.reset();
-    economyLinks.reset();
-    localDataMgr.reset();
-    cfgMgr.reset();
+    // The members go by themselves: the scene objects first, then the managers
+    // newest first. What is left is the state every game shares.
     EventClass::ClearAll();
     GameConst::ResetRegion();
     if (Ins == this)
         Ins = nullptr;
 }
 
-void Game::WireTableHooks() {
-    TableHooks& h = stackSceneMgr->hooks;
-    (void)h;  // each part wires its hooks here as it arrives
+Game::SceneNodes::~SceneNodes() {
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
+        if (!(*it)->IsDestroyed())
+            world_.Destroy(*it);
+    world_.EndFrame();
 }
 
 void Game::EnterMainScene() {

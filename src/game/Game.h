@@ -10,6 +10,7 @@
 namespace ember {
 class Engine;
 class Node;
+class World;
 }  // namespace ember
 
 namespace emberdeck {
@@ -64,20 +65,20 @@ public:
     // The main-thread queue and the delayed calls step here, after the tweens.
     std::vector<std::function<void()>> lateSteps;
 
-    // ---- managers ----
+    // ---- managers, in the order they are made (and destroyed in reverse) ----
     std::unique_ptr<CfgMgr> cfgMgr;
     std::unique_ptr<LocalDataMgr> localDataMgr;
-    std::unique_ptr<EconomyLinks> economyLinks;
-    std::unique_ptr<Economy> economy;  // the year clock, the HUD, selling and card bags
-    std::unique_ptr<ProductionLinks> productionLinks;
     std::unique_ptr<BaseAudioMgr> audioMgr;
     std::unique_ptr<GameDataMgr> gameDataMgr;
+    std::unique_ptr<ProductionLinks> productionLinks;
     std::unique_ptr<StackSceneMgr> stackSceneMgr;
     std::unique_ptr<CardLifeLogic> cardLifeLogic;
+    std::unique_ptr<EconomyLinks> economyLinks;
+    std::unique_ptr<Economy> economy;  // the year clock, the HUD, selling and card bags
     std::unique_ptr<GameMgr> gameMgr;
     std::unique_ptr<Loom> loom;  // the main-thread queue
 
-    // ---- scene objects (owned by the world) ----
+    // ---- scene objects (owned by the world, destroyed before the managers) ----
     ember::Node* stackSceneRoot = nullptr;
     ember::Node* splash = nullptr;
     InitMgr* initMgr = nullptr;
@@ -86,9 +87,28 @@ public:
     WordTips* wordTips = nullptr;
 
 private:
-    void WireTableHooks();
-    std::vector<ember::Node*> sceneNodes_;  // destroyed with the game
+    // The scene objects this game made. Declared last, so they are destroyed
+    // first (newest first, then the end of the frame frees them) while every
+    // manager they may call is still there.
+    class SceneNodes {
+    public:
+        explicit SceneNodes(ember::World& world) : world_(world) {}
+        ~SceneNodes();
+        SceneNodes(const SceneNodes&) = delete;
+        SceneNodes& operator=(const SceneNodes&) = delete;
+        template <class T>
+        T* Keep(T* node) {
+            nodes_.push_back(node);
+            return node;
+        }
+
+    private:
+        ember::World& world_;
+        std::vector<ember::Node*> nodes_;
+    };
+
     bool inMainScene_ = false;
+    SceneNodes sceneNodes_;
 };
 
 }  // namespace emberdeck

@@ -7,6 +7,7 @@
 #include "game/economy/GameUIMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/ui/Button.h"
+#include "game/ui/SettingPanel.h"
 
 namespace emberdeck::test {
 namespace {
@@ -43,8 +44,8 @@ TEST_F(Hud, TheAppliedIdeaShowsItsRecipeOnTheTipLine) {
 
 TEST_F(Hud, TheSettingsButtonLightsWhileTheSettingsAreOpenAndEscOpensThem) {
     Start();
-    int toggles = 0;
-    EconomyLinks::Ins->settingPanelToggle = [&] { ++toggles; };
+    auto* settings = engine->world.Root()->AddChild<SettingPanel>();
+    ASSERT_FALSE(settings->IsShowing());
     auto* icon = dynamic_cast<ember::Text*>(Ui().settingBtnTrans->FindChild("Icon"));
     auto* light = Ui().settingBtnTrans->FindChild("Light");
     ASSERT_TRUE(icon && light);
@@ -57,9 +58,11 @@ TEST_F(Hud, TheSettingsButtonLightsWhileTheSettingsAreOpenAndEscOpensThem) {
     EXPECT_FALSE(light->ActiveSelf());
 
     Ui().settingBtnTrans->Click();
+    EXPECT_TRUE(settings->IsShowing());
     engine->input.KeyDown(ember::InputRouter::KeyEscape);
     Frames(1);
-    EXPECT_EQ(toggles, 2);
+    EXPECT_FALSE(settings->IsShowing());
+    engine->world.Destroy(settings);
 }
 
 TEST_F(Hud, TheLeftArrowOpensTheInfoPanelOrClosesIt) {

@@ -64,7 +64,7 @@ TEST_F(OtherProductionTest, MakerWorksItsMaterialsAndStays) {
     EXPECT_EQ(CountOf(kBrick), 0);
     Run(2 * kSlack);
     EXPECT_EQ(CountOf(kBrick), 2);
-    EXPECT_EQ(smokes, 1);
+    EXPECT_EQ(Smokes(), 1);
     EXPECT_EQ(CountOf(kClay), 0);
     EXPECT_TRUE(CardLogic::IsSingleCard(kiln));
     EXPECT_EQ(kiln->doingAction, CardAction::Idle);
@@ -93,7 +93,7 @@ TEST_F(OtherProductionTest, CombiningUsesUpTheWholeStackPersonsToo) {
     EXPECT_EQ(CountOf(kBrick), 1);
     EXPECT_EQ(CountOf(kPerson), 0);
     EXPECT_EQ(CountOf(kClay) + CountOf(kSand), 0);
-    EXPECT_EQ(smokes, 1);
+    EXPECT_EQ(Smokes(), 1);
 }
 
 // Rows that name a card the card table lacks: logged, nothing made, the work ends
@@ -114,7 +114,7 @@ TEST_F(OtherProductionTest, RowsThatCannotMakeTheirCardEndCleanly) {
     EXPECT_EQ(CountOf(kSand), 2);
     EXPECT_EQ(CountOf(kClay), 1);
     EXPECT_EQ(CountOf(kKey), 1);
-    EXPECT_EQ(smokes, 0);
+    EXPECT_EQ(Smokes(), 0);
 }
 
 TEST_F(OtherProductionTest, AnimalsProduceOnTheirOwnFreeOrPenned) {
@@ -253,7 +253,7 @@ TEST_F(OtherProductionTest, ChestOpensOnlyThroughTheGate) {
     EXPECT_EQ(CountOf(kChest), 0);
     EXPECT_EQ(CountOf(kBrick), 1);
     EXPECT_EQ(chestsOpened, 1);
-    EXPECT_EQ(smokes, 1);
+    EXPECT_EQ(Smokes(), 1);
     granted();  // a late second answer finds no chest
     EXPECT_EQ(CountOf(kBrick), 1);
 }

@@ -63,7 +63,7 @@ TEST_F(PersonProductionTest, FiniteWorkMakesEachCardThenUsesTheStack) {
     emberdeck::Card* root = Stack({kDongQingMu, kPerson});
     ASSERT_EQ(root->doingAction, CardAction::ManHighMade);
     ExpectOutputs(kMuGun, 3);
-    EXPECT_EQ(smokes, 1);  // with the last output only
+    EXPECT_EQ(Smokes(), 1);  // with the last output only
     EXPECT_EQ(muGun, 1);
     Run(0.2f);
     EXPECT_EQ(CountOf(kDongQingMu), 0);
@@ -121,7 +121,7 @@ TEST_F(PersonProductionTest, GatheringHarvestsEachPileCardInTurn) {
     EXPECT_EQ(pilesDone, std::vector<int>{kRock});
     ExpectOutputs(kBerry, 6, 3);
     EXPECT_EQ(CountOf(kRock), 0);
-    EXPECT_EQ(smokes, 3);  // one per used-up pile card
+    EXPECT_EQ(Smokes(), 3);  // one per used-up pile card
     ASSERT_EQ(CountOf(kPerson), 1);
     emberdeck::Card* person = CardsOf(kPerson)[0];
     EXPECT_TRUE(Lone(person));

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/economy/EffectMgr.h"
 
 namespace emberdeck::test {
 
@@ -60,12 +61,22 @@ void ProductionTest::Start() {
                                                      [](TutorialMgr*) {}));
     if (!ProductionLinks::Ins)
         Own<ProductionLinks>(owned);
-    StackSceneMgr::Ins->hooks.showSmokeEffect = [this](ember::Vec3, bool isBig) {
-        if (!isBig)
-            ++smokes;
-    };
+    if (!EffectMgr::Ins)
+        owned.push_back(std::shared_ptr<EffectMgr>(engine->world.Root()->AddChild<EffectMgr>(),
+                                                   [](EffectMgr*) {}));
+    // Puffs stay, so a test can count every one shown.
+    EffectMgr::Ins->smokeLifeTime = 1e5f;
     ASSERT_TRUE(CfgMgr::Instance->LastError().empty()) << CfgMgr::Instance->LastError();
     ember::Log::Clear();
+}
+
+int ProductionTest::Smokes() const {
+    int n = 0;
+    for (ember::Node* puff : EffectMgr::Ins->root->Children())
+        if (!puff->IsDestroyed() && puff->Name() == "SmokeEffect" &&
+            puff->LocalScale().x == EffectMgr::kSmallScale)
+            ++n;
+    return n;
 }
 
 emberdeck::Card* ProductionTest::Stack(const std::vector<int>& ids, ember::Vec3 pos) {

@@ -64,7 +64,7 @@ protected:
     // Managers the game does not make yet (made here only while it lacks them).
     std::vector<std::shared_ptr<void>> owned;
 
-    int smokes = 0;  // small smokes shown
+    int Smokes() const;  // small smokes shown so far
 
 private:
     float now_ = 0;

@@ -2,8 +2,8 @@
 // gathering counters a new game clears, and the idea that teaches a tree entry.
 #include "SaveFixture.h"
 #include "engine/res/Resources.h"
+#include "game/GameSaveLinks.h"
 #include "game/config/CfgMgr.h"
-#include "game/save/GameSaveLinks.h"
 
 namespace emberdeck {
 namespace {

@@ -14,7 +14,6 @@
 #include "game/economy/RefreshCardsPanel.h"
 #include "game/economy/SellCardsLogic.h"
 #include "game/economy/StartCardFactory.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/table/StackSceneMgr.h"
 
 namespace emberdeck {
@@ -46,40 +45,6 @@ Economy::~Economy() {
 void Economy::WireTable(StackSceneMgr& scene) {
     scene.cardBagItems = ui->cardBagItems;
     scene.startCardFactory = factory->startCardFactory;
-    auto& h = scene.hooks;
-    SellCardsLogic* s = sell.get();
-    GoldBoxLogic* g = goldBox.get();
-    h.isCardGroupCanSell = [s](Card* c) { return s->IsCardGroupCanSell(c); };
-    h.enableSellAnimator = [s] { s->EnableAnimator(); };
-    h.disableSellAnimator = [s] { s->DisableAnimator(); };
-    h.trySell = [s](Card* c, bool& isCanSell) { return s->TrySell(c, isCanSell); };
-    h.isCanUseGoldBoxBuyCardBag = [g](Card* c, int& index) {
-        return g->IsCanUseGoldBoxBuyCardBag(c, index);
-    };
-    h.enableCardBagAnimator = [g](int index) { g->EnableCardBagAnimator(index); };
-    h.disableAllCardBagAnimators = [g] { g->DisableAllAnimators(); };
-    h.tryBuyCardBag = [g](Card* c, bool& isCanBuy) { return g->TryBuyCardBag(c, isCanBuy); };
-    h.showSmokeEffect = [](ember::Vec3 pos, bool isBig) {
-        if (EffectMgr::Ins)
-            EffectMgr::Ins->ShowSmokeEffect(pos, isBig);
-    };
-    StartCardFactory* pack = factory->startCardFactory;
-    h.showStartCardFactory = [pack](bool show) {
-        if (show)
-            pack->Show();
-        else
-            pack->Hide();
-    };
-    CardFactoryLogic* f = factory;
-    h.clearStartCardFactory = [f] { f->ClearTemp(); };
-
-    if (auto* save = LocalDataMgr::Ins) {
-        GameTimerMgr* t = timer;
-        if (!save->links.spendDays)
-            save->links.spendDays = [t] { return t->spendDays; };
-        if (!save->links.yearTimer)
-            save->links.yearTimer = [t] { return t->countCurYearTime; };
-    }
 }
 
 }  // namespace emberdeck

@@ -63,10 +63,8 @@ struct EconomyLinks {
     // The interstitial before leaving a lost game; then must run (at once when
     // ads are removed or there is no host).
     std::function<void(std::function<void()> then)> interstitialAd;
-    std::function<void(const std::string& text)> wordTips;
 
     // ---- panels of other parts ----
-    std::function<void()> settingPanelToggle;  // opens the settings, or closes them
     std::function<bool()> leftInfoPanelIsOpen;
     std::function<void(bool open)> leftInfoPanelShow;
     std::function<void()> taskGuideInitShow;

@@ -17,6 +17,7 @@
 #include "game/table/GameMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/UIWordItem.h"
+#include "game/ui/WordTips.h"
 
 namespace emberdeck {
 
@@ -128,8 +129,8 @@ void GameOverPanel::Hide() {
 void GameOverPanel::OnClickRecoverAllBtn() {
     auto* save = LocalDataMgr::Ins;
     if (!save || save->GetMagicStoneAmount() < GameConst::RecoverAllCostStone) {
-        EconomyLinks::Call(&EconomyLinks::wordTips,
-                           CommonFunc::UIWord(EconomyWords::NotEnoughStone));
+        if (WordTips::Instance)
+            WordTips::Instance->Show(CommonFunc::UIWord(EconomyWords::NotEnoughStone));
         EconomyLinks::Call(&EconomyLinks::storeShow);
         return;
     }

@@ -28,6 +28,7 @@
 #include "game/table/GameDataMgr.h"
 #include "game/table/GameMgr.h"
 #include "game/ui/Button.h"
+#include "game/ui/SettingPanel.h"
 #include "game/ui/UIWordItem.h"
 
 namespace emberdeck {
@@ -403,7 +404,8 @@ void GameUIMgr::OnClickTwoSpeedBtn() {
 }
 
 void GameUIMgr::OnClickSettingBtn() {
-    EconomyLinks::Call(&EconomyLinks::settingPanelToggle);
+    if (SettingPanel::Ins)
+        SettingPanel::Ins->Toggle();
 }
 
 void GameUIMgr::OnClickPauseBtn() {

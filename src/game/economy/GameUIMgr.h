@@ -61,7 +61,6 @@ public:
     Button* twoSpeedBtn = nullptr;
     Button* settingBtnTrans = nullptr;             // children "Icon" and "Light"
     std::array<std::string, 2> settingBtnSprites;  // 0 while the settings are open
-    ember::Ref<ember::Node> settingPanel;          // owned by the settings part
     Button* pauseBtn = nullptr;
     ember::RectNode* pausePanel = nullptr;
     bool isPauseGame = false;

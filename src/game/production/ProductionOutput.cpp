@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/SpecialCardId.h"
+#include "game/economy/EffectMgr.h"
 #include "game/table/StackSceneMgr.h"
 
 namespace emberdeck {
@@ -40,8 +41,8 @@ bool ProductionOutput::IsExactlyOne(const std::vector<CardAmount>& list, int car
 }
 
 void ProductionOutput::Smoke(ember::Vec3 pos) {
-    if (StackSceneMgr::Ins && StackSceneMgr::Ins->hooks.showSmokeEffect)
-        StackSceneMgr::Ins->hooks.showSmokeEffect(pos, false);
+    if (EffectMgr::Ins)
+        EffectMgr::Ins->ShowSmokeEffect(pos, false);
 }
 
 }  // namespace emberdeck

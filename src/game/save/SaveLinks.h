@@ -1,7 +1,8 @@
-// What the save needs from the rest of the game: the running game's state to
-// store, the reports to send and two lookups in the tables. GameSaveLinks() fills
-// them from the managers that own them; an empty link is skipped, so the save
-// works on its own in tests.
+// What the save needs from the game above it: the running game's state to
+// store, the reports to send and two lookups in the tables. The save never
+// reaches up into the table or the year clock itself; GameSaveLinks() (beside
+// the composition root) is the one place that fills these, and tests fill them
+// with a game of their own. An empty link is skipped.
 #pragma once
 
 #include <cstdint>

@@ -187,6 +187,8 @@ public:
     void OnPointerUp(const ember::PointerEvent& e) override;
 
     bool IsDisableMove() const;
+    // The sell button and the card bags stop pulsing for this drag.
+    static void StopHudHighlights();
     void AddWillStackRootCardList(Card* rootCard);
     void ClearWillStackRootCardList();
     void ShowOutLine(bool isShow);

@@ -8,6 +8,8 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
+#include "game/economy/GoldBoxLogic.h"
+#include "game/economy/SellCardsLogic.h"
 #include "game/table/Card.h"
 #include "game/table/CardLogic.h"
 #include "game/table/GameMgr.h"
@@ -198,29 +200,37 @@ void Card::OnDrag(const ember::PointerEvent&) {
     if (CardLogic::GetClickConstPlaneInfo("ConstPlane", nullptr, hit))
         SetPosition(Lifted(hit - beginMovePos + beginDownCardPos));
 
-    if (Position().y >= GameConst::cardBagNearY) {
-        if (TakesOver(&TableHooks::isCardGroupCanSell, this))
-            CallHook(&TableHooks::enableSellAnimator);
-        else
-            CallHook(&TableHooks::disableSellAnimator);
-        int bagIndex = -1;
-        if (TakesOver(&TableHooks::isCanUseGoldBoxBuyCardBag, this, bagIndex)) {
-            CallHook(&TableHooks::enableCardBagAnimator, bagIndex);
-            return;
-        }
-        CallHook(&TableHooks::disableAllCardBagAnimators);
-    } else {
-        CallHook(&TableHooks::disableSellAnimator);
-        CallHook(&TableHooks::disableAllCardBagAnimators);
+    SellCardsLogic* sell = SellCardsLogic::Ins;
+    GoldBoxLogic* goldBox = GoldBoxLogic::Ins;
+    if (Position().y < GameConst::cardBagNearY) {
+        StopHudHighlights();
+        return;
     }
+    if (sell) {
+        if (sell->IsCardGroupCanSell(this))
+            sell->EnableAnimator();
+        else
+            sell->DisableAnimator();
+    }
+    int bagIndex = -1;
+    if (goldBox && goldBox->IsCanUseGoldBoxBuyCardBag(this, bagIndex))
+        goldBox->EnableCardBagAnimator(bagIndex);
+    else if (goldBox)
+        goldBox->DisableAllAnimators();
+}
+
+void Card::StopHudHighlights() {
+    if (SellCardsLogic::Ins)
+        SellCardsLogic::Ins->DisableAnimator();
+    if (GoldBoxLogic::Ins)
+        GoldBoxLogic::Ins->DisableAllAnimators();
 }
 
 void Card::OnPointerUp(const ember::PointerEvent&) {
     GameMgr* gm = GameMgr::Ins;
     if (!gm || IsDestroyed())
         return;
-    CallHook(&TableHooks::disableSellAnimator);
-    CallHook(&TableHooks::disableAllCardBagAnimators);
+    StopHudHighlights();
     const bool wasTaken = pressTaken_;
     pressTaken_ = false;
     isMoving = false;
@@ -239,13 +249,13 @@ void Card::OnPointerUp(const ember::PointerEvent&) {
 
     if (Position().y >= GameConst::cardBagNearY) {
         bool isCanSell = false;
-        if (TakesOver(&TableHooks::trySell, this, isCanSell)) {
+        if (SellCardsLogic::Ins && SellCardsLogic::Ins->TrySell(this, isCanSell)) {
             StopClickDownRootAction();
             clickDownGroupCard.Reset();
             return;
         }
         bool isCanBuy = false;
-        if (TakesOver(&TableHooks::tryBuyCardBag, this, isCanBuy)) {
+        if (GoldBoxLogic::Ins && GoldBoxLogic::Ins->TryBuyCardBag(this, isCanBuy)) {
             // A gold box on a bag it cannot buy goes back onto the table.
             if (!isCanBuy && !IsDestroyed())
                 CardLogic::LimitCardPos(this);

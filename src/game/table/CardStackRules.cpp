@@ -10,6 +10,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
+#include "game/economy/EffectMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
@@ -196,8 +197,8 @@ bool Card::Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard) {
     rootCard->doingAction = CardAction::CombineDestroyNew;
     const std::optional<int> newId = CardLogic::TryRandomCardFromSeedList(row->NewCard);
     StackSceneMgr* scene = StackSceneMgr::Ins;
-    if (scene && scene->hooks.showSmokeEffect)
-        scene->hooks.showSmokeEffect(clickCard->Position(), false);
+    if (EffectMgr::Ins)
+        EffectMgr::Ins->ShowSmokeEffect(clickCard->Position(), false);
     // An empty pool (logged by the draw) makes nothing rather than a dead person card.
     if (scene && newId)
         scene->CreateANewCard(rootCard->Position(), *newId, nullptr);

@@ -13,8 +13,10 @@
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/economy/CardBagItem.h"
+#include "game/economy/CardFactoryLogic.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/economy/StartCardFactory.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
@@ -130,15 +132,18 @@ void StackSceneMgr::ShowCardBags() {
 }
 
 void StackSceneMgr::InitShowCards() {
-    if (TutorialShowing()) {
-        if (hooks.showStartCardFactory)
-            hooks.showStartCardFactory(false);
-        return;
-    }
     GameDataMgr* data = GameDataMgr::Ins;
     const bool anySaved = data && !data->localCardsData.groupsCardDataList.empty();
-    if (hooks.showStartCardFactory)
-        hooks.showStartCardFactory(!anySaved);
+    // The tutorial deals its own cards; a continued game has its stacks.
+    const bool showPack = !TutorialShowing() && !anySaved;
+    if (CardFactoryLogic* f = CardFactoryLogic::Ins; f && f->startCardFactory) {
+        if (showPack)
+            f->startCardFactory->Show();
+        else
+            f->startCardFactory->Hide();
+    }
+    if (TutorialShowing())
+        return;
     if (anySaved)
         CreateGroupCardsFromLocalData();
 }
@@ -158,8 +163,8 @@ void StackSceneMgr::ClearTemp() {
     std::vector<ember::Node*> cards(cardsRoot->Children().begin(), cardsRoot->Children().end());
     for (ember::Node* n : cards)
         engine_.world.Destroy(n);
-    if (hooks.clearStartCardFactory)
-        hooks.clearStartCardFactory();
+    if (CardFactoryLogic::Ins)
+        CardFactoryLogic::Ins->ClearTemp();
 }
 
 bool StackSceneMgr::TutorialShowing() const {

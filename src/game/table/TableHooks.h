@@ -1,9 +1,7 @@
-// What the table asks of parts of the game that may not be present yet: tasks,
+// What the table still asks of parts of the game that are not built yet: tasks,
 // achievements, analytics, fights, the travel shop and reviving, the card info
-// panel, selling and buying on the HUD strip, the starting pack, the smoke. Each hook is
-// empty until the part that answers it wires itself in (in Game or its own
-// start-up); an empty hook is skipped and a bool hook that is empty takes nothing
-// over, so the table plays on its own in tests.
+// panel. An empty hook is skipped and a bool hook that is empty takes nothing
+// over. Each part that lands deletes the hooks it answers and is called directly.
 #pragma once
 
 #include <functional>
@@ -31,10 +29,8 @@ struct TableHooks {
     std::function<void()> analyticsCreateBoss;
     std::function<void(int days)> analyticsGameNewDay;  // "GameNewDay" with "GameDay"
 
-    // ---- the starting pack and the panels of other parts ----
-    std::function<void(bool show)> showStartCardFactory;  // the starting pack shown or hidden
-    std::function<void()> clearStartCardFactory;          // startCardFactory.isClicked = false
-    std::function<void()> leftInfoPanelInit;              // LeftInfoPanel.Init
+    // ---- the panels of other parts ----
+    std::function<void()> leftInfoPanelInit;  // LeftInfoPanel.Init
     std::function<void()> hideTaskGuidePanel;
 
     // ---- fights, monster doors, the travel shop and reviving ----
@@ -49,19 +45,6 @@ struct TableHooks {
     // ---- the card info panel ----
     std::function<void(const CardCfg& cfg)> cardInfoShow;
     std::function<void()> cardInfoHide;
-
-    // ---- selling and buying on the HUD strip ----
-    std::function<bool(Card* card)> isCardGroupCanSell;
-    std::function<void()> enableSellAnimator;
-    std::function<void()> disableSellAnimator;
-    std::function<bool(Card* card, bool& isCanSell)> trySell;
-    std::function<bool(Card* card, int& cardBagIndex)> isCanUseGoldBoxBuyCardBag;
-    std::function<void(int index)> enableCardBagAnimator;
-    std::function<void()> disableAllCardBagAnimators;
-    std::function<bool(Card* card, bool& isCanBuy)> tryBuyCardBag;
-
-    // ---- effects ----
-    std::function<void(ember::Vec3 pos, bool isBigSize)> showSmokeEffect;  // EffectMgr
 };
 
 }  // namespace emberdeck

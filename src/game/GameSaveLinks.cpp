@@ -1,5 +1,5 @@
 // Links the save to the running game (see GameSaveLinks.h).
-#include "game/save/GameSaveLinks.h"
+#include "game/GameSaveLinks.h"
 
 #include "game/config/CfgMgr.h"
 #include "game/economy/GameTimerMgr.h"
