@@ -15,10 +15,13 @@
 #include "game/economy/CardBagItem.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/economy/SellMoreCardPanel.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameDataMgr.h"
+#include "game/table/GameMgr.h"
 #include "game/ui/Button.h"
+#include "game/ui/SettingPanel.h"
 
 namespace emberdeck {
 
@@ -28,6 +31,13 @@ namespace {
 constexpr float kLeft = -3.6f, kRight = 3.6f, kBottom = -1.9f, kTop = 1.2f;
 // A year at double speed is 90 seconds; a year that takes ten times that is stuck.
 constexpr double kStuckYearFactor = 10;
+// How often the bot leaves for the start screen: per move in the year, per
+// look at the year's end settling, per sale in the selling phase.
+constexpr float kLeaveInYear = 0.01f;
+constexpr float kLeaveAtYearEnd = 0.05f;
+constexpr float kLeaveWhileSelling = 0.4f;
+// A continued year's clock may have run one frame (at x1) before it is read.
+constexpr float kContinuedTimeSlack = 0.05f;
 
 bool PanelShown(const char* name) {
     for (const auto& [panel, shown] : PanelStates())
@@ -58,9 +68,13 @@ Card* HeldCard() {
 SoakBot::SoakBot(ScriptDriver& driver, uint64_t seed)
     : driver_(driver), random_(seed ^ 0x5eedb07ull) {
     Game& game = driver_.GetGame();
-    driver_.afterFrame = [&game](std::string& why) {
+    driver_.afterFrame = [this, &game](std::string& why) {
         if (!OnTable(game))
             return true;
+        // The return button saves at the start of its frame, before anything
+        // else moves: the table of the frame before is the one it leaves.
+        if (SettingPanel::Ins && SettingPanel::Ins->IsShowing())
+            leftTable_ = SnapshotTable();
         why = CheckTableInvariants();
         return why.empty();
     };
@@ -200,9 +214,78 @@ bool SoakBot::SellForLimit(std::string& error) {
     return Spacing(error);
 }
 
+bool SoakBot::LeaveAndContinue(std::string& error) {
+    const bool settling =
+        PanelShown("EatFoodPanel") || PanelShown("NewYearPanel") || PanelShown("GameOverPanel");
+    // While the year's end settles its shade covers the settings button: the
+    // key is the only way to try.
+    const bool byKey = settling || random_.Value01() < 0.5f;
+    Note(std::string(settling ? "try to leave while the year's end settles" : "leave the table") +
+         (byKey ? " (Esc)" : " (the settings button)"));
+    if (byKey) {
+        driver_.GetEngine().input.KeyDown(ember::InputRouter::KeyEscape);
+        if (!driver_.RunFrames(1, error))
+            return false;
+    } else if (!driver_.Click("GameUIMgr.settingBtnTrans", error)) {
+        return false;
+    }
+    const bool open = SettingPanel::Ins && SettingPanel::Ins->IsShowing();
+    if (settling) {
+        if (open) {
+            error = "the settings opened while the year's end settles itself";
+            return false;
+        }
+        ++stats_.refused;
+        return true;
+    }
+    if (!open) {
+        error = "the settings did not open during the year";
+        return false;
+    }
+    if (!driver_.Click("SettingPanel.returnBtn", error))
+        return false;
+    const TableSnapshot left = leftTable_;
+    Game& game = driver_.GetGame();
+    // A while on the start screen: a timer of the game that left would fire here.
+    if (!driver_.RunFrames(random_.Range(1, 240), error))
+        return false;
+    if (OnTable(game) || !PanelShown("LoginPanel")) {
+        error = "the settings' return did not lead to the start screen";
+        return false;
+    }
+    // Hidden with the HUD is not enough: a year-end panel left open goes on
+    // acting on the next game.
+    GameUIMgr* hud = GameUIMgr::Ins;
+    if (hud && (hud->IsYearEndSettling() || hud->sellMoreCardPanel->root->ActiveSelf() ||
+                (GameMgr::Ins && GameMgr::Ins->isSellingCards))) {
+        error = "a year-end panel of the game that was left is still open on the start screen";
+        return false;
+    }
+    Note("continue");
+    if (!driver_.Click("LoginPanel.continueBtn", error))
+        return false;
+    error = CompareTables(left, SnapshotTable(), kContinuedTimeSlack);
+    if (!error.empty())
+        return false;
+    if (left.selling && !PanelShown("SellMoreCardPanel")) {
+        error = "the game was left in its selling phase but continued without it";
+        return false;
+    }
+    ++stats_.leaves;
+    stats_.leavesSelling += left.selling ? 1 : 0;
+    // A game left before its starting pack was opened shows the pack again.
+    ember::Node* pack = FindUiElement("StackSceneMgr.startCardFactory");
+    if (pack && pack->ActiveInHierarchy() &&
+        !driver_.Click("StackSceneMgr.startCardFactory", error))
+        return false;
+    return Spacing(error);
+}
+
 bool SoakBot::Step(std::string& error) {
     Game& game = driver_.GetGame();
     if (PanelShown("GameOverPanel")) {
+        if (random_.Value01() < kLeaveAtYearEnd * 4)
+            return LeaveAndContinue(error);
         if (!driver_.Click("GameOverPanel.returnBtn", error) || !driver_.RunFrames(5, error))
             return false;
         ++stats_.games;
@@ -210,10 +293,16 @@ bool SoakBot::Step(std::string& error) {
     }
     if (!OnTable(game))
         return StartGame(error);
-    if (PanelShown("SellMoreCardPanel"))
+    if (PanelShown("SellMoreCardPanel")) {
+        if (random_.Value01() < kLeaveWhileSelling)
+            return LeaveAndContinue(error);
         return SellForLimit(error);
-    if (PanelShown("EatFoodPanel") || PanelShown("NewYearPanel"))
+    }
+    if (PanelShown("EatFoodPanel") || PanelShown("NewYearPanel")) {
+        if (random_.Value01() < kLeaveAtYearEnd)
+            return LeaveAndContinue(error);
         return driver_.RunFrames(15, error);
+    }
     // A bought bag lying on the table is opened with a tap.
     ember::Node* bag = FindUiElement("CardFactoryLogic.bags[0]");
     if (bag && random_.Value01() < 0.3f) {
@@ -229,6 +318,8 @@ bool SoakBot::Step(std::string& error) {
         if (!driver_.Click("GameUIMgr.oneSpeedBtn", error))
             return false;
     }
+    if (random_.Value01() < kLeaveInYear)
+        return LeaveAndContinue(error);
     const float roll = random_.Value01();
     bool ok = roll < 0.6f   ? TryStackMove(error)
               : roll < 0.7f ? TrySell(error, false)
@@ -275,7 +366,9 @@ int RunSoak(int years, uint64_t seed, ember::Engine& engine, Game& game,
         std::to_string(s.years) + " years in " + std::to_string(s.games) + " games, " +
         std::to_string(engine.clock.FrameCount()) + " frames; " + std::to_string(s.stacks) +
         " stack drops, " + std::to_string(s.loose) + " loose drops, " + std::to_string(s.sells) +
-        " sells, " + std::to_string(s.purchases) + " bag drops; " +
+        " sells, " + std::to_string(s.purchases) + " bag drops, " + std::to_string(s.leaves) +
+        " leaves and continues (" + std::to_string(s.leavesSelling) + " while selling, " +
+        std::to_string(s.refused) + " refused while the year's end settled); " +
         std::to_string(ember::Log::Errors().size()) + " errors logged";
     if (!ok) {
         std::cerr << "soak: FAILED with --seed " << seed << " at frame "

@@ -1,7 +1,9 @@
 // The soak run: a bot plays the game through the headless driver for a number
 // of years at double speed, making random but legal moves (drops on outlined
-// stacks, sells, card bag purchases), and checks the table's invariants after
-// every frame. It stops at the first broken one, naming the seed and the frame.
+// stacks, sells, card bag purchases, leaving for the start screen and
+// continuing), and checks the table's invariants after every frame and that a
+// continued game brings back the table it left. It stops at the first broken
+// one, naming the seed and the frame.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/TableInvariants.h"
 #include "engine/random/Random.h"
 
 namespace ember {
@@ -25,10 +28,13 @@ class ScriptDriver;
 struct SoakStats {
     int years = 0;
     int games = 1;
-    int stacks = 0;     // drops on an outlined stack
-    int loose = 0;      // drops on the bare table
-    int sells = 0;      // drops on the sell button
-    int purchases = 0;  // gold box drops on a card bag
+    int stacks = 0;         // drops on an outlined stack
+    int loose = 0;          // drops on the bare table
+    int sells = 0;          // drops on the sell button
+    int purchases = 0;      // gold box drops on a card bag
+    int leaves = 0;         // left for the start screen and continued
+    int leavesSelling = 0;  // of them, in the selling phase
+    int refused = 0;        // tries to leave while the year's end settles itself
 };
 
 class SoakBot {
@@ -50,6 +56,10 @@ private:
     bool TrySell(std::string& error, bool sellAnything);
     bool TryBuyBag(std::string& error);
     bool SellForLimit(std::string& error);
+    // Through the settings to the start screen, a while there, and continue: the
+    // table must come back as it was left. While the year's end settles itself
+    // the settings must stay shut.
+    bool LeaveAndContinue(std::string& error);
     Card* RandomMovableCard(bool forSale, bool sellAnything = false);
     bool Spacing(std::string& error);  // the press spacing between two moves
     void Note(const std::string& move);
@@ -59,6 +69,9 @@ private:
     ember::Random random_;
     SoakStats stats_;
     std::deque<std::string> recent_;
+    // The table as it was in the last frame the settings were open on it: what
+    // the settings' return leaves.
+    TableSnapshot leftTable_;
 };
 
 // `emberdeck --soak-years N`: the program's exit status (0 when every invariant held).

@@ -2,15 +2,19 @@
 // from the card definitions here, independently of the counting rule.
 #include "app/TableInvariants.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <unordered_set>
 
 #include "engine/ui/Image.h"
 #include "game/config/CardCfg.h"
 #include "game/core/SpecialCardId.h"
+#include "game/economy/GameTimerMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameDataMgr.h"
+#include "game/table/GameMgr.h"
 
 namespace emberdeck {
 
@@ -110,6 +114,23 @@ std::string CheckBars(const std::vector<Card*>& cards) {
     return "";
 }
 
+// One card as a continued game must bring it back: its id, hit points, food
+// left, who a dead person card was, and the gatherings it remembers.
+std::string DescribeCard(const Card& c) {
+    std::string d = std::to_string(c.Id()) + "(blood " + std::to_string(c.blood) + ", food " +
+                    std::to_string(c.provideFood);
+    if (c.Id() == SpecialCardId::DiePerson)
+        d += ", was " + std::to_string(c.diePersonId);
+    // A card keeps one gathering in mind (the first it remembers).
+    for (const DoneActionInfo& done : c.doneActionList)
+        if (done.actionType == CardAction::ManLowMade) {
+            d += ", gathered " + std::to_string(done.actionCfgId) + " left " +
+                 std::to_string(done.remainAmount);
+            break;
+        }
+    return d + ")";
+}
+
 }  // namespace
 
 std::string CheckTableInvariants() {
@@ -122,6 +143,63 @@ std::string CheckTableInvariants() {
     if (std::string e = CheckCounters(cards); !e.empty())
         return e;
     return CheckBars(cards);
+}
+
+}  // namespace emberdeck
+
+namespace emberdeck {
+
+TableSnapshot SnapshotTable() {
+    TableSnapshot t;
+    if (GameTimerMgr::Ins) {
+        t.year = GameTimerMgr::Ins->spendDays;
+        t.yearTime = GameTimerMgr::Ins->countCurYearTime;
+    }
+    t.gold = GameDataMgr::Ins ? GameDataMgr::Ins->goldAmount : 0;
+    t.selling = GameMgr::Ins && GameMgr::Ins->isSellingCards;
+    if (!CardLifeLogic::Ins)
+        return t;
+    for (const Card* c : CardLifeLogic::Ins->cardsList) {
+        if (c->IsDestroyed() || c->groupCard)
+            continue;
+        std::string line = DescribeCard(*c);
+        for (const auto& ref : c->childCardsList)
+            if (const Card* ch = ref.Get())
+                line += " + " + DescribeCard(*ch);
+        t.stacks.push_back(std::move(line));
+    }
+    std::sort(t.stacks.begin(), t.stacks.end());
+    return t;
+}
+
+std::string CompareTables(const TableSnapshot& left, const TableSnapshot& back,
+                          float timeTolerance) {
+    auto differ = [](const char* what, const std::string& a, const std::string& b) {
+        return std::string(what) + " was " + a + " when the table was left, " + b +
+               " after continuing";
+    };
+    if (left.year != back.year)
+        return differ("the year", std::to_string(left.year), std::to_string(back.year));
+    if (std::fabs(left.yearTime - back.yearTime) > timeTolerance)
+        return differ("the year's time", std::to_string(left.yearTime),
+                      std::to_string(back.yearTime));
+    if (left.gold != back.gold)
+        return differ("the gold", std::to_string(left.gold), std::to_string(back.gold));
+    if (left.selling != back.selling)
+        return differ("the selling phase", left.selling ? "on" : "off",
+                      back.selling ? "on" : "off");
+    // The stacks as two sorted lists: name the first one only one side has.
+    std::vector<std::string> gone, come;
+    std::set_difference(left.stacks.begin(), left.stacks.end(), back.stacks.begin(),
+                        back.stacks.end(), std::back_inserter(gone));
+    std::set_difference(back.stacks.begin(), back.stacks.end(), left.stacks.begin(),
+                        left.stacks.end(), std::back_inserter(come));
+    if (!gone.empty() || !come.empty())
+        return std::to_string(left.stacks.size()) + " stacks were left and " +
+               std::to_string(back.stacks.size()) + " came back; " +
+               (gone.empty() ? "" : "missing: " + gone.front() + (come.empty() ? "" : "; ")) +
+               (come.empty() ? "" : "new: " + come.front());
+    return "";
 }
 
 }  // namespace emberdeck

@@ -102,6 +102,25 @@ TEST_F(Feeding, TwoEatersShareOneCardTheSecondStarvesWhereItStood) {
     EXPECT_TRUE(Ui().newYearPanel->root->ActiveSelf());
 }
 
+TEST_F(Feeding, EveryBiteFliesThenPausesBeforeTheNextOne) {
+    Start();
+    Make(kElder, {-3, 0, 0});  // needs 2: two berries, one bite each
+    Make(kBerry, {1, -1, 0});
+    Make(kBerry, {2.5f, -1, 0});
+    ToMeal();
+    std::vector<double> eaten;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            while (static_cast<int>(eaten.size()) < 2 - CountOf(kBerry))
+                eaten.push_back(engine->clock.Time());
+            return eaten.size() == 2;
+        },
+        2));
+    // A bite is the flight (0.1 s) and the pause after it (0.1 s).
+    const float bite = 2 * Ui().eatFoodPanel->moveTime;
+    EXPECT_NEAR(eaten[1] - eaten[0], bite, 2 * kStep);
+}
+
 TEST_F(Feeding, SingleFoodGoesFirstThenIdleStacksThenBusyStacksHighestPriorityFirst) {
     Start();
     Make(kElder, {-3, 0, 0});

@@ -26,6 +26,7 @@
 #include "game/table/CardLogic.h"
 #include "game/table/GameDataMgr.h"
 #include "game/table/StackSceneMgr.h"
+#include "game/ui/SettingPanel.h"
 
 namespace emberdeck {
 
@@ -73,6 +74,10 @@ EatFoodPanel::EatFoodPanel() : ember::RectNode("EatFoodPanel") {
 void EatFoodPanel::Show(int years) {
     if (GameTimerMgr::Ins)
         GameTimerMgr::Ins->PauseGame();
+    // The year's end settles before anything else: open settings close, so the
+    // table cannot be left half-fed.
+    if (SettingPanel::Ins && SettingPanel::Ins->IsShowing())
+        SettingPanel::Ins->Hide();
     PlayEconomySound(AudioIndex::DayFinish);
     root->SetActive(true);
     uiObj->SetActive(true);
@@ -96,6 +101,23 @@ void EatFoodPanel::Hide() {
     root->SetActive(false);
     uiObj->SetActive(true);
     showObj->SetActive(false);
+}
+
+void EatFoodPanel::ClearTemp() {
+    if (eatCor_)
+        ember::Engine::Ins->routines.Stop(eatCor_);
+    EndMeal();
+}
+
+void EatFoodPanel::EndMeal() {
+    eatCor_ = {};
+    if (StackSceneMgr::Ins)
+        StackSceneMgr::Ins->isEatingFood = false;
+    eaters.clear();
+    singleFood.clear();
+    idleStackFood.clear();
+    busyStackFood.clear();
+    Hide();
 }
 
 void EatFoodPanel::OnClickEatBtn() {
@@ -202,6 +224,11 @@ ember::Routine EatFoodPanel::PersonEatFood_Cor() {
                     bite->UpdateProvideFood(p - need);
                     bite->SetPosition(from);
                 }
+                // Each bite is followed by a short pause before the eater goes on.
+                for (float waited = 0; waited < moveTime;) {
+                    co_await ember::NextFrame{};
+                    waited += engine.clock.DeltaTime();
+                }
                 need -= p;
             }
         }
@@ -215,14 +242,7 @@ ember::Routine EatFoodPanel::PersonEatFood_Cor() {
 }
 
 void EatFoodPanel::FinishMeal() {
-    eatCor_ = {};
-    if (StackSceneMgr::Ins)
-        StackSceneMgr::Ins->isEatingFood = false;
-    eaters.clear();
-    singleFood.clear();
-    idleStackFood.clear();
-    busyStackFood.clear();
-    Hide();
+    EndMeal();
     if (GameDataMgr::Ins && GameDataMgr::Ins->personAmount < 1 && GameUIMgr::Ins) {
         GameUIMgr::Ins->GameOver([this] {
             EconomyLinks::Call(&EconomyLinks::recoverAllLifes);

@@ -39,6 +39,8 @@ public:
 
     void Show(int years);
     void Hide();
+    // Leaving the table: the announcement's wait and the meal stop where they are.
+    void ClearTemp();
 
     void OnClickEatBtn();
     // Builds and sorts the four lists and starts the meal.
@@ -57,6 +59,7 @@ public:
 
 private:
     void FinishMeal();
+    void EndMeal();  // the lists and flags of the meal cleared, the panel hidden
     ember::Tween delay_;
     ember::RoutineHandle eatCor_;
 };

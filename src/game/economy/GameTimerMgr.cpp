@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/CardCfg.h"
@@ -109,6 +110,12 @@ void GameTimerMgr::DoPersonEatFood() {
 }
 
 void GameTimerMgr::GotoNextYear() {
+    // A year end that outlived its game must not start a year or save over the
+    // game that was left.
+    if (!isPlayingGame) {
+        ember::Log::Error("GameTimerMgr: no game is on the table, the new year is not started");
+        return;
+    }
     countCurYearTime = 0;
     isShowedRedTimeTips = false;
     spendDays += 1;
@@ -171,6 +178,16 @@ void GameTimerMgr::RunGameWithOneSpeed() {
         GameUIMgr::Ins->ShowOneSpeedState();
     else
         SetOneSpeed();
+}
+
+void GameTimerMgr::ResumeSellingPhase() {
+    StopClock();
+    countCurYearTime = 0;
+    if (timerProgress)
+        timerProgress->fillAmount = 1;
+    PauseGame();
+    if (GameUIMgr::Ins && GameUIMgr::Ins->eatFoodPanel)
+        GameUIMgr::Ins->eatFoodPanel->IsNeedSellMoreCards();
 }
 
 void GameTimerMgr::ClearTemp() {

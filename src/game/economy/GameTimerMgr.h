@@ -40,6 +40,9 @@ public:
     void SetOneSpeed();
     void GotoNextYear();
     void ClearTemp();
+    // A continued game that was left in its selling phase: the year stays over
+    // (clock stopped, paused) and the card-limit check runs again.
+    void ResumeSellingPhase();
 
     // Inner steps, public for the tutorial and tests.
     ember::Routine CountGameTime_Cor();

@@ -377,6 +377,28 @@ void GameUIMgr::GameOver(std::function<void()> call) {
     gameOverPanel->Show(0, year, std::move(call));
 }
 
+bool GameUIMgr::IsYearEndSettling() const {
+    return (eatFoodPanel && eatFoodPanel->root->ActiveSelf()) ||
+           (newYearPanel && newYearPanel->root->ActiveSelf()) || IsGameOverShown();
+}
+
+bool GameUIMgr::IsGameOverShown() const {
+    return gameOverPanel && gameOverPanel->root->ActiveSelf();
+}
+
+void GameUIMgr::ClearTemp() {
+    if (eatFoodPanel)
+        eatFoodPanel->ClearTemp();
+    if (newYearPanel)
+        newYearPanel->Hide();
+    if (sellMoreCardPanel)
+        sellMoreCardPanel->Hide();
+    if (gameOverPanel) {
+        gameOverPanel->Hide();
+        gameOverPanel->recoverAllCall = nullptr;
+    }
+}
+
 void GameUIMgr::OnClickLeftArrowBtn() {
     auto* links = EconomyLinks::Ins;
     if (!links || !links->leftInfoPanelShow)

@@ -97,6 +97,13 @@ public:
     // Hides the meal and shows the game-over panel with the current year; call is
     // what its recover-all button runs.
     void GameOver(std::function<void()> call);
+    // True while the year's end settles by itself (the meal, the new-year notice,
+    // game over): the settings do not open until it is done.
+    bool IsYearEndSettling() const;
+    bool IsGameOverShown() const;
+    // Leaving the table: every year-end panel closes and its timers stop, so
+    // nothing of the game that left can run on the start screen.
+    void ClearTemp();
 
     void OnClickLeftArrowBtn();
     void OnClickOneSpeedBtn();

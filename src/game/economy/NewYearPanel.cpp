@@ -12,6 +12,7 @@
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/PanelKit.h"
 #include "game/table/GameMgr.h"
+#include "game/ui/SettingPanel.h"
 
 namespace emberdeck {
 
@@ -30,6 +31,10 @@ NewYearPanel::NewYearPanel() : ember::RectNode("NewYearPanel") {
 }
 
 void NewYearPanel::Show(std::function<void()> call) {
+    // The notice settles by itself in a moment; settings opened in the selling
+    // phase close for it.
+    if (SettingPanel::Ins && SettingPanel::Ins->IsShowing())
+        SettingPanel::Ins->Hide();
     root->SetActive(true);
     const int coming = (GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 0) + 1;
     yearsText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::NewYear), '2',

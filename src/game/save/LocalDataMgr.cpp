@@ -7,7 +7,9 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
+#include "game/economy/GameTimerMgr.h"
 #include "game/save/LocalKeys.h"
+#include "game/table/GameMgr.h"
 #include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
@@ -106,13 +108,26 @@ bool LocalDataMgr::SaveGameData() {
     // One transaction: the old stacks are deleted and the new ones written with
     // the year, timer and gold, so a crash never leaves half a game behind.
     // The game is read before the batch opens, so nothing can leave it open.
+    // Only the game on the table replaces the saved one: a year end that outlived
+    // its game would save an emptied table.
+    if (GameTimerMgr::Ins && !GameTimerMgr::Ins->isPlayingGame) {
+        ember::Log::Error("错误：no game is on the table, the saved game is kept");
+        return false;
+    }
     const std::vector<CardGroup> stacks = links.tableStacks();
     const int years = links.spendDays();
     const float timer = links.yearTimer();
+    const bool selling = GameMgr::Ins && GameMgr::Ins->isSellingCards;
     Transaction batch(store);
     groupsCardsData.SaveData(stacks);
     SaveGameDaysAndTimer(years, timer);
     SaveGoldAmount();
+    if (selling) {
+        store.SetInt(GetKey(LocalKeys::SellingCards), 1);
+        store.Save();
+    } else {
+        RemoveKey(GetKey(LocalKeys::SellingCards));
+    }
     return batch.Commit("the game save");
 }
 
@@ -131,6 +146,10 @@ void LocalDataMgr::SaveGoldAmount() {
     if (!links.goldAmount)
         return;
     SetIntAndSave(GetKey(LocalKeys::GoldAmount), links.goldAmount());
+}
+
+bool LocalDataMgr::IsSavedInSellingPhase() const {
+    return store.GetInt(GetKey(LocalKeys::SellingCards), 0) == 1;
 }
 
 bool LocalDataMgr::IsSavedGameDays() const {
@@ -156,7 +175,8 @@ bool LocalDataMgr::ClearChapter() {
     tasksData.Clear();
     for (const char* word :
          {LocalKeys::NewbieGuidedTask, LocalKeys::UsedFirstCardBag, LocalKeys::UsedSecondCardBag,
-          LocalKeys::GameDays, LocalKeys::LastCountTimer, LocalKeys::GoldAmount})
+          LocalKeys::GameDays, LocalKeys::LastCountTimer, LocalKeys::GoldAmount,
+          LocalKeys::SellingCards})
         RemoveKey(GetKey(word));
     const bool musicOn = GetMusicOn();
     EventClass::OnBgMusicVolumeChanged.Invoke(musicOn ? 1.0f : 0.0f);
@@ -179,6 +199,7 @@ bool LocalDataMgr::ClearLastGameData() {
     RemoveKey(GetKey(LocalKeys::GameDays));
     RemoveKey(GetKey(LocalKeys::LastCountTimer));
     RemoveKey(GetKey(LocalKeys::GoldAmount));
+    RemoveKey(GetKey(LocalKeys::SellingCards));
     groupsCardsData.ClearAll();
     return batch.Commit("clearing the finished game");
 }

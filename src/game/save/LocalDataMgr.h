@@ -52,8 +52,11 @@ public:
     int GetGameDays() const;          // -1 when no game is saved
     float GetLastCountTimer() const;  // 0
     int GetGoldAmount() const;        // 0
-    bool ClearChapter();              // a new game: clears what belongs to one game
-    bool ClearLastGameData();         // a finished game: no continuation is offered
+    // The saved year was left in its selling phase: its meal is eaten and the
+    // table must come down to the card limit before the next year.
+    bool IsSavedInSellingPhase() const;
+    bool ClearChapter();       // a new game: clears what belongs to one game
+    bool ClearLastGameData();  // a finished game: no continuation is offered
 
     bool IsUsedFirstCardBag() const;
     void SetUsedFirstCardBag();

@@ -14,6 +14,7 @@ struct LocalKeys {
     static constexpr const char* GameDays = "GameDays";
     static constexpr const char* LastCountTimer = "LastCountTimer";
     static constexpr const char* GoldAmount = "GoldAmount";
+    static constexpr const char* SellingCards = "SellingCards";  // 1: left in the selling phase
     static constexpr const char* ApplyCardTreeToDesk = "ApplyCardTreeToDesk";
     static constexpr const char* MusicOn = "MusicOn";
     static constexpr const char* AudioOn = "AudioOn";

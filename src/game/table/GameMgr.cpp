@@ -3,6 +3,7 @@
 
 #include "engine/core/Node.h"
 #include "game/economy/GameTimerMgr.h"
+#include "game/economy/GameUIMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameDataMgr.h"
@@ -86,6 +87,11 @@ void GameMgr::ReturnToLogin() {
 }
 
 void GameMgr::ClearGameTempCache() {
+    // The year-end panels close first, before the cards go: the selling phase
+    // would otherwise read the emptied table as sold and start a new year.
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->ClearTemp();
+    isSellingCards = false;
     if (CardLifeLogic::Ins)
         CardLifeLogic::Ins->ClearTemp();
     if (StackSceneMgr::Ins)

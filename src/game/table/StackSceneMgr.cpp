@@ -17,6 +17,7 @@
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/StartCardFactory.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
@@ -112,6 +113,11 @@ void StackSceneMgr::Init(int days) {
     InitShowCards();
     if (GameUIMgr::Ins)
         GameUIMgr::Ins->InitShow();
+    // A game left in its selling phase goes on there: its meal is eaten, and the
+    // year waits until the table is within the card limit.
+    if (!TutorialShowing() && LocalDataMgr::Ins && LocalDataMgr::Ins->IsSavedInSellingPhase() &&
+        GameTimerMgr::Ins)
+        GameTimerMgr::Ins->ResumeSellingPhase();
 }
 
 void StackSceneMgr::ShowCardBags() {

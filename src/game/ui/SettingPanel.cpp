@@ -139,6 +139,10 @@ SettingPanel::~SettingPanel() {
 }
 
 void SettingPanel::Show() {
+    // The meal, the new-year notice and game over settle by themselves in a few
+    // seconds; leaving in the middle of them would save a half-settled year.
+    if (GameUIMgr::Ins && GameUIMgr::Ins->IsYearEndSettling())
+        return;
     SetActive(true);
     ShowSwitches();
     languagePanel->downRoot->SetActive(false);
@@ -192,8 +196,15 @@ void SettingPanel::OnClickAudioBtn() {
 }
 
 void SettingPanel::OnClickReturnBtn() {
-    if (LocalDataMgr::Ins)
-        LocalDataMgr::Ins->SaveGameData();
+    // A lost game is not kept (as the game-over panel's own return does); any
+    // other game is saved to be continued.
+    const bool lost = GameUIMgr::Ins && GameUIMgr::Ins->IsGameOverShown();
+    if (LocalDataMgr::Ins) {
+        if (lost)
+            LocalDataMgr::Ins->ClearLastGameData();
+        else
+            LocalDataMgr::Ins->SaveGameData();
+    }
     Hide();
     EconomyLinks::Call(&EconomyLinks::pauseAds, true);
     if (GameMgr::Ins)
