@@ -80,6 +80,17 @@ const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = [] {
         std::vector<Entry> e = {
             {"LoginPanel.newGameBtn", LoginField(&LoginPanel::newGameBtn)},
+            {"LoginPanel.newBtn", LoginField(&LoginPanel::newBtn)},
+            {"LoginPanel.lastBtn", LoginField(&LoginPanel::lastBtn)},
+            {"LoginPanel.achieveBtn", LoginField(&LoginPanel::achieveBtn)},
+            {"LoginPanel.baiKeBtn", LoginField(&LoginPanel::baiKeBtn)},
+            {"LoginPanel.addLifeBtn", LoginField(&LoginPanel::addLifeBtn)},
+            {"LoginPanel.addStoneBtn", LoginField(&LoginPanel::addStoneBtn)},
+            {"LoginPanel.shopBtn", LoginField(&LoginPanel::shopBtn)},
+            {"LoginPanel.paiHangBtn", LoginField(&LoginPanel::paiHangBtn)},
+            {"LoginPanel.shareBtn", LoginField(&LoginPanel::shareBtn)},
+            {"LoginPanel.tutorialBtn", LoginField(&LoginPanel::tutorialBtn)},
+            {"LoginPanel.magicStoneText", LoginField(&LoginPanel::magicStoneText)},
             {"StackSceneMgr.startCardFactory",
              []() -> ember::Node* {
                  return StackSceneMgr::Ins ? StackSceneMgr::Ins->startCardFactory : nullptr;

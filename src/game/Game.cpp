@@ -31,6 +31,8 @@
 #include "game/ui/Loom.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/TimeSystem.h"
+#include "game/ui/UIFixMgr.h"
+#include "game/ui/UIWordItem.h"
 #include "game/ui/WordTips.h"
 
 namespace emberdeck {
@@ -63,11 +65,15 @@ Game::Game(ember::Engine& e, GameOptions o)
     gameDataMgr = std::make_unique<GameDataMgr>();
     productionLinks = std::make_unique<ProductionLinks>();
     tutorialMgr = sceneNodes_.Keep(root->AddChild<TutorialMgr>());
+    // Screen fitting comes first: every panel built after it registers its
+    // full-width backgrounds and edge groups with it.
+    uiFixMgr = sceneNodes_.Keep(root->AddChild<UIFixMgr>(&engine.camera));
 
     // The table: the card canvas, the drag plane and the borders. Hidden until a game starts.
     stackSceneRoot = sceneNodes_.Keep(root->AddChild<ember::Node>("StackScene"));
     stackSceneMgr = std::make_unique<StackSceneMgr>(engine, stackSceneRoot);
     cardLifeLogic = std::make_unique<CardLifeLogic>(engine, stackSceneMgr->cardsRoot);
+    uiFixMgr->BuildTableFrame(stackSceneRoot);
 
     // The year cycle and the economy: the clock, the HUD and its panels, the top
     // row with the sell button and the card bags. The HUD shows with the table.
@@ -92,8 +98,7 @@ Game::Game(ember::Engine& e, GameOptions o)
     settingPanel = sceneNodes_.Keep(root->AddChild<SettingPanel>());
     settingPanel->openButton = economy->ui->settingBtnTrans;
     // The start screen has its own language box in its top right corner.
-    auto* loginLanguage = login->AddChild<LanguagePanel>(-150.0f);
-    loginLanguage->SetLocalPosition({740, 460, 0});
+    login->languagePanel = login->languageCorner->AddChild<LanguagePanel>(-150.0f);
     lateSteps.push_back([this] { loom->Update(engine.clock.Time()); });
     lateSteps.push_back([this] {
         if (TimeSystem::Instance)
@@ -103,9 +108,7 @@ Game::Game(ember::Engine& e, GameOptions o)
     // The splash screen: only the start-up object runs until it opens the main scene.
     auto* splashCanvas = root->AddChild<ember::Canvas>("Splash", ember::CanvasMode::Screen);
     splashCanvas->sortOrder = 100;
-    auto* splashBg = splashCanvas->AddChild<ember::Image>("Bg");
-    splashBg->SetSize({ember::Canvas::kReferenceWidth, ember::Canvas::kReferenceHeight});
-    splashBg->color = ember::Color{0.08f, 0.06f, 0.05f, 1};
+    BuildSplash(splashCanvas);
     splash = sceneNodes_.Keep(splashCanvas);
     initMgr = sceneNodes_.Keep(root->AddChild<InitMgr>());
     initMgr->waitTime = options.splashSeconds;
@@ -123,6 +126,38 @@ Game::~Game() {
     GameConst::ResetRegion();
     if (Ins == this)
         Ins = nullptr;
+}
+
+void Game::BuildSplash(ember::Canvas* canvas) {
+    // The title art over a dark ground, and a line saying the game is loading.
+    constexpr ember::Color kGround{0.08f, 0.06f, 0.05f, 1};
+    constexpr ember::Color kTitle{0.96f, 0.66f, 0.3f, 1};
+    constexpr ember::Color kLine{0.85f, 0.78f, 0.66f, 1};
+    constexpr int kTitleWord = 11, kLoadingWord = 27;
+    auto* bg = canvas->AddChild<ember::Image>("Bg");
+    bg->SetSize({ember::Canvas::kReferenceWidth, ember::Canvas::kReferenceHeight});
+    bg->color = kGround;
+    bg->raycastTarget = true;
+    uiFixMgr->AddBigBg(bg);
+    auto* emblem = canvas->AddChild<ember::Text>("Emblem");
+    emblem->SetSize({320, 260});
+    emblem->SetLocalPosition({0, 170, 0});
+    emblem->fontSize = 220;
+    emblem->text = "🔥";
+    emblem->wrap = false;
+    auto* title = canvas->AddChild<UIWordItem>(kTitleWord, "Title");
+    title->SetSize({1400, 190});
+    title->SetLocalPosition({0, -50, 0});
+    title->fontSize = 150;
+    title->bold = true;
+    title->color = kTitle;
+    title->wrap = false;
+    auto* line = canvas->AddChild<UIWordItem>(kLoadingWord, "Loading");
+    line->SetSize({1200, 60});
+    line->SetLocalPosition({0, -330, 0});
+    line->fontSize = 40;
+    line->color = kLine;
+    line->wrap = false;
 }
 
 Game::SceneNodes::~SceneNodes() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace ember {
+class Canvas;
 class Engine;
 class Node;
 class World;
@@ -26,6 +27,7 @@ class LocalDataMgr;
 class ProductionLinks;
 class StackSceneMgr;
 class TutorialMgr;
+class UIFixMgr;
 class BaseAudioMgr;
 class Loom;
 class SettingPanel;
@@ -83,6 +85,7 @@ public:
     ember::Node* splash = nullptr;
     InitMgr* initMgr = nullptr;
     TutorialMgr* tutorialMgr = nullptr;
+    UIFixMgr* uiFixMgr = nullptr;
     SettingPanel* settingPanel = nullptr;
     WordTips* wordTips = nullptr;
 
@@ -107,6 +110,7 @@ private:
         std::vector<ember::Node*> nodes_;
     };
 
+    void BuildSplash(ember::Canvas* canvas);
     bool inMainScene_ = false;
     SceneNodes sceneNodes_;
 };

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
+#include "game/core/GameConst.h"
 #include "game/economy/CardBagItem.h"
 #include "game/economy/CardFactory.h"
 #include "game/economy/CardFactoryLogic.h"
@@ -15,6 +16,7 @@
 #include "game/economy/StartCardFactory.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
+#include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
 #include "game/table/GameDataMgr.h"
 #include "game/ui/Button.h"
@@ -273,6 +275,26 @@ TEST_F(CardBags, ABagDroppedOnTheBagRowIsNotOpened) {
     EXPECT_FALSE(bag->isClicked);
     EXPECT_TRUE(bag->ActiveSelf());
     EXPECT_LE(bag->Position().y, 1.6f);  // held inside the table
+}
+
+// A bag opened high on the table throws nothing up into the HUD's top row: every
+// card, and the bar above it, stays under the row's lowest edge.
+TEST_F(CardBags, ABagOpenedAtTheTopEdgeThrowsNothingIntoTheTopRow) {
+    Start();
+    emberdeck::Card* box = GoldBox(10);
+    for (float x : {GameConst::gameRegionLeftX, 0.0f, GameConst::gameRegionRightX}) {
+        SCOPED_TRACE(x);
+        CardFactory* bag = Buy(box, 1);
+        ASSERT_NE(bag, nullptr);
+        bag->SetPosition({x, GameConst::gameRegionTopY, 0});
+        Frames(1);
+        Open(bag);
+        Run(1);
+        for (emberdeck::Card* card : CardLifeLogic::Ins->cardsList) {
+            EXPECT_LE(card->Position().y, GameConst::gameRegionTopY + 1e-3f);
+            EXPECT_LE(card->Position().y + GameConst::cardTopReach, GameConst::hudBottomY);
+        }
+    }
 }
 
 TEST_F(CardBags, TheStartingPackThrowsItsCardsAndTurnsGoldCoinsIntoGold) {

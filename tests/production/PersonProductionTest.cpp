@@ -94,7 +94,7 @@ TEST_F(PersonProductionTest, ExplorationRunsUntilTheStackIsChanged) {
     EXPECT_EQ(explored, (std::vector<int>{kForest, -kForest}));  // once, at the start
     ExpectOutputs(kHerb, 3);
     // Carried elsewhere, the stack works on, and its outputs come out where it is.
-    root->SetPosition({-3, 1, 0});
+    root->SetPosition({-3, 0, 0});
     ExpectOutputs(kHerb, 4, 4);
     Run(0.5f);  // its flight
     int madeThere = 0;

@@ -115,10 +115,12 @@ TEST_F(TableTest, NewCardLandsOnTheFirstEqualStackWithinReach) {
 
 TEST_F(TableTest, NewCardOutOfReachOrUnstackableLandsInAThrowSlot) {
     StartGame();
-    Make(4001, {3, 0, 0});
-    Make(4002, {0.5f, 0, 0});
-    StackSceneMgr::Ins->CreateANewCard({0, 0, 0}, 4001, nullptr);  // 3 units away
-    StackSceneMgr::Ins->CreateANewCard({0, 0, 0}, 4002, nullptr);  // 4002 does not stack
+    // Low enough on the table that the slots above stay open too.
+    const float y0 = GameConst::gameRegionTopY - GameConst::throwSizeY - 0.1f;
+    Make(4001, {3, y0, 0});
+    Make(4002, {0.5f, y0, 0});
+    StackSceneMgr::Ins->CreateANewCard({0, y0, 0}, 4001, nullptr);  // 3 units away
+    StackSceneMgr::Ins->CreateANewCard({0, y0, 0}, 4002, nullptr);  // 4002 does not stack
     StepSeconds(0.6f);
     const auto& list = CardLifeLogic::Ins->cardsList;
     for (Card* made : {list[list.size() - 2], list.back()}) {
@@ -126,27 +128,29 @@ TEST_F(TableTest, NewCardOutOfReachOrUnstackableLandsInAThrowSlot) {
         EXPECT_TRUE(made->cardCollider->enabled);
         const ember::Vec3 p = made->Position();
         EXPECT_NEAR(std::fabs(p.x), GameConst::throwSizeX, 1e-3f);  // never straight above or below
-        EXPECT_TRUE(std::fabs(p.y) < 1e-3f ||
-                    std::fabs(std::fabs(p.y) - GameConst::throwSizeY) < 1e-3f);
+        EXPECT_TRUE(std::fabs(p.y - y0) < 1e-3f ||
+                    std::fabs(std::fabs(p.y - y0) - GameConst::throwSizeY) < 1e-3f);
     }
 }
 
 TEST_F(TableTest, ThrowSlotsStayOnTheTable) {
     StartGame();
     using D = CardThrowDir;
-    CardThrowPos::GetCanThrowDirs({GameConst::gameRegionLeftX, 0, 0}, true);
+    const float y0 = GameConst::gameRegionTopY - GameConst::throwSizeY - 0.1f;
+    CardThrowPos::GetCanThrowDirs({GameConst::gameRegionLeftX, y0, 0}, true);
     EXPECT_EQ(CardThrowPos::canThrowList, (std::vector<D>{D::Top0, D::Bottom6, D::Center7}));
     CardThrowPos::GetCanThrowDirs({GameConst::gameRegionLeftX, GameConst::gameRegionTopY, 0}, true);
     EXPECT_EQ(CardThrowPos::canThrowList, (std::vector<D>{D::Bottom6, D::Center7}));
     std::vector<ember::Vec3> slots;
-    CardThrowPos::GetThrowPosList({0, 0, 0}, slots, nullptr);
+    CardThrowPos::GetThrowPosList({0, y0, 0}, slots, nullptr);
     EXPECT_EQ(slots.size(), 8u);
-    EXPECT_EQ(slots[1], (ember::Vec3{0, GameConst::throwSizeY, 0}));
+    EXPECT_EQ(slots[1], (ember::Vec3{0, y0 + GameConst::throwSizeY, 0}));
     std::vector<D> order{D::Bottom5, D::Top0};
     slots.clear();
-    CardThrowPos::GetThrowPosList({0, 0, 0}, slots, &order);
-    EXPECT_EQ(slots, (std::vector<ember::Vec3>{{0, -GameConst::throwSizeY, 0},
-                                               {GameConst::throwSizeX, GameConst::throwSizeY, 0}}));
+    CardThrowPos::GetThrowPosList({0, y0, 0}, slots, &order);
+    EXPECT_EQ(slots,
+              (std::vector<ember::Vec3>{{0, y0 - GameConst::throwSizeY, 0},
+                                        {GameConst::throwSizeX, y0 + GameConst::throwSizeY, 0}}));
 }
 
 TEST_F(TableTest, TakingTheRootOutHandsTheStackToTheNextCard) {

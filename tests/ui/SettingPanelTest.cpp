@@ -107,10 +107,7 @@ TEST_F(SettingPanelTest, ReturnSavesAndGoesBackToTheStartScreen) {
 TEST_F(SettingPanelTest, ScreenshotsInArabicAndJapanese) {
     for (const char* lan : {"Arabic", "Japanese"}) {
         Start(lan);
-        LanguagePanel* startList = nullptr;
-        for (ember::Node* child : LoginPanel::Ins->Children())
-            if (auto* p = dynamic_cast<LanguagePanel*>(child))
-                startList = p;
+        LanguagePanel* startList = LoginPanel::Ins->languagePanel;
         ASSERT_NE(startList, nullptr);
         startList->ToggleList();
         Frames(1);

@@ -219,6 +219,8 @@ UI = {
     24: "On",
     25: "Off",
     26: "Back to the start screen",
+    27: "Kindling the fire…",
+    28: "Year 1",
     # language names, each in its own language
     30: "English",
     31: "中文",

@@ -215,6 +215,8 @@ UI = {
     24: "Sí",
     25: "No",
     26: "Volver a la pantalla de inicio",
+    27: "Encendiendo el fuego…",
+    28: "Año 1",
     # language names, each in its own language
     30: "English",
     31: "中文",

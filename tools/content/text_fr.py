@@ -215,6 +215,8 @@ UI = {
     24: "Activé",
     25: "Désactivé",
     26: "Retour à l'écran titre",
+    27: "On allume le feu…",
+    28: "Année 1",
     # language names, each in its own language
     30: "English",
     31: "中文",

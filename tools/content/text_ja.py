@@ -215,6 +215,8 @@ UI = {
     24: "オン",
     25: "オフ",
     26: "タイトル画面に戻る",
+    27: "火をおこしています…",
+    28: "1年目",
     # language names, each in its own language
     30: "English",
     31: "中文",

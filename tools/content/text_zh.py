@@ -218,6 +218,8 @@ UI = {
     24: "开",
     25: "关",
     26: "返回主界面",
+    27: "正在点燃烬火……",
+    28: "第1年",
     # language names, each in its own language
     30: "English",
     31: "中文",

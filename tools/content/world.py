@@ -427,7 +427,7 @@ ACHIEVE_GROUPS = [1, 2, 3, 4, 5]
 
 # Every UI word id the game shows, with what it is for (texts in the language files).
 # The digits listed must appear in the text: the code replaces them by numbers.
-UI_PLACEHOLDERS = {8: "100/223", 111: "1", 113: "2", 114: "2", 115: "2", 117: "3"}
+UI_PLACEHOLDERS = {8: "100/223", 28: "1", 111: "1", 113: "2", 114: "2", 115: "2", 117: "3"}
 
 # Tutorial word ids, by step (the script's table).
 TUTORIAL_WORDS = [1000, 1001, 1003, 1100, 1101, 1102, 1103, 1104, 1200, 1201, 1204, 1205,

@@ -1,4 +1,4 @@
-// Refitting the camera to the output (see CameraFit.h).
+// Keeping the camera's pixel size (see CameraFit.h).
 #include "engine/backend/CameraFit.h"
 
 #include "engine/ui/Camera.h"
@@ -12,9 +12,6 @@ bool FitCamera(Camera& camera, int w, int h) {
         return false;
     camera.pixelWidth = w;
     camera.pixelHeight = h;
-    float aspect = float(w) / float(h);
-    const float wide = 16.0f / 9.0f;
-    camera.orthographicSize = aspect < wide ? kTableCameraSize * wide / aspect : kTableCameraSize;
     return true;
 }
 

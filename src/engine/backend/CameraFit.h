@@ -1,15 +1,13 @@
-// Keeps the table in view when the output changes size: the camera takes the
-// new pixel size, and on a screen narrower than 16:9 it widens its view so the
-// table keeps its whole width.
+// Tells the camera the output's pixel size when the window opens or changes size.
+// What the view then shows (the camera's size, the table's edges, the backgrounds)
+// is the game's screen fitting, which refits when it sees the new size.
 #pragma once
 
 namespace ember {
 
 class Camera;
 
-// True when the size changed (and the camera was refitted).
+// True when the size changed.
 bool FitCamera(Camera& camera, int pixelWidth, int pixelHeight);
-
-constexpr float kTableCameraSize = 2.53f;  // half the visible height on a 16:9 screen
 
 }  // namespace ember

@@ -13,6 +13,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::vector<std::string> errors;
+    std::vector<std::string> infos;
     std::set<std::string> once;
     bool quiet = false;
 };
@@ -24,6 +25,7 @@ LogState& State() {
 
 // Keeps the record bounded in long runs that log a lot.
 constexpr size_t kMaxKept = 4096;
+constexpr size_t kMaxInfosKept = 256;
 }  // namespace
 
 void Log::Error(const std::string& msg) {
@@ -39,6 +41,9 @@ void Log::Error(const std::string& msg) {
 void Log::Info(const std::string& msg) {
     LogState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.infos.size() >= kMaxInfosKept)
+        s.infos.erase(s.infos.begin());
+    s.infos.push_back(msg);
     if (!s.quiet)
         std::fprintf(stderr, "[info] %s\n", msg.c_str());
 }
@@ -73,6 +78,13 @@ std::vector<std::string> Log::Errors() {
     return s.errors;
 }
 
+bool Log::InfoContains(const std::string& fragment) {
+    LogState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return std::any_of(s.infos.begin(), s.infos.end(),
+                       [&](const std::string& e) { return e.find(fragment) != std::string::npos; });
+}
+
 bool Log::Contains(const std::string& fragment) {
     LogState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -84,6 +96,7 @@ void Log::Clear() {
     LogState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.errors.clear();
+    s.infos.clear();
     s.once.clear();
 }
 

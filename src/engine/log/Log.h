@@ -20,6 +20,8 @@ public:
     static std::vector<std::string> TakeErrors();
     static std::vector<std::string> Errors();  // without taking
     static bool Contains(const std::string& fragment);
+    // True when an info line since the last Clear holds fragment (the last few kept).
+    static bool InfoContains(const std::string& fragment);
     static void Clear();
 };
 

@@ -3,6 +3,8 @@
 
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 namespace ember {
 
 namespace {
@@ -30,12 +32,16 @@ Ray Camera::ScreenPointToRay(Vec2 s) const {
     return {{onPlane.x, onPlane.y, position.z}, {0, 0, 1}};
 }
 
+// The whole reference screen always shows: a window wider than 16:9 fits the
+// reference height and shows more width, a narrower one fits the width and shows
+// more height, split evenly about the centre either way.
 float Camera::ReferenceScale() const {
-    return pixelWidth > 0 ? float(pixelWidth) / Canvas::kReferenceWidth : 1;
+    if (pixelWidth <= 0 || pixelHeight <= 0)
+        return 1;
+    return std::min(float(pixelWidth) / Canvas::kReferenceWidth,
+                    float(pixelHeight) / Canvas::kReferenceHeight);
 }
 
-// Width fits exactly; a taller or shorter window shows more or less reference height,
-// split evenly above and below the centre.
 Vec2 Camera::ScreenToReference(Vec2 s) const {
     float k = ReferenceScale();
     return {Canvas::kReferenceWidth / 2 + (s.x - pixelWidth / 2.0f) / k,

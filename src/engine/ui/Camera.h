@@ -17,8 +17,9 @@ public:
     Vec3 ScreenToWorld(Vec2 screenPx) const;  // origin top left, z = 0 plane
     Vec2 WorldToScreen(Vec3 world) const;
     Ray ScreenPointToRay(Vec2 screenPx) const;
-    // Screen pixels to the 1920x1080 reference of screen canvases (origin bottom left),
-    // fitting by width as the game's layout expects.
+    // Screen pixels to the 1920x1080 reference of screen canvases (origin bottom left).
+    // The reference screen fits inside the window, centred: by height on a wider
+    // window, by width on a narrower one.
     Vec2 ScreenToReference(Vec2 screenPx) const;
     Vec2 ReferenceToScreen(Vec2 ref) const;
     float ReferenceScale() const;  // window pixels per reference pixel

@@ -1,5 +1,5 @@
 // The fixed numbers of the table: its region, card sizes, the stack step, timings
-// and prices. Only the two side edges change, once, when a wide screen is fitted.
+// and prices. Only the two side edges change, when a wide screen is fitted.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -7,11 +7,19 @@
 namespace emberdeck {
 
 struct GameConst {
-    // Table region, world units. The screen fitting moves the side edges out to the
-    // side strips on screens wider than 16:9.
-    static inline float gameRegionLeftX = -4.0249f;
-    static inline float gameRegionRightX = 4.0445f;
-    static constexpr float gameRegionTopY = 1.59636f;
+    // Table region, world units: where the middle of a resting card may lie. The
+    // screen fitting moves the side edges out to the side strips on screens wider
+    // than 16:9.
+    static constexpr float kDefaultLeftX = -4.0249f;
+    static constexpr float kDefaultRightX = 4.0445f;
+    static inline float gameRegionLeftX = kDefaultLeftX;
+    static inline float gameRegionRightX = kDefaultRightX;
+    // The HUD (the top row with the sell button and the card bags, the counters'
+    // plate, the idea tip line) lies wholly above hudBottomY. A resting card never
+    // reaches under it: its top edge and the progress bar above it stay below.
+    static constexpr float hudBottomY = 1.5f;
+    static constexpr float cardTopReach = 0.63f;  // centre to the top of the progress bar
+    static constexpr float gameRegionTopY = hudBottomY - cardTopReach;
     static constexpr float gameRegionBottomY = -2.06085f;
 
     static constexpr float cardSizeX = 0.8482f;
@@ -43,8 +51,8 @@ struct GameConst {
 
     // Restores the edges a previous game's screen fitting may have moved.
     static void ResetRegion() {
-        gameRegionLeftX = -4.0249f;
-        gameRegionRightX = 4.0445f;
+        gameRegionLeftX = kDefaultLeftX;
+        gameRegionRightX = kDefaultRightX;
     }
 };
 

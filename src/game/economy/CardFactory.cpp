@@ -147,6 +147,7 @@ void CardFactory::OnPointerDown(const ember::PointerEvent&) {
     grabbed_ = true;
     beginMovePos = hit;
     beginCardPos = Position();
+    dragTargetY_ = beginCardPos.y;
     SetPosition({beginCardPos.x, beginCardPos.y, GameConst::clickZ * GameConst::uiRootScale});
 }
 
@@ -157,6 +158,7 @@ void CardFactory::OnDrag(const ember::PointerEvent&) {
     if (!CardLogic::GetClickConstPlaneInfo(kDragPlane, nullptr, hit))
         return;
     const ember::Vec3 p = hit - beginMovePos + beginCardPos;
+    dragTargetY_ = p.y;
     SetPosition({p.x, p.y, GameConst::clickZ * GameConst::uiRootScale});
 }
 
@@ -197,7 +199,7 @@ void CardFactory::OnPointerUp(const ember::PointerEvent&) {
     PlayEconomySound(AudioIndex::CardBagUp);
     ember::Vec3 p = Position();
     SetPosition({p.x, p.y, 0});
-    if (p.y >= GameConst::cardBagNearY) {
+    if (p.y >= GameConst::cardBagNearY || (grabbed_ && dragTargetY_ >= GameConst::cardBagNearY)) {
         // Over the bag row: only put back on the table, never opened there.
         CardLogic::LimitCardPos(this);
     } else if (float(engine.clock.RealTime()) - downTime < shortClickTime) {

@@ -69,6 +69,9 @@ public:
 
 private:
     bool grabbed_ = false;  // the press found the drag plane
+    // Where the pointer would put the bag, before the table's edge holds it back:
+    // a bag pulled up to the bag row is put back, never opened there.
+    float dragTargetY_ = 0;
 };
 
 }  // namespace emberdeck

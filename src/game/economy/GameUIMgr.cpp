@@ -29,6 +29,7 @@
 #include "game/table/GameMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/UIFixMgr.h"
 #include "game/ui/UIWordItem.h"
 
 namespace emberdeck {
@@ -75,10 +76,11 @@ constexpr Vec2 kLeftArrowPos{72, 1036};
 constexpr Vec2 kLeftArrowSize{84, 72};
 constexpr float kLeftArrowFont = 34;
 // The tip line of the applied idea hangs under the plate, on its own light strip,
-// right-aligned with it; shown only while an idea is applied.
-constexpr Vec2 kIdeaTipsPos{1592, 850};
-constexpr Vec2 kIdeaTipsSize{644, 48};
-constexpr Vec2 kIdeaTipsTextSize{624, 48};
+// right-aligned with it; shown only while an idea is applied. It keeps above the
+// HUD's lowest edge (GameConst::hudBottomY), where no resting card reaches.
+constexpr Vec2 kIdeaTipsPos{1592, 880};
+constexpr Vec2 kIdeaTipsSize{644, 38};
+constexpr Vec2 kIdeaTipsTextSize{624, 38};
 constexpr float kIdeaTipsFont = 28;
 constexpr Color kTimerBack{0.08f, 0.06f, 0.04f, 1};
 constexpr Color kTimerFill{0.95f, 0.74f, 0.28f, 1};
@@ -178,6 +180,8 @@ void GameUIMgr::BuildHud() {
     pausedWord->wrap = false;
     pausePanel = pause;
     pausePanel->SetActive(false);
+    if (auto* fix = UIFixMgr::Ins)
+        fix->AddBigBg(pause);
 
     auto* bar = PanelKit::Img(this, "bar", kBarPos, kBarSize, kBarColor, kBarCorner);
     bar->outlineColor = PanelKit::kPlateEdge;
@@ -202,6 +206,12 @@ void GameUIMgr::BuildHud() {
     ideaTipsText->align = ideaTipsRealText->align = ember::TextAlign::Right;
     ideaTipsText->wrap = ideaTipsRealText->wrap = false;
     ideaTipsRoot->SetActive(false);
+    // On a window wider than 16:9 the plate and the arrow keep to the window's corners.
+    if (auto* fix = UIFixMgr::Ins) {
+        fix->AddLeftAnchored(leftArrowTrans);
+        fix->AddRightAnchored(bar);
+        fix->AddRightAnchored(ideaTipsRoot);
+    }
     ideaItemSelectTrans =
         PanelKit::Img(this, "ideaItemSelectTrans", {0, 0}, {300, 90}, Color::Clear(), 12);
     static_cast<ember::Image*>(ideaItemSelectTrans)->outlineColor = kTimerFill;

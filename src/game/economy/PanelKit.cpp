@@ -5,6 +5,7 @@
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
 #include "game/ui/Button.h"
+#include "game/ui/UIFixMgr.h"
 
 namespace emberdeck::PanelKit {
 
@@ -69,6 +70,9 @@ ember::RectNode* ScreenRoot(ember::RectNode* panel) {
 ember::Image* Shade(ember::Node* parent, ember::Color color) {
     auto* shade = Img(parent, "shade", {kScreen.x / 2, kScreen.y / 2}, kScreen, color);
     shade->raycastTarget = true;
+    // It covers the whole window at every shape.
+    if (auto* fix = UIFixMgr::Ins)
+        fix->AddBigBg(shade);
     return shade;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "game/economy/PanelKit.h"
+#include "game/ui/UIFixMgr.h"
 
 namespace emberdeck {
 
@@ -19,6 +20,8 @@ constexpr int kFlashes = 3;
 RedTimeTipsPanel::RedTimeTipsPanel() : ember::RectNode("RedTimeTipsPanel") {
     root = PanelKit::ScreenRoot(this);
     img = PanelKit::Img(root, "img", {kScreen.x / 2, kScreen.y / 2}, kScreen, kRed);
+    if (auto* fix = UIFixMgr::Ins)
+        fix->AddBigBg(img);
     root->SetActive(false);
 }
 

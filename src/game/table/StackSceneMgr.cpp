@@ -34,7 +34,6 @@ StackSceneMgr* StackSceneMgr::Ins = nullptr;
 
 namespace {
 
-constexpr float kBorderThickness = 1.0f;
 constexpr float kPlaneHalfSize = 50.0f;  // the drag plane reaches well past the screen
 
 }  // namespace
@@ -74,10 +73,11 @@ void StackSceneMgr::BuildTable(ember::Node* stackSceneRoot) {
 }
 
 void StackSceneMgr::PlaceBorders() {
-    // The borders lie just outside the visible table, so a card hanging over the
-    // screen's edge (the region lets its centre reach the bottom edge) is nudged back.
-    const float halfH = engine_.camera.orthographicSize;
-    const float halfW = halfH * engine_.camera.Aspect();
+    // The borders lie just outside the table as a 16:9 screen shows it, so a card
+    // hanging over the screen's edge (the region lets its centre reach the bottom
+    // edge) is nudged back. The screen fitting moves the side ones on wider screens.
+    const float halfH = kTableHalfHeight;
+    const float halfW = halfH * 16.0f / 9.0f;
     const ember::Vec3 cam = engine_.camera.position;
     const float t = kBorderThickness;
     struct Place {

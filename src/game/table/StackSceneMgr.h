@@ -84,8 +84,10 @@ public:
     void ClearCardsExceptMaker(Card* rootCard, int makerId);
     void FindCanStackCardsGroup(Card* clickCard);
 
-    // Lays the borders along the edges of the camera's view (after the screen changes).
+    // Lays the borders along the edges of the table's 16:9 view.
     void PlaceBorders();
+    static constexpr float kBorderThickness = 1.0f;
+    static constexpr float kTableHalfHeight = 2.53f;
     bool TutorialShowing() const;  // TutorialMgr.isShowing
 
 private:

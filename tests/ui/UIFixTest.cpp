@@ -1,0 +1,196 @@
+// Screen fitting through the call the window makes when its size changes: the
+// camera, the table's edges, the side strips, the borders, the backgrounds and
+// the HUD, on wider, narrower and 16:9 screens, and back again; pictures of the
+// start screen in every language and of the table on a wide and a 4:3 screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "UiFixture.h"
+#include "engine/backend/CameraFit.h"
+#include "engine/log/Log.h"
+#include "engine/render/Offscreen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameConst.h"
+#include "game/economy/CardBagItem.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/table/Card.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/GameMgr.h"
+#include "game/table/StackSceneMgr.h"
+#include "game/ui/Button.h"
+#include "game/ui/LoginPanel.h"
+#include "game/ui/UIFixMgr.h"
+
+namespace emberdeck::test {
+namespace {
+
+class UIFixTest : public UiGame {
+protected:
+    // What the window does when it opens or is resized, then one frame.
+    void Resize(int w, int h) {
+        ember::FitCamera(engine->camera, w, h);
+        Frames(1);
+    }
+    // The left and right screen pixel of a UI rectangle.
+    std::pair<float, float> ScreenSpanX(const ember::RectNode* r) const {
+        ember::Vec3 c[4];
+        r->WorldCorners(c);
+        const bool world = r == fix()->leftBgTrans || r == fix()->rightBgTrans;
+        auto toScreen = [&](ember::Vec3 p) {
+            return world ? engine->camera.WorldToScreen(p)
+                         : engine->camera.ReferenceToScreen({p.x, p.y});
+        };
+        return {toScreen(c[0]).x, toScreen(c[2]).x};
+    }
+    // The four screen corners of a UI rectangle lie inside the window.
+    void ExpectInView(const ember::RectNode* r, const char* what) const {
+        ember::Vec3 c[4];
+        r->WorldCorners(c);
+        for (const ember::Vec3& p : c) {
+            const ember::Vec2 s = engine->camera.ReferenceToScreen({p.x, p.y});
+            EXPECT_GE(s.x, -0.5f) << what;
+            EXPECT_LE(s.x, engine->camera.pixelWidth + 0.5f) << what;
+            EXPECT_GE(s.y, -0.5f) << what;
+            EXPECT_LE(s.y, engine->camera.pixelHeight + 0.5f) << what;
+        }
+    }
+    UIFixMgr* fix() const { return UIFixMgr::Ins; }
+    ember::RectNode* Plate() const {
+        return dynamic_cast<ember::RectNode*>(GameUIMgr::Ins->FindChild("bar"));
+    }
+    std::string Golden(const std::string& name, int w, int h) {
+        ember::Offscreen out(w, h, EMBER_DATA_DIR);
+        out.Draw(engine->world, engine->camera);
+        std::filesystem::create_directories("render-out");
+        const std::string png = "render-out/" + name + ".png";
+        EXPECT_TRUE(out.Save(png));
+        return ember::MatchGolden(png, std::string(EMBER_TEST_DIR) + "/golden/" + name + ".png");
+    }
+};
+
+TEST_F(UIFixTest, FitsWiderNarrowerAndSixteenByNineScreens) {
+    Start();
+    GameMgr::Ins->StartNewGame();
+    Frames(2);
+    const float bigBgWidth = fix()->bigBgTransArray[0].rect->Size().x;
+    const ember::Vec3 leftBorder = fix()->leftBorder->Position();
+    struct Case {
+        int w, h;
+        float cameraSize;
+        bool wide;
+    };
+    // 16:9 last: coming back restores the layout's own values.
+    for (const Case& c : {Case{2340, 1080, 2.53f, true}, Case{1440, 1080, 3.3733f, false},
+                          Case{1280, 560, 2.53f, true}, Case{1920, 1080, 2.53f, false}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Resize(c.w, c.h);
+        const float r = float(c.w) / float(c.h) * 9 / 16;
+        EXPECT_NEAR(engine->camera.orthographicSize, c.cameraSize, 1e-3f);
+        EXPECT_NEAR(fix()->bigBgTransArray[0].rect->Size().x, bigBgWidth * (c.wide ? r : 1), 0.01f);
+        if (c.wide) {
+            // The strips sit flush with the window's edges; the table reaches their middles.
+            EXPECT_NEAR(ScreenSpanX(fix()->leftBgTrans).first, 0, 0.5f);
+            EXPECT_NEAR(ScreenSpanX(fix()->rightBgTrans).second, float(c.w), 0.5f);
+            EXPECT_NEAR(GameConst::gameRegionLeftX, fix()->leftBgTrans->Position().x, 1e-4f);
+            EXPECT_NEAR(GameConst::gameRegionRightX, fix()->rightBgTrans->Position().x, 1e-4f);
+            EXPECT_LT(GameConst::gameRegionLeftX, GameConst::kDefaultLeftX - 0.5f);
+            EXPECT_GT(GameConst::gameRegionRightX, GameConst::kDefaultRightX + 0.5f);
+            EXPECT_NEAR(fix()->leftBorder->Position().x, GameConst::gameRegionLeftX - 0.5f + 0.08f,
+                        1e-4f);
+            EXPECT_NEAR(fix()->rightBorder->Position().x,
+                        GameConst::gameRegionRightX + 0.5f - 0.03f, 1e-4f);
+            EXPECT_NEAR(fix()->leftBorder->Position().y, 0.2f, 1e-4f);
+            EXPECT_TRUE(ember::Log::InfoContains("left strip x scale"));
+        } else {
+            EXPECT_FLOAT_EQ(GameConst::gameRegionLeftX, GameConst::kDefaultLeftX);
+            EXPECT_FLOAT_EQ(GameConst::gameRegionRightX, GameConst::kDefaultRightX);
+            EXPECT_EQ(fix()->leftBorder->Position(), leftBorder);
+        }
+        // The HUD stays whole on screen, its plate in the top right corner.
+        ExpectInView(Plate(), "the counters' plate");
+        ExpectInView(GameUIMgr::Ins->leftArrowTrans, "the left arrow");
+        if (c.wide)
+            EXPECT_NEAR(ScreenSpanX(Plate()).second,
+                        c.w - (1920 - 1914) * engine->camera.ReferenceScale(), 1);
+    }
+}
+
+TEST_F(UIFixTest, NothingOnTheHudReachesDownToTheTable) {
+    Start();
+    GameMgr::Ins->StartNewGame();
+    Frames(2);
+    auto bottomOf = [](const ember::RectNode* r, bool world) {
+        ember::Vec3 c[4];
+        r->WorldCorners(c);
+        return world ? c[0].y : (c[0].y - 540) * UIFixMgr::kWorldPerReference;
+    };
+    EXPECT_GE(bottomOf(Plate(), false), GameConst::hudBottomY);
+    EXPECT_GE(bottomOf(GameUIMgr::Ins->ideaTipsRoot, false), GameConst::hudBottomY);
+    EXPECT_GE(bottomOf(GameUIMgr::Ins->sellBtn, true), GameConst::hudBottomY);
+    for (CardBagItem* bag : GameUIMgr::Ins->cardBagItems)
+        EXPECT_GE(bottomOf(bag, true), GameConst::hudBottomY);
+    // A resting card's top and its progress bar stay under that line.
+    EXPECT_LE(GameConst::gameRegionTopY + GameConst::cardTopReach, GameConst::hudBottomY);
+}
+
+// Pictures for a person to look at: the start screen in every language.
+TEST_F(UIFixTest, StartScreenInSixLanguages) {
+    for (const char* lan : {"English", "Chinese", "French", "Arabic", "Spanish", "Japanese"}) {
+        SCOPED_TRACE(lan);
+        TearDown();
+        Start(lan);
+        Resize(1280, 720);
+        EXPECT_EQ(Golden(std::string("start_") + lan, 1280, 720), "");
+    }
+}
+
+// The table on a wide phone and on a 4:3 screen, with cards at its four corners
+// and one at work at its top edge: the frame, the HUD and the cards fit.
+TEST_F(UIFixTest, TableOnAWidePhoneAndAFourByThreeScreen) {
+    struct Case {
+        int w, h;
+        const char* name;
+    };
+    for (const Case& c : {Case{2340, 1080, "table_2340x1080"}, Case{1440, 1080, "table_4x3"}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        Start();
+        Resize(c.w, c.h);
+        GameMgr::Ins->StartNewGame();
+        Frames(2);
+        if (StackSceneMgr::Ins->startCardFactory)
+            StackSceneMgr::Ins->startCardFactory->SetActive(false);
+        auto put = [](int id, float x, float y) {
+            CardData d;
+            d.id = id;
+            d.pos = {x, y, 0};
+            Card* card = CardLifeLogic::Ins->CreateTutorialCard({d});
+            if (card)
+                card->ShowCardUI();
+            return card;
+        };
+        const float l = GameConst::gameRegionLeftX, r = GameConst::gameRegionRightX;
+        const float t = GameConst::gameRegionTopY, b = GameConst::gameRegionBottomY;
+        put(1000, l, t);
+        put(4001, r, t);
+        put(2000, l, b);
+        put(6000, r, b);
+        Card* work = put(3002, 0, t);
+        ASSERT_NE(work, nullptr);
+        work->timerRoot->SetActive(true);
+        work->timeProImage->fillAmount = 0.5f;
+        Frames(30);
+        for (Card* card : CardLifeLogic::Ins->cardsList) {
+            const ember::Vec2 s = engine->camera.WorldToScreen(card->Position());
+            EXPECT_GE(s.x, 0);
+            EXPECT_LE(s.x, c.w);
+            EXPECT_LE(card->Position().y, t + 1e-3f);
+        }
+        EXPECT_EQ(Golden(c.name, c.w, c.h), "");
+    }
+}
+
+}  // namespace
+}  // namespace emberdeck::test
