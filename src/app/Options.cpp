@@ -1,12 +1,14 @@
 // The flag table and its parser.
 #include "app/Options.h"
 
+#include "app/Script.h"
 #include "game/config/LocalLanguage.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 namespace emberdeck {
 
@@ -22,13 +24,25 @@ struct Flag {
     std::function<std::string(Options&, const std::string&)> apply;
 };
 
+// Digits only, with a minus sign where negatives are allowed: no spaces, no '+',
+// so " -5" is never read as a huge unsigned number.
+bool IsWholeNumber(const std::string& v, bool negative) {
+    size_t i = negative && !v.empty() && v[0] == '-' ? 1 : 0;
+    if (i >= v.size())
+        return false;
+    for (; i < v.size(); ++i)
+        if (v[i] < '0' || v[i] > '9')
+            return false;
+    return true;
+}
+
 std::string ParseInt(const std::string& v, long long lo, long long hi, long long& out) {
     errno = 0;
     char* end = nullptr;
-    long long n = std::strtoll(v.c_str(), &end, 10);
-    if (v.empty() || *end != '\0' || errno == ERANGE || n < lo || n > hi)
+    long long n = IsWholeNumber(v, lo < 0) ? std::strtoll(v.c_str(), &end, 10) : 0;
+    if (!IsWholeNumber(v, lo < 0) || *end != '\0' || errno == ERANGE || n < lo || n > hi)
         return "expects a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-               ", got '" + v + "'";
+               ", got " + Quoted(v);
     out = n;
     return "";
 }
@@ -48,7 +62,7 @@ const std::vector<Flag>& Flags() {
         {"--frames", "N", "run N frames, then exit",
          [](Options& o, const std::string& v) {
              long long n = 0;
-             std::string e = ParseInt(v, 1, 1LL << 31, n);
+             std::string e = ParseInt(v, 1, std::numeric_limits<int>::max(), n);
              if (e.empty())
                  o.frames = int(n);
              return e;
@@ -57,9 +71,10 @@ const std::vector<Flag>& Flags() {
          [](Options& o, const std::string& v) {
              errno = 0;
              char* end = nullptr;
-             unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-             if (v.empty() || v[0] == '-' || *end != '\0' || errno == ERANGE)
-                 return "expects a whole number from 0 to 2^64-1, got '" + v + "'";
+             const bool digits = IsWholeNumber(v, false);
+             unsigned long long n = digits ? std::strtoull(v.c_str(), &end, 10) : 0;
+             if (!digits || *end != '\0' || errno == ERANGE)
+                 return "expects a whole number from 0 to 2^64-1, got " + Quoted(v);
              o.seed = n;
              return std::string();
          }},
@@ -93,9 +108,8 @@ const std::vector<Flag>& Flags() {
          "this run's language (English, Chinese, French, Arabic, Spanish, Japanese)",
          [](Options& o, const std::string& v) {
              if (!LocalLanguageFromName(v))
-                 return "expects one of English, Chinese, French, Arabic, Spanish, Japanese, got "
-                        "'" +
-                        v + "'";
+                 return "expects one of English, Chinese, French, Arabic, Spanish, Japanese, got " +
+                        Quoted(v);
              o.language = v;
              return std::string();
          }},
@@ -110,7 +124,7 @@ const std::vector<Flag>& Flags() {
              long long w = 0, h = 0;
              if (x == std::string::npos || !ParseInt(v.substr(0, x), 320, 16384, w).empty() ||
                  !ParseInt(v.substr(x + 1), 180, 16384, h).empty())
-                 return "expects WIDTHxHEIGHT from 320x180 to 16384x16384, got '" + v + "'";
+                 return "expects WIDTHxHEIGHT from 320x180 to 16384x16384, got " + Quoted(v);
              o.windowWidth = int(w);
              o.windowHeight = int(h);
              return std::string();
@@ -174,7 +188,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& opts, std::
             if (arg == f.name)
                 flag = &f;
         if (!flag) {
-            error = "unknown flag '" + arg + "' (see --help)";
+            error = "unknown flag " + Quoted(arg) + " (see --help)";
             return ParseResult::Error;
         }
         if (flag->value && !inlineValue) {

@@ -98,11 +98,11 @@ bool ReadPoint(const std::vector<std::string>& tok, size_t& i, ScriptPoint& p, s
         return true;
     }
     if (!ToFloat(tok[i], p.x)) {
-        error = "'" + tok[i] + "' is neither a number nor an element name";
+        error = Quoted(tok[i]) + " is neither a number nor an element name";
         return false;
     }
     if (i + 1 >= tok.size() || !ToFloat(tok[i + 1], p.y)) {
-        error = i + 1 < tok.size() ? "'" + tok[i + 1] + "' is not a number" : "Y is missing";
+        error = i + 1 < tok.size() ? Quoted(tok[i + 1]) + " is not a number" : "Y is missing";
         return false;
     }
     i += 2;
@@ -112,7 +112,7 @@ bool ReadPoint(const std::vector<std::string>& tok, size_t& i, ScriptPoint& p, s
 bool ReadId(const std::string& t, int& id, std::string& error) {
     long long v = 0;
     if (!ToInt(t, 0, 1000000000, v)) {
-        error = "'" + t + "' is not a card id";
+        error = Quoted(t) + " is not a card id";
         return false;
     }
     id = static_cast<int>(v);
@@ -134,7 +134,7 @@ bool ParseScriptLine(std::string_view line, int lineNo, std::optional<ScriptComm
         if (tok[0] == w.name)
             word = &w;
     if (!word) {
-        error = "unknown command '" + tok[0] + "' (commands: " + ScriptCommandList() + ")";
+        error = "unknown command " + Quoted(tok[0]) + " (commands: " + ScriptCommandList() + ")";
         return false;
     }
     ScriptCommand cmd;
@@ -200,7 +200,7 @@ bool ParseScriptLine(std::string_view line, int lineNo, std::optional<ScriptComm
             if (args != 1)
                 return usage("needs one element name");
             if (!IsElementName(tok[1]))
-                return usage("'" + tok[1] + "' is not an element name like GameUIMgr.pauseBtn");
+                return usage(Quoted(tok[1]) + " is not an element name like GameUIMgr.pauseBtn");
             cmd.text = tok[1];
             break;
         case ScriptOp::Frames:
@@ -236,6 +236,24 @@ std::string ScriptCommandList() {
         s += w.name;
     }
     return s;
+}
+
+std::string Quoted(std::string_view text, size_t maxBytes) {
+    size_t cut = text.size();
+    if (cut > maxBytes) {
+        cut = maxBytes;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;  // not inside a character
+    }
+    std::string out = "'";
+    for (size_t i = 0; i < cut; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        out += c < 0x20 || c == 0x7F ? '?' : char(c);
+    }
+    out += "'";
+    if (cut < text.size())
+        out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 }  // namespace emberdeck

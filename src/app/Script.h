@@ -53,4 +53,8 @@ bool ParseScriptLine(std::string_view line, int lineNo, std::optional<ScriptComm
 // The command words, for the help text and error messages.
 std::string ScriptCommandList();
 
+// Input echoed in a message: in quotes, control bytes as '?', and cut (on a
+// character boundary) to a readable length with the size of what was left out.
+std::string Quoted(std::string_view text, size_t maxBytes = 80);
+
 }  // namespace emberdeck

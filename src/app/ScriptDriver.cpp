@@ -1,6 +1,7 @@
 // The headless driver (see ScriptDriver.h).
 #include "app/ScriptDriver.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -113,11 +114,11 @@ bool ScriptDriver::ToScreen(const ScriptPoint& p, ember::Vec2& screen, std::stri
     bool known = false;
     ember::Node* n = FindUiElement(p.element, &known);
     if (!known) {
-        error = "no element named '" + p.element + "' (docs/driver.md lists them)";
+        error = "no element named " + Quoted(p.element) + " (docs/driver.md lists them)";
         return false;
     }
     if (!n || n->IsDestroyed() || !n->ActiveInHierarchy()) {
-        error = "element '" + p.element + "' is not shown";
+        error = "element " + Quoted(p.element) + " is not shown";
         return false;
     }
     screen = ElementScreenCenter(*n);
@@ -176,7 +177,7 @@ bool ScriptDriver::Click(const std::string& name, std::string& error) {
     for (const ember::Node* up = n->Parent(); up && !reaches; up = up->Parent())
         reaches = up == hit;
     if (!reaches) {
-        error = "'" + name + "' is covered by '" + NodePath(*hit) + "'";
+        error = Quoted(name) + " is covered by '" + NodePath(*hit) + "'";
         return false;
     }
     engine_.input.PointerDown(screen);
@@ -284,14 +285,14 @@ bool ScriptDriver::Execute(const ScriptCommand& cmd, std::string& error, bool& q
             std::ofstream f(cmd.text, std::ios::binary | std::ios::trunc);
             f << state << '\n';
             if (!f) {
-                error = "cannot write the dump to '" + cmd.text + "'";
+                error = "cannot write the dump to " + Quoted(cmd.text, 300);
                 return false;
             }
             return true;
         }
         case ScriptOp::Screenshot:
             if (!platform_.GetRenderer().Screenshot(cmd.text)) {
-                error = "cannot write the screenshot '" + cmd.text + "'";
+                error = "cannot write the screenshot " + Quoted(cmd.text, 300);
                 return false;
             }
             return true;
@@ -302,9 +303,48 @@ bool ScriptDriver::Execute(const ScriptCommand& cmd, std::string& error, bool& q
     return true;
 }
 
+// One line of the script; false at the end. A line longer than any command is
+// an error, so a file of endless bytes (/dev/zero) cannot eat the memory.
+ScriptDriver::LineRead ScriptDriver::ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    if (!buf || !in.good())
+        return in.bad() ? LineRead::Error : LineRead::End;
+    while (true) {
+        int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return line.empty() ? LineRead::End : LineRead::Line;
+        }
+        if (c == '\n')
+            return LineRead::Line;
+        if (line.size() >= kMaxLineBytes)
+            return LineRead::TooLong;
+        line += char(c);
+    }
+}
+
 int ScriptDriver::Run(std::istream& script, std::string& error, int firstLine) {
     std::string line;
-    for (int lineNo = firstLine; std::getline(script, line); ++lineNo) {
+    for (int lineNo = firstLine;; ++lineNo) {
+        LineRead read = LineRead::Error;
+        try {
+            read = ReadLine(script, line);
+        } catch (const std::exception& e) {
+            error = "line " + std::to_string(lineNo) + ": cannot be read (" + e.what() + ")";
+            return 1;
+        }
+        if (read == LineRead::End)
+            return 0;
+        if (read == LineRead::Error) {
+            error = "line " + std::to_string(lineNo) + ": cannot be read";
+            return 1;
+        }
+        if (read == LineRead::TooLong) {
+            error = "line " + std::to_string(lineNo) + ": longer than " +
+                    std::to_string(kMaxLineBytes) + " bytes, starting " + Quoted(line);
+            return 1;
+        }
         std::optional<ScriptCommand> cmd;
         std::string why;
         bool quit = false;
@@ -315,7 +355,6 @@ int ScriptDriver::Run(std::istream& script, std::string& error, int firstLine) {
         if (quit)
             return 0;
     }
-    return 0;
 }
 
 int RunScriptFile(const std::string& path, ember::Engine& engine, Game& game,
@@ -323,9 +362,15 @@ int RunScriptFile(const std::string& path, ember::Engine& engine, Game& game,
     std::ifstream file;
     std::istream* in = &std::cin;
     if (path != "-") {
-        file.open(path);
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) {
+            std::cerr << "emberdeck: cannot read the script " << Quoted(path, 300)
+                      << ": it is a folder\n";
+            return 1;
+        }
+        file.open(path, std::ios::binary);
         if (!file) {
-            std::cerr << "emberdeck: cannot read the script '" << path << "'\n";
+            std::cerr << "emberdeck: cannot read the script " << Quoted(path, 300) << '\n';
             return 1;
         }
         in = &file;
@@ -334,7 +379,7 @@ int RunScriptFile(const std::string& path, ember::Engine& engine, Game& game,
     std::string error;
     int status = driver.Run(*in, error);
     if (status != 0)
-        std::cerr << "emberdeck: " << path << ": " << error << '\n';
+        std::cerr << "emberdeck: " << Quoted(path, 300) << ": " << error << '\n';
     return status;
 }
 

@@ -30,6 +30,7 @@ public:
     // error "line N: message" at the first line that cannot run. firstLine is
     // the number of the script's first line (a script fed in parts).
     int Run(std::istream& script, std::string& error, int firstLine = 1);
+    static constexpr size_t kMaxLineBytes = 64 * 1024;
     // Runs one command; false with error when it cannot run. quit is set by quit.
     bool Execute(const ScriptCommand& cmd, std::string& error, bool& quit);
 
@@ -62,6 +63,8 @@ public:
     ember::Engine& GetEngine() { return engine_; }
 
 private:
+    enum class LineRead { Line, End, TooLong, Error };
+    static LineRead ReadLine(std::istream& in, std::string& line);
     bool PutStack(const ScriptCommand& cmd, std::string& error);
     bool ClickLoginButton(const char* name, const char* what, std::string& error);
     bool Failed(std::string& error);

@@ -89,6 +89,11 @@ int main(int argc, char** argv) {
     ember::EngineConfig config{dataDir, saveDir, seed};
     auto store =
         std::make_unique<ember::SqliteStore>((fs::path(saveDir) / "emberdeck.db").string());
+    if (store->IsHeldByAnotherCopy())
+        std::fprintf(stderr,
+                     "emberdeck: another copy of the game is using the saves in '%s'; this one "
+                     "runs without saving\n",
+                     saveDir.c_str());
     ember::Engine engine(config, std::move(store), platform->CreateAudio());
     emberdeck::GameOptions gameOptions;
     gameOptions.noHost = opts.noHost;

@@ -9,6 +9,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sqlite3.h>
+
+#include "engine/log/Log.h"
+#include "engine/store/SqliteStore.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -93,4 +98,64 @@ TEST(Program, BadInputGetsAClearMessage) {
         }
     }
     EXPECT_EQ(copies, 1);
+}
+
+// Input the program cannot use ends it with a short, clear message and a failing
+// status: a script it cannot read (1), a number out of range (2).
+TEST(Program, UnusableScriptsAndNumbersAreRefused) {
+    TempDir d;
+    const std::string save = " --save-dir " + (d.path / "s").string();
+    std::ofstream(d.path / "long.txt") << "card " << std::string(10000, '7') << " 0 0\n";
+    std::ofstream(d.path / "word.txt") << "press " << std::string(5000, 'x') << "\n";
+    struct Case {
+        std::string args;
+        int status;
+        const char* says;
+    };
+    for (const Case& c : {
+             Case{"--script " + d.path.string(), 1, "it is a folder"},
+             Case{"--script /dev/zero", 1, "longer than"},
+             Case{"--script " + (d.path / "long.txt").string(), 1, "is not a card id"},
+             Case{"--script " + (d.path / "word.txt").string(), 1, "bytes)"},
+             Case{"--headless --frames 2147483648", 2, "from 1 to 2147483647"},
+             Case{"--headless --frames -1", 2, "from 1 to"},
+             Case{"--headless --seed ' -5'", 2, "from 0 to 2^64-1"},
+             Case{"--headless --seed +5", 2, "from 0 to 2^64-1"},
+             Case{"--headless --seed 18446744073709551616", 2, "from 0 to 2^64-1"},
+             Case{"--headless --fps ' 30'", 2, "from 1 to 1000"},
+             Case{"--" + std::string(3000, 'q'), 2, "unknown flag"},
+         }) {
+        Outcome r = Emberdeck(c.args + save);
+        SCOPED_TRACE(c.args.substr(0, 60));
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output.substr(0, 400);
+        EXPECT_LT(r.output.size(), 2000u) << "echoed input is cut";
+    }
+}
+
+// Only one copy of the game holds a save folder: a second one says so, plays on
+// and leaves the save as the first copy keeps it.
+TEST(Program, ASecondCopyOnTheSameSavesRunsWithoutSaving) {
+    TempDir d;
+    ember::Log::SetQuiet(true);
+    const std::string file = (d.path / "emberdeck.db").string();
+    ember::SqliteStore first(file);
+    ASSERT_TRUE(first.IsOpen());
+    first.SetInt("P1_GameDays", 2);
+    first.Save();
+    Outcome second = Emberdeck("--headless --frames 3 --no-host --save-dir " + d.path.string());
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_NE(second.output.find("another copy of the game"), std::string::npos) << second.output;
+    // What the second copy would have written back (its settings, its stones) is not there.
+    std::string rows;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key FROM kv ORDER BY key", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + ";";
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    EXPECT_EQ(rows, "P1_GameDays;");
+    ember::Log::SetQuiet(false);
 }

@@ -6,9 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <thread>
 
 #include "engine/log/Log.h"
@@ -280,4 +285,208 @@ TEST(SqliteStore, BatchesSurviveAWriterKilledAtRandomMoments) {
     }
     EXPECT_TRUE(DamagedCopies(d).empty());
     EXPECT_GT(progressed, 10);
+}
+
+namespace {
+
+// Runs check in a child process, as a user who does not own the save when we are
+// root (root may write anywhere), and reports its exit status: 0 is a pass.
+int InChild(const std::function<int()>& check, bool otherUser) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        Log::SetQuiet(true);
+        if (otherUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(90);
+        _exit(check());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// A save as the game leaves it: closed cleanly, or killed with its journal (and
+// perhaps its journal index) beside it.
+enum class Left { Closed, KilledWithIndex, KilledWithoutIndex };
+
+void WriteGameSave(const std::string& file, Left left) {
+    ASSERT_EQ(InChild(
+                  [&] {
+                      auto* s = new SqliteStore(file);  // never closed when killed
+                      s->SetInt("year", 7);
+                      s->SetString("P1_GroupCard_0", "id:1001;pos:0.000,0.000,0.000");
+                      if (!s->Save())
+                          return 1;
+                      if (left == Left::Closed)
+                          delete s;
+                      return 0;
+                  },
+                  false),
+              0);
+    if (left == Left::KilledWithoutIndex)
+        fs::remove(file + "-shm");
+    ASSERT_EQ(fs::exists(file + "-wal"), left != Left::Closed);
+}
+
+// The files of the save (not the lock) with a digest of each, to see any change.
+std::map<std::string, size_t> Snapshot(const fs::path& dir) {
+    std::map<std::string, size_t> files;
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() != ".lock")
+            files[e.path().filename().string()] = std::hash<std::string>{}(ReadAll(e.path()));
+    return files;
+}
+
+}  // namespace
+
+// A save in a folder the game may not write to, or on a full disk, is read all the
+// same; nothing there is changed, and the game knows it cannot keep its progress.
+TEST(SqliteStore, ASaveThatCannotBeWrittenIsStillRead) {
+    struct Case {
+        const char* name;
+        Left left;
+        bool fullDisk;
+    };
+    for (const Case& c :
+         {Case{"closed, read-only folder", Left::Closed, false},
+          Case{"killed, read-only folder", Left::KilledWithIndex, false},
+          Case{"killed without index, read-only folder", Left::KilledWithoutIndex, false},
+          Case{"closed, full disk", Left::Closed, true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        const std::string file = d.File();
+        WriteGameSave(file, c.left);
+        const auto before = Snapshot(d.path);
+        if (!c.fullDisk)
+            fs::permissions(d.path, fs::perms(0555));
+        int status = InChild(
+            [&] {
+                if (c.fullDisk) {
+                    // No byte more fits on the disk: every write that grows a file fails.
+                    signal(SIGXFSZ, SIG_IGN);
+                    rlimit none{0, 0};
+                    setrlimit(RLIMIT_FSIZE, &none);
+                }
+                SqliteStore s(file);
+                if (s.IsOpen())
+                    return 2;
+                if (s.GetInt("year") != 7 || !s.HasKey("P1_GroupCard_0"))
+                    return 3;
+                s.SetInt("year", 8);
+                if (s.Save())
+                    return 4;  // a save that was not written is not called saved
+                return Log::Contains("in memory") ? 0 : 5;
+            },
+            !c.fullDisk);
+        fs::permissions(d.path, fs::perms(0755));
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(Snapshot(d.path), before);
+        EXPECT_EQ(SqliteStore(file).GetInt("year"), 7);
+    }
+}
+
+// What is not a plain file where the save should be is never opened (a fifo would
+// hang the start): it is logged and moved aside like a damaged file.
+TEST(SqliteStore, AFifoOrAFolderInPlaceOfTheSaveIsMovedAsideUnopened) {
+    for (const char* kind : {"fifo", "folder"}) {
+        SCOPED_TRACE(kind);
+        TempDir d;
+        Log::SetQuiet(true);
+        Log::Clear();
+        if (std::string(kind) == "fifo")
+            ASSERT_EQ(mkfifo(d.File().c_str(), 0644), 0);
+        else
+            fs::create_directories(fs::path(d.File()) / "inside");
+        int status = InChild(
+            [&] {
+                alarm(10);  // a blocked open ends the child instead of the test run
+                SqliteStore s(d.File());
+                if (!s.IsOpen())
+                    return 2;
+                s.SetInt("gold", 3);
+                if (!s.Save())
+                    return 3;
+                return Log::Contains("not a regular file") ? 0 : 4;
+            },
+            false);
+        EXPECT_EQ(status, 0);
+        auto copies = DamagedCopies(d);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(std::string(kind) == "fifo", fs::is_fifo(copies[0]));
+        EXPECT_EQ(SqliteStore(d.File()).GetInt("gold"), 3);
+        Log::SetQuiet(false);
+    }
+}
+
+// A database that is not our save is moved aside byte for byte: nothing is written
+// into it (not even the journal mode) before its shape is known.
+TEST(SqliteStore, ADatabaseOfAnotherShapeIsMovedAsideUnchanged) {
+    for (const char* schema :
+         {"CREATE TABLE kv(a, b); INSERT INTO kv VALUES(1, 2);",
+          "CREATE TABLE t(key, type, value); CREATE VIEW kv AS SELECT * FROM t;",
+          "CREATE TABLE kv(key TEXT, type INTEGER); INSERT INTO kv VALUES('gold', 0);"}) {
+        SCOPED_TRACE(schema);
+        TempDir d;
+        Log::SetQuiet(true);
+        sqlite3* db = nullptr;
+        sqlite3_open(d.File().c_str(), &db);
+        ASSERT_EQ(sqlite3_exec(db, schema, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);  // a rollback-journal file: WAL would change its header
+        const std::string bytes = ReadAll(d.File());
+        {
+            SqliteStore s(d.File());
+            EXPECT_TRUE(s.IsOpen());
+            EXPECT_FALSE(s.HasKey("gold"));
+        }
+        auto copies = DamagedCopies(d);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadAll(copies[0]), bytes);
+        Log::SetQuiet(false);
+    }
+}
+
+// One copy of the game holds the save; a second reads it, says so and writes
+// nothing, so two copies never mix their games. Clearing by prefix also reaches
+// keys another program wrote into the file after this copy read it.
+TEST(SqliteStore, OneCopyHoldsTheSaveAndClearingByPrefixReachesTheFile) {
+    TempDir d;
+    Log::SetQuiet(true);
+    Log::Clear();
+    const std::string file = d.File();
+    {
+        SqliteStore first(file);
+        ASSERT_TRUE(first.IsOpen());
+        EXPECT_FALSE(first.IsHeldByAnotherCopy());
+        first.SetInt("year", 2);
+        first.Save();
+        SqliteStore second(file);
+        EXPECT_TRUE(second.IsHeldByAnotherCopy());
+        EXPECT_FALSE(second.IsOpen());
+        EXPECT_EQ(second.GetInt("year"), 2);
+        EXPECT_TRUE(
+            Log::Contains("another copy of the game (process " + std::to_string(getpid()) + ")"));
+        second.SetInt("year", 1);
+        EXPECT_FALSE(second.Save());
+        EXPECT_EQ(first.GetInt("year"), 2);
+    }
+    EXPECT_EQ(RawRows(file), (std::vector<std::string>{"year|0|2"}));
+
+    SqliteStore s(file);
+    EXPECT_TRUE(s.IsOpen());  // the lock went with the first copy
+    s.SetString("P1_GroupCard_0", "mine");
+    s.SetString("P1_Task", "101");
+    s.Save();
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db,
+                 "INSERT INTO kv VALUES('P1_GroupCard_7', 2, 'stale'), "
+                 "('P1_GroupCard_1000', 2, 'far'), ('P1_GroupCardX', 2, 'other')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    s.DeleteKeysWithPrefix("P1_GroupCard_");
+    s.SetString("P1_GroupCard_0", "new");
+    EXPECT_TRUE(s.Save());
+    EXPECT_EQ(RawRows(file),
+              (std::vector<std::string>{"P1_GroupCardX|2|'other'", "P1_GroupCard_0|2|'new'",
+                                        "P1_Task|2|'101'", "year|0|2"}));
+    Log::SetQuiet(false);
 }

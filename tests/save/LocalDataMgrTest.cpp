@@ -1,6 +1,12 @@
 // The save manager: defaults, the game save, what a new game clears and keeps,
 // and the tutorial that writes nothing.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "SaveFixture.h"
+#include "engine/store/SqliteStore.h"
 
 namespace emberdeck {
 namespace {
@@ -240,6 +246,52 @@ TEST_F(SaveTest, WhileTheTutorialRunsNothingButTheSoundSwitchesIsWritten) {
 
     mgr->SetMusic(false);
     EXPECT_EQ(store.GetInt("P1_MusicOn"), 0);
+}
+
+}  // namespace
+}  // namespace emberdeck
+
+namespace emberdeck {
+namespace {
+
+// Copy B of the game read the save before copy A wrote a bigger game into the same
+// file (the lock keeps copies apart; this is the file changed behind B's back).
+// B's save then holds B's stacks only, none of A's stale ones.
+TEST(SaveFile, AGameSaveClearsEveryStackInTheFileNotOnlyTheOnesItRead) {
+    ember::Log::SetQuiet(true);
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ember-save-mix-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "emberdeck.db").string();
+    FakeGame game;
+    TutorialMgr tutorial;
+    {
+        ember::SqliteStore store(file);
+        LocalDataMgr mgr(store, game.Links());
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        for (int i = 0; i < 9; ++i) {
+            const std::string sql = "INSERT INTO kv VALUES('P1_GroupCard_" + std::to_string(i) +
+                                    "', 2, 'id:4001;pos:0.000,0.000,0.000')";
+            sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        }
+        sqlite3_exec(db, "INSERT INTO kv VALUES('P1_GameDays', 0, 2)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        CardData person;
+        person.id = 1001;
+        game.stacks = {CardGroup{{person}}, CardGroup{{person}}};
+        game.days = 1;
+        ASSERT_TRUE(mgr.SaveGameData());
+    }
+    ember::SqliteStore store(file);
+    LocalDataMgr mgr(store, game.Links());
+    LD_Card reader;
+    reader.ReadData();
+    EXPECT_EQ(reader.groupsCardDataList.size(), 2u);
+    EXPECT_EQ(mgr.GetGameDays(), 1);
+    std::filesystem::remove_all(dir);
+    ember::Log::SetQuiet(false);
 }
 
 }  // namespace

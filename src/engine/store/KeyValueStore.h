@@ -20,6 +20,9 @@ public:
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+    // Deletes every key that begins with prefix, also keys the store holds on disk
+    // that this copy never read (a save written by another copy of the game).
+    virtual void DeleteKeysWithPrefix(const std::string& prefix) = 0;
     virtual void DeleteAll() = 0;
     // Persists the changes; false (and a logged error) when the write failed.
     virtual bool Save() = 0;

@@ -58,6 +58,11 @@ void MemoryStore::SetString(const std::string& key, const std::string& value) {
 void MemoryStore::DeleteKey(const std::string& key) {
     values_.erase(key);
 }
+void MemoryStore::DeleteKeysWithPrefix(const std::string& prefix) {
+    auto it = values_.lower_bound(prefix);
+    while (it != values_.end() && it->first.compare(0, prefix.size(), prefix) == 0)
+        it = values_.erase(it);
+}
 void MemoryStore::DeleteAll() {
     values_.clear();
 }

@@ -19,6 +19,7 @@ public:
     void SetFloat(const std::string& key, float value) override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
+    void DeleteKeysWithPrefix(const std::string& prefix) override;
     void DeleteAll() override;
     bool Save() override;
     void BeginBatch() override;

@@ -6,9 +6,17 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <map>
 
 #include "engine/log/Log.h"
 
@@ -33,6 +41,79 @@ std::string Timestamp() {
     return buf;
 }
 
+const char* KindName(fs::file_type t) {
+    switch (t) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a fifo";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device";
+        default:
+            return "not a file";
+    }
+}
+
+// "file:" URI of a path with immutable=1: SQLite then reads the file as it lies,
+// with no lock and no journal index.
+std::string ImmutableUri(const std::string& path) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Whether the file has a kv table we can read; anything else named kv (a view, an
+// index) or a kv of another shape is not our save.
+int KvShape(sqlite3* db, bool& hasKv, std::string& err) {
+    hasKv = false;
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE lower(name) = 'kv'", -1,
+                                &st, nullptr);
+    if (rc != SQLITE_OK) {
+        err = sqlite3_errmsg(db);
+        return rc;
+    }
+    bool other = false;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        if (t && std::string(reinterpret_cast<const char*>(t)) == "table")
+            hasKv = true;
+        else
+            other = true;
+    }
+    if (rc != SQLITE_DONE)
+        err = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        return rc;
+    if (other || hasKv) {
+        if (other) {
+            err = "\"kv\" is not a table";
+            return SQLITE_NOTADB;
+        }
+        // The columns the game reads and writes, checked without reading rows.
+        rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv LIMIT 0", -1, &st, nullptr);
+        if (rc != SQLITE_OK) {
+            err = std::string("\"kv\" has another shape: ") + sqlite3_errmsg(db);
+            return (rc & 0xff) == SQLITE_ERROR ? SQLITE_NOTADB : rc;
+        }
+        sqlite3_finalize(st);
+    }
+    return SQLITE_OK;
+}
+
 // Runs one statement; on failure fills err and returns the SQLite code.
 int Exec(sqlite3* db, const char* sql, std::string& err) {
     char* msg = nullptr;
@@ -51,10 +132,52 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
 
 SqliteStore::~SqliteStore() {
     // Like quitting the game: what was set is kept, unless a batch is half done.
-    if (db_ && batchDepth_ == 0 && (!dirty_.empty() || clearAll_))
+    if (db_ && batchDepth_ == 0 && (!dirty_.empty() || clearAll_ || !deletedPrefixes_.empty()))
         Flush();
     if (db_)
         sqlite3_close(db_);
+    if (lockFd_ >= 0)
+        ::close(lockFd_);  // lets the next copy of the game have the save
+}
+
+bool SqliteStore::TakeLock() {
+    const std::string lock = LockPath(path_);
+    // Non-blocking and close-on-exec: a fifo there must not hang the start, and a
+    // program the game starts must not keep the save held.
+    int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd < 0)
+        fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return true;  // a folder we cannot write to: nothing is written there anyway
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Log::Error("store: \"" + lock + "\" is not a regular file; the save is not locked");
+        ::close(fd);
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) {
+            ::close(fd);
+            return true;  // no locks on this file system: play as before
+        }
+        char buf[32] = {};
+        ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+        std::string holder = n > 0 ? std::string(buf, size_t(n)) : std::string();
+        while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' '))
+            holder.pop_back();
+        ::close(fd);
+        Log::Error("store: another copy of the game" +
+                   (holder.empty() ? std::string() : " (process " + holder + ")") +
+                   " is using the save \"" + path_ +
+                   "\"; this copy reads it but keeps its progress in memory only");
+        return false;
+    }
+    // The holder's process id, for the message another copy shows.
+    std::string pid = std::to_string(::getpid()) + "\n";
+    if (::pwrite(fd, pid.data(), pid.size(), 0) == ssize_t(pid.size()))
+        (void)!::ftruncate(fd, off_t(pid.size()));
+    lockFd_ = fd;
+    return true;
 }
 
 bool SqliteStore::Open() {
@@ -68,8 +191,25 @@ bool SqliteStore::Open() {
             return false;
         }
     }
+    if (!TakeLock()) {
+        heldElsewhere_ = true;
+        LoadReadOnly();
+        return false;
+    }
     std::string err;
-    int code = OpenAndLoad(err);
+    bool loaded = false;
+    int code = SQLITE_OK;
+    const bool hadWal = fs::exists(path_ + "-wal", ec);
+    const bool hadShm = fs::exists(path_ + "-shm", ec);
+    fs::file_status status = fs::status(path_, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        // A fifo would block the open for good, a folder is no save: neither is opened.
+        err = std::string("not a regular file (") + KindName(status.type()) + ")";
+        code = SQLITE_NOTADB;
+    } else {
+        code = OpenAndLoad(err, loaded);
+    }
+
     if (code == SQLITE_OK)
         return true;
     if (IsDamage(code)) {
@@ -78,22 +218,36 @@ bool SqliteStore::Open() {
         if (aside.empty()) {
             Log::Error("store: could not move \"" + path_ +
                        "\" aside; it is left untouched and progress is kept in memory only");
+            values_.clear();
             return false;
         }
         Log::Error("store: kept the damaged file as \"" + aside + "\" and started an empty save");
         values_.clear();
-        code = OpenAndLoad(err);
+        err.clear();
+        code = OpenAndLoad(err, loaded);
         if (code == SQLITE_OK)
             return true;
+        Log::Error("store: cannot open save file \"" + path_ + "\" (" + err +
+                   "); progress is kept in memory only");
+        return false;
     }
-    Log::Error("store: cannot open save file \"" + path_ + "\" (" + err +
+    Log::Error("store: cannot open save file \"" + path_ + "\" for writing (" + err +
                "); progress is kept in memory only");
-    LoadReadOnly();
+    // Journal files the failed open made (a full disk leaves them empty) go again.
+    if (!hadWal && fs::file_size(path_ + "-wal", ec) == 0 && !ec) {
+        fs::remove(path_ + "-wal", ec);
+        if (!hadShm)
+            fs::remove(path_ + "-shm", ec);
+    }
+    // The rows may have been read before a write failed (a full disk): they stand.
+    if (!loaded)
+        LoadReadOnly();
     return false;
 }
 
-int SqliteStore::OpenAndLoad(std::string& err) {
+int SqliteStore::OpenAndLoad(std::string& err, bool& loaded) {
     sqlite3* db = nullptr;
+    loaded = false;
     int rc =
         sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
@@ -124,6 +278,19 @@ int SqliteStore::OpenAndLoad(std::string& err) {
         err = "integrity check: " + verdict;
         return fail(SQLITE_CORRUPT);
     }
+    // Everything is read before anything is written: a file that is not our save
+    // must be moved aside exactly as it was found.
+    bool hasKv = false;
+    if ((rc = KvShape(db, hasKv, err)) != SQLITE_OK)
+        return fail(rc);
+    if (hasKv && (rc = LoadFrom(db, err)) != SQLITE_OK)
+        return fail(rc);
+    loaded = true;
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        // SQLite fell back to reading a file we may not write: the rows stand, no save can.
+        err = "the file is read-only";
+        return fail(SQLITE_READONLY);
+    }
     if ((rc = Exec(db, "PRAGMA journal_mode=WAL", err)) != SQLITE_OK)
         return fail(rc);
     if ((rc = Exec(db, "PRAGMA synchronous=FULL", err)) != SQLITE_OK)
@@ -131,9 +298,6 @@ int SqliteStore::OpenAndLoad(std::string& err) {
     rc = Exec(db,
               "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)",
               err);
-    if (rc != SQLITE_OK)
-        return fail(rc);
-    rc = LoadFrom(db, err);
     if (rc != SQLITE_OK)
         return fail(rc);
     db_ = db;
@@ -148,11 +312,12 @@ int SqliteStore::LoadFrom(sqlite3* db, std::string& err) {
         // A kv table of another shape is not our save.
         return (rc & 0xff) == SQLITE_ERROR ? SQLITE_NOTADB : rc;
     }
+    std::map<std::string, Value> rows;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const unsigned char* k = sqlite3_column_text(st, 0);
         if (!k)
             continue;
-        std::string key = reinterpret_cast<const char*>(k);
+        std::string key(reinterpret_cast<const char*>(k), size_t(sqlite3_column_bytes(st, 0)));
         switch (sqlite3_column_int(st, 1)) {
             case kInt: {
                 sqlite3_int64 v = sqlite3_column_int64(st, 2);
@@ -160,16 +325,16 @@ int SqliteStore::LoadFrom(sqlite3* db, std::string& err) {
                     Log::Error("store: value of \"" + key + "\" is out of range; left in the file");
                     continue;
                 }
-                values_[key] = int(v);
+                rows[key] = int(v);
                 break;
             }
             case kFloat:
-                values_[key] = float(sqlite3_column_double(st, 2));
+                rows[key] = float(sqlite3_column_double(st, 2));
                 break;
             case kString: {
                 const unsigned char* t = sqlite3_column_text(st, 2);
-                values_[key] = std::string(t ? reinterpret_cast<const char*>(t) : "",
-                                           size_t(sqlite3_column_bytes(st, 2)));
+                rows[key] = std::string(t ? reinterpret_cast<const char*>(t) : "",
+                                        size_t(sqlite3_column_bytes(st, 2)));
                 break;
             }
             default:
@@ -180,22 +345,91 @@ int SqliteStore::LoadFrom(sqlite3* db, std::string& err) {
     if (rc != SQLITE_DONE)
         err = sqlite3_errmsg(db);
     sqlite3_finalize(st);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    if (rc != SQLITE_DONE)
+        return rc;
+    for (auto& [key, value] : rows)
+        values_[key] = std::move(value);
+    return SQLITE_OK;
+}
+
+bool SqliteStore::ReadOnlyFrom(const std::string& name, int flags, std::string& err) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        bool hasKv = false;
+        rc = KvShape(db, hasKv, err);
+        if (rc == SQLITE_OK && hasKv)
+            rc = LoadFrom(db, err);
+    }
+    if (rc != SQLITE_OK && err.empty())
+        err = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (db)
+        sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
+bool SqliteStore::ReadThroughCopy(std::string& err) {
+    // The save and its journal, copied where we may write, are read there instead.
+    std::error_code ec;
+    fs::path tmp = fs::temp_directory_path(ec) /
+                   ("emberdeck-read-" + std::to_string(::getpid()) + "-" + Timestamp());
+    fs::create_directories(tmp, ec);
+    bool ok = !ec;
+    const fs::path copy = tmp / "emberdeck.db";
+    if (ok)
+        fs::copy_file(path_, copy, ec);
+    ok = ok && !ec;
+    if (ok && fs::exists(path_ + "-wal", ec)) {
+        fs::copy_file(path_ + "-wal", copy.string() + "-wal", ec);
+        ok = !ec;
+    }
+    if (!ok)
+        err = "copying it to \"" + tmp.string() + "\" failed: " + ec.message();
+    ok = ok && ReadOnlyFrom(copy.string(), SQLITE_OPEN_READWRITE, err);
+    fs::remove_all(tmp, ec);
+    return ok;
 }
 
 void SqliteStore::LoadReadOnly() {
-    // A save in a folder we may not write to is still the player's progress: read it.
+    // A save in a folder we may not write to, on a full disk or held by another
+    // copy is still the player's progress: read it without writing a byte there.
     std::error_code ec;
-    if (!fs::exists(path_, ec))
+    fs::file_status status = fs::status(path_, ec);
+    if (!fs::exists(status))
         return;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        std::string err;
-        if (LoadFrom(db, err) != SQLITE_OK)
-            values_.clear();
+    if (!fs::is_regular_file(status)) {
+        Log::Error("store: save file \"" + path_ + "\" is not a regular file (" +
+                   KindName(status.type()) + "); it is not read");
+        return;
     }
-    if (db)
-        sqlite3_close(db);
+    const std::uintmax_t walSize = fs::file_size(path_ + "-wal", ec);
+    const bool hasWal = !ec && walSize > 0;
+    std::string err;
+    // Without a journal to fold in, the file alone is the whole save: read it as
+    // immutable, which needs no lock and no journal index beside it.
+    if (!hasWal && ReadOnlyFrom(ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, err))
+        return;
+    err.clear();
+    if (ReadOnlyFrom(path_, SQLITE_OPEN_READONLY, err))
+        return;
+    std::string first = err;
+    err.clear();
+    if (hasWal && ReadThroughCopy(err))
+        return;
+    if (hasWal) {
+        // Last resort: the file without its journal, that is the save as it was at
+        // the last checkpoint.
+        std::string last;
+        if (ReadOnlyFrom(ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, last)) {
+            Log::Error("store: read \"" + path_ + "\" without its journal (" + first + "; " + err +
+                       "); the latest moments of play may be missing");
+            return;
+        }
+    }
+    values_.clear();
+    Log::Error("store: could not read the save \"" + path_ + "\" (" + first +
+               (err.empty() ? "" : "; " + err) + "); it is left as it is");
 }
 
 std::string SqliteStore::MoveAside() {
@@ -235,9 +469,18 @@ void SqliteStore::DeleteKey(const std::string& key) {
     MemoryStore::DeleteKey(key);
 }
 
+void SqliteStore::DeleteKeysWithPrefix(const std::string& prefix) {
+    for (auto it = values_.lower_bound(prefix);
+         it != values_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
+        dirty_.insert(it->first);
+    deletedPrefixes_.insert(prefix);
+    MemoryStore::DeleteKeysWithPrefix(prefix);
+}
+
 void SqliteStore::DeleteAll() {
     clearAll_ = true;
     dirty_.clear();
+    deletedPrefixes_.clear();
     MemoryStore::DeleteAll();
 }
 
@@ -259,7 +502,7 @@ bool SqliteStore::Flush() {
         Log::ErrorOnce("store: no save file open; progress is kept in memory only");
         return false;
     }
-    if (dirty_.empty() && !clearAll_)
+    if (dirty_.empty() && !clearAll_ && deletedPrefixes_.empty())
         return true;
     std::string err;
     auto fail = [&]() {
@@ -275,6 +518,30 @@ bool SqliteStore::Flush() {
         return fail();
     if (clearAll_ && Exec(db_, "DELETE FROM kv", err) != SQLITE_OK)
         return fail();
+    // Prefixes go first: every key set since is in dirty_ and written after them.
+    if (!deletedPrefixes_.empty()) {
+        sqlite3_stmt* drop = nullptr;
+        if (sqlite3_prepare_v2(db_,
+                               "DELETE FROM kv WHERE substr(CAST(key AS BLOB), 1, ?2) = "
+                               "CAST(?1 AS BLOB)",
+                               -1, &drop, nullptr) != SQLITE_OK)
+            return fail();
+        bool dropped = true;
+        for (const std::string& prefix : deletedPrefixes_) {
+            sqlite3_reset(drop);
+            sqlite3_bind_text(drop, 1, prefix.data(), int(prefix.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(drop, 2, int(prefix.size()));
+            if (sqlite3_step(drop) != SQLITE_DONE) {
+                dropped = false;
+                break;
+            }
+        }
+        if (!dropped)
+            err = sqlite3_errmsg(db_);
+        sqlite3_finalize(drop);
+        if (!dropped)
+            return fail();
+    }
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* del = nullptr;
     if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1,
@@ -318,6 +585,7 @@ bool SqliteStore::Flush() {
     if (Exec(db_, "COMMIT", err) != SQLITE_OK)
         return fail();
     dirty_.clear();
+    deletedPrefixes_.clear();
     clearAll_ = false;
     return true;
 }

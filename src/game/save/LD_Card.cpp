@@ -218,9 +218,11 @@ void LD_Card::ReadData() {
 }
 
 void LD_Card::ClearAll() {
-    const std::string prefix = StackKeyPrefix();
-    for (int i = 0; i < maxGroupAmount; ++i)
-        LocalDataMgr::Ins->RemoveKey(prefix + std::to_string(i));
+    // By the prefix in the store itself, not by the keys this copy read: stacks a
+    // later save of another copy left in the file must not join this game.
+    ember::KeyValueStore& store = LocalDataMgr::Ins->store;
+    store.DeleteKeysWithPrefix(StackKeyPrefix());
+    store.Save();
 }
 
 }  // namespace emberdeck
