@@ -226,6 +226,42 @@ TEST_F(ContentCheckTest, DamagedTablesAndMissingLanguagesAreProblems) {
                  "[French] load #0: 异常：1000"});
 }
 
+// Counts outside what the game can play are problems, reported with the file, the
+// record and the key, and the check goes on (it used to abort on the first one).
+TEST_F(ContentCheckTest, CountsOutOfRangeAreProblemsNotCrashes) {
+    copy.EditShared(CfgTables::ManLowMade, [](Json& t) { Record(t, "1")["OutAmount"] = "-3"; });
+    copy.EditShared(CfgTables::ManLowMade,
+                    [](Json& t) { Record(t, "2")["OutAmount"] = "2147483647"; });
+    copy.EditShared(CfgTables::ManHighMade,
+                    [](Json& t) { Record(t, "1")["NeedPerson"] = "2147483647"; });
+    copy.EditShared(CfgTables::MonsterDoor,
+                    [](Json& t) { Record(t, "6")["MonsterAmount"] = "1000000"; });
+    copy.EditShared(CfgTables::NotManMade,
+                    [](Json& t) { Record(t, "1")["MatList"] = "4001x2147483647"; });
+    copy.EditEveryLanguage(CfgTables::Card,
+                           [](Json& t) { Record(t, "2000")["ProvideFood"] = "2147483647"; });
+    ExpectFound({"人工低级制造配置表.json: record 0 (ID 1): \"OutAmount\": -3 is outside 1 to 999",
+                 "(ID 2): \"OutAmount\": 2147483647 is outside 1 to 999; 999 is used",
+                 "人工高级制造配置表.json: record 0 (ID 1): \"NeedPerson\": 2147483647",
+                 "怪物入口配置表.json", "\"MonsterAmount\": 1000000 is outside 0 to 999",
+                 "card amount \"4001x2147483647\" is outside 0 to 1000000",
+                 "[French] load #0: 异常：", "(ID 2000): \"ProvideFood\": 2147483647"});
+}
+
+// A table that is a folder is not "missing"; a text of megabytes is cut (and said so).
+TEST_F(ContentCheckTest, AFolderForATableAndAnEndlessTextAreNamed) {
+    const fs::path shop = copy.SharedFile(CfgTables::TravelShop);
+    fs::remove(shop);
+    fs::create_directories(shop);
+    ExpectFound({"旅行推车配置表: the table is a folder, not a file"});
+    fs::remove_all(shop);
+    fs::copy_file(fs::path(EMBER_DATA_DIR) / "Cfg" / shop.filename(), shop);
+
+    copy.EditEveryLanguage(CfgTables::Card,
+                           [](Json& t) { Record(t, "1000")["Name"] = std::string(5000000, 'n'); });
+    ExpectFound({"(ID 1000): \"Name\": a text of 5000000 bytes is cut to 4096"});
+}
+
 TEST_F(ContentCheckTest, ProgramReportsAndFails) {
     // The loader's tests build without the game; the program comes with the full build.
     if (!fs::exists(EMBER_BINARY))

@@ -2,6 +2,8 @@
 // table's per-record fault handling and the store's offer kinds.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "CfgFixture.h"
 #include "engine/log/Log.h"
 
@@ -118,10 +120,21 @@ TEST_F(Records, CardFaultKeepsRecordWithFieldsReadSoFar) {
     EXPECT_EQ(cook->Priority, 2);
     EXPECT_EQ(cook->Class, 0);
 
+    // Each line keeps "异常：" and the id first, then says where: file, record and key.
     const auto errors = ember::Log::Errors();
-    for (const char* line : {"异常：1002", "异常：1003", "异常：0", "异常：1004"})
-        EXPECT_EQ(std::count(errors.begin(), errors.end(), line), 1) << line;
-    EXPECT_EQ(errors.size(), 4u);
+    ASSERT_EQ(errors.size(), 4u);
+    const std::vector<std::array<const char*, 3>> expected = {
+        {"异常：1002 (", "record 0 (ID 1002)", "\"DamageRange\""},
+        {"异常：1003 (", "record 1 (ID 1003)", "\"Priority\""},
+        {"异常：0 (", "record 2 (ID oops)", "\"ID\""},
+        {"异常：1004 (", "record 3 (ID 1004)", "\"Class\""}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const std::string& line = errors[i];
+        EXPECT_EQ(line.rfind(expected[i][0], 0), 0u) << line;
+        EXPECT_NE(line.find("卡牌基础配置表"), std::string::npos) << line;
+        EXPECT_NE(line.find(expected[i][1]), std::string::npos) << line;
+        EXPECT_NE(line.find(expected[i][2]), std::string::npos) << line;
+    }
 }
 
 TEST_F(Records, StoreOfferKinds) {

@@ -5,8 +5,8 @@ namespace emberdeck {
 
 void AchieveRewardCfg::Parse(const CfgRow& row) {
     id = row.Int("ID");
-    GotStar = row.Int("GotStar");
-    RewardStone = row.Int("RewardStone");
+    GotStar = row.Count("GotStar", 0, CountRange::kValue);
+    RewardStone = row.Count("RewardStone", 0, CountRange::kValue);
 }
 
 }  // namespace emberdeck

@@ -39,10 +39,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 // The whole text as one number (spaces around it and a leading '+' allowed), or none.
 template <class T>
 std::optional<T> ReadNumber(std::string_view text) {
@@ -59,6 +55,17 @@ std::optional<T> ReadNumber(std::string_view text) {
 }  // namespace
 
 void BaseCfg::Parse(const CfgRow&) {}
+
+std::string BaseCfg::Quoted(std::string_view text) {
+    constexpr size_t kShown = 80;
+    if (text.size() <= kShown)
+        return "\"" + std::string(text) + "\"";
+    size_t end = kShown;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;  // not inside a character
+    return "\"" + std::string(text.substr(0, end)) + "\"... (" + std::to_string(text.size()) +
+           " bytes)";
+}
 
 int BaseCfg::ParseInt(std::string_view text) {
     std::optional<int> value = ReadNumber<int>(text);
@@ -100,6 +107,13 @@ void BaseCfg::ParseCardNum(std::string_view piece, std::vector<CardAmount>& list
     CardAmount entry;
     entry.cardId = ParseInt(parts[0]);
     entry.amount = ParseInt(parts[1]);
+    if (entry.amount < 0 || entry.amount > CountRange::kListAmount) {
+        const int held = entry.amount < 0 ? 0 : CountRange::kListAmount;
+        ember::Log::Error("异常：card amount " + Quoted(piece) + " is outside 0 to " +
+                          std::to_string(CountRange::kListAmount) + "; " + std::to_string(held) +
+                          " is used");
+        entry.amount = held;
+    }
     list.push_back(entry);
 }
 

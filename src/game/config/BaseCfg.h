@@ -42,6 +42,8 @@ struct BaseCfg {
     // Decimal numbers as the tables write them; throw CfgError when the text does not parse.
     static int ParseInt(std::string_view text);
     static float ParseReal(std::string_view text);
+    // Text from a table in quotes for a message, cut to a readable length.
+    static std::string Quoted(std::string_view text);
     // Every two-character backslash-n of text as a line break.
     static std::string ReplaceLineBreaks(std::string_view text);
 

@@ -6,12 +6,12 @@ namespace emberdeck {
 void CardBagCfg::Parse(const CfgRow& row) {
     id = row.Int("ID");
     Name = row.Text("Name");
-    NeedGold = row.Int("NeedGold");
-    TaskAmount = row.Int("TaskAmount");
+    NeedGold = row.Count("NeedGold", 0, CountRange::kValue);
+    TaskAmount = row.Count("TaskAmount", 0, CountRange::kValue);
     ParseCardNumList(row.Text("NormalOutList"), NormalOutList, ',', '%');
-    NormalOutAmount = row.Int("NormalOutAmount");
+    NormalOutAmount = row.Count("NormalOutAmount", 0, CountRange::kAmount);
     ParseCardNumList(row.Text("SpecialList"), SpecialList, ',', '%');
-    SpecialAmount = row.Int("SpecialAmount");
+    SpecialAmount = row.Count("SpecialAmount", 0, CountRange::kAmount);
 }
 
 }  // namespace emberdeck

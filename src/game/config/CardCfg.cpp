@@ -29,10 +29,10 @@ void CardCfg::Parse(const CfgRow& row) {
         Priority = row.Int("Priority");
         Name = row.Text("Name");
         Class = row.Int("Class");
-        SellGold = row.Int("SellGold");
-        ProvideFood = row.Int("ProvideFood");
-        CostFood = row.Int("CostFood");
-        Blood = row.Int("Blood");
+        SellGold = row.Count("SellGold", -1, CountRange::kValue);
+        ProvideFood = row.Count("ProvideFood", 0, CountRange::kValue);
+        CostFood = row.Count("CostFood", 0, CountRange::kValue);
+        Blood = row.Count("Blood", 0, CountRange::kValue);
         AttackSpeed = row.Real("AttackSpeed");
         const std::string& damage = row.Text("DamageRange");
         if (damage != "0")
@@ -40,7 +40,9 @@ void CardCfg::Parse(const CfgRow& row) {
         HitPercent = row.Real("HitPercent");
         Desc = ReplaceLineBreaks(row.Text("Desc"));
     } catch (const std::exception& e) {
-        ember::Log::Error("异常：" + std::to_string(id));
+        // The id first, as ever, then where the fault is: the file, the record, the key.
+        ember::Log::Error("异常：" + std::to_string(id) + " (" + row.Where() + ": " + e.what() +
+                          ")");
         ember::Log::Info("card " + std::to_string(id) + ": " + e.what());
     }
 }

@@ -1,6 +1,7 @@
 // Numbers and flags read from a row's text members, with the key in every error.
 #include "game/config/CfgRow.h"
 
+#include "engine/log/Log.h"
 #include "game/config/BaseCfg.h"
 
 namespace emberdeck {
@@ -28,6 +29,18 @@ float CfgRow::Real(const char* key) const {
 
 bool CfgRow::Flag(const char* key) const {
     return Int(key) == 1;
+}
+
+int CfgRow::Count(const char* key, int lo, int hi) const {
+    const int value = Int(key);
+    if (value >= lo && value <= hi)
+        return value;
+    const int held = value < lo ? lo : hi;
+    const std::string where = Where();
+    ember::Log::Error("异常：" + (where.empty() ? std::string() : where + ": ") + "\"" + key +
+                      "\": " + std::to_string(value) + " is outside " + std::to_string(lo) +
+                      " to " + std::to_string(hi) + "; " + std::to_string(held) + " is used");
+    return held;
 }
 
 }  // namespace emberdeck

@@ -5,10 +5,10 @@ namespace emberdeck {
 
 void ManHighMadeCfg::Parse(const CfgRow& row) {
     id = row.Int("ID");
-    NeedPerson = row.Int("NeedPerson");
+    NeedPerson = row.Count("NeedPerson", 0, 99);
     ParseCardNumList(row.Text("BorrowList"), BorrowList, '+', 'x');
     ParseCardNumList(row.Text("OutCardPool"), OutCardPool, ',', '%');
-    OutAmount = row.Int("OutAmount");
+    OutAmount = row.Count("OutAmount", 1, CountRange::kAmount);
     OutSpaceTime = row.Real("OutSpaceTime");
 }
 

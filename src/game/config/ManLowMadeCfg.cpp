@@ -5,10 +5,10 @@ namespace emberdeck {
 
 void ManLowMadeCfg::Parse(const CfgRow& row) {
     id = row.Int("ID");
-    NeedPerson = row.Int("NeedPerson");
+    NeedPerson = row.Count("NeedPerson", 0, 99);
     Borrow = row.Int("Borrow");
     ParseCardNumList(row.Text("OutCardPool"), OutCardPool, ',', '%');
-    OutAmount = row.Int("OutAmount");
+    OutAmount = row.Count("OutAmount", 1, CountRange::kAmount);
     OutSpaceTime = row.Real("OutSpaceTime");
 }
 

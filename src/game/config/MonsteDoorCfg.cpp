@@ -5,8 +5,8 @@ namespace emberdeck {
 
 void MonsteDoorCfg::Parse(const CfgRow& row) {
     id = row.Int("ID");
-    Year = row.Int("Year");
-    MonsterAmount = row.Int("MonsterAmount");
+    Year = row.Count("Year", 0, CountRange::kYear);
+    MonsterAmount = row.Count("MonsterAmount", 0, CountRange::kAmount);
     WaitTime = row.Real("WaitTime");
     ParseCardNumList(row.Text("MonsterSeed"), MonsterSeed, ',', '%');
 }

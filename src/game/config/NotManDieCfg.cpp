@@ -6,7 +6,7 @@ namespace emberdeck {
 void NotManDieCfg::Parse(const CfgRow& row) {
     id = row.Int("ID");
     ParseCardNumList(row.Text("OutIdList"), OutIdList, ',', '%');
-    OutAmount = row.Int("OutAmount");
+    OutAmount = row.Count("OutAmount", 0, CountRange::kAmount);
 }
 
 }  // namespace emberdeck

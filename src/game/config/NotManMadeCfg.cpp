@@ -8,7 +8,7 @@ void NotManMadeCfg::Parse(const CfgRow& row) {
     Maker = row.Int("Maker");
     ParseCardNumList(row.Text("MatList"), MatList, '+', 'x');
     OutCard = row.Int("OutCard");
-    OutAmount = row.Int("OutAmount");
+    OutAmount = row.Count("OutAmount", 1, CountRange::kAmount);
     WaitTime = row.Real("WaitTime");
 }
 

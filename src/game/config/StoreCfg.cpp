@@ -12,8 +12,8 @@ void StoreCfg::Parse(const CfgRow& row) {
     else if (id > kDisableAdOfferId)
         ember::Log::Error("错误：商店配置表异常!");
     MoneyPrice = row.Real("Price");
-    NormalAmount = row.Int("NormalAmount");
-    FreeAmount = row.Int("FreeAmount");
+    NormalAmount = row.Count("NormalAmount", 0, CountRange::kValue);
+    FreeAmount = row.Count("FreeAmount", 0, CountRange::kValue);
     Info = row.Text("Info");
 }
 

@@ -8,7 +8,7 @@ void TaskCfg::Parse(const CfgRow& row) {
     Name = row.Text("Name");
     taskType = static_cast<TaskType>(row.Int("TaskType"));
     TargetCard = row.Int("TargetCard");
-    TaskValue = row.Int("TaskValue");
+    TaskValue = row.Count("TaskValue", 0, CountRange::kValue);
 }
 
 }  // namespace emberdeck

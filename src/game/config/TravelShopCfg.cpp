@@ -5,9 +5,9 @@ namespace emberdeck {
 
 void TravelShopCfg::Parse(const CfgRow& row) {
     id = row.Int("ID");
-    BeginYear = row.Int("BeginYear");
-    SpaceYear = row.Int("SpaceYear");
-    CostGold = row.Int("CostGold");
+    BeginYear = row.Count("BeginYear", 0, CountRange::kYear);
+    SpaceYear = row.Count("SpaceYear", 0, CountRange::kYear);
+    CostGold = row.Count("CostGold", 0, CountRange::kValue);
     RandomValue = row.Real("RandomValue");
     ParseCardNumList(row.Text("CardsSeed"), CardsSeed, ',', '%');
 }

@@ -79,12 +79,18 @@ std::optional<int> SureDraw(const std::vector<CardAmount>& pool) {
     return only;
 }
 
+// A count as the game plays it: the loader holds table counts to this range and
+// reports the rest, so records made elsewhere are held the same way here.
+int Held(long long count) {
+    return static_cast<int>(std::clamp<long long>(count, 0, kEndless));
+}
+
 // Adds n draws from pool to cards; false when a draw is left to chance.
-bool AddDraws(const std::vector<CardAmount>& pool, int n, std::vector<int>& cards) {
+bool AddDraws(const std::vector<CardAmount>& pool, long long n, std::vector<int>& cards) {
     auto id = SureDraw(pool);
     if (!id)
         return false;
-    cards.insert(cards.end(), n, *id);
+    cards.insert(cards.end(), static_cast<size_t>(Held(n)), *id);
     return true;
 }
 
@@ -115,7 +121,7 @@ Outcome RunStack(const CfgMgr& cfg, const std::vector<int>& stack) {
             o.endless = true;
             return Finish(o, stack, true);
         }
-        std::vector<int> cards(row->OutAmount, row->OutCard);
+        std::vector<int> cards(static_cast<size_t>(Held(row->OutAmount)), row->OutCard);
         cards.push_back(row->Maker);
         return Finish(o, cards, true);
     }
@@ -136,7 +142,7 @@ Outcome RunStack(const CfgMgr& cfg, const std::vector<int>& stack) {
             o.rule = CfgType::ManLowMade;
             o.row = id;
             std::vector<int> cards = {stack.back()};
-            const int harvests = static_cast<int>(stack.size() - 1) * row->OutAmount;
+            const long long harvests = static_cast<long long>(stack.size() - 1) * row->OutAmount;
             const bool certain = AddDraws(row->OutCardPool, harvests, cards);
             return Finish(o, cards, certain);
         }
@@ -156,7 +162,7 @@ Outcome RunStack(const CfgMgr& cfg, const std::vector<int>& stack) {
         }
         std::vector<int> cards = persons;
         if (id == kHouseWithBabyRow) {
-            for (int n = 0; n < row->OutAmount; ++n) {
+            for (int n = 0; n < Held(row->OutAmount); ++n) {
                 cards.push_back(SpecialCardId::House);
                 cards.push_back(SpecialCardId::Baby);
             }
