@@ -3,6 +3,11 @@
 // pile remembers; the year resumes at its saved time with the saved gold.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "engine/store/KeyValueStore.h"
+
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/Game.h"
@@ -101,6 +106,73 @@ TEST_F(ContinueTest, ASavedGameComesBackAsItWasSaved) {
     EXPECT_EQ(GameTimerMgr::Ins->spendDays, 3);
     EXPECT_FLOAT_EQ(GameTimerMgr::Ins->countCurYearTime, 61.5f);
     EXPECT_EQ(GameDataMgr::Ins->goldAmount, 12);
+}
+
+// A save changed by hand (or by a fault) holds numbers the game cannot play: they
+// are held to what it can, logged, and sums on top of them stop at the end of int.
+TEST_F(ContinueTest, SavedNumbersOutOfRangeAreHeldAndSumsDoNotWrap) {
+    ASSERT_TRUE(GameMgr::Ins && GameTimerMgr::Ins && LocalDataMgr::Ins && GameDataMgr::Ins);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int year;
+        int gold;
+        float timer;
+        int food;
+        int heldYear;
+        int heldGold;
+        float heldTimer;
+        int heldFood;
+    };
+    const float year = GameTimerMgr::Ins->OneYearSeconds;
+    for (const Case& c : {
+             Case{kMax, kMax, -1e9f, kMax, 100000, 1000000000, 0, 1000000},
+             Case{-5, kMin, std::nanf(""), -7, 1, 0, 0, 0},
+             Case{0, -1, 1e9f, 3, 1, 0, year, 3},
+             Case{4, 9, 30, 2, 4, 9, 30, 2},  // a sound save is taken as it is
+         }) {
+        SCOPED_TRACE(c.year);
+        ember::Log::Clear();
+        ember::KeyValueStore& store = LocalDataMgr::Ins->store;
+        store.SetInt("P1_GameDays", c.year);
+        store.SetInt("P1_GoldAmount", c.gold);
+        store.SetFloat("P1_LastCountTimer", c.timer);
+        store.SetString("P1_GroupCard_0", "id:2001;pos:0.000,0.000,0.000;provideFood:" +
+                                              std::to_string(c.food));
+        store.Save();
+        GameMgr::Ins->InitShow();
+        GameMgr::Ins->StartLastGame();
+        EXPECT_EQ(GameTimerMgr::Ins->spendDays, c.heldYear);
+        EXPECT_EQ(GameDataMgr::Ins->goldAmount, c.heldGold);
+        EXPECT_FLOAT_EQ(GameTimerMgr::Ins->countCurYearTime, c.heldTimer);
+        Card* food = nullptr;
+        for (Card* card : CardLifeLogic::Ins->cardsList)
+            if (card->Id() == 2001)
+                food = card;
+        ASSERT_TRUE(food);
+        EXPECT_EQ(food->provideFood, c.heldFood);
+        EXPECT_EQ(ember::Log::Contains("is outside"), c.heldYear != c.year || c.heldGold != c.gold)
+            << "what is held is logged";
+
+        // The clock runs on from where it was held, and a sale on the fullest purse
+        // stays the fullest purse.
+        const float before = GameTimerMgr::Ins->countCurYearTime;
+        for (int i = 0; i < 3; ++i)
+            game->Frame(1.0f / 60);
+        if (before < year)
+            EXPECT_GT(GameTimerMgr::Ins->countCurYearTime, before);
+        GameDataMgr::Ins->goldAmount = kMax;
+        GameDataMgr::Ins->AddGoldAmount(5);
+        EXPECT_EQ(GameDataMgr::Ins->goldAmount, kMax);
+        GameDataMgr::Ins->foodAmount = kMax;
+        GameDataMgr::Ins->AddFoodAmount(c.heldFood + 1);
+        EXPECT_EQ(GameDataMgr::Ins->foodAmount, kMax);
+        GameMgr::Ins->ReturnToLogin();
+    }
+    // The last year there is still ends into the next one without wrapping round.
+    GameTimerMgr::Ins->spendDays = kMax;
+    GameTimerMgr::Ins->GotoNextYear();
+    EXPECT_EQ(GameTimerMgr::Ins->spendDays, kMax);
 }
 
 }  // namespace

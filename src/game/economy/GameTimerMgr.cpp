@@ -1,6 +1,7 @@
 // The year clock (see GameTimerMgr.h).
 #include "game/economy/GameTimerMgr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CommonFunc.h"
+#include "game/core/Saturate.h"
 #include "game/economy/EatFoodPanel.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/GameUIMgr.h"
@@ -44,7 +46,8 @@ void GameTimerMgr::StartGame(int days) {
     isShowedRedTimeTips = false;
     countCurYearTime = 0;
     if (!EconomyLinks::Tutorial() && LocalDataMgr::Ins)
-        countCurYearTime = LocalDataMgr::Ins->GetLastCountTimer();
+        countCurYearTime = HeldTo(LocalDataMgr::Ins->GetLastCountTimer(), 0.0f,
+                                  std::max(OneYearSeconds, 0.0f), "the saved time of the year");
     isPause = false;
     ShowYear();
     StopClock();
@@ -118,7 +121,7 @@ void GameTimerMgr::GotoNextYear() {
     }
     countCurYearTime = 0;
     isShowedRedTimeTips = false;
-    spendDays += 1;
+    spendDays = SaturatingAdd(spendDays, 1);
     RunGameWithOneSpeed();
     ShowYear();
     if (timerProgress)

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/CommonFunc.h"
+#include "game/core/Saturate.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/EconomyWords.h"
 #include "game/economy/GameTimerMgr.h"
@@ -36,7 +37,7 @@ void NewYearPanel::Show(std::function<void()> call) {
     if (SettingPanel::Ins && SettingPanel::Ins->IsShowing())
         SettingPanel::Ins->Hide();
     root->SetActive(true);
-    const int coming = (GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 0) + 1;
+    const int coming = SaturatingAdd(GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 0, 1);
     yearsText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::NewYear), '2',
                                              std::to_string(coming));
     wait_.Kill();

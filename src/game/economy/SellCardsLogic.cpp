@@ -3,6 +3,7 @@
 
 #include "engine/ui/RectNode.h"
 #include "game/config/CardCfg.h"
+#include "game/core/Saturate.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/table/Card.h"
 #include "game/table/CardLogic.h"
@@ -40,7 +41,7 @@ int SellCardsLogic::StackPrice(const Card* root) {
     int price = root->cfg ? root->cfg->SellGold : 0;
     for (const auto& child : root->childCardsList)
         if (child && child->cfg)
-            price += child->cfg->SellGold;
+            price = SaturatingAdd(price, child->cfg->SellGold);
     return price;
 }
 

@@ -14,6 +14,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/ConstID.h"
 #include "game/core/GameConst.h"
+#include "game/core/Saturate.h"
 #include "game/core/SpecialCardId.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/save/LocalDataMgr.h"
@@ -76,9 +77,11 @@ void Card::InitData(const CardCfg& cardCfg, const CardData* data) {
         blood = data->blood;
         goldAmount = 0;
         if (cardCfg.id == SpecialCardId::GoldBox) {
-            goldAmount = LocalDataMgr::Ins ? LocalDataMgr::Ins->GetGoldAmount() : 0;
+            goldAmount = LocalDataMgr::Ins ? HeldTo(LocalDataMgr::Ins->GetGoldAmount(), 0,
+                                                    Playable::kMaxGold, "the saved gold")
+                                           : 0;
         }
-        provideFood = data->provideFood;
+        provideFood = HeldTo(data->provideFood, 0, Playable::kMaxFood, "a saved card's food");
         diePersonId = data->diePersonId;
         if (data->lowMadeCfgId > 0)
             doneActionList.push_back(

@@ -5,6 +5,7 @@
 
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
+#include "game/core/Saturate.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/StackSceneMgr.h"
@@ -32,6 +33,7 @@ GameDataMgr::~GameDataMgr() {
 }
 
 void GameDataMgr::StartChapter(int days) {
+    days = HeldTo(days, 1, Playable::kMaxYear, "the year to start in");
     InitChapterData();
     if (!Tutorial())
         LoadDatasFromLocal();
@@ -53,7 +55,7 @@ void GameDataMgr::LoadDatasFromLocal() {
     localCardsData.groupsCardDataList.clear();
     if (!local)
         return;
-    goldAmount = local->GetGoldAmount();
+    goldAmount = HeldTo(local->GetGoldAmount(), 0, Playable::kMaxGold, "the saved gold");
     localCardsData.ReadData();
     local->ideasData.Init();
     local->tasksData.Init();
@@ -81,28 +83,28 @@ void GameDataMgr::InitGame(int days) {
 }
 
 void GameDataMgr::AddCardsAmount(int addValue) {
-    cardsAmount += addValue;
+    cardsAmount = SaturatingAdd(cardsAmount, addValue);
     EventClass::OnCardsAmountUpdate.Invoke();
 }
 
 void GameDataMgr::AddPersonAmount(int addPerson, int addNeedFood) {
-    personAmount += addPerson;
-    needFoodAmount += addNeedFood;
+    personAmount = SaturatingAdd(personAmount, addPerson);
+    needFoodAmount = SaturatingAdd(needFoodAmount, addNeedFood);
     EventClass::OnFoodAmountUpdate.Invoke();
 }
 
 void GameDataMgr::AddFoodAmount(int addValue) {
-    foodAmount += addValue;
+    foodAmount = SaturatingAdd(foodAmount, addValue);
     EventClass::OnFoodAmountUpdate.Invoke();
 }
 
 void GameDataMgr::AddCardLimitAmount(int addAmount) {
-    cardAmountLimit += addAmount;
+    cardAmountLimit = SaturatingAdd(cardAmountLimit, addAmount);
     EventClass::OnCardLimitAmountUpdate.Invoke();
 }
 
 void GameDataMgr::AddGoldAmount(int addValue) {
-    goldAmount += addValue;
+    goldAmount = SaturatingAdd(goldAmount, addValue);
     EventClass::OnGoldAmountUpdate.Invoke();
 }
 
