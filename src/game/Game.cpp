@@ -15,6 +15,7 @@
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/production/ProductionLinks.h"
+#include "game/progress/Progress.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/CardLifeLogic.h"
@@ -81,6 +82,7 @@ Game::Game(ember::Engine& e, GameOptions o)
     economy = std::make_unique<Economy>(engine, stackSceneRoot, root);
     economy->WireTable(*stackSceneMgr);
     economy->ui->SetActive(false);
+    progress = std::make_unique<Progress>(engine, economy->ui);
 
     auto* login = sceneNodes_.Keep(root->AddChild<LoginPanel>());
     gameMgr = std::make_unique<GameMgr>();

@@ -25,6 +25,7 @@ class GameMgr;
 class InitMgr;
 class LocalDataMgr;
 class ProductionLinks;
+class Progress;
 class StackSceneMgr;
 class TutorialMgr;
 class UIFixMgr;
@@ -76,7 +77,8 @@ public:
     std::unique_ptr<StackSceneMgr> stackSceneMgr;
     std::unique_ptr<CardLifeLogic> cardLifeLogic;
     std::unique_ptr<EconomyLinks> economyLinks;
-    std::unique_ptr<Economy> economy;  // the year clock, the HUD, selling and card bags
+    std::unique_ptr<Economy> economy;    // the year clock, the HUD, selling and card bags
+    std::unique_ptr<Progress> progress;  // tasks, achievements and their panels on the HUD
     std::unique_ptr<GameMgr> gameMgr;
     std::unique_ptr<Loom> loom;  // the main-thread queue
 

@@ -131,6 +131,16 @@ inline std::string TaskRow(int id, int type, int target = 0, int value = 1) {
                 {"TaskValue", std::to_string(value)}});
 }
 
+// An achievement; thresholds as the table writes them ("5;10;20").
+inline std::string AchieveRow(int id, int type, int target, const std::string& thresholds) {
+    return Row({{"ID", std::to_string(id)},
+                {"Title", "achievement " + std::to_string(id)},
+                {"Name", "reach {0}"},
+                {"AchieveType", std::to_string(type)},
+                {"TargetCard", std::to_string(target)},
+                {"AchieveValueList", thresholds}});
+}
+
 inline std::string WordRow(int id, const std::string& word) {
     return Row({{"ID", std::to_string(id)}, {"Word", word}});
 }

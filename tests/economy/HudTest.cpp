@@ -5,6 +5,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/progress/LeftInfoPanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/SettingPanel.h"
@@ -67,16 +68,14 @@ TEST_F(Hud, TheSettingsButtonLightsWhileTheSettingsAreOpenAndEscOpensThem) {
 
 TEST_F(Hud, TheLeftArrowOpensTheInfoPanelOrClosesIt) {
     Start();
-    bool open = false;
     int ideaTabHints = 0;
-    EconomyLinks::Ins->leftInfoPanelIsOpen = [&] { return open; };
-    EconomyLinks::Ins->leftInfoPanelShow = [&](bool show) { open = show; };
     EconomyLinks::Ins->tutorialShowClickIdeaTabBtn = [&] { ++ideaTabHints; };
+    LeftInfoPanel& panel = *LeftInfoPanel::Ins;
     Ui().leftArrowTrans->Click();
-    EXPECT_TRUE(open);
+    EXPECT_TRUE(panel.IsShowing());
     EXPECT_EQ(ideaTabHints, 1);
     Ui().leftArrowTrans->Click();
-    EXPECT_FALSE(open);
+    EXPECT_FALSE(panel.IsShowing());
     EXPECT_EQ(ideaTabHints, 1);
 }
 

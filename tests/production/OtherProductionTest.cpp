@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "ProductionFixture.h"
+#include "game/progress/TaskMgr.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/table/CardLogic.h"
 
 namespace emberdeck::test {
@@ -46,15 +48,19 @@ protected:
               Row({{"ID", "2"}, {"Maker", "7001"}, {"Out", "9999"}, {"SpaceTime", "30"}})});
         Rows(CfgTables::CombineDestroyNew,
              {Row({{"ID", "1"}, {"CardList", "12,4005"}, {"NewCard", "5010%1"}})});
+        cfg.WriteLanguage("English", CfgTables::Task,
+                          Array({TaskRow(kPlantTask, int(TaskType::PlantGrapeOnSoil)),
+                                 TaskRow(kMarketTask, int(TaskType::BlackMarketSell)),
+                                 TaskRow(kChestTask, int(TaskType::OpenBaoXiang))}));
+        cfg.WriteLanguage(
+            "English", CfgTables::Achieve,
+            Array({AchieveRow(kChestAchieve, int(AchieveType::OpenBaoXiang), 0, "1;2;3")}));
         Start();
-        ProductionLinks::Ins->taskPlantGrapeOnSoil = [this] { ++planted; };
-        ProductionLinks::Ins->taskBlackMarketSell = [this] { ++marketSales; };
-        StackSceneMgr::Ins->hooks.taskOpenBaoXiang = [this] { ++chestsOpened; };
     }
 
     int Gold() const { return GameDataMgr::Ins->goldAmount; }
 
-    int planted = 0, marketSales = 0, chestsOpened = 0;
+    static constexpr int kPlantTask = 1, kMarketTask = 2, kChestTask = 3, kChestAchieve = 300;
 };
 
 TEST_F(OtherProductionTest, MakerWorksItsMaterialsAndStays) {
@@ -80,7 +86,7 @@ TEST_F(OtherProductionTest, MakerRowOf999KeepsTheStackBusyAndMakesNothing) {
 
 TEST_F(OtherProductionTest, PlantingAGrapeOnSoilIsToldAtTheStart) {
     Stack({kSoil, kGrape});
-    EXPECT_EQ(planted, 1);
+    EXPECT_TRUE(TaskMgr::IsFinished(kPlantTask));
     Run(10.2f);
     EXPECT_EQ(CountOf(kVine), 1);
     EXPECT_EQ(CountOf(kSoil), 1);
@@ -203,11 +209,11 @@ TEST_F(OtherProductionTest, MarketSellsBottomCardFirstForTwiceItsPrice) {
     for (int k = 1; k <= 3; ++k) {
         Run(5 * k - kSlack - Now());
         EXPECT_EQ(Gold(), expected) << "before sale " << k;
+        EXPECT_EQ(TaskMgr::IsFinished(kMarketTask), k > 1) << "before sale " << k;
         Run(5 * k + 2 * kSlack - Now());
         expected += 2 * prices[k - 1];
         EXPECT_EQ(Gold(), expected) << "after sale " << k;
     }
-    EXPECT_EQ(marketSales, 3);
     EXPECT_TRUE(market->childCardsList.empty());
     EXPECT_FALSE(BarShown(market));
     Run(20);
@@ -252,10 +258,12 @@ TEST_F(OtherProductionTest, ChestOpensOnlyThroughTheGate) {
     granted();  // the advert was watched
     EXPECT_EQ(CountOf(kChest), 0);
     EXPECT_EQ(CountOf(kBrick), 1);
-    EXPECT_EQ(chestsOpened, 1);
+    EXPECT_TRUE(TaskMgr::IsFinished(kChestTask));
+    EXPECT_EQ(LocalDataMgr::Ins->achieveData.GetAchieveMaxFinishAmount(kChestAchieve), 1);
     EXPECT_EQ(Smokes(), 1);
     granted();  // a late second answer finds no chest
     EXPECT_EQ(CountOf(kBrick), 1);
+    EXPECT_EQ(LocalDataMgr::Ins->achieveData.GetAchieveMaxFinishAmount(kChestAchieve), 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Work by persons: productions that use up their cards, explorations without
 // end, a house with a baby, and gatherings that remember what is left.
 #include "ProductionFixture.h"
+#include "game/progress/TaskMgr.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/table/CardLogic.h"
 
 namespace emberdeck::test {
@@ -34,12 +36,18 @@ protected:
                                           {"OutCardPool", "2000%1"},
                                           {"OutAmount", "2"},
                                           {"OutSpaceTime", "10"}})});
+        cfg.WriteLanguage("English", CfgTables::Task,
+                          Array({TaskRow(kMuGunTask, int(TaskType::MadeMuGun)),
+                                 TaskRow(kExploreTask, int(TaskType::ExplorePlace), kForest)}));
+        cfg.WriteLanguage(
+            "English", CfgTables::Achieve,
+            Array({AchieveRow(kExploreAchieve, int(AchieveType::OnlineExplore), kForest, "1;2;3"),
+                   AchieveRow(kPileAchieve, int(AchieveType::ManLowMade), kRock, "1;2;3")}));
         Start();
-        auto& l = *ProductionLinks::Ins;
-        l.taskMadeMuGun = [this] { ++muGun; };
-        l.taskExplorePlace = [this](int id) { explored.push_back(id); };
-        l.achieveExplorePlace = [this](int id) { explored.push_back(-id); };
-        l.achieveManLowMade = [this](int id) { pilesDone.push_back(id); };
+    }
+
+    static int Best(int achieveId) {
+        return LocalDataMgr::Ins->achieveData.GetAchieveMaxFinishAmount(achieveId);
     }
 
     // Expect one more card of id at the end of each period of 10 s since the start,
@@ -55,8 +63,8 @@ protected:
 
     static bool Lone(const emberdeck::Card* c) { return CardLogic::IsSingleCard(c); }
 
-    int muGun = 0;
-    std::vector<int> explored, pilesDone;
+    static constexpr int kMuGunTask = 1, kExploreTask = 2;
+    static constexpr int kExploreAchieve = 300, kPileAchieve = 400;
 };
 
 TEST_F(PersonProductionTest, FiniteWorkMakesEachCardThenUsesTheStack) {
@@ -64,7 +72,7 @@ TEST_F(PersonProductionTest, FiniteWorkMakesEachCardThenUsesTheStack) {
     ASSERT_EQ(root->doingAction, CardAction::ManHighMade);
     ExpectOutputs(kMuGun, 3);
     EXPECT_EQ(Smokes(), 1);  // with the last output only
-    EXPECT_EQ(muGun, 1);
+    EXPECT_TRUE(TaskMgr::IsFinished(kMuGunTask));
     Run(0.2f);
     EXPECT_EQ(CountOf(kDongQingMu), 0);
     ASSERT_EQ(CountOf(kPerson), 1);
@@ -91,7 +99,9 @@ TEST_F(PersonProductionTest, TwoPersonsOnAHouseRaiseAFamilyEachPeriod) {
 
 TEST_F(PersonProductionTest, ExplorationRunsUntilTheStackIsChanged) {
     emberdeck::Card* root = Stack({kForest, kPerson});
-    EXPECT_EQ(explored, (std::vector<int>{kForest, -kForest}));  // once, at the start
+    // Told at the start: one place explored at once.
+    EXPECT_TRUE(TaskMgr::IsFinished(kExploreTask));
+    EXPECT_EQ(Best(kExploreAchieve), 1);
     ExpectOutputs(kHerb, 3);
     // Carried elsewhere, the stack works on, and its outputs come out where it is.
     root->SetPosition({-3, 0, 0});
@@ -110,15 +120,15 @@ TEST_F(PersonProductionTest, ExplorationRunsUntilTheStackIsChanged) {
     Run(30);
     EXPECT_EQ(CountOf(kHerb), 4);
     EXPECT_EQ(CountOf(kForest), 1);  // nothing is used up
-    EXPECT_EQ(explored.size(), 2u);
+    EXPECT_EQ(Best(kExploreAchieve), 1);
 }
 
 TEST_F(PersonProductionTest, GatheringHarvestsEachPileCardInTurn) {
     emberdeck::Card* root = Stack({kRock, kRock, kRock, kPerson}, {0.5f, -0.5f, 0});
     ASSERT_EQ(root->doingAction, CardAction::ManLowMade);
     ExpectOutputs(kBerry, 2);
-    EXPECT_EQ(CountOf(kRock), 2);  // the top card used up after its second harvest
-    EXPECT_EQ(pilesDone, std::vector<int>{kRock});
+    EXPECT_EQ(CountOf(kRock), 2);      // the top card used up after its second harvest
+    EXPECT_EQ(Best(kPileAchieve), 1);  // one pile card used up
     ExpectOutputs(kBerry, 6, 3);
     EXPECT_EQ(CountOf(kRock), 0);
     EXPECT_EQ(Smokes(), 3);  // one per used-up pile card

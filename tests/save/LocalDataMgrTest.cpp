@@ -143,7 +143,6 @@ TEST_F(SaveTest, ANewGameClearsTheLastGameAndKeepsLastingProgress) {
     EXPECT_FALSE(mgr->tasksData.IsFinishTask(101));
     EXPECT_EQ(game.music, (std::vector<float>{0}));
     EXPECT_EQ(game.audio, (std::vector<float>{1}));
-    EXPECT_EQ(game.leftInfoRebuilds, 1);
 }
 
 TEST_F(SaveTest, LeavingAFinishedGameRemovesOnlyTheContinuation) {

@@ -29,7 +29,7 @@ struct FakeGame {
     std::vector<std::pair<std::string, int>> analytics;
     std::vector<int> newbie, killTen, newCards, starEvents;
     std::vector<float> music, audio;
-    int stoneEvents = 0, leftInfoRebuilds = 0;
+    int stoneEvents = 0;
     std::vector<int64_t> scores;
     bool scoreThrows = false;
 
@@ -55,7 +55,6 @@ struct FakeGame {
                     return idea;
             return std::nullopt;
         };
-        l.rebuildLeftInfoLists = [this] { ++leftInfoRebuilds; };
         return l;
     }
 

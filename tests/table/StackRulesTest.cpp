@@ -5,6 +5,7 @@
 #include "TableFixture.h"
 #include "engine/log/Log.h"
 #include "game/config/CfgMgr.h"
+#include "game/progress/TaskMgr.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
 #include "game/table/StackSceneMgr.h"
@@ -82,16 +83,15 @@ TEST_F(TableTest, AmountListsStaySortedWithOneEntryPerId) {
 TEST_F(TableTest, PersonDroppedOnTheCardItsDestroyRowNamesMakesANewCard) {
     Content content = BaseContent();
     content.CombineDestroy(1, "8005,1000", "1001%1");
+    content.Task(1, static_cast<int>(TaskType::WolfChangeToMan));
     StartGame(content);
-    int wolfTasks = 0;
-    StackSceneMgr::Ins->hooks.taskWolfChangeToMan = [&] { ++wolfTasks; };
     Card* wolf = Make(8005, {0, 0, 0});
     Card* person = Make(1000, {2.5f, 0, 0});
     ember::Ref<Card> wolfRef(wolf), personRef(person);
     DragAndDrop({2.5f, 0, 0}, {0.2f, 0, 0});
     EXPECT_FALSE(wolfRef);
     EXPECT_FALSE(personRef);
-    EXPECT_EQ(wolfTasks, 1);
+    EXPECT_TRUE(TaskMgr::IsFinished(1));
     ASSERT_EQ(CardLifeLogic::Ins->cardsList.size(), 1u);
     Card* made = CardLifeLogic::Ins->cardsList.front();
     EXPECT_EQ(made->Id(), 1001);

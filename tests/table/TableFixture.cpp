@@ -116,6 +116,15 @@ Content& Content::CombineDestroy(int id, const std::string& cardList, const std:
     return *this;
 }
 
+Content& Content::Task(int id, int type, int target, int value) {
+    tasks.push_back({{"ID", std::to_string(id)},
+                     {"Name", "task " + std::to_string(id)},
+                     {"TaskType", std::to_string(type)},
+                     {"TargetCard", std::to_string(target)},
+                     {"TaskValue", std::to_string(value)}});
+    return *this;
+}
+
 Content& Content::TravelShop(int id, int costGold) {
     travelShop.push_back({{"ID", std::to_string(id)},
                           {"BeginYear", "2"},
@@ -143,9 +152,9 @@ void Content::Write(const std::string& dir) const {
     WriteTable(cfg / "非人类死亡配置表.json", {});
     WriteTable(cfg / "卡牌合成树配置表.json", cardTree);
     WriteTable(lang / "卡牌基础配置表.json", cards);
-    for (const char* name :
-         {"卡包配置表", "任务组配置表", "任务配置表", "主意分类配置表", "卡牌百科分类配置表",
-          "成就配置表", "界面文字配置表", "成就组配置表", "新手教程文字配置表"})
+    WriteTable(lang / "任务配置表.json", tasks);
+    for (const char* name : {"卡包配置表", "任务组配置表", "主意分类配置表", "卡牌百科分类配置表",
+                             "成就配置表", "界面文字配置表", "成就组配置表", "新手教程文字配置表"})
         WriteTable(lang / (std::string(name) + ".json"), {});
 }
 

@@ -22,7 +22,7 @@ using Row = std::map<std::string, std::string>;
 
 struct Content {
     std::vector<Row> cards, manHigh, manLow, notMan, combine, combineDestroy, travelShop, cardTree,
-        autoMade;
+        autoMade, tasks;
 
     // A card row; every numeric field as text.
     Content& Card(int id, bool canStack = false, int sellGold = 1, int provideFood = 0,
@@ -36,6 +36,7 @@ struct Content {
     Content& Combine(int id, const std::string& idList, int newId, float wait = 10);
     Content& CombineDestroy(int id, const std::string& cardList, const std::string& newCard);
     Content& TravelShop(int id, int costGold);
+    Content& Task(int id, int type, int target = 0, int value = 1);
 
     // Writes every table under dir/Cfg.
     void Write(const std::string& dir) const;

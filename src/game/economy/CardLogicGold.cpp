@@ -6,6 +6,8 @@
 #include "game/economy/EconomySound.h"
 #include "game/economy/EffectMgr.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/progress/AchieveMgr.h"
+#include "game/progress/TaskMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
@@ -32,8 +34,10 @@ void CardLogic::AddGoldAmount(int addAmount, bool isFromTask) {
     }
     if (addAmount > 0) {
         PlayEconomySound(AudioIndex::GoldAddToBox);
-        EconomyLinks::Call(&EconomyLinks::taskOnlineHaveGoldAmount, gold);
-        EconomyLinks::Call(&EconomyLinks::achieveOnlineHaveGoldAmount, gold);
+        if (TaskMgr::Ins)
+            TaskMgr::Ins->OnlineHaveGoldAmount(gold);
+        if (AchieveMgr::Ins)
+            AchieveMgr::Ins->OnlineHaveGoldAmount(gold);
     }
     if (EconomyLinks::Tutorial())
         EconomyLinks::Call(&EconomyLinks::tutorialOnUpdateGoldAmount, gold);

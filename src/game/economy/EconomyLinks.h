@@ -1,5 +1,5 @@
 // What the year cycle, the meal, selling and card bags ask of parts of the game
-// that are not always there: the tutorial, tasks, achievements, the travel shop
+// that are not always there: the tutorial, the travel shop
 // and monster doors, the ad-or-stones gate, the store, the rest offer, ads and
 // analytics, the settings and info panels. The composition root fills these with
 // the managers that answer them; an empty link is skipped (a question gets the
@@ -43,14 +43,6 @@ struct EconomyLinks {
     // Every dead person card on the table turned back into the person it remembers.
     std::function<void()> recoverAllLifes;
 
-    // ---- tasks and achievements ----
-    std::function<void(int year)> taskCountGameDays;
-    std::function<void(int year)> achieveSurvivalDay;
-    std::function<void()> taskSellCard;
-    std::function<void(int bagNum)> taskUnlockCardBag;
-    std::function<void(int gold)> taskOnlineHaveGoldAmount;
-    std::function<void(int gold)> achieveOnlineHaveGoldAmount;
-
     // ---- platform ----
     // An analytics event with one text parameter ("GameNewDay", "GameDay", "3").
     std::function<void(const std::string& event, const std::string& param,
@@ -63,11 +55,6 @@ struct EconomyLinks {
     // The interstitial before leaving a lost game; then must run (at once when
     // ads are removed or there is no host).
     std::function<void(std::function<void()> then)> interstitialAd;
-
-    // ---- panels of other parts ----
-    std::function<bool()> leftInfoPanelIsOpen;
-    std::function<void(bool open)> leftInfoPanelShow;
-    std::function<void()> taskGuideInitShow;
 
     // Helpers that answer for a missing link.
     static bool Tutorial();

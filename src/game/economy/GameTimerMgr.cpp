@@ -16,6 +16,8 @@
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/RedTimeTipsPanel.h"
+#include "game/progress/AchieveMgr.h"
+#include "game/progress/TaskMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
@@ -132,8 +134,10 @@ void GameTimerMgr::GotoNextYear() {
     EconomyLinks::Call(&EconomyLinks::travelShopCome, spendDays);
     EconomyLinks::Call(&EconomyLinks::monsterDoorCome, spendDays);
     RecoverPersonBlood();
-    EconomyLinks::Call(&EconomyLinks::taskCountGameDays, spendDays);
-    EconomyLinks::Call(&EconomyLinks::achieveSurvivalDay, spendDays);
+    if (TaskMgr::Ins)
+        TaskMgr::Ins->CountGameDays(spendDays);
+    if (AchieveMgr::Ins)
+        AchieveMgr::Ins->SurvivalDay(spendDays);
     if (LocalDataMgr::Ins)
         LocalDataMgr::Ins->SetMaxGameDay(spendDays);
     EconomyLinks::Analytics("GameNewDay", "GameDay", std::to_string(spendDays));

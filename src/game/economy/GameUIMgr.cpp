@@ -22,6 +22,8 @@
 #include "game/economy/RedTimeTipsPanel.h"
 #include "game/economy/RefreshCardsPanel.h"
 #include "game/economy/SellMoreCardPanel.h"
+#include "game/progress/LeftInfoPanel.h"
+#include "game/progress/TaskGuidePanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
@@ -329,7 +331,8 @@ void GameUIMgr::InitShow() {
     pausePanel->SetActive(false);
     if (GameTimerMgr::Ins)
         GameTimerMgr::Ins->RunGameWithOneSpeed();
-    EconomyLinks::Call(&EconomyLinks::taskGuideInitShow);
+    if (TaskGuidePanel::Ins)
+        TaskGuidePanel::Ins->InitShow();
     ShowSettingBtnState(false);
 }
 
@@ -410,14 +413,14 @@ void GameUIMgr::ClearTemp() {
 }
 
 void GameUIMgr::OnClickLeftArrowBtn() {
-    auto* links = EconomyLinks::Ins;
-    if (!links || !links->leftInfoPanelShow)
+    LeftInfoPanel* panel = LeftInfoPanel::Ins;
+    if (!panel)
         return;
-    if (links->leftInfoPanelIsOpen && links->leftInfoPanelIsOpen()) {
-        links->leftInfoPanelShow(false);
+    if (panel->IsShowing()) {
+        panel->Hide(false);
         return;
     }
-    links->leftInfoPanelShow(true);
+    panel->Show();
     EconomyLinks::Call(&EconomyLinks::tutorialShowClickIdeaTabBtn);
 }
 

@@ -7,6 +7,7 @@
 #include "game/economy/CardFactoryLogic.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/progress/TaskMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLogic.h"
 
@@ -77,7 +78,8 @@ bool GoldBoxLogic::TryBuyCardBag(Card* rootCard, bool& isCanBuy) {
     rootCard->SetPosition({kHomeX, kHomeY, 0});
     if (CardFactoryLogic::Ins)
         CardFactoryLogic::Ins->New(bagNum, item, item->cardBagCfg, true);
-    EconomyLinks::Call(&EconomyLinks::taskUnlockCardBag, bagNum);
+    if (TaskMgr::Ins)
+        TaskMgr::Ins->UnlockCardBag(bagNum);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "game/config/CardCfg.h"
 #include "game/core/Saturate.h"
 #include "game/economy/EconomyLinks.h"
+#include "game/progress/TaskMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLogic.h"
 
@@ -54,7 +55,8 @@ bool SellCardsLogic::TrySell(Card* movingCard, bool& isCanSell) {
     CardLogic::AddGoldAmount(price, false);
     EconomyLinks::Call(&EconomyLinks::tutorialOnSellAction, cardId);
     CardLogic::ClearGroupCards(movingCard, false);
-    EconomyLinks::Call(&EconomyLinks::taskSellCard);
+    if (TaskMgr::Ins)
+        TaskMgr::Ins->SellCard();
     isCanSell = true;
     return true;
 }

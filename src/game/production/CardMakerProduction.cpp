@@ -9,6 +9,7 @@
 #include "game/core/SpecialCardId.h"
 #include "game/production/ProductionLinks.h"
 #include "game/production/ProductionOutput.h"
+#include "game/progress/TaskMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLogic.h"
 #include "game/table/StackSceneMgr.h"
@@ -52,7 +53,8 @@ ember::Routine NotManMadeRoutine(Card* root, std::shared_ptr<const NotManMadeCfg
         co_return;
     if (c->Maker == SpecialCardId::Soil &&
         ProductionOutput::IsExactlyOne(c->MatList, SpecialCardId::Grape))
-        ProductionLinks::Call(&ProductionLinks::taskPlantGrapeOnSoil);
+        if (TaskMgr::Ins)
+            TaskMgr::Ins->PlantGrapeOnSoil();
     // Started in a statement of its own: GCC 12 destroys the temporaries of a
     // co_await expression twice.
     const ember::RoutineHandle wait = Routines().Start(

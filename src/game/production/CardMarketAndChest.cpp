@@ -11,6 +11,8 @@
 #include "game/core/SpecialCardId.h"
 #include "game/production/ProductionLinks.h"
 #include "game/production/ProductionOutput.h"
+#include "game/progress/AchieveMgr.h"
+#include "game/progress/TaskMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
@@ -35,7 +37,8 @@ void MarketSale(Card* market, const ember::Ref<Card>& sold) {
     CardLogic::AddGoldAmount(f->cfg->SellGold * GameConst::MarketPrice, false);
     if (CardLifeLogic::Ins)
         CardLifeLogic::Ins->BreakACardFromGroup(f, true, true, nullptr);
-    ProductionLinks::Call(&ProductionLinks::taskBlackMarketSell);
+    if (TaskMgr::Ins)
+        TaskMgr::Ins->BlackMarketSell();
 }
 
 ember::Routine MarketSellLoop(Card* market) {
@@ -80,13 +83,10 @@ void OpenBaoXiang(Card& chest) {
         }
     }
     chest.doingAction = CardAction::Idle;
-    if (StackSceneMgr::Ins) {
-        const TableHooks& hooks = StackSceneMgr::Ins->hooks;
-        if (hooks.taskOpenBaoXiang)
-            hooks.taskOpenBaoXiang();
-        if (hooks.achieveOpenBaoXiang)
-            hooks.achieveOpenBaoXiang();
-    }
+    if (TaskMgr::Ins)
+        TaskMgr::Ins->OpenBaoXiang();
+    if (AchieveMgr::Ins)
+        AchieveMgr::Ins->OpenBaoXiang();
     if (CardLifeLogic::Ins)
         CardLifeLogic::Ins->BreakACardFromGroup(&chest, true, true, nullptr);
 }

@@ -13,6 +13,8 @@
 #include "game/core/SpecialCardId.h"
 #include "game/production/ProductionLinks.h"
 #include "game/production/ProductionOutput.h"
+#include "game/progress/AchieveMgr.h"
+#include "game/progress/TaskMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
@@ -98,7 +100,8 @@ ember::Routine ManMadeRoutine(Card* root, std::shared_ptr<const ManHighMadeCfg> 
             }
         }
         if (ProductionOutput::IsExactlyOne(c->BorrowList, SpecialCardId::DongQingMu))
-            ProductionLinks::Call(&ProductionLinks::taskMadeMuGun);
+            if (TaskMgr::Ins)
+                TaskMgr::Ins->MadeMuGun();
         // The used cards go, the persons who worked them stay.
         CardLogic::ClearGroupCards(root, false);
         if (!root->IsDestroyed())
@@ -109,8 +112,10 @@ ember::Routine ManMadeRoutine(Card* root, std::shared_ptr<const ManHighMadeCfg> 
     // Exploring a place: outputs without end until the stack is changed.
     if (c->BorrowList.size() == 1) {
         const int placeId = c->BorrowList[0].cardId;
-        ProductionLinks::Call(&ProductionLinks::taskExplorePlace, placeId);
-        ProductionLinks::Call(&ProductionLinks::achieveExplorePlace, placeId);
+        if (TaskMgr::Ins)
+            TaskMgr::Ins->ExplorePlace(placeId);
+        if (AchieveMgr::Ins)
+            AchieveMgr::Ins->ExplorePlace(placeId);
     }
     if (c->OutSpaceTime <= 0)
         ember::Log::Error(std::string("异常: ") + kPersonProduction + " row " +
@@ -202,7 +207,8 @@ ember::Routine ManLowMadeRoutine(Card* root, std::shared_ptr<const ManLowMadeCfg
         }
         if (!m)
             continue;
-        ProductionLinks::Call(&ProductionLinks::achieveManLowMade, m->Id());
+        if (AchieveMgr::Ins)
+            AchieveMgr::Ins->ManLowMade(m->Id());
         // Used up: it leaves the pile without stopping the work. When it is the
         // root, the person is left lone and the gathering ends with it.
         if (CardLifeLogic::Ins)

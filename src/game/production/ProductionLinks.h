@@ -1,9 +1,8 @@
-// What production tells parts of the game that may not be present: tasks,
-// achievements and the tutorial, and the ad-or-stones gate that opens a treasure
-// chest. The composition root fills these with the managers that answer them;
-// an empty link is skipped, so production runs on its own in tests. The smoke
-// effect and the chest triggers shared with the stack rules go through the
-// table's hooks (StackSceneMgr::hooks).
+// What production tells parts of the game that may not be present: the
+// tutorial, and the ad-or-stones gate that opens a treasure chest. The composition root fills these
+// with the managers that answer them; an empty link is skipped, so production runs on its own in
+// tests. The smoke effect and the chest triggers shared with the stack rules go through the table's
+// hooks (StackSceneMgr::hooks).
 #pragma once
 
 #include <functional>
@@ -18,16 +17,6 @@ public:
     ProductionLinks(const ProductionLinks&) = delete;
     ProductionLinks& operator=(const ProductionLinks&) = delete;
     static ProductionLinks* Ins;
-
-    // ---- tasks ----
-    std::function<void()> taskMadeMuGun;                    // TaskMgr.MadeMuGun
-    std::function<void(int placeCardId)> taskExplorePlace;  // TaskMgr.ExplorePlace
-    std::function<void()> taskPlantGrapeOnSoil;             // TaskMgr.PlantGrapeOnSoil
-    std::function<void()> taskBlackMarketSell;              // TaskMgr.BlackMarketSell
-
-    // ---- achievements ----
-    std::function<void(int placeCardId)> achieveExplorePlace;  // AchieveMgr.ExplorePlace
-    std::function<void(int lowCardId)> achieveManLowMade;      // AchieveMgr.ManLowMade
 
     // ---- the tutorial ----
     std::function<void()> tutorialOnDoCardAction;             // TutorialMgr.OnDoCardAction

@@ -8,6 +8,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
 #include "game/economy/GameTimerMgr.h"
+#include "game/progress/LeftInfoPanel.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/GameMgr.h"
 #include "game/tutorial/TutorialMgr.h"
@@ -184,8 +185,9 @@ bool LocalDataMgr::ClearChapter() {
     EventClass::OnAudioVolumeChanged.Invoke(audioOn ? 1.0f : 0.0f);
     RemoveKey(GetKey(LocalKeys::ApplyCardTreeToDesk));
     groupsCardsData.ClearAll();
-    if (links.rebuildLeftInfoLists)
-        links.rebuildLeftInfoLists();
+    // The task list shows no done marks of the last game.
+    if (LeftInfoPanel::Ins)
+        LeftInfoPanel::Ins->Init();
     killMonsterData.Clear();
     manLowMadeData.Clear();
     RemoveKey(GetKey(LocalKeys::OpenBaoXiang));

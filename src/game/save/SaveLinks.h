@@ -40,9 +40,6 @@ struct SaveLinks {
     // card-tree entry (the first idea whose Priority is the entry id).
     std::function<std::vector<int>()> manLowMadeIds;
     std::function<std::optional<int>(int)> teachingIdea;
-
-    // The left info panel rebuilds its task and idea lists after a new game is cleared.
-    std::function<void()> rebuildLeftInfoLists;
 };
 
 }  // namespace emberdeck

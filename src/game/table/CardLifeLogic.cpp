@@ -12,6 +12,8 @@
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
+#include "game/progress/AchieveMgr.h"
+#include "game/progress/TaskMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLogic.h"
@@ -79,11 +81,15 @@ Card* CardLifeLogic::New(ember::Vec3 initPos, int cardId, const CardData* cardDa
     if (LocalDataMgr::Ins)
         LocalDataMgr::Ins->baiKeHasCard.Append(cardId);
 
-    CallHook(&TableHooks::taskGotNewCard, cardId);
-    CallHook(&TableHooks::taskOnlineHaveIdCard, cardId);
-    CallHook(&TableHooks::taskOnlineHaveTypeCard, cardId);
-    CallHook(&TableHooks::achieveOnlineHaveIdCard, cardId);
-    CallHook(&TableHooks::achieveOnlineHaveCardAmount, LiveCardCount());
+    if (TaskMgr* tasks = TaskMgr::Ins) {
+        tasks->GotNewCard(cardId);
+        tasks->OnlineHaveIdCard(cardId);
+        tasks->OnlineHaveTypeCard(cardId);
+    }
+    if (AchieveMgr* achieve = AchieveMgr::Ins) {
+        achieve->OnlineHaveIdCard(cardId);
+        achieve->OnlineHaveCardAmount(LiveCardCount());
+    }
     if (cardId == SpecialCardId::Boss)
         CallHook(&TableHooks::analyticsCreateBoss);
     return card;
@@ -148,7 +154,8 @@ void CardLifeLogic::CountData(const CardCfg& cfg, bool isAdd) {
                 local->ideasData.AppendIdea(cfg.id);
             if (CfgMgr::Instance && CfgMgr::Instance->cardTreeCfgDic.ContainsKey(cfg.Priority))
                 EventClass::OnUnlockTreeCard.Invoke(cfg.Priority);
-            CallHook(&TableHooks::taskCountGotIdeas);
+            if (TaskMgr::Ins)
+                TaskMgr::Ins->CountGotIdeas();
         }
     }
 }

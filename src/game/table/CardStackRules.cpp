@@ -11,6 +11,8 @@
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
 #include "game/economy/EffectMgr.h"
+#include "game/progress/AchieveMgr.h"
+#include "game/progress/TaskMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
@@ -204,15 +206,13 @@ bool Card::Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard) {
         scene->CreateANewCard(rootCard->Position(), *newId, nullptr);
     rootCard->doingAction = CardAction::Idle;
 
-    if (scene) {
-        if (Contains(row->CardList, SpecialCardId::Wolf) && scene->hooks.taskWolfChangeToMan)
-            scene->hooks.taskWolfChangeToMan();
-        if (Contains(row->CardList, SpecialCardId::BaoXiang)) {
-            if (scene->hooks.taskOpenBaoXiang)
-                scene->hooks.taskOpenBaoXiang();
-            if (scene->hooks.achieveOpenBaoXiang)
-                scene->hooks.achieveOpenBaoXiang();
-        }
+    if (Contains(row->CardList, SpecialCardId::Wolf) && TaskMgr::Ins)
+        TaskMgr::Ins->WolfChangeToMan();
+    if (Contains(row->CardList, SpecialCardId::BaoXiang)) {
+        if (TaskMgr::Ins)
+            TaskMgr::Ins->OpenBaoXiang();
+        if (AchieveMgr::Ins)
+            AchieveMgr::Ins->OpenBaoXiang();
     }
     if (CardLifeLogic* life = CardLifeLogic::Ins) {
         ember::Ref<Card> target(rootCard);

@@ -6,6 +6,8 @@
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/core/Saturate.h"
+#include "game/progress/AchieveMgr.h"
+#include "game/progress/TaskMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/StackSceneMgr.h"
@@ -69,10 +71,10 @@ void GameDataMgr::InitGame(int days) {
     if (Tutorial())
         return;
     TableHooks& h = scene->hooks;
-    if (h.taskCountGameDays)
-        h.taskCountGameDays(days);
-    if (h.achieveSurvivalDay)
-        h.achieveSurvivalDay(days);
+    if (TaskMgr::Ins)
+        TaskMgr::Ins->CountGameDays(days);
+    if (AchieveMgr::Ins)
+        AchieveMgr::Ins->SurvivalDay(days);
     if (LocalDataMgr::Ins)
         LocalDataMgr::Ins->SetMaxGameDay(days);
     if (h.analyticsGameNewDay)

@@ -4,6 +4,8 @@
 #include "engine/core/Node.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/progress/LeftInfoPanel.h"
+#include "game/progress/TaskGuidePanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameDataMgr.h"
@@ -69,8 +71,8 @@ void GameMgr::StartLastGame() {
     ShowTable(true);
     if (GameDataMgr::Ins)
         GameDataMgr::Ins->StartChapter(lastGameDay);
-    if (StackSceneMgr::Ins && StackSceneMgr::Ins->hooks.leftInfoPanelInit)
-        StackSceneMgr::Ins->hooks.leftInfoPanelInit();
+    if (LeftInfoPanel::Ins)
+        LeftInfoPanel::Ins->Init();
     if (loginPanel)
         loginPanel->SetActive(false);
 }
@@ -98,8 +100,8 @@ void GameMgr::ClearGameTempCache() {
         StackSceneMgr::Ins->ClearTemp();
     if (GameTimerMgr::Ins)
         GameTimerMgr::Ins->ClearTemp();
-    if (StackSceneMgr::Ins && StackSceneMgr::Ins->hooks.hideTaskGuidePanel)
-        StackSceneMgr::Ins->hooks.hideTaskGuidePanel();
+    if (TaskGuidePanel::Ins)
+        TaskGuidePanel::Ins->Hide();
 }
 
 }  // namespace emberdeck

@@ -1,7 +1,7 @@
-// What the table still asks of parts of the game that are not built yet: tasks,
-// achievements, analytics, fights, the travel shop and reviving, the card info
-// panel. An empty hook is skipped and a bool hook that is empty takes nothing
-// over. Each part that lands deletes the hooks it answers and is called directly.
+// What the table still asks of parts of the game that are not built yet:
+// analytics, fights, the travel shop and reviving, the card info panel. An empty
+// hook is skipped and a bool hook that is empty takes nothing over. Each part
+// that lands deletes the hooks it answers and is called directly.
 #pragma once
 
 #include <functional>
@@ -14,24 +14,10 @@ class Card;
 struct CardCfg;
 
 struct TableHooks {
-    // ---- tasks, achievements, analytics ----
-    std::function<void(int cardId)> taskGotNewCard;
-    std::function<void(int cardId)> taskOnlineHaveIdCard;
-    std::function<void(int cardId)> taskOnlineHaveTypeCard;
-    std::function<void(int cardId)> achieveOnlineHaveIdCard;
-    std::function<void(int amount)> achieveOnlineHaveCardAmount;
-    std::function<void()> taskCountGotIdeas;
-    std::function<void(int days)> taskCountGameDays;
-    std::function<void(int days)> achieveSurvivalDay;
-    std::function<void()> taskWolfChangeToMan;
-    std::function<void()> taskOpenBaoXiang;
-    std::function<void()> achieveOpenBaoXiang;
+    // ---- analytics ----
     std::function<void()> analyticsCreateBoss;
     std::function<void(int days)> analyticsGameNewDay;  // "GameNewDay" with "GameDay"
 
-    // ---- the panels of other parts ----
-    std::function<void()> leftInfoPanelInit;  // LeftInfoPanel.Init
-    std::function<void()> hideTaskGuidePanel;
 
     // ---- fights, monster doors, the travel shop and reviving ----
     std::function<void(Card* monster)> monsterMoveNearPerson;  // Card.Action_MonsterMoveNearPerson

@@ -1,0 +1,119 @@
+// Achievement progress (see AchieveMgr.h).
+#include "game/progress/AchieveMgr.h"
+
+#include "game/config/AchieveCfg.h"
+#include "game/config/CfgMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/table/Card.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/tutorial/TutorialMgr.h"
+
+namespace emberdeck {
+
+AchieveMgr* AchieveMgr::Ins = nullptr;
+
+namespace {
+
+bool Tutorial() {
+    return TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
+}
+
+template <class Pred>
+int CountLiveCards(Pred pred) {
+    int n = 0;
+    if (CardLifeLogic::Ins)
+        for (const Card* c : CardLifeLogic::Ins->cardsList)
+            if (c && !c->IsDestroyed() && pred(*c))
+                ++n;
+    return n;
+}
+
+}  // namespace
+
+AchieveMgr::AchieveMgr() {
+    Ins = this;
+}
+
+AchieveMgr::~AchieveMgr() {
+    if (Ins == this)
+        Ins = nullptr;
+}
+
+std::shared_ptr<const AchieveCfg> AchieveMgr::First(AchieveType type, bool withTarget,
+                                                    int targetCard) {
+    if (!CfgMgr::Instance)
+        return nullptr;
+    for (const auto& a : CfgMgr::Instance->achieveCfgList)
+        if (a && a->achieveType == type && (!withTarget || a->TargetCard == targetCard))
+            return a;
+    return nullptr;
+}
+
+void AchieveMgr::Report(AchieveType type, bool withTarget, int targetCard, int value) {
+    if (!LocalDataMgr::Ins)
+        return;
+    if (auto a = First(type, withTarget, targetCard))
+        LocalDataMgr::Ins->achieveData.SetAchieveMaxFinishAmount(a->id, value);
+}
+
+void AchieveMgr::OnlineHaveIdCard(int cardId) {
+    if (Tutorial() || !First(AchieveType::OnlineHaveIdCard, true, cardId))
+        return;
+    Report(AchieveType::OnlineHaveIdCard, true, cardId,
+           CountLiveCards([cardId](const Card& c) { return c.Id() == cardId; }));
+}
+
+void AchieveMgr::ExplorePlace(int placeCardId) {
+    if (Tutorial() || !First(AchieveType::OnlineExplore, true, placeCardId))
+        return;
+    // A place being explored lies loose with exactly one person on it.
+    const int exploring = CountLiveCards([placeCardId](const Card& c) {
+        if (c.Id() != placeCardId || c.groupCard || c.childCardsList.size() != 1)
+            return false;
+        const Card* on = c.childCardsList.front().Get();
+        return on && on->cfg && on->cfg->cardType == CardType::Person;
+    });
+    Report(AchieveType::OnlineExplore, true, placeCardId, exploring);
+}
+
+void AchieveMgr::KillMonsterAmount(int monsterId) {
+    if (Tutorial() || !LocalDataMgr::Ins)
+        return;
+    // The counter runs even without an achievement for this monster.
+    const int kills = LocalDataMgr::Ins->killMonsterData.CountMonsterKillAmount(monsterId);
+    Report(AchieveType::KillMonsterAmount, true, monsterId, kills);
+}
+
+void AchieveMgr::OpenBaoXiang() {
+    if (Tutorial() || !LocalDataMgr::Ins)
+        return;
+    const int opened = LocalDataMgr::Ins->CountOpenBaoXiangTimes();
+    Report(AchieveType::OpenBaoXiang, false, 0, opened);
+}
+
+void AchieveMgr::OnlineHaveGoldAmount(int goldAmount) {
+    if (Tutorial())
+        return;
+    Report(AchieveType::OnlineHaveGoldAmount, false, 0, goldAmount);
+}
+
+void AchieveMgr::OnlineHaveCardAmount(int cardAmount) {
+    if (Tutorial())
+        return;
+    Report(AchieveType::OnlineHaveCardAmount, false, 0, cardAmount);
+}
+
+void AchieveMgr::ManLowMade(int lowCardId) {
+    if (Tutorial() || !LocalDataMgr::Ins)
+        return;
+    const int harvests = LocalDataMgr::Ins->manLowMadeData.CountLowPickTimes(lowCardId);
+    Report(AchieveType::ManLowMade, true, lowCardId, harvests);
+}
+
+void AchieveMgr::SurvivalDay(int day) {
+    if (Tutorial())
+        return;
+    Report(AchieveType::SurvivalDay, false, 0, day);
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,19 @@
+// The interface words the task and achievement panels show, by their ids in the
+// UIWord table.
+#pragma once
+
+namespace emberdeck {
+
+struct ProgressWords {
+    static constexpr int Achievements = 3;
+    static constexpr int MagicStones = 10;
+    static constexpr int Return = 12;
+    static constexpr int StarsCollected = 16;
+    static constexpr int StarRewards = 17;
+    static constexpr int TasksTab = 106;
+    static constexpr int Task = 107;  // before the guided task's name
+    static constexpr int IdeasTab = 108;
+    static constexpr int Collect = 109;
+};
+
+}  // namespace emberdeck

@@ -1,0 +1,47 @@
+// One row of the task list: the task's name and its done mark. A row sets its
+// own height from its text a moment after it is shown, so long names wrap into
+// taller rows.
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/Image.h"
+
+namespace ember {
+class Text;
+}
+
+namespace emberdeck {
+
+struct TaskCfg;
+
+class TaskItem : public ember::Image {
+public:
+    TaskItem();
+
+    ember::Text* nameText = nullptr;
+    ember::Text* finishState = nullptr;  // the done mark
+    bool isFinished = false;
+    std::shared_ptr<const TaskCfg> taskCfg;
+
+    static constexpr float kWidth = 560;
+    static constexpr float kMinHeight = 60;
+    static constexpr float kFitDelay = 0.1f;  // seconds after being shown
+
+    void Show(std::shared_ptr<const TaskCfg> cfg, bool finished);
+    void ShowFinished();
+    // The height the name needs at its width; the row's height after fitting.
+    float FittedHeight() const;
+    void Update() override;
+
+    // The height a text of fontSize needs when wrapped to width, by the advance
+    // of its characters (wide scripts count as one em, others as about half).
+    static float TextHeight(const std::string& text, float fontSize, float width);
+
+private:
+    void Fit();
+    long long lastFrame_ = -2;  // the frame of the last update while shown
+    float waited_ = -1;         // seconds since shown; below 0 while no fit is due
+};
+
+}  // namespace emberdeck
