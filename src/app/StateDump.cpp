@@ -10,7 +10,10 @@
 #include "engine/ui/Image.h"
 #include "game/Game.h"
 #include "game/config/CardCfg.h"
+#include "game/config/CfgMgr.h"
 #include "game/economy/GameTimerMgr.h"
+#include "game/progress/TaskGuidePanel.h"
+#include "game/progress/TaskMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
@@ -151,6 +154,19 @@ std::string DumpState(const Game& game, CardUids& uids) {
     j["counters"] = counters;
     // Read without the keeper's default write: a dump never changes the save.
     j["magicStones"] = e.Store().GetInt(LocalKeys::MagicStone, 0);
+
+    json tasks = json::array();
+    if (CfgMgr::Instance)
+        for (const auto& [id, task] : CfgMgr::Instance->taskCfgDic)
+            if (TaskMgr::IsFinished(id))
+                tasks.push_back(id);
+    j["tasks"] = tasks;
+    json guide = {{"task", nullptr}, {"done", false}};
+    if (TaskGuidePanel* g = TaskGuidePanel::Ins; g && g->IsShowing() && g->currentGuideTaskId) {
+        guide["task"] = g->currentGuideTaskId;
+        guide["done"] = TaskMgr::IsFinished(g->currentGuideTaskId);
+    }
+    j["taskGuide"] = guide;
 
     json cards = json::array();
     if (CardLifeLogic* life = CardLifeLogic::Ins)

@@ -15,6 +15,9 @@
 #include "game/economy/RedTimeTipsPanel.h"
 #include "game/economy/RefreshCardsPanel.h"
 #include "game/economy/SellMoreCardPanel.h"
+#include "game/progress/LeftInfoPanel.h"
+#include "game/progress/TaskGroupItem.h"
+#include "game/progress/TaskGuidePanel.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/StackSceneMgr.h"
@@ -53,6 +56,21 @@ Getter LoginField(Field* LoginPanel::*field) {
         [field]() -> ember::Node* { return LoginPanel::Ins ? LoginPanel::Ins->*field : nullptr; };
 }
 
+template <class Panel, class Field>
+Getter InsField(Field* Panel::*field) {
+    return [field]() -> ember::Node* { return Panel::Ins ? Panel::Ins->*field : nullptr; };
+}
+
+// The i-th of a list a panel holds, none past its end.
+template <class Panel, class Item>
+Getter InsListItem(std::vector<Item*> Panel::*list, int i) {
+    return [list, i]() -> ember::Node* {
+        if (!Panel::Ins || i >= static_cast<int>((Panel::Ins->*list).size()))
+            return nullptr;
+        return (Panel::Ins->*list)[i];
+    };
+}
+
 template <class Field>
 Getter SettingField(Field* SettingPanel::*field) {
     return [field]() -> ember::Node* {
@@ -75,6 +93,8 @@ struct Entry {
 
 // The HUD builds six bag buttons; a name past the last one finds nothing.
 constexpr int kBagNames = 6;
+// Task groups are named by one digit, 1 to 9.
+constexpr int kTaskGroupNames = 9;
 
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = [] {
@@ -136,7 +156,14 @@ const std::vector<Entry>& Entries() {
             {"SettingPanel.audioBtn", SettingField(&SettingPanel::audioBtn)},
             {"LanguagePanel.curLanClickRegion", LanguageField(&LanguagePanel::curLanClickRegion)},
             {"LanguagePanel.downRoot", LanguageField(&LanguagePanel::downRoot)},
+            {"TaskGuidePanel.getRewardBtn", InsField(&TaskGuidePanel::getRewardBtn)},
+            {"LeftInfoPanel.taskTabBtn", InsField(&LeftInfoPanel::taskTabBtn)},
+            {"LeftInfoPanel.ideaTabBtn", InsField(&LeftInfoPanel::ideaTabBtn)},
+            {"LeftInfoPanel.closeBtn", InsField(&LeftInfoPanel::closeBtn)},
         };
+        for (int i = 0; i < kTaskGroupNames; ++i)
+            e.push_back({"LeftInfoPanel.groups[" + std::to_string(i) + "]",
+                         InsListItem(&LeftInfoPanel::taskGroupItems, i)});
         for (int i = 0; i < kBagNames; ++i)
             e.push_back(
                 {"GameUIMgr.cardBagItems[" + std::to_string(i) + "]", [i]() -> ember::Node* {
@@ -179,6 +206,8 @@ const std::vector<PanelEntry>& Panels() {
          HudPanelField(&GameUIMgr::refreshCardsPanel, &RefreshCardsPanel::btnTrans)},
         {"SettingPanel", [] { return static_cast<ember::Node*>(SettingPanel::Ins); }},
         {"LanguagePanel", LanguageField(&LanguagePanel::downRoot)},
+        {"LeftInfoPanel", InsField(&LeftInfoPanel::root)},
+        {"TaskGuidePanel", InsField(&TaskGuidePanel::root)},
     };
     return panels;
 }

@@ -2,7 +2,15 @@
 // UIWord table.
 #pragma once
 
+#include "game/config/CfgMgr.h"
+
 namespace emberdeck {
+
+// Arabic reads from the right: the lists align their texts to the right and put
+// their marks on the left.
+inline bool ProgressRightToLeft() {
+    return CfgMgr::Instance && CfgMgr::Instance->LoadedLanguage() == LocalLanguage::Arabic;
+}
 
 struct ProgressWords {
     static constexpr int Achievements = 3;

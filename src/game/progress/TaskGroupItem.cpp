@@ -8,6 +8,7 @@
 #include "game/config/TaskGroupCfg.h"
 #include "game/economy/PanelKit.h"
 #include "game/progress/LeftInfoPanel.h"
+#include "game/progress/ProgressWords.h"
 #include "game/ui/BaseAudioMgr.h"
 
 namespace emberdeck {
@@ -40,6 +41,10 @@ TaskGroupItem::TaskGroupItem() : Button("TaskGroupItem") {
 
 void TaskGroupItem::Show(int group, std::shared_ptr<const TaskGroupCfg> cfg) {
     groupId = group;
+    const float side = ProgressRightToLeft() ? -1.0f : 1.0f;
+    nameText->SetLocalPosition({kNamePos.x * side, kNamePos.y, 0});
+    nameText->align = side < 0 ? ember::TextAlign::Right : ember::TextAlign::Left;
+    addText->SetLocalPosition({kSignPos.x * side, kSignPos.y, 0});
     if (!cfg)
         ember::Log::Error("异常：the task list has no group record " + std::to_string(group));
     nameText->text = cfg ? cfg->Name : std::to_string(group);

@@ -111,6 +111,11 @@ void TaskGuidePanel::Hide() {
 }
 
 void TaskGuidePanel::ShowTask(int taskId) {
+    const float side = ProgressRightToLeft() ? -1.0f : 1.0f;
+    taskStateImg->SetLocalPosition({kStatePos.x * side, kStatePos.y, 0});
+    tipsText->SetLocalPosition({kTipsPos.x * side, kTipsPos.y, 0});
+    tipsText->align = side < 0 ? ember::TextAlign::Right : ember::TextAlign::Left;
+    getRewardBtn->SetLocalPosition({kRewardPos.x * side, kRewardPos.y, 0});
     currentGuideTaskId = taskId;
     auto task = CfgMgr::Instance ? CfgMgr::Instance->Get<TaskCfg>(CfgType::Task, taskId) : nullptr;
     tipsText->text =

@@ -10,6 +10,7 @@
 #include "game/config/TaskCfg.h"
 #include "game/economy/PanelKit.h"
 #include "game/progress/LeftInfoPanel.h"
+#include "game/progress/ProgressWords.h"
 
 namespace emberdeck {
 
@@ -18,7 +19,7 @@ using ember::Vec2;
 constexpr float kNameFont = 28;
 constexpr float kNameX = -30;
 constexpr float kNameWidth = 440;
-constexpr float kPadding = 16;  // above and below the name
+constexpr float kPadding = 14;  // above and below the name
 constexpr Vec2 kMarkPos{240, 0};
 constexpr Vec2 kMarkSize{56, 52};
 constexpr float kMarkFont = 32;
@@ -55,6 +56,10 @@ TaskItem::TaskItem() : ember::Image("TaskItem") {
 }
 
 void TaskItem::Show(std::shared_ptr<const TaskCfg> cfg, bool finished) {
+    const float side = ProgressRightToLeft() ? -1.0f : 1.0f;
+    nameText->SetLocalPosition({kNameX * side, 0, 0});
+    nameText->align = side < 0 ? ember::TextAlign::Right : ember::TextAlign::Left;
+    finishState->SetLocalPosition({kMarkPos.x * side, kMarkPos.y, 0});
     taskCfg = std::move(cfg);
     nameText->text = taskCfg ? taskCfg->Name : std::string();
     isFinished = finished;
@@ -72,7 +77,9 @@ float TaskItem::TextHeight(const std::string& text, float fontSize, float width)
     if (text.empty() || width <= 0 || fontSize <= 0)
         return 0;
     // A line takes words while they fit; a word wider than a line breaks inside
-    // it. Wide characters (Chinese, Japanese) are words of their own.
+    // it. Wide characters (Chinese, Japanese) are words of their own. The widths
+    // lean wide, so a row is rather a little tall than overrun by its name.
+    width *= 0.95f;
     int lines = 1;
     float line = 0;
     auto place = [&](float w) {
@@ -98,13 +105,13 @@ float TaskItem::TextHeight(const std::string& text, float fontSize, float width)
             place(word);
             word = 0;
             if (line > 0)
-                line += fontSize * 0.28f;  // a space at a line's end does not wrap
+                line += fontSize * 0.3f;  // a space at a line's end does not wrap
         } else if (Wide(c)) {
             place(word);
             word = 0;
             place(fontSize);
         } else {
-            word += fontSize * 0.52f;
+            word += fontSize * (c >= 'A' && c <= 'Z' ? 0.68f : 0.58f);
         }
     }
     place(word);

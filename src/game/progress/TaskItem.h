@@ -25,7 +25,7 @@ public:
     std::shared_ptr<const TaskCfg> taskCfg;
 
     static constexpr float kWidth = 560;
-    static constexpr float kMinHeight = 60;
+    static constexpr float kMinHeight = 66;
     static constexpr float kFitDelay = 0.1f;  // seconds after being shown
 
     void Show(std::shared_ptr<const TaskCfg> cfg, bool finished);
