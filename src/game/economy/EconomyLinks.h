@@ -1,7 +1,7 @@
 // What the year cycle, the meal, selling and card bags ask of parts of the game
 // that are not always there: the tutorial, the travel shop
 // and monster doors, the ad-or-stones gate, the store, the rest offer, ads and
-// analytics, the settings and info panels. The composition root fills these with
+// analytics. The composition root fills these with
 // the managers that answer them; an empty link is skipped (a question gets the
 // answer of a game without that part), so the economy runs on its own in tests
 // and before every part exists.
