@@ -7,10 +7,15 @@
 namespace emberdeck {
 namespace {
 
-int CountLogged(const std::string& line) {
+// The "异常" lines logged, each of which must say what failed.
+int CountFaults() {
     int n = 0;
-    for (const auto& e : ember::Log::TakeErrors())
-        n += (e == line);
+    for (const auto& e : ember::Log::TakeErrors()) {
+        if (e.rfind("异常", 0) != 0)
+            continue;
+        EXPECT_NE(e.find("card amount \""), std::string::npos) << e;
+        ++n;
+    }
     return n;
 }
 
@@ -41,7 +46,7 @@ TEST(TableSyntax, CardAmountLists) {
         std::vector<CardAmount> list;
         BaseCfg::ParseCardNumList(c.text, list, c.item, c.num);
         EXPECT_EQ(list, c.expected) << c.text;
-        EXPECT_EQ(CountLogged("异常"), c.faults) << c.text;
+        EXPECT_EQ(CountFaults(), c.faults) << c.text;
     }
 }
 

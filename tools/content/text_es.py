@@ -20,18 +20,18 @@ CARDS = {
     1003: ("Guardián", "El escudo del poblado, duro como un roble viejo. Necesita 3 de comida al año."),
     1004: ("Errante", "Antes fue hombre lobo; el acónito lo liberó. Fuerte y agradecido. Necesita 2 de comida al año."),
     2000: ("Uvas silvestres", "Dulces y jugosas. Comida 1. Planta un racimo en tierra para una nueva parra."),
-    2001: ("Carne asada", "Asada en el hogar. Comida 4."),
-    2002: ("Carne cruda", "Comida 2. Ásala en un hogar y valdrá el doble."),
+    2001: ("Carne asada", "Asada en el fogón. Comida 4."),
+    2002: ("Carne cruda", "Comida 2. Ásala en un fogón y valdrá el doble."),
     2003: ("Seta", "Crece bajo los árboles del bosque. Comida 1."),
     2004: ("Huevo", "Puesto por una gallina. Comida 1."),
     2005: ("Leche de cabra", "Recién ordeñada. Comida 2."),
-    2006: ("Pescado", "Pescado en la ciénaga. Comida 2. Ásalo en un hogar."),
+    2006: ("Pescado", "Pescado en la ciénaga. Comida 2. Ásalo en un fogón."),
     2007: ("Manzana", "Una manzana silvestre, pequeña y ácida. Comida 1."),
-    2008: ("Pan", "Horneado en el hogar con harina. Comida 4."),
+    2008: ("Pan", "Horneado en el fogón con harina. Comida 4."),
     2009: ("Guiso contundente", "Carne, seta y hierba, cocidas a fuego lento. Comida 7."),
     2010: ("Miel", "Se conserva para siempre. Comida 2."),
     2011: ("Pescado asado", "Crujiente y ahumado. Comida 4."),
-    3000: ("Hogar", "La casa de la brasa. Pon encima carne cruda, pescado o harina para cocinar."),
+    3000: ("Fogón", "El lecho de la brasa. Pon encima carne cruda, pescado o harina para cocinar."),
     3001: ("Foso de aserrar", "Pon 3 maderas encima y las sierra en 2 tablas."),
     3002: ("Casa", "Dos colonos en una casa crían un bebé. Un bebé sobre una casa crece."),
     3004: ("Fragua", "Funde mineral de hierro con madera en lingotes, y forja llaves con los lingotes."),
@@ -44,7 +44,7 @@ CARDS = {
     4002: ("Parra silvestre", "Un colono recoge de ella 3 racimos de uvas."),
     4003: ("Tierra", "Buena tierra oscura. Planta en ella uvas o trigo."),
     4004: ("Peñasco", "Un colono lo rompe en piedra y, a veces, mineral de hierro."),
-    4005: ("Piedra", "Pesada y fiable. Para hogares, casas y fraguas."),
+    4005: ("Piedra", "Pesada y fiable. Para fogones, casas y fraguas."),
     4006: ("Juncal", "Un colono corta fibra de él."),
     4007: ("Fibra", "Fibra de junco. Un colono retuerce 2 en cordel."),
     4008: ("Barranco de arcilla", "Un colono saca arcilla de aquí."),
@@ -62,7 +62,7 @@ CARDS = {
     5006: ("Esquirla de brasa", "Una astilla de fuego vivo, tibia al tacto."),
     5007: ("Ladrillo", "Para molinos, mercados y grandes círculos."),
     5008: ("Corazón de brasa", "El corazón ardiente del primer fuego. Vale una fortuna."),
-    5009: ("Harina", "Hornéala en un hogar para hacer pan."),
+    5009: ("Harina", "Hornéala en un fogón para hacer pan."),
     5010: ("Varita de brasa", "El colono que la empuña se convierte en mago de brasa."),
     5011: ("Llave de hierro", "Abre un cofre sellado."),
     5012: ("Arco de caza", "El colono que lo empuña se convierte en cazador."),
@@ -95,7 +95,7 @@ CLASSES = {1: "Edificios", 2: "Personas", 3: "Recursos", 4: "Ideas", 5: "Comida"
 
 IDEA_GROUPS = {1: "Artesanía", 2: "Construcción", 3: "Cocina", 4: "Arte de la brasa", 5: "Personas"}
 
-BAGS = {1: "Morral del colono", 2: "Caja del hogar", 3: "Hatillo del cazador", 4: "Mapas del explorador", 5: "Relicario de brasa"}
+BAGS = {1: "Morral del colono", 2: "Caja de la finca", 3: "Hatillo del cazador", 4: "Mapas del explorador", 5: "Relicario de brasa"}
 
 TASK_GROUPS = {1: "Primeros pasos", 2: "El poblado", 3: "Oficio y saber", 4: "Hacia lo salvaje", 5: "Contra la Noche"}
 
@@ -108,9 +108,9 @@ TASKS = {
     105: "Talla un bastón de acebo",
     106: "Retuerce fibra para hacer cordel",
     107: "Planta uvas en la tierra",
-    108: "Construye un hogar",
+    108: "Construye un fogón",
     109: "Ten 5 de oro",
-    110: "Compra la Caja del hogar",
+    110: "Compra la Caja de la finca",
     111: "Conoce 2 ideas",
     112: "Abre la pestaña de ideas",
     113: "Fija una idea en la mesa",
@@ -121,7 +121,7 @@ TASKS = {
     200: "Ten 3 colonos a la vez",
     201: "Ten 8 cartas de comida a la vez",
     202: "Construye un corral",
-    203: "Asa carne en el hogar",
+    203: "Asa carne en el fogón",
     204: "Construye un mercado",
     205: "Vende mercancías en el mercado",
     206: "Compra el Hatillo del cazador",

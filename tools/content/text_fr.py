@@ -20,18 +20,18 @@ CARDS = {
     1003: ("Gardien", "Le bouclier du village, solide comme un vieux chêne. Mange 3 nourritures par an."),
     1004: ("Vagabond", "Autrefois loup-garou, libéré par l'aconit. Fort et reconnaissant. Mange 2 nourritures par an."),
     2000: ("Raisin sauvage", "Sucré et juteux. Nourriture 1. Plantez-en une grappe dans la terre pour une nouvelle vigne."),
-    2001: ("Viande rôtie", "Cuite sur le foyer. Nourriture 4."),
-    2002: ("Viande crue", "Nourriture 2. Cuisez-la sur un foyer pour doubler sa valeur."),
+    2001: ("Viande rôtie", "Cuite sur l'âtre. Nourriture 4."),
+    2002: ("Viande crue", "Nourriture 2. Cuisez-la sur un âtre pour doubler sa valeur."),
     2003: ("Champignon", "Trouvé sous les arbres du bois. Nourriture 1."),
     2004: ("Œuf", "Pondu par une poule. Nourriture 1."),
     2005: ("Lait de chèvre", "Tout frais. Nourriture 2."),
-    2006: ("Poisson", "Pêché dans le marais. Nourriture 2. Grillez-le sur un foyer."),
+    2006: ("Poisson", "Pêché dans le marais. Nourriture 2. Grillez-le sur un âtre."),
     2007: ("Pomme", "Une petite pomme sauvage et acide. Nourriture 1."),
-    2008: ("Pain", "Cuit sur le foyer à partir de farine. Nourriture 4."),
+    2008: ("Pain", "Cuit sur l'âtre à partir de farine. Nourriture 4."),
     2009: ("Ragoût copieux", "Viande, champignon et herbe, mijotés longuement. Nourriture 7."),
     2010: ("Miel", "Se garde pour toujours. Nourriture 2."),
     2011: ("Poisson grillé", "Croustillant et fumé. Nourriture 4."),
-    3000: ("Foyer", "La demeure de la braise. Posez-y de la viande crue, du poisson ou de la farine pour cuisiner."),
+    3000: ("Âtre", "La demeure de la braise. Posez-y de la viande crue, du poisson ou de la farine pour cuisiner."),
     3001: ("Fosse de sciage", "Posez-y 3 bois : elle les scie en 2 planches."),
     3002: ("Maison", "Deux colons dans une maison élèvent un bébé. Un bébé sur une maison grandit."),
     3004: ("Forge", "Fond le minerai de fer avec du bois en lingots, et façonne les lingots en clés."),
@@ -44,7 +44,7 @@ CARDS = {
     4002: ("Vigne sauvage", "Un colon y cueille 3 grappes de raisin."),
     4003: ("Terre", "Une bonne terre noire. Plantez-y du raisin ou du blé."),
     4004: ("Rocher", "Un colon le brise en pierres, parfois en minerai de fer."),
-    4005: ("Pierre", "Lourde et fiable. Pour les foyers, les maisons et les forges."),
+    4005: ("Pierre", "Lourde et fiable. Pour les âtres, les maisons et les forges."),
     4006: ("Roselière", "Un colon y coupe de la fibre."),
     4007: ("Fibre", "Fibre de roseau. Un colon en tord 2 en ficelle."),
     4008: ("Talus d'argile", "Un colon y extrait de l'argile."),
@@ -62,7 +62,7 @@ CARDS = {
     5006: ("Éclat de braise", "Un éclat de feu vivant, tiède au toucher."),
     5007: ("Brique", "Pour les moulins, les marchés et les grands cercles."),
     5008: ("Cœur de braise", "Le cœur ardent du premier feu. Une fortune."),
-    5009: ("Farine", "Cuisez-la sur un foyer pour faire du pain."),
+    5009: ("Farine", "Cuisez-la sur un âtre pour faire du pain."),
     5010: ("Baguette de braise", "Le colon qui la prend en main devient mage de braise."),
     5011: ("Clé de fer", "Ouvre un coffre scellé."),
     5012: ("Arc de chasse", "Le colon qui le prend en main devient chasseur."),
@@ -95,7 +95,7 @@ CLASSES = {1: "Bâtiments", 2: "Habitants", 3: "Ressources", 4: "Idées", 5: "No
 
 IDEA_GROUPS = {1: "Artisanat", 2: "Construction", 3: "Cuisine", 4: "Art de la braise", 5: "Habitants"}
 
-BAGS = {1: "Besace du colon", 2: "Caisse du foyer", 3: "Paquetage du chasseur", 4: "Cartes de l'explorateur", 5: "Reliquaire de braise"}
+BAGS = {1: "Besace du colon", 2: "Caisse du domaine", 3: "Paquetage du chasseur", 4: "Cartes de l'explorateur", 5: "Reliquaire de braise"}
 
 TASK_GROUPS = {1: "Premiers pas", 2: "Le village", 3: "Savoir-faire", 4: "Vers la nature sauvage", 5: "Contre la Nuit"}
 
@@ -108,9 +108,9 @@ TASKS = {
     105: "Tailler un bâton de houx",
     106: "Tordre de la fibre en ficelle",
     107: "Planter du raisin dans la terre",
-    108: "Construire un foyer",
+    108: "Construire un âtre",
     109: "Avoir 5 pièces d'or",
-    110: "Acheter la Caisse du foyer",
+    110: "Acheter la Caisse du domaine",
     111: "Connaître 2 idées",
     112: "Ouvrir l'onglet des idées",
     113: "Épingler une idée sur la table",
@@ -121,7 +121,7 @@ TASKS = {
     200: "Avoir 3 colons en même temps",
     201: "Avoir 8 cartes de nourriture en même temps",
     202: "Construire un enclos",
-    203: "Rôtir de la viande sur le foyer",
+    203: "Rôtir de la viande sur l'âtre",
     204: "Construire un marché",
     205: "Vendre des marchandises au marché",
     206: "Acheter le Paquetage du chasseur",
@@ -279,7 +279,7 @@ UI = {
     152: "Touchez le sac pour l'ouvrir",
     153: "Verrouillé",
     154: "Terminez plus de quêtes pour le débloquer",
-    155: "Pierres magiques : ranimez les défunts, retirez un sac, ouvrez un coffre ou débloquez une idée sur-le-champ.",
+    155: "Pierres magiques : ranimez les défunts, tirez de nouveau un sac, ouvrez un coffre ou débloquez une idée sur-le-champ.",
 }
 
 TUTORIAL = {

@@ -98,9 +98,8 @@ std::string BaseCfg::ReplaceLineBreaks(std::string_view text) {
 void BaseCfg::ParseCardNum(std::string_view piece, std::vector<CardAmount>& list,
                            char numSplitChar) {
     if (piece.find(numSplitChar) == std::string_view::npos) {
-        ember::Log::Error("异常");
-        ember::Log::Info("card amount " + Quoted(piece) + " has no '" +
-                         std::string(1, numSplitChar) + "'");
+        ember::Log::Error("异常: card amount " + Quoted(piece) + " has no '" +
+                          std::string(1, numSplitChar) + "' (a card list of a table)");
         return;
     }
     std::vector<std::string_view> parts = Split(piece, numSplitChar);

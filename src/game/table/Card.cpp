@@ -39,13 +39,16 @@ const SpecialLookInfo* LookOf(const CardCfg& cfg) {
     if (cfg.cardType == CardType::Special) {
         if (cfg.id >= 0 && cfg.id < static_cast<int>(mgr->specialCardLookCfgs.size()))
             return &mgr->specialCardLookCfgs[cfg.id];
-        ember::Log::Error("异常");
+        ember::Log::Error("异常: special card " + std::to_string(cfg.id) +
+                          " has no look (the card's face)");
         return nullptr;
     }
     for (const CardLookInfo& look : mgr->cardLookCfgs)
         if (look.borderType == cfg.cardType)
             return &look;
-    ember::Log::Error("异常");
+    ember::Log::Error("异常: card " + std::to_string(cfg.id) + " of type " +
+                      std::to_string(static_cast<int>(cfg.cardType)) +
+                      " has no look (the card's face)");
     return nullptr;
 }
 
@@ -257,7 +260,8 @@ void Card::CutToGroupCard() {
     auto& list = root->childCardsList;
     auto it = std::find(list.begin(), list.end(), ember::Ref<Card>(this));
     if (it == list.end()) {
-        ember::Log::Error("异常");
+        ember::Log::Error("异常: card " + std::to_string(Id()) + " is not listed in the stack of " +
+                          std::to_string(root->Id()) + " it names as its root (taking it off)");
         return;
     }
     for (auto above = it + 1; above != list.end(); ++above)

@@ -189,6 +189,10 @@ public:
     bool IsDisableMove() const;
     // The sell button and the card bags stop pulsing for this drag.
     static void StopHudHighlights();
+    // Whether this card, held at the top edge, lies over one of the top row's
+    // buttons (the sell button or a shown card bag button); only then does its
+    // drop go to the top row instead of the table.
+    bool IsOverTopRowButton() const;
     void AddWillStackRootCardList(Card* rootCard);
     void ClearWillStackRootCardList();
     void ShowOutLine(bool isShow);

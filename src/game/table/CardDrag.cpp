@@ -8,6 +8,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
+#include "game/economy/CardBagItem.h"
 #include "game/economy/GoldBoxLogic.h"
 #include "game/economy/SellCardsLogic.h"
 #include "game/table/Card.h"
@@ -82,7 +83,8 @@ void Card::ShowOutLine(bool isShow) {
 void Card::HideAllLineBorder() {
     for (auto& ref : willStackRootCardList) {
         if (!ref) {
-            ember::Log::Error("异常");
+            ember::Log::Error("异常: an outlined stack of card " + std::to_string(Id()) +
+                              " is gone (hiding the outlines)");
             continue;
         }
         ref->ShowOutLine(false);
@@ -202,7 +204,7 @@ void Card::OnDrag(const ember::PointerEvent&) {
 
     SellCardsLogic* sell = SellCardsLogic::Ins;
     GoldBoxLogic* goldBox = GoldBoxLogic::Ins;
-    if (Position().y < GameConst::cardBagNearY) {
+    if (!IsOverTopRowButton()) {
         StopHudHighlights();
         return;
     }
@@ -217,6 +219,22 @@ void Card::OnDrag(const ember::PointerEvent&) {
         goldBox->EnableCardBagAnimator(bagIndex);
     else if (goldBox)
         goldBox->DisableAllAnimators();
+}
+
+bool Card::IsOverTopRowButton() const {
+    if (Position().y < GameConst::cardBagNearY || !smallRegionTrans)
+        return false;
+    auto over = [this](const ember::RectNode* button) {
+        return button && button->ActiveInHierarchy() &&
+               CardLogic::RectTransOverlaps(button, smallRegionTrans);
+    };
+    if (SellCardsLogic::Ins && over(SellCardsLogic::Ins->sellBtnTrans))
+        return true;
+    if (StackSceneMgr::Ins)
+        for (const CardBagItem* item : StackSceneMgr::Ins->cardBagItems)
+            if (over(item))
+                return true;
+    return false;
 }
 
 void Card::StopHudHighlights() {
@@ -247,7 +265,9 @@ void Card::OnPointerUp(const ember::PointerEvent&) {
     HideAllLineBorder();
     RecoverPhysicsBox();
 
-    if (Position().y >= GameConst::cardBagNearY) {
+    // Only a release over a button of the top row goes to the top row: a card
+    // at the table's top edge elsewhere is an ordinary drop and may stack.
+    if (IsOverTopRowButton()) {
         bool isCanSell = false;
         if (SellCardsLogic::Ins && SellCardsLogic::Ins->TrySell(this, isCanSell)) {
             StopClickDownRootAction();

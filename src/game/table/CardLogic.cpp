@@ -30,7 +30,8 @@ int CardLogic::IsIdeaID(int srcId) {
         return srcId;
     const CfgMgr* cfg = CfgMgr::Instance;
     if (!cfg || cfg->ideaCardIdList.empty()) {
-        ember::Log::Error("异常");
+        ember::Log::Error("异常: no idea card to draw for the id " + std::to_string(srcId) +
+                          " (the weighted draw)");
         return srcId;
     }
     const auto& ids = cfg->ideaCardIdList;
@@ -292,6 +293,15 @@ bool CardLogic::RectTransContains(const ember::RectNode* container, const ember:
         if (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y)
             return false;
     return true;
+}
+
+bool CardLogic::RectTransOverlaps(const ember::RectNode* a, const ember::RectNode* b) {
+    if (!a || !b)
+        return false;
+    ember::Vec3 ca[4], cb[4];
+    a->WorldCorners(ca);
+    b->WorldCorners(cb);
+    return ca[0].x <= cb[2].x && cb[0].x <= ca[2].x && ca[0].y <= cb[2].y && cb[0].y <= ca[2].y;
 }
 
 }  // namespace emberdeck

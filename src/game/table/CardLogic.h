@@ -72,6 +72,8 @@ public:
     static bool GetClickConstPlaneInfo(const std::string& layerName, const ember::Camera* cam,
                                        ember::Vec3& hitPos);
     static bool RectTransContains(const ember::RectNode* container, const ember::RectNode* testRt);
+    // Whether the two rectangles share any part.
+    static bool RectTransOverlaps(const ember::RectNode* a, const ember::RectNode* b);
 
     // ---- stack rules ----
     static CardAction DoActionWhenStacked(Card* stackCard, std::shared_ptr<const BaseCfg>& outCfg);

@@ -128,7 +128,8 @@ void StackSceneMgr::ShowCardBags() {
     size_t i = 0;
     for (const auto& [id, bag] : CfgMgr::Instance->cardBagCfgDic) {
         if (i >= cardBagItems.size()) {
-            ember::Log::Error("异常");  // more bag rows than buttons
+            ember::Log::Error("异常: card bag " + std::to_string(id) + " has no button (only " +
+                              std::to_string(cardBagItems.size()) + " on the top row)");
             break;
         }
         if (cardBagItems[i])
