@@ -2,7 +2,9 @@
 // and meets a missing data folder, an unwritable save folder and a damaged save
 // with a clear message and nothing destroyed.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -49,7 +51,88 @@ struct TempDir {
     }
 };
 
+// The program with a script read from a pipe, for a player that answers each
+// dump: what is written to it and one line read back at a time.
+class ScriptPipe {
+public:
+    explicit ScriptPipe(const std::string& saveDir) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[1]);
+            close(out[0]);
+            execl(EMBER_BINARY, EMBER_BINARY, "--script", "-", "--seed", "3", "--no-host",
+                  "--save-dir", saveDir.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        to_ = in[1];
+        from_ = out[0];
+    }
+    ~ScriptPipe() {
+        Close();
+        if (from_ >= 0)
+            close(from_);
+    }
+    void Send(const std::string& lines) { (void)!write(to_, lines.data(), lines.size()); }
+    void Close() {
+        if (to_ >= 0)
+            close(to_);
+        to_ = -1;
+    }
+    // One line of output, or empty when none comes within the time.
+    std::string ReadLine(int timeoutMs) {
+        for (;;) {
+            if (auto nl = buffer_.find('\n'); nl != std::string::npos) {
+                std::string line = buffer_.substr(0, nl);
+                buffer_.erase(0, nl + 1);
+                return line;
+            }
+            pollfd p{from_, POLLIN, 0};
+            if (poll(&p, 1, timeoutMs) <= 0)
+                return "";
+            char buf[65536];
+            const ssize_t n = read(from_, buf, sizeof buf);
+            if (n <= 0)
+                return "";
+            buffer_.append(buf, static_cast<size_t>(n));
+        }
+    }
+    int Wait() {
+        int st = 0;
+        if (pid_ > 0)
+            waitpid(pid_, &st, 0);
+        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int to_ = -1, from_ = -1;
+    std::string buffer_;
+};
+
 }  // namespace
+
+TEST(Program, AScriptFromAPipeRunsEachLineAsItArrivesAndAnswersAtOnce) {
+    TempDir d;
+    ScriptPipe game((d.path / "saves").string());
+    // The pipe stays open: each dump must come back before the next line is sent.
+    game.Send("new\ndump\n");
+    const std::string first = game.ReadLine(30000);
+    ASSERT_EQ(first.rfind("{\"frame\":", 0), 0u) << first;
+    EXPECT_NE(first.find("\"screen\":\"table\""), std::string::npos);
+    game.Send("card 1000 0 -1\nframes 2\ndump\n");
+    const std::string second = game.ReadLine(30000);
+    EXPECT_NE(second.find("\"id\":1000"), std::string::npos) << second;
+    game.Send("quit\n");
+    game.Close();
+    EXPECT_EQ(game.Wait(), 0);
+}
 
 TEST(Program, RunsHeadlessForSomeFramesAndKeepsItsSave) {
     TempDir d;
