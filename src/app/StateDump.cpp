@@ -14,6 +14,7 @@
 #include "game/economy/GameTimerMgr.h"
 #include "game/progress/TaskGuidePanel.h"
 #include "game/progress/TaskMgr.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
@@ -154,6 +155,22 @@ std::string DumpState(const Game& game, CardUids& uids) {
     j["counters"] = counters;
     // Read without the keeper's default write: a dump never changes the save.
     j["magicStones"] = e.Store().GetInt(LocalKeys::MagicStone, 0);
+    // Lasting progress: the ideas known, the tree entry pinned on the table, the
+    // cards ever seen.
+    json ideas = json::array();
+    json deskTree = nullptr;
+    int seenCards = 0;
+    if (LocalDataMgr* local = LocalDataMgr::Ins) {
+        for (int id : local->ideasData.ideaIdList.ids)
+            ideas.push_back(id);
+        int treeId = 0;
+        if (local->GetApplyedTreeCardId(treeId))
+            deskTree = treeId;
+        seenCards = static_cast<int>(local->baiKeHasCard.cardIdList.ids.size());
+    }
+    j["ideas"] = ideas;
+    j["deskTree"] = deskTree;
+    j["seenCards"] = seenCards;
 
     json tasks = json::array();
     if (CfgMgr::Instance)

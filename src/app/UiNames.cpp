@@ -18,6 +18,14 @@
 #include "game/progress/LeftInfoPanel.h"
 #include "game/progress/TaskGroupItem.h"
 #include "game/progress/TaskGuidePanel.h"
+#include "game/progress/BaiKePanel.h"
+#include "game/progress/CardBookItem.h"
+#include "game/progress/CardInfoPanel.h"
+#include "game/progress/CardTreeMap.h"
+#include "game/progress/IdeaDetailPanel.h"
+#include "game/progress/IdeaItem.h"
+#include "game/progress/IdeaListView.h"
+#include "game/progress/SmallItem.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/StackSceneMgr.h"
@@ -86,6 +94,13 @@ Getter LanguageField(Field* LanguagePanel::*field) {
     };
 }
 
+template <class Field>
+Getter IdeaDetailField(Field* IdeaDetailPanel::*field) {
+    return [field]() -> ember::Node* {
+        return IdeaDetailPanel::Ins ? IdeaDetailPanel::Ins->*field : nullptr;
+    };
+}
+
 struct Entry {
     std::string name;
     Getter get;
@@ -95,6 +110,10 @@ struct Entry {
 constexpr int kBagNames = 6;
 // Task groups are named by one digit, 1 to 9.
 constexpr int kTaskGroupNames = 9;
+// Rows of the idea list and of the encyclopedia a script can name.
+constexpr int kIdeaNames = 200;
+constexpr int kCategoryNames = 20;
+constexpr int kBookCardNames = 500;
 
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = [] {
@@ -164,6 +183,36 @@ const std::vector<Entry>& Entries() {
         for (int i = 0; i < kTaskGroupNames; ++i)
             e.push_back({"LeftInfoPanel.groups[" + std::to_string(i) + "]",
                          InsListItem(&LeftInfoPanel::taskGroupItems, i)});
+        e.push_back({"IdeaDetailPanel.adBtn", IdeaDetailField(&IdeaDetailPanel::adBtn)});
+        e.push_back({"IdeaDetailPanel.stoneBtn", IdeaDetailField(&IdeaDetailPanel::stoneBtn)});
+        e.push_back({"IdeaDetailPanel.applyBtn", IdeaDetailField(&IdeaDetailPanel::applyBtn)});
+        e.push_back({"IdeaDetailPanel.closeBtn", IdeaDetailField(&IdeaDetailPanel::closeBtn)});
+        e.push_back({"BaiKePanel.returnBtn", []() -> ember::Node* {
+                         return BaiKePanel::Ins ? BaiKePanel::Ins->returnBtn : nullptr;
+                     }});
+        // The idea rows in the tree table's order (a filtered-out row is known, not shown).
+        for (int i = 0; i < kIdeaNames; ++i)
+            e.push_back({"LeftInfoPanel.ideas[" + std::to_string(i) + "]", [i]() -> ember::Node* {
+                             IdeaListView* v = IdeaListView::Ins;
+                             if (!v || i >= static_cast<int>(v->ideaItemList.size()))
+                                 return nullptr;
+                             return v->ideaItemList[i];
+                         }});
+        // The encyclopedia's category headings, and the card rows of the opened ones.
+        for (int i = 0; i < kCategoryNames; ++i)
+            e.push_back({"BaiKePanel.categories[" + std::to_string(i) + "]", [i]() -> ember::Node* {
+                             BaiKePanel* b = BaiKePanel::Ins;
+                             if (!b || i >= static_cast<int>(b->groupItemlist.size()))
+                                 return nullptr;
+                             return b->groupItemlist[i]->addBtn;
+                         }});
+        for (int i = 0; i < kBookCardNames; ++i)
+            e.push_back({"BaiKePanel.cards[" + std::to_string(i) + "]", [i]() -> ember::Node* {
+                             if (!BaiKePanel::Ins)
+                                 return nullptr;
+                             std::vector<SmallItem*> rows = BaiKePanel::Ins->CardRows();
+                             return i < static_cast<int>(rows.size()) ? rows[i] : nullptr;
+                         }});
         for (int i = 0; i < kBagNames; ++i)
             e.push_back(
                 {"GameUIMgr.cardBagItems[" + std::to_string(i) + "]", [i]() -> ember::Node* {
@@ -208,6 +257,23 @@ const std::vector<PanelEntry>& Panels() {
         {"LanguagePanel", LanguageField(&LanguagePanel::downRoot)},
         {"LeftInfoPanel", InsField(&LeftInfoPanel::root)},
         {"TaskGuidePanel", InsField(&TaskGuidePanel::root)},
+        {"IdeaDetailPanel",
+         [] {
+             return IdeaDetailPanel::Ins ? static_cast<ember::Node*>(IdeaDetailPanel::Ins->root)
+                                         : nullptr;
+         }},
+        // The map counts as shown while it shows a tree.
+        {"CardTreeMap",
+         []() -> ember::Node* {
+             CardTreeMap* m = CardTreeMap::Ins;
+             return m && m->rootNode ? m : nullptr;
+         }},
+        {"BaiKePanel", [] { return static_cast<ember::Node*>(BaiKePanel::Ins); }},
+        {"CardInfoPanel",
+         [] {
+             return CardInfoPanel::Ins ? static_cast<ember::Node*>(CardInfoPanel::Ins->root)
+                                       : nullptr;
+         }},
     };
     return panels;
 }

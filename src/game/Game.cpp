@@ -16,6 +16,9 @@
 #include "game/economy/GameUIMgr.h"
 #include "game/production/ProductionLinks.h"
 #include "game/progress/Progress.h"
+#include "game/progress/BaiKePanel.h"
+#include "game/progress/CardInfoPanel.h"
+#include "game/progress/IdeaDetailPanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/CardLifeLogic.h"
@@ -83,7 +86,14 @@ Game::Game(ember::Engine& e, GameOptions o)
     economy->WireTable(*stackSceneMgr);
     economy->ui->SetActive(false);
     progress = std::make_unique<Progress>(engine, economy->ui);
+    // Progress: the idea detail panel and the held card's description ride on the HUD.
+    auto* ideaDetail = economy->ui->AddChild<IdeaDetailPanel>();
+    economy->ui->ideaDetailPanel = ideaDetail;
+    economy->ui->AddChild<CardInfoPanel>();
 
+    // The encyclopedia opens from the start screen, over it; the start screen
+    // shows its entry once it is there.
+    baiKePanel = sceneNodes_.Keep(root->AddChild<BaiKePanel>());
     auto* login = sceneNodes_.Keep(root->AddChild<LoginPanel>());
     gameMgr = std::make_unique<GameMgr>();
     gameMgr->loginPanel = login;

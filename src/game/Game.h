@@ -30,6 +30,7 @@ class StackSceneMgr;
 class TutorialMgr;
 class UIFixMgr;
 class BaseAudioMgr;
+class BaiKePanel;
 class Loom;
 class SettingPanel;
 class WordTips;
@@ -90,6 +91,7 @@ public:
     UIFixMgr* uiFixMgr = nullptr;
     SettingPanel* settingPanel = nullptr;
     WordTips* wordTips = nullptr;
+    BaiKePanel* baiKePanel = nullptr;
 
 private:
     // The scene objects this game made. Declared last, so they are destroyed

@@ -57,16 +57,6 @@ SaveLinks GameSaveLinks() {
                 ids.push_back(id);
         return ids;
     };
-    l.teachingIdea = [](int treeCardId) -> std::optional<int> {
-        if (!CfgMgr::Instance)
-            return std::nullopt;
-        for (int ideaId : CfgMgr::Instance->ideaCardIdList) {
-            auto cfg = CfgMgr::Instance->cardCfgDic.Find(ideaId);
-            if (cfg && cfg->Priority == treeCardId)
-                return ideaId;
-        }
-        return std::nullopt;
-    };
     return l;
 }
 

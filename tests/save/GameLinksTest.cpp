@@ -16,7 +16,6 @@ protected:
         ASSERT_TRUE(cfg->LastError().empty()) << cfg->LastError();
         SaveLinks links = GameSaveLinks();
         game.manLowMadeIds = links.manLowMadeIds();
-        teachingIdea = links.teachingIdea;
         mgr.reset();
         mgr = std::make_unique<LocalDataMgr>(store, links);
     }
@@ -27,7 +26,6 @@ protected:
     }
     ember::Resources resources{EMBER_DATA_DIR};
     std::unique_ptr<CfgMgr> cfg;
-    std::function<std::optional<int>(int)> teachingIdea;
 };
 
 TEST_F(SaveWithTables, TheAppliedIdeaReadsAsItsCardRecord) {
@@ -64,8 +62,8 @@ TEST_F(SaveWithTables, UnlockingATreeEntryGivesTheIdeaThatTeachesIt) {
         }
     }
     ASSERT_NE(idea, 0) << "no idea card teaches a tree entry";
-    EXPECT_EQ(teachingIdea(entry), std::optional<int>(idea));
-    EXPECT_EQ(teachingIdea(-5), std::nullopt);
+    EXPECT_EQ(LD_Ideas::TeachingIdea(entry), std::optional<int>(idea));
+    EXPECT_EQ(LD_Ideas::TeachingIdea(-5), std::nullopt);
     mgr->ideasData.AppendTreeCard(entry);
     EXPECT_TRUE(mgr->ideasData.IsGotIdea(idea));
     EXPECT_TRUE(mgr->ideasData.IsUnlockCardTree(entry));

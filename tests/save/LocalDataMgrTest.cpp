@@ -93,7 +93,7 @@ TEST_F(SaveTest, AListenerThatThrowsDuringANewGameDoesNotHoldBackLaterSaves) {
 }
 
 TEST_F(SaveTest, ANewGameClearsTheLastGameAndKeepsLastingProgress) {
-    game.teaches = {{4, 10004}};
+    TeachIdeas({{4, 10004}});
     game.stacks = {{{Card(1000)}}, {{Card(4001)}}};
     game.days = 3;
     game.gold = 9;

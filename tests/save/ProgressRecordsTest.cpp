@@ -85,7 +85,7 @@ TEST_F(SaveTest, ADamagedIdListKeepsItsGoodIdsAndIsMendedOnTheNextWrite) {
 }
 
 TEST_F(SaveTest, UnlockingATreeEntryGivesItsIdeaAndAnIdeaUnlocksItsEntry) {
-    game.teaches = {{4, 10004}, {5, 10005}};
+    TeachIdeas({{4, 10004}, {5, 10005}});
     mgr->ideasData.AppendTreeCard(4);
     EXPECT_EQ(store.GetString("P1_UnlockCardTree"), "4");
     EXPECT_EQ(store.GetString("P1_GotIdeas"), "10004");

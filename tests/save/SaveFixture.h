@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "../config/CfgFixture.h"
 #include "engine/log/Log.h"
 #include "engine/store/MemoryStore.h"
+#include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
@@ -24,7 +26,6 @@ struct FakeGame {
     float timer = 0;
     int gold = 0;
     std::vector<int> manLowMadeIds{1, 2, 3};
-    std::vector<std::pair<int, int>> teaches;  // (tree entry, idea card)
 
     std::vector<std::pair<std::string, int>> analytics;
     std::vector<int> newbie, killTen, newCards, starEvents;
@@ -49,12 +50,6 @@ struct FakeGame {
             scores.push_back(s);
         };
         l.manLowMadeIds = [this] { return manLowMadeIds; };
-        l.teachingIdea = [this](int entry) -> std::optional<int> {
-            for (auto [e, idea] : teaches)
-                if (e == entry)
-                    return idea;
-            return std::nullopt;
-        };
         return l;
     }
 
@@ -84,9 +79,32 @@ protected:
     }
     void TearDown() override {
         mgr.reset();
+        ideaCfg.reset();
         EventClass::ClearAll();
         ember::Log::Clear();
         ember::Log::SetQuiet(false);
+    }
+
+    // A card table of idea cards, each teaching its tree entry: (entry, idea card).
+    void TeachIdeas(const std::vector<std::pair<int, int>>& teaches) {
+        std::vector<std::string> rows;
+        for (auto [entry, idea] : teaches)
+            rows.push_back(test::Row({{"ID", std::to_string(idea)},
+                                      {"IsCanStack", "0"},
+                                      {"Priority", std::to_string(entry)},
+                                      {"Name", "idea"},
+                                      {"Class", "4"},
+                                      {"SellGold", "0"},
+                                      {"ProvideFood", "0"},
+                                      {"CostFood", "0"},
+                                      {"Blood", "0"},
+                                      {"AttackSpeed", "0"},
+                                      {"DamageRange", "0"},
+                                      {"HitPercent", "0"},
+                                      {"Desc", ""}}));
+        ideaTables.WriteLanguage("English", CfgTables::Card, test::Array(rows));
+        ideaCfg = std::make_unique<CfgMgr>(ideaTables.resources, LocalLanguage::English);
+        ASSERT_TRUE(ideaCfg->LastError().empty()) << ideaCfg->LastError();
     }
 
     static CardData Card(int id, ember::Vec3 pos = {}, int blood = 0) {
@@ -102,6 +120,8 @@ protected:
     FakeGame game;
     TutorialMgr tutorial;  // not showing unless a test says so
     std::unique_ptr<LocalDataMgr> mgr;
+    test::CfgFixture ideaTables;
+    std::unique_ptr<CfgMgr> ideaCfg;
 };
 
 }  // namespace emberdeck

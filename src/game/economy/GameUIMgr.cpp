@@ -24,6 +24,7 @@
 #include "game/economy/SellMoreCardPanel.h"
 #include "game/progress/LeftInfoPanel.h"
 #include "game/progress/TaskGuidePanel.h"
+#include "game/progress/CardTreeText.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
@@ -341,17 +342,7 @@ void GameUIMgr::ShowCardTreeIdeaTips(const CardTreeCfg* treeCfg) {
         ideaTipsRoot->SetActive(false);
         return;
     }
-    auto nameOf = [](int cardId) {
-        auto cfg =
-            CfgMgr::Instance ? CfgMgr::Instance->Get<CardCfg>(CfgType::Card, cardId) : nullptr;
-        return cfg ? cfg->Name : std::to_string(cardId);
-    };
-    std::string line = nameOf(treeCfg->id);
-    bool first = true;
-    for (const CardAmount& child : treeCfg->ChildCardsIdList) {
-        line += (first ? "=" : "+") + nameOf(child.cardId) + "*" + std::to_string(child.amount);
-        first = false;
-    }
+    const std::string line = CommonFunc::GetCardTreeChildrenStr(*treeCfg);
     ideaTipsRoot->SetActive(true);
     ideaTipsText->text = line;
     ideaTipsRealText->text = line;

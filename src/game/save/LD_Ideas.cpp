@@ -1,6 +1,7 @@
 // Ideas and unlocked card-tree entries (see LD_Ideas.h).
 #include "game/save/LD_Ideas.h"
 
+#include "game/config/CfgMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 
@@ -28,20 +29,27 @@ void LD_Ideas::AppendTreeCard(int treeCardId) {
         return;
     if (!unlockTreeCardIdList.Append(m.store, m.GetKey(LocalKeys::UnlockCardTree), treeCardId))
         return;
-    if (!m.links.teachingIdea)
-        return;
-    if (std::optional<int> idea = m.links.teachingIdea(treeCardId))
+    if (std::optional<int> idea = TeachingIdea(treeCardId))
         AppendIdea(*idea);
 }
 
 bool LD_Ideas::IsUnlockCardTree(int treeCardId) const {
-    LocalDataMgr& m = *LocalDataMgr::Ins;
-    if (m.links.teachingIdea) {
-        std::optional<int> idea = m.links.teachingIdea(treeCardId);
-        if (idea && IsGotIdea(*idea))
-            return true;
-    }
+    std::optional<int> idea = TeachingIdea(treeCardId);
+    if (idea && IsGotIdea(*idea))
+        return true;
     return unlockTreeCardIdList.Contains(treeCardId);
+}
+
+std::optional<int> LD_Ideas::TeachingIdea(int treeCardId) {
+    const CfgMgr* cfg = CfgMgr::Instance;
+    if (!cfg)
+        return std::nullopt;
+    for (int ideaId : cfg->ideaCardIdList) {
+        auto card = cfg->cardCfgDic.Find(ideaId);
+        if (card && card->Priority == treeCardId)
+            return ideaId;
+    }
+    return std::nullopt;
 }
 
 }  // namespace emberdeck

@@ -2,6 +2,8 @@
 // ad or magic stones ("UnlockCardTree"); both outlive games.
 #pragma once
 
+#include <optional>
+
 #include "game/save/IdList.h"
 
 namespace emberdeck {
@@ -14,6 +16,9 @@ public:
     // Unlocks the entry and gives the player the idea that teaches it.
     void AppendTreeCard(int treeCardId);
     bool IsUnlockCardTree(int treeCardId) const;
+    // The idea card that teaches a card-tree entry: the first idea card of the
+    // card table whose Priority is the entry's id; none when no idea teaches it.
+    static std::optional<int> TeachingIdea(int treeCardId);
 
     IdList ideaIdList;            // ids and ideaLocalValue
     IdList unlockTreeCardIdList;  // ids and cardTreeLocalValue

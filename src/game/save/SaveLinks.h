@@ -1,5 +1,5 @@
 // What the save needs from the game above it: the running game's state to
-// store, the reports to send and two lookups in the tables. The save never
+// store, the reports to send and a lookup in the tables. The save never
 // reaches up into the table or the year clock itself; GameSaveLinks() (beside
 // the composition root) is the one place that fills these, and tests fill them
 // with a game of their own. An empty link is skipped.
@@ -36,10 +36,8 @@ struct SaveLinks {
     // The leaderboard; may throw, the save catches and logs it.
     std::function<void(int64_t)> uploadScore;
 
-    // Configuration: the ManLowMadeCfg record ids, and the idea card that teaches a
-    // card-tree entry (the first idea whose Priority is the entry id).
+    // Configuration: the ManLowMadeCfg record ids.
     std::function<std::vector<int>()> manLowMadeIds;
-    std::function<std::optional<int>(int)> teachingIdea;
 };
 
 }  // namespace emberdeck

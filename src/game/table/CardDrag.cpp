@@ -11,6 +11,7 @@
 #include "game/economy/CardBagItem.h"
 #include "game/economy/GoldBoxLogic.h"
 #include "game/economy/SellCardsLogic.h"
+#include "game/progress/CardInfoPanel.h"
 #include "game/table/Card.h"
 #include "game/table/CardLogic.h"
 #include "game/table/GameMgr.h"
@@ -176,8 +177,8 @@ void Card::OnPointerDown(const ember::PointerEvent&) {
     PlayClickDownAudio();
     if (Card* root = groupCard.Get())
         clickDownGroupCard = root;
-    if (cfg)
-        CallHook(&TableHooks::cardInfoShow, *cfg);
+    if (cfg && CardInfoPanel::Ins)
+        CardInfoPanel::Ins->Show(*cfg);
     CutToGroupCard();
     SetCurGroupCardsAtFront(this);
     DisablePhysicsBox();
@@ -255,7 +256,8 @@ void Card::OnPointerUp(const ember::PointerEvent&) {
     gm->isSelectingCard = false;
     gm->lastClickCardTime = RealNow();
     SetGroupScale(1);
-    CallHook(&TableHooks::cardInfoHide);
+    if (CardInfoPanel::Ins)
+        CardInfoPanel::Ins->Hide();
 
     // A press that picked nothing up drops nothing either.
     if (!wasTaken || IsDisableMove() || groupCard) {

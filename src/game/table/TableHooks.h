@@ -1,7 +1,7 @@
 // What the table still asks of parts of the game that are not built yet:
-// analytics, fights, the travel shop and reviving, the card info panel. An empty
-// hook is skipped and a bool hook that is empty takes nothing over. Each part
-// that lands deletes the hooks it answers and is called directly.
+// analytics, fights, the travel shop and reviving. An empty hook is
+// skipped and a bool hook that is empty takes nothing over. Each part that lands
+// deletes the hooks it answers and is called directly.
 #pragma once
 
 #include <functional>
@@ -27,10 +27,6 @@ struct TableHooks {
     std::function<bool(Card* person, Card* monster)> movePersonGroupToMonster;
     std::function<bool(Card* goldBox, Card* travelShop)> travelShopBuyCard;
     std::function<bool(Card* dieCard, Card* recoverCard)> recoverLife;
-
-    // ---- the card info panel ----
-    std::function<void(const CardCfg& cfg)> cardInfoShow;
-    std::function<void()> cardInfoHide;
 };
 
 }  // namespace emberdeck

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
+#include "game/progress/BaiKePanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/GameMgr.h"
 #include "game/table/InitMgr.h"
@@ -230,7 +231,7 @@ void LoginPanel::ShowEntries() {
     // Parts of the game that are not built in leave their entries hidden.
     const bool store = false;
     achieveBtn->SetActive(false);
-    baiKeBtn->SetActive(false);
+    baiKeBtn->SetActive(BaiKePanel::Ins != nullptr);
     shopBtn->SetActive(store);
     addStoneBtn->SetActive(store);
     addLifeBtn->SetActive(store);
@@ -259,7 +260,12 @@ void LoginPanel::OnClickLastBtn() {
 
 void LoginPanel::OnClickAchieveBtn() {}
 
-void LoginPanel::OnClickBaiKeBtn() {}
+void LoginPanel::OnClickBaiKeBtn() {
+    if (!BaiKePanel::Ins)
+        return;
+    SetActive(false);
+    BaiKePanel::Ins->Show();
+}
 
 void LoginPanel::OnClickStoreBtn() {}
 

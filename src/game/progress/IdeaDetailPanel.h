@@ -1,0 +1,82 @@
+// The idea detail panel beside the idea list. For a known card-tree entry: the
+// map of what it is made of, the recipe with the card's price, food and
+// description, the cards made from it, and the toggle that pins its recipe on
+// the table (the HUD's tip line). For an unknown entry: the two ways to learn it
+// at once, a rewarded ad or magic stones.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/RectNode.h"
+
+namespace ember {
+class Image;
+class Text;
+}  // namespace ember
+
+namespace emberdeck {
+
+class Button;
+class CardTreeMap;
+struct CardCfg;
+
+class IdeaDetailPanel : public ember::RectNode {
+public:
+    IdeaDetailPanel();
+    ~IdeaDetailPanel() override;
+    static IdeaDetailPanel* Ins;
+
+    // Shows the entry of cfg's card, known (isGot) or not; isFromClickUI when the
+    // player opened it from the list, the map or an icon.
+    void Show(std::shared_ptr<const CardCfg> cfg, bool isGot, bool isFromClickUI);
+    void Hide();
+    bool IsShown() const;
+
+    void OnClickApplyBtn();
+    void OnClickAdBtn();
+    void OnClickStoneBtn();
+    void OnClickAddStoneBtn();
+    void OnClickCloseBtn();
+    // The entry becomes known now (an ad watched or stones paid).
+    void Unlock();
+    void OnUnlockTreeCard(int treeCardId);
+    void OnUpdateMagicStone();
+    void OnDestroy() override;
+
+    // The recipe line with the sell price and food when the card has them, then
+    // the card's description.
+    static std::string LongDesc(const CardCfg& cfg);
+
+    ember::Image* root = nullptr;
+    ember::Text* titleText = nullptr;
+    Button* closeBtn = nullptr;
+    ember::RectNode* gotRoot = nullptr;  // the known entry's part
+    ember::RectNode* treeMapArea = nullptr;
+    CardTreeMap* cardTreeMap = nullptr;
+    ember::Text* descText = nullptr;
+    ember::RectNode* parentRoot = nullptr;  // "made into" with its icons
+    ember::RectNode* parentIconRoot = nullptr;
+    std::vector<Button*> parentIcons;
+    Button* applyBtn = nullptr;
+    ember::Node* applyCheckMark = nullptr;
+    ember::RectNode* lockRoot = nullptr;  // the unknown entry's part
+    Button* adBtn = nullptr;
+    Button* stoneBtn = nullptr;
+    ember::Text* stonePriceText = nullptr;
+    ember::Text* stoneAmountText = nullptr;
+    Button* addStoneBtn = nullptr;
+
+    std::shared_ptr<const CardCfg> curCfg;
+
+private:
+    void Build();
+    void ShowParents(const std::vector<int>& parents);
+    void FitTreeMap();
+
+    std::vector<std::pair<int, uint64_t>> subs_;  // 0: tree unlocked, 1: stones
+};
+
+}  // namespace emberdeck

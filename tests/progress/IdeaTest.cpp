@@ -1,0 +1,149 @@
+// Ideas in a whole game: learning an entry for magic stones, an idea that stays
+// known, the idea list and its filters, pinning a recipe on the table.
+#include <gtest/gtest.h>
+
+#include "IdeaGameFixture.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameConst.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/progress/CardTreeMap.h"
+#include "game/progress/CardTreeText.h"
+#include "game/progress/IdeaDetailPanel.h"
+#include "game/progress/IdeaItem.h"
+#include "game/progress/IdeaListView.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/ui/Button.h"
+#include "game/ui/DragScrollView.h"
+
+#include <set>
+
+namespace emberdeck::test {
+namespace {
+
+class IdeaTest : public IdeaGame {
+protected:
+    void StartWithList() {
+        Start();
+        list = GameUIMgr::Ins->AddChild<IdeaListView>();
+        list->Build();
+    }
+    LocalDataMgr& Local() { return *LocalDataMgr::Ins; }
+    IdeaListView* list = nullptr;
+};
+
+TEST_F(IdeaTest, StonesUnlockAnEntryOnlyWhenThePlayerHasEnough) {
+    struct Case {
+        int stones;
+        bool unlocks;
+        int left;
+    };
+    for (const Case c : {Case{9, false, 9}, Case{10, true, 0}, Case{12, true, 2}}) {
+        SCOPED_TRACE(c.stones);
+        Start();
+        auto [entry, idea] = TaughtEntry();
+        ASSERT_NE(entry, 0);
+        Local().AddMagicStoneAmount(c.stones);
+        IdeaDetailPanel& panel = *IdeaDetailPanel::Ins;
+        panel.Show(CfgMgr::Instance->cardCfgDic.Find(entry), false, true);
+        ASSERT_TRUE(panel.lockRoot->ActiveSelf());
+        EXPECT_EQ(panel.stoneAmountText->text, "💎 " + std::to_string(c.stones));
+        panel.stoneBtn->Click();
+        EXPECT_EQ(Local().GetMagicStoneAmount(), c.left);
+        EXPECT_EQ(storeOpened, c.unlocks ? 0 : 1);
+        EXPECT_EQ(Local().ideasData.IsUnlockCardTree(entry), c.unlocks);
+        // Unlocking the entry also gives the idea that teaches it.
+        EXPECT_EQ(Local().ideasData.IsGotIdea(idea), c.unlocks);
+        // The open panel turns to the known entry at once, with its map.
+        EXPECT_EQ(panel.gotRoot->ActiveSelf(), c.unlocks);
+        EXPECT_EQ(CardTreeMap::Ins->rootNode != nullptr, c.unlocks);
+        EXPECT_EQ(panel.stoneAmountText->text, "💎 " + std::to_string(c.left));
+    }
+}
+
+TEST_F(IdeaTest, AnIdeaGotOnceStaysKnownAfterItsCardIsGoneAndAcrossNewGames) {
+    StartWithList();
+    auto [entry, idea] = TaughtEntry();
+    IdeaItem* row = list->FindItem(entry);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->nameText->text, "???");
+    Card* card = Put(idea);
+    ASSERT_NE(card, nullptr);
+    // The row learns the name without the list being built again.
+    EXPECT_EQ(row->nameText->text, CommonFunc::CardName(entry));
+    CardLifeLogic::Ins->JustDestroyACard(card);
+    Frames(1);
+    EXPECT_TRUE(Local().ideasData.IsUnlockCardTree(entry));
+
+    GameMgr::Ins->ReturnToLogin();
+    Frames(1);
+    GameMgr::Ins->StartNewGame();
+    Frames(2);
+    EXPECT_TRUE(Local().ideasData.IsGotIdea(idea));
+    EXPECT_EQ(Local().ideasData.ideaIdList.ids, (std::vector<int>{idea}));
+    list->Build();
+    EXPECT_TRUE(list->FindItem(entry)->isGotIdea);
+}
+
+TEST_F(IdeaTest, FiltersShowRowsByCardClassAndGoingToAnEntryShowsItSelected) {
+    StartWithList();
+    ASSERT_EQ(list->ideaItemList.size(), CfgMgr::Instance->cardTreeCfgDic.size());
+    auto shownClasses = [&](IdeaSelectType t) {
+        list->OnClickIdeaTypeBtn(t);
+        std::set<int> classes;
+        for (IdeaItem* item : list->ideaItemList)
+            if (item->ActiveSelf())
+                classes.insert(item->cardConfig->Class);
+        return classes;
+    };
+    EXPECT_EQ(shownClasses(IdeaSelectType::Food), (std::set<int>{5}));
+    EXPECT_EQ(shownClasses(IdeaSelectType::Building), (std::set<int>{1}));
+    for (int cls : shownClasses(IdeaSelectType::Other))
+        EXPECT_TRUE(cls == 0 || cls == 4 || cls >= 6) << cls;
+    EXPECT_EQ(
+        shownClasses(IdeaSelectType::All).size(),
+        shownClasses(IdeaSelectType::Man).size() + shownClasses(IdeaSelectType::Other).size() + 3);
+
+    // A card with no tree entry does nothing; an entry is shown selected and opened.
+    list->OnClickIdeaTypeBtn(IdeaSelectType::Food);
+    list->OnClickCardTreeItem(4001);
+    EXPECT_FALSE(IdeaDetailPanel::Ins->IsShown());
+    const auto& last =
+        CfgMgr::Instance->cardTreeCfgDic.at(CfgMgr::Instance->cardTreeCfgDic.size() - 1);
+    list->OnClickCardTreeItem(last.first);
+    EXPECT_EQ(list->selectType, IdeaSelectType::All);
+    EXPECT_TRUE(IdeaDetailPanel::Ins->IsShown());
+    EXPECT_EQ(IdeaDetailPanel::Ins->curCfg->id, last.first);
+    EXPECT_EQ(GameUIMgr::Ins->ideaItemSelectTrans->Parent(),
+              list->FindItem(last.first)->selectTrans);
+    EXPECT_FLOAT_EQ(list->scrollView->normalizedPosition.y, 0);  // the last row: the bottom
+}
+
+TEST_F(IdeaTest, PinningASecondEntryReplacesTheFirstOnTheTableAndInTheSave) {
+    StartWithList();
+    auto [a, ideaA] = TaughtEntry(0);
+    auto [b, ideaB] = TaughtEntry(1);
+    Local().ideasData.AppendTreeCard(a);
+    Local().ideasData.AppendTreeCard(b);
+    IdeaDetailPanel& panel = *IdeaDetailPanel::Ins;
+    list->OnClickCardTreeItem(a);
+    panel.applyBtn->Click();
+    list->OnClickCardTreeItem(b);
+    EXPECT_FALSE(panel.applyCheckMark->ActiveSelf());
+    panel.applyBtn->Click();
+    EXPECT_FALSE(Local().IsApplyedIdeaToDesk(a));
+    EXPECT_TRUE(Local().IsApplyedIdeaToDesk(b));
+    const std::string recipe =
+        CommonFunc::GetCardTreeChildrenStr(*CfgMgr::Instance->cardTreeCfgDic.Find(b));
+    EXPECT_TRUE(GameUIMgr::Ins->ideaTipsRoot->ActiveSelf());
+    EXPECT_EQ(GameUIMgr::Ins->ideaTipsRealText->text, recipe);
+    // Taken off again: the tip goes and nothing is pinned.
+    panel.applyBtn->Click();
+    EXPECT_FALSE(GameUIMgr::Ins->ideaTipsRoot->ActiveSelf());
+    int pinned = 0;
+    EXPECT_FALSE(Local().GetApplyedTreeCardId(pinned));
+    (void)ideaA, (void)ideaB;
+}
+
+}  // namespace
+}  // namespace emberdeck::test
