@@ -18,7 +18,6 @@ struct TableHooks {
     std::function<void()> analyticsCreateBoss;
     std::function<void(int days)> analyticsGameNewDay;  // "GameNewDay" with "GameDay"
 
-
     // ---- fights, monster doors, the travel shop and reviving ----
     std::function<void(Card* monster)> monsterMoveNearPerson;  // Card.Action_MonsterMoveNearPerson
     std::function<void(Card* card)> attackLockedEnemyList;     // Card.Action_AttackLockedEnemyList
