@@ -54,6 +54,12 @@ const std::vector<Flag>& Flags() {
              o.help = true;
              return std::string();
          }},
+        {"--skip-tutorial", nullptr,
+         "record the tutorial as finished before the game starts (the start screen opens)",
+         [](Options& o, const std::string&) {
+             o.skipTutorial = true;
+             return std::string();
+         }},
         {"--headless", nullptr, "no window: fixed time step, offscreen drawing, no sound",
          [](Options& o, const std::string&) {
              o.headless = true;

@@ -18,7 +18,8 @@ struct Options {
     std::string dataDir;           // empty: the default data folder
     std::string saveDir;           // empty: the default save folder
     bool noHost = false;
-    float splashSeconds = 5;                     // seconds on the splash screen
+    bool skipTutorial = false;  // "--skip-tutorial": the tutorial recorded as finished first
+    float splashSeconds = 5;    // seconds on the splash screen
     int windowWidth = 1280, windowHeight = 720;  // "--window WxH"
     bool fullscreen = false;
     std::string screenshot;  // "--screenshot FILE": the last frame as PNG

@@ -93,6 +93,18 @@ bool ReadPoint(const std::vector<std::string>& tok, size_t& i, ScriptPoint& p, s
         error = "a point is missing";
         return false;
     }
+    if (tok[i].rfind("card:", 0) == 0) {
+        const std::string id = tok[i].substr(5);
+        char* end = nullptr;
+        const long n = std::strtol(id.c_str(), &end, 10);
+        if (id.empty() || *end != '\0' || n < 0 || n > 99999) {
+            error = "'" + tok[i] + "' is not a card point like card:1000";
+            return false;
+        }
+        p.cardId = int(n);
+        ++i;
+        return true;
+    }
     if (IsElementName(tok[i])) {
         p.element = tok[i++];
         return true;

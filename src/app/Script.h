@@ -28,11 +28,14 @@ enum class ScriptOp {
     Quit,
 };
 
-// A point of a pointer command: world units on the table, or the centre of a
-// named UI element (e.g. "GameUIMgr.sellBtn") when element is set.
+// A point of a pointer command: world units on the table, the centre of a
+// named UI element (e.g. "GameUIMgr.sellBtn") when element is set, or where a
+// card of an id lies ("card:1000", the first of that id on the table) when
+// cardId is set.
 struct ScriptPoint {
     float x = 0, y = 0;
     std::string element;
+    int cardId = -1;
 };
 
 struct ScriptCommand {

@@ -107,6 +107,17 @@ ember::Vec2 ScriptDriver::ElementScreenCenter(const ember::Node& node) const {
 }
 
 bool ScriptDriver::ToScreen(const ScriptPoint& p, ember::Vec2& screen, std::string& error) const {
+    if (p.cardId >= 0) {
+        if (CardLifeLogic::Ins)
+            for (Card* c : CardLifeLogic::Ins->cardsList)
+                if (c && !c->IsDestroyed() && c->Id() == p.cardId) {
+                    const ember::Vec3 at = c->Position();
+                    screen = WorldToScreen({at.x, at.y, 0});
+                    return true;
+                }
+        error = "no card " + std::to_string(p.cardId) + " on the table";
+        return false;
+    }
     if (p.element.empty()) {
         screen = WorldToScreen({p.x, p.y, 0});
         return true;

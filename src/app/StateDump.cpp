@@ -19,6 +19,7 @@
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameDataMgr.h"
+#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -191,6 +192,12 @@ std::string DumpState(const Game& game, CardUids& uids) {
             if (c && !c->IsDestroyed())
                 cards.push_back(CardJson(*c, uids));
     j["cards"] = cards;
+
+    // Read without writing, as the stones are: the tutorial's own record.
+    json tutorial = {{"showing", TutorialMgr::Ins && TutorialMgr::Ins->isShowing},
+                     {"step", TutorialMgr::Ins ? StepNumber(TutorialMgr::Ins->currentStep) : 0},
+                     {"recorded", e.Store().GetInt(TutorialMgr::FinishTutorial, 0)}};
+    j["tutorial"] = tutorial;
 
     json panels = json::object();
     for (const auto& [name, shown] : PanelStates())

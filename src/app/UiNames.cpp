@@ -29,6 +29,9 @@
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/StackSceneMgr.h"
+#include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialPanel.h"
+#include "game/tutorial/TutorialTitle.h"
 #include "game/ui/Button.h"
 #include "game/ui/LanguagePanel.h"
 #include "game/ui/LoginPanel.h"
@@ -139,6 +142,11 @@ const std::vector<Entry>& Entries() {
                  return CardLifeLogic::Ins ? CardLifeLogic::Ins->goldBoxCard.Get() : nullptr;
              }},
             {"LoginPanel.continueBtn", LoginField(&LoginPanel::continueBtn)},
+            {"LoginPanel.tutorialBtn", LoginField(&LoginPanel::tutorialBtn)},
+            {"TutorialMgr.skipBtn",
+             []() -> ember::Node* {
+                 return TutorialMgr::Ins ? TutorialMgr::Ins->skipBtn : nullptr;
+             }},
             {"GameUIMgr.leftArrowTrans", HudField(&GameUIMgr::leftArrowTrans)},
             {"GameUIMgr.oneSpeedBtn", HudField(&GameUIMgr::oneSpeedBtn)},
             {"GameUIMgr.twoSpeedBtn", HudField(&GameUIMgr::twoSpeedBtn)},
@@ -273,6 +281,15 @@ const std::vector<PanelEntry>& Panels() {
          [] {
              return CardInfoPanel::Ins ? static_cast<ember::Node*>(CardInfoPanel::Ins->root)
                                        : nullptr;
+         }},
+        {"TutorialPanel",
+         []() -> ember::Node* {
+             return TutorialMgr::Ins && TutorialMgr::Ins->uiPanel ? TutorialMgr::Ins->uiPanel->root
+                                                                  : nullptr;
+         }},
+        {"TutorialTitle",
+         []() -> ember::Node* {
+             return TutorialMgr::Ins ? TutorialMgr::Ins->tutorialTitle : nullptr;
          }},
     };
     return panels;

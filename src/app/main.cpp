@@ -100,6 +100,10 @@ int main(int argc, char** argv) {
     gameOptions.language = opts.language;
     gameOptions.splashSeconds = opts.splashSeconds;
     gameOptions.headless = opts.headless;
+    // The soak bot plays ordinary games: the tutorial is out of its way.
+    gameOptions.tutorial = opts.skipTutorial || opts.soakYears > 0
+                               ? emberdeck::TutorialLaunch::Skip
+                               : emberdeck::TutorialLaunch::Auto;
     emberdeck::Game game(engine, gameOptions);
     if (!opts.script.empty())
         return emberdeck::RunScriptFile(opts.script, engine, game, *platform);

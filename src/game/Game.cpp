@@ -69,6 +69,13 @@ Game::Game(ember::Engine& e, GameOptions o)
     gameDataMgr = std::make_unique<GameDataMgr>();
     productionLinks = std::make_unique<ProductionLinks>();
     tutorialMgr = sceneNodes_.Keep(root->AddChild<TutorialMgr>());
+    if (options.tutorial == TutorialLaunch::Skip) {
+        ember::KeyValueStore& store = engine.Store();
+        if (store.GetInt(TutorialMgr::FinishTutorial, 0) < kTutorialStepCount) {
+            store.SetInt(TutorialMgr::FinishTutorial, kTutorialStepCount);
+            store.Save();
+        }
+    }
     // Screen fitting comes first: every panel built after it registers its
     // full-width backgrounds and edge groups with it.
     uiFixMgr = sceneNodes_.Keep(root->AddChild<UIFixMgr>(&engine.camera));
@@ -190,6 +197,8 @@ void Game::EnterMainScene() {
     gameMgr->Start();
     if (audioMgr)
         audioMgr->PlayBgMusic(BgMusisType::Login);
+    if (options.tutorial != TutorialLaunch::Off && tutorialMgr)
+        tutorialMgr->Start();
 }
 
 bool Game::SaveOnQuit() {

@@ -35,11 +35,18 @@ class Loom;
 class SettingPanel;
 class WordTips;
 
+// How a run meets the tutorial: as a player's launch (it starts on its own until
+// it was finished once), with --skip-tutorial (recorded as finished before the
+// game starts, so the start screen opens), or not at all: games that tests and
+// benchmarks build in code leave the tutorial alone and the store untouched.
+enum class TutorialLaunch { Off, Auto, Skip };
+
 struct GameOptions {
     std::string language;     // "--lang"; empty: the stored or system language
     bool noHost = false;      // "--no-host": the host bridge makes no calls
     float splashSeconds = 5;  // "--splash"
     bool headless = false;
+    TutorialLaunch tutorial = TutorialLaunch::Off;
 };
 
 class Game {

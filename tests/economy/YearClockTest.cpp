@@ -21,7 +21,7 @@ class YearClock : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        Cards({{1000}});  // a person who needs no food: years pass without a meal
+        Cards({{1000}, {2000}});  // a person who needs no food: years pass without a meal
         Start();
         Make(1000, {0, 0, 0});
     }
@@ -180,30 +180,29 @@ TEST_F(YearClock, TheTutorialStartsItsYearAtZeroShowsNoWarningAndDecidesTheYearE
     Run(30);
     LocalDataMgr::Ins->SaveGameData();
     TutorialMgr::Ins->isShowing = true;
-    int asked = 0;
-    bool meal = false;
-    EconomyLinks::Ins->tutorialYearEnd = [&] {
-        ++asked;
-        return meal;
-    };
+    TutorialMgr::Ins->currentStep = TutorialStep::GetFood1;
     Timer().StartGame(1);
     EXPECT_FLOAT_EQ(Timer().countCurYearTime, 0);
     Timer().countCurYearTime = 119.5f;
     Run(1);
     EXPECT_FALSE(Timer().isShowedRedTimeTips);
     EXPECT_FALSE(Warning());
+    // A lone person is not the fed table of the first step: the tutorial takes
+    // the year end over, clears the table to start the step again, and the clock stops.
     EndYear();
     Frames(2);
-    EXPECT_EQ(asked, 1);  // the tutorial took this year end over: the clock stops
     EXPECT_FALSE(Meal());
     EXPECT_FALSE(Timer().countGameTimeCor);
-    meal = true;
+    EXPECT_EQ(CountOf(1000), 0);
+    // The person and three grapes: this year ends in the meal after all.
+    Make(1000, {0, 0, 0});
+    for (float x : {-1.0f, 1.0f, 2.0f})
+        Make(2000, {x, 0, 0});
     Timer().StartGame(1);
     EndYear();
     Frames(2);
-    EXPECT_EQ(asked, 2);
     EXPECT_TRUE(Meal());
-    TutorialMgr::Ins->isShowing = false;
+    TutorialMgr::Ins->ReturnToLogin();
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST_F(Invariants, CatchProgressBarsOutOfRange) {
 int RunProgram(const std::string& script, const fs::path& dir, std::string& output) {
     fs::path file = dir / "in.script";
     std::ofstream(file) << script;
-    std::string cmd = std::string(EMBER_BINARY) + " --seed 1 --save-dir '" +
+    std::string cmd = std::string(EMBER_BINARY) + " --seed 1 --skip-tutorial --save-dir '" +
                       (dir / "save").string() + "' --script - < '" + file.string() + "' 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     output.clear();

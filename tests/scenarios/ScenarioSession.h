@@ -16,8 +16,10 @@ namespace scenario {
 
 // One Game on the headless backend, as the program makes it for --script.
 struct Session {
+    // withTutorial: the run starts as a player's own launch does; otherwise as the
+    // program with --skip-tutorial, on the start screen.
     Session(const std::filesystem::path& data, const std::filesystem::path& save, uint64_t seed,
-            std::ostream& out) {
+            std::ostream& out, bool withTutorial = false) {
         platform = ember::CreateHeadlessPlatform(1280, 720, 60, data.string());
         engine = std::make_unique<ember::Engine>(
             ember::EngineConfig{data.string(), save.string(), seed},
@@ -27,6 +29,8 @@ struct Session {
         options.noHost = true;
         options.headless = true;
         options.splashSeconds = 0;
+        options.tutorial =
+            withTutorial ? emberdeck::TutorialLaunch::Auto : emberdeck::TutorialLaunch::Skip;
         game = std::make_unique<emberdeck::Game>(*engine, options);
         driver = std::make_unique<emberdeck::ScriptDriver>(*engine, *game, *platform, out);
     }

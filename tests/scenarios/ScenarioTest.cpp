@@ -7,6 +7,9 @@
 //   #restart                a new Game on the same save folder, as after quitting
 //   #error TEXT             the run must stop with an error that contains TEXT
 //   #seed N                 the seed of the sessions that follow (default 1)
+//   #with-tutorial          the sessions start as a player's own launch: the
+//                           tutorial runs until finished (otherwise they start
+//                           as with --skip-tutorial, on the start screen)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,9 +83,13 @@ TEST_P(Scenario, Plays) {
 
     uint64_t seed = 1;
     std::string wantError;
-    for (const std::string& l : lines)
+    bool withTutorial = false;
+    for (const std::string& l : lines) {
         if (l.rfind("#error ", 0) == 0)
             wantError = l.substr(7);
+        if (l.rfind("#with-tutorial", 0) == 0)
+            withTutorial = true;
+    }
 
     std::ostringstream out;
     std::unique_ptr<scenario::Session> session;
@@ -96,7 +103,7 @@ TEST_P(Scenario, Plays) {
     // Runs the lines gathered so far and reads the dumps they wrote.
     auto flush = [&]() -> bool {
         if (!session)
-            session = std::make_unique<scenario::Session>(data, save, seed, out);
+            session = std::make_unique<scenario::Session>(data, save, seed, out, withTutorial);
         std::istringstream part(pending);
         pending.clear();
         const int status = session->driver->Run(part, runError, pendingFirst);

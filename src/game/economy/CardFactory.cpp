@@ -24,6 +24,7 @@
 #include "game/table/CardMesh.h"
 #include "game/table/CardThrowPos.h"
 #include "game/table/StackSceneMgr.h"
+#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -217,7 +218,7 @@ void CardFactory::OnClick() {
     SetPosition({p.x, p.y, hoverZ});
     ember::Engine::Ins->routines.Start(this, CreateInitCards_Cor());
     if (EconomyLinks::Tutorial())
-        EconomyLinks::Call(&EconomyLinks::tutorialHideFingerClickAnimation);
+        TutorialMgr::Ins->HideFingerClickAnimation();
 }
 
 ember::Routine CardFactory::CreateInitCards_Cor() {
@@ -262,7 +263,7 @@ ember::Routine CardFactory::CreateInitCards_Cor() {
                 GameUIMgr::Ins->refreshCardsPanel)
                 GameUIMgr::Ins->refreshCardsPanel->Show(from, cardBagId, thrown);
             if (EconomyLinks::Tutorial())
-                EconomyLinks::Call(&EconomyLinks::tutorialBagThrown);
+                TutorialMgr::Ins->OnBagThrown();
             co_return;
         }
         for (float waited = 0; waited < aniTime;) {

@@ -21,6 +21,7 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/table/CardLogic.h"
 #include "game/table/GameDataMgr.h"
+#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -130,8 +131,8 @@ CardFactory* CardFactoryLogic::ShowCardFactory(int bagNum, ember::Vec3 pos,
     ember::Ref<CardFactory> ref(bag);
     ember::Engine::Ins->tweens.Move(bag, {pos.x, pos.y - dropDistance, 0}, dropTime)
         .OnComplete([ref] {
-            if (ref)
-                EconomyLinks::Call(&EconomyLinks::tutorialOnBuyCardBag, ref.Get());
+            if (ref && TutorialMgr::Ins)
+                TutorialMgr::Ins->OnBuyCardBag(ref.Get());
         });
     return bag;
 }

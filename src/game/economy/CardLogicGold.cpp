@@ -12,6 +12,7 @@
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
 #include "game/table/GameDataMgr.h"
+#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -40,7 +41,7 @@ void CardLogic::AddGoldAmount(int addAmount, bool isFromTask) {
             AchieveMgr::Ins->OnlineHaveGoldAmount(gold);
     }
     if (EconomyLinks::Tutorial())
-        EconomyLinks::Call(&EconomyLinks::tutorialOnUpdateGoldAmount, gold);
+        TutorialMgr::Ins->OnUpdateGoldAmount(gold);
 }
 
 }  // namespace emberdeck

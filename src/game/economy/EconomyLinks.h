@@ -1,5 +1,5 @@
 // What the year cycle, the meal, selling and card bags ask of parts of the game
-// that are not always there: the tutorial, the travel shop
+// that are not always there: the tutorial's idea guide, the travel shop
 // and monster doors, the ad-or-stones gate, the store, the rest offer, ads and
 // analytics. The composition root fills these with
 // the managers that answer them; an empty link is skipped (a question gets the
@@ -22,17 +22,7 @@ struct EconomyLinks {
     EconomyLinks& operator=(const EconomyLinks&) = delete;
     static EconomyLinks* Ins;
 
-    // ---- the tutorial (its flag is TutorialMgr.isShowing) ----
-    // The tutorial's year end: true when the meal should run after all (the
-    // grape step with its four cards), false when the tutorial took it over.
-    std::function<bool()> tutorialYearEnd;
-    // The only step at which the tutorial lets the player sell.
-    std::function<bool()> tutorialAllowsSelling;
-    std::function<void(int cardId)> tutorialOnSellAction;
-    std::function<void(int gold)> tutorialOnUpdateGoldAmount;
-    std::function<void(CardFactory*)> tutorialOnBuyCardBag;
-    std::function<void()> tutorialHideFingerClickAnimation;
-    std::function<void()> tutorialBagThrown;  // the step after the tutorial's bag
+    // ---- the tutorial ----
     std::function<void()> tutorialShowClickIdeaTabBtn;
 
     // ---- the new year ----

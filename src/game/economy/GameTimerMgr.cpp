@@ -21,6 +21,7 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
+#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -79,8 +80,7 @@ ember::Routine GameTimerMgr::CountGameTime_Cor() {
                 co_return;
             }
             // The tutorial decides itself whether this year ends in a meal.
-            auto* links = EconomyLinks::Ins;
-            if (!links || !links->tutorialYearEnd || links->tutorialYearEnd()) {
+            if (!TutorialMgr::Ins || TutorialMgr::Ins->OnYearEnd()) {
                 DoPersonEatFood();
                 co_return;
             }

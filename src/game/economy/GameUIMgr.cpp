@@ -459,7 +459,7 @@ void GameUIMgr::OnKeyDown(int key) {
         case ember::InputRouter::KeySpace:
             // Space resumes only its own pause: a game held by the year end, the
             // selling phase or a gate stays held.
-            if (isPauseGame || !GameTimerMgr::Ins->isPause)
+            if (pauseBtn->ActiveInHierarchy() && (isPauseGame || !GameTimerMgr::Ins->isPause))
                 pauseBtn->Click();
             break;
         case ember::InputRouter::Key1:
@@ -471,7 +471,9 @@ void GameUIMgr::OnKeyDown(int key) {
                 oneSpeedBtn->Click();
             break;
         case ember::InputRouter::KeyEscape:
-            settingBtnTrans->Click();
+            // The tutorial hides the button when the settings are no way out of it.
+            if (settingBtnTrans->ActiveInHierarchy())
+                settingBtnTrans->Click();
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include "game/progress/TaskMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLogic.h"
+#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -31,10 +32,8 @@ bool SellCardsLogic::IsCardGroupCanSell(Card* movingCard) const {
     if (!movingCard->smallRegionTrans ||
         !CardLogic::RectTransContains(sellBtnTrans, movingCard->smallRegionTrans))
         return false;
-    if (EconomyLinks::Tutorial()) {
-        auto* links = EconomyLinks::Ins;
-        return links && links->tutorialAllowsSelling && links->tutorialAllowsSelling();
-    }
+    if (EconomyLinks::Tutorial())
+        return TutorialMgr::Ins->IsSellingAllowed();
     return true;
 }
 
@@ -53,7 +52,8 @@ bool SellCardsLogic::TrySell(Card* movingCard, bool& isCanSell) {
     const int price = StackPrice(movingCard);
     const int cardId = movingCard->Id();
     CardLogic::AddGoldAmount(price, false);
-    EconomyLinks::Call(&EconomyLinks::tutorialOnSellAction, cardId);
+    if (TutorialMgr::Ins)
+        TutorialMgr::Ins->OnSellAction(cardId);
     CardLogic::ClearGroupCards(movingCard, false);
     if (TaskMgr::Ins)
         TaskMgr::Ins->SellCard();

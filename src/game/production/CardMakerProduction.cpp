@@ -71,12 +71,13 @@ void CombineOutput(Card* root, const CombineNewCfg& c) {
     ProductionOutput::Make(root->Position(), c.NewID, true, kCombining, c.id);
     CardLogic::ClearGroupCards(root, true);
     if (TutorialMgr::Ins && TutorialMgr::Ins->isShowing && c.NewID == kTutorialMagicPersonId)
-        ProductionLinks::Call(&ProductionLinks::tutorialGotoMagicIdea8);
+        TutorialMgr::Ins->GotoNextStep(TutorialStep::MagicIdea8);
 }
 
 ember::Routine CombineNewRoutine(Card* root, std::shared_ptr<const CombineNewCfg> c) {
     root->doingAction = CardAction::CombineNew;
-    ProductionLinks::Call(&ProductionLinks::tutorialOnDoCardAction);
+    if (TutorialMgr::Ins)
+        TutorialMgr::Ins->OnDoCardAction();
     const ember::RoutineHandle wait = Routines().Start(
         root, root->ShowTimeProgressCall(c->WaitTime, [root, c] { CombineOutput(root, *c); }));
     co_await wait;

@@ -19,6 +19,7 @@
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
 #include "game/table/CardThrowPos.h"
+#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -74,13 +75,15 @@ bool ManMadeOutput(Card& root, const ManHighMadeCfg& c, bool isLast) {
     if (!id || !ProductionOutput::Make(root.Position(), *id, isLast, kPersonProduction, c.id))
         return false;
     if (*id == SpecialCardId::FaZhen)
-        ProductionLinks::Call(&ProductionLinks::tutorialGotoKillMonster9);
+        if (TutorialMgr::Ins)
+            TutorialMgr::Ins->GotoNextStep(TutorialStep::KillMonster9);
     return true;
 }
 
 ember::Routine ManMadeRoutine(Card* root, std::shared_ptr<const ManHighMadeCfg> c) {
     root->doingAction = CardAction::ManHighMade;
-    ProductionLinks::Call(&ProductionLinks::tutorialOnDoCardAction);
+    if (TutorialMgr::Ins)
+        TutorialMgr::Ins->OnDoCardAction();
     // Set by an output that could not be made: the work then ends, nothing consumed.
     auto failed = std::make_shared<bool>(false);
 
@@ -170,7 +173,8 @@ bool Harvest(Card& root, const ManLowMadeCfg& c, Card* m, bool isLast) {
         return false;
     if (!m)
         return true;
-    ProductionLinks::Call(&ProductionLinks::tutorialOnManLowMade, m->Id());
+    if (TutorialMgr::Ins)
+        TutorialMgr::Ins->OnManLowMade(m->Id());
     if (DoneActionInfo* d = GatheringMemory(*m, c.id)) {
         if (--d->remainAmount <= 0)
             m->doneActionList.erase(m->doneActionList.begin() + (d - m->doneActionList.data()));
@@ -180,7 +184,8 @@ bool Harvest(Card& root, const ManLowMadeCfg& c, Card* m, bool isLast) {
 
 ember::Routine ManLowMadeRoutine(Card* root, std::shared_ptr<const ManLowMadeCfg> c) {
     root->doingAction = CardAction::ManLowMade;
-    ProductionLinks::Call(&ProductionLinks::tutorialOnDoCardAction);
+    if (TutorialMgr::Ins)
+        TutorialMgr::Ins->OnDoCardAction();
     auto failed = std::make_shared<bool>(false);
 
     // The pile: the root and every stacked card but the person on top.

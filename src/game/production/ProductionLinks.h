@@ -1,5 +1,5 @@
 // What production tells parts of the game that may not be present: the
-// tutorial, and the ad-or-stones gate that opens a treasure chest. The composition root fills these
+// ad-or-stones gate that opens a treasure chest. The composition root fills these
 // with the managers that answer them; an empty link is skipped, so production runs on its own in
 // tests. The smoke effect and the chest triggers shared with the stack rules go through the table's
 // hooks (StackSceneMgr::hooks).
@@ -17,13 +17,6 @@ public:
     ProductionLinks(const ProductionLinks&) = delete;
     ProductionLinks& operator=(const ProductionLinks&) = delete;
     static ProductionLinks* Ins;
-
-    // ---- the tutorial ----
-    std::function<void()> tutorialOnDoCardAction;             // TutorialMgr.OnDoCardAction
-    std::function<void(int srcCardId)> tutorialOnManLowMade;  // TutorialMgr.OnManLowMade
-    std::function<void()>
-        tutorialGotoKillMonster9;  // GotoNextStep(KillMonster9): a magic circle made
-    std::function<void()> tutorialGotoMagicIdea8;  // GotoNextStep(MagicIdea8): person 1001 combined
 
     // ---- the ad-or-stones gate (GameSdkPanel.Show with BaoXiangKey) ----
     // Opens the gate for a chest key; onSuccess runs once the player watched the

@@ -12,6 +12,7 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/table/GameMgr.h"
 #include "game/table/InitMgr.h"
+#include "game/tutorial/TutorialMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/UIFixMgr.h"
 #include "game/ui/UIWordItem.h"
@@ -237,7 +238,7 @@ void LoginPanel::ShowEntries() {
     addLifeBtn->SetActive(store);
     paiHangBtn->SetActive(false);
     shareBtn->SetActive(false);
-    tutorialBtn->SetActive(false);
+    tutorialBtn->SetActive(true);
     // The entries that show sit side by side about the middle.
     std::vector<Button*> row;
     for (Button* b : {achieveBtn, baiKeBtn, shopBtn, paiHangBtn, shareBtn})
@@ -276,6 +277,9 @@ void LoginPanel::OnClickPaiHangBtn() {
     }
 }
 
-void LoginPanel::OnClickTutorialBtn() {}
+void LoginPanel::OnClickTutorialBtn() {
+    if (TutorialMgr::Ins && !TutorialMgr::Ins->isShowing)
+        TutorialMgr::Ins->StartTutorial(false, TutorialStep::GetFood1);
+}
 
 }  // namespace emberdeck

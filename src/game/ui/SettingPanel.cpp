@@ -11,6 +11,7 @@
 #include "game/economy/GameUIMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/GameMgr.h"
+#include "game/tutorial/TutorialMgr.h"
 #include "game/ui/LanguagePanel.h"
 #include "game/ui/UIListener.h"
 #include "game/ui/UIWordItem.h"
@@ -207,7 +208,10 @@ void SettingPanel::OnClickReturnBtn() {
     }
     Hide();
     EconomyLinks::Call(&EconomyLinks::pauseAds, true);
-    if (GameMgr::Ins)
+    // A replayed tutorial is left through its own way out.
+    if (TutorialMgr::Ins && TutorialMgr::Ins->isShowing)
+        TutorialMgr::Ins->ReturnToLogin();
+    else if (GameMgr::Ins)
         GameMgr::Ins->ReturnToLogin();
 }
 
