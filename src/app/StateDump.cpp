@@ -185,6 +185,11 @@ std::string DumpState(const Game& game, CardUids& uids) {
         guide["done"] = TaskMgr::IsFinished(g->currentGuideTaskId);
     }
     j["taskGuide"] = guide;
+    // Read without writing, as the stones are: the tutorial's own record.
+    json tutorial = {{"showing", TutorialMgr::Ins && TutorialMgr::Ins->isShowing},
+                     {"step", TutorialMgr::Ins ? StepNumber(TutorialMgr::Ins->currentStep) : 0},
+                     {"recorded", e.Store().GetInt(TutorialMgr::FinishTutorial, 0)}};
+    j["tutorial"] = tutorial;
 
     json cards = json::array();
     if (CardLifeLogic* life = CardLifeLogic::Ins)
@@ -193,11 +198,6 @@ std::string DumpState(const Game& game, CardUids& uids) {
                 cards.push_back(CardJson(*c, uids));
     j["cards"] = cards;
 
-    // Read without writing, as the stones are: the tutorial's own record.
-    json tutorial = {{"showing", TutorialMgr::Ins && TutorialMgr::Ins->isShowing},
-                     {"step", TutorialMgr::Ins ? StepNumber(TutorialMgr::Ins->currentStep) : 0},
-                     {"recorded", e.Store().GetInt(TutorialMgr::FinishTutorial, 0)}};
-    j["tutorial"] = tutorial;
 
     json panels = json::object();
     for (const auto& [name, shown] : PanelStates())

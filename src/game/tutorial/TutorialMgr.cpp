@@ -15,12 +15,8 @@
 #include "game/config/TutorialWordCfg.h"
 #include "game/core/EventClass.h"
 #include "game/economy/CardFactoryLogic.h"
-#include "game/economy/EatFoodPanel.h"
-#include "game/economy/GameOverPanel.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
-#include "game/economy/NewYearPanel.h"
-#include "game/economy/SellMoreCardPanel.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
@@ -374,18 +370,8 @@ void TutorialMgr::ClearTable() {
         CardFactoryLogic::Ins->ClearTemp();
     tmpCardFactory.Reset();
     // A meal or a new year of the step that is left ends with it.
-    if (auto* ui = GameUIMgr::Ins) {
-        if (ui->eatFoodPanel) {
-            ember::Engine::Ins->routines.StopAll(ui->eatFoodPanel);
-            ui->eatFoodPanel->Hide();
-        }
-        if (ui->newYearPanel)
-            ui->newYearPanel->Hide();
-        if (ui->sellMoreCardPanel)
-            ui->sellMoreCardPanel->Hide();
-        if (ui->gameOverPanel)
-            ui->gameOverPanel->Hide();
-    }
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->ClearTemp();
     if (StackSceneMgr::Ins)
         StackSceneMgr::Ins->isEatingFood = false;
     if (GameMgr::Ins)

@@ -1,0 +1,203 @@
+// The tutorial: where a launch starts it, the record of completed steps, the
+// year's end, the highlight over the overlay, and the promise that a played
+// tutorial leaves the saved game as it found it.
+#include <gtest/gtest.h>
+
+#include "TutorialFixture.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/economy/CardBagItem.h"
+#include "game/economy/CardFactory.h"
+#include "game/economy/EatFoodPanel.h"
+#include "game/economy/GameTimerMgr.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/save/LocalKeys.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/GameMgr.h"
+#include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialPanel.h"
+#include "game/ui/Button.h"
+#include "game/ui/LoginPanel.h"
+
+namespace emberdeck::test {
+namespace {
+
+TutorialMgr& Tut() {
+    return *TutorialMgr::Ins;
+}
+
+bool LoginShown() {
+    return LoginPanel::Ins && LoginPanel::Ins->ActiveInHierarchy();
+}
+
+struct LaunchCase {
+    int stored;  // < 0: nothing stored
+    bool story;
+    bool tutorial;
+    TutorialStep step;  // where it stands once the first step is laid out
+};
+
+class Launch : public TutorialGame, public ::testing::WithParamInterface<LaunchCase> {};
+
+TEST_P(Launch, StartsWhereTheRecordSays) {
+    const LaunchCase c = GetParam();
+    Start(c.stored);
+    EXPECT_EQ(Tut().isShowing, c.tutorial);
+    EXPECT_EQ(Tut().gameStoryObj->ActiveSelf(), c.story);
+    EXPECT_EQ(Tut().skipBtn->ActiveSelf(), c.tutorial);
+    // The story takes seven seconds; a resumed step comes after its short fade.
+    Run(c.story ? 9.0f : 3.5f);
+    if (!c.tutorial) {
+        EXPECT_TRUE(LoginShown());
+        EXPECT_EQ(Cards(), 0);
+        return;
+    }
+    EXPECT_FALSE(LoginShown());
+    EXPECT_EQ(Tut().currentStep, c.step);
+    EXPECT_GT(Cards(), 0);
+    EXPECT_TRUE(Tut().actionTips->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, Launch,
+    ::testing::Values(LaunchCase{-1, true, true, TutorialStep::GetFood1},
+                      LaunchCase{0, true, true, TutorialStep::GetFood1},
+                      LaunchCase{-7, true, true, TutorialStep::GetFood1},  // a damaged record
+                      LaunchCase{2, false, true, TutorialStep::GoldAndCardBag3},
+                      LaunchCase{5, false, true, TutorialStep::MagicTool6},
+                      LaunchCase{11, false, false, TutorialStep::Finish11},
+                      LaunchCase{99, false, false, TutorialStep::Finish11}));
+
+TEST_F(TutorialGame, TheRecordOfCompletedStepsNeverGoesBack) {
+    struct Row {
+        int stored;  // < 0: no record yet
+        TutorialStep next;
+        int after;  // < 0: still no record
+    };
+    const Row rows[] = {
+        {-1, TutorialStep::GetFood1, -1},      {-1, TutorialStep::GoldAndCardBag3, 2},
+        {4, TutorialStep::GoldAndCardBag3, 4}, {4, TutorialStep::MagicTool6, 5},
+        {4, TutorialStep::ReviveLife5, 4},     {7, TutorialStep::Finish11, 11},
+    };
+    Start(kTutorialStepCount);
+    for (const Row& r : rows) {
+        if (r.stored < 0)
+            store->DeleteKey(TutorialMgr::FinishTutorial);
+        else
+            store->SetInt(TutorialMgr::FinishTutorial, r.stored);
+        Tut().isShowing = true;
+        Tut().GotoNextStep(r.next);
+        if (r.after < 0)
+            EXPECT_FALSE(store->HasKey(TutorialMgr::FinishTutorial)) << StepName(r.next);
+        else
+            EXPECT_EQ(store->GetInt(TutorialMgr::FinishTutorial), r.after) << StepName(r.next);
+        Tut().ReturnToLogin();
+    }
+}
+
+TEST_F(TutorialGame, AYearThatRunsOutStartsTheStepAgainWithItsCards) {
+    Start(1);
+    Run(3);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::GetMat2);
+    DropCard(1000, 4004);
+    Run(0.5f);
+    GameTimerMgr::Ins->countCurYearTime = GameTimerMgr::Ins->OneYearSeconds;
+    Frames(2);
+    EXPECT_FALSE(GameUIMgr::Ins->eatFoodPanel->root->ActiveSelf());  // no meal
+    Run(3);
+    EXPECT_EQ(Tut().currentStep, TutorialStep::GetMat2);
+    EXPECT_EQ(Cards(), 2);
+    EXPECT_EQ(CountOf(1000), 1);
+    EXPECT_EQ(CountOf(4004), 1);
+    EXPECT_EQ(GameTimerMgr::Ins->spendDays, 1);
+    EXPECT_LT(GameTimerMgr::Ins->countCurYearTime, 2.5f);  // the year started anew with the step
+    EXPECT_EQ(store->GetInt(TutorialMgr::FinishTutorial), 1);
+}
+
+TEST_F(TutorialGame, AHighlightedButtonStaysClickableOverTheOverlayAndGoesBackAfter) {
+    Start(kTutorialStepCount);
+    GameMgr::Ins->StartNewGame();
+    Frames(2);
+    Button* arrow = GameUIMgr::Ins->leftArrowTrans;
+    ASSERT_TRUE(arrow->ActiveInHierarchy());
+    ember::Node* parent = arrow->Parent();
+    const int sibling = arrow->SiblingIndex();
+    const ember::Vec3 at = arrow->Position();
+    int clicks = 0;
+    auto click = arrow->onClick;
+    arrow->onClick = [&] { ++clicks; };
+    const ember::Vec2 onArrow = engine->camera.ReferenceToScreen({at.x, at.y});
+    const ember::Vec2 elsewhere = engine->camera.ReferenceToScreen({960, 400});
+
+    Tut().Highlight(arrow);
+    Frames(1);
+    EXPECT_TRUE(Tut().tutorialMaskPanel->ActiveInHierarchy());
+    EXPECT_EQ(engine->picker.PickGraphic(onArrow), arrow);
+    EXPECT_EQ(engine->picker.PickGraphic(elsewhere), Tut().tutorialMaskPanel);
+    EXPECT_TRUE(Tut().fingerClickTrans->ActiveInHierarchy());
+    EXPECT_EQ(Tut().fingerClickTrans->Parent(), arrow);
+    EXPECT_NEAR(arrow->Position().x, at.x, 0.01f);
+    engine->input.PointerDown(onArrow);
+    engine->input.PointerUp(onArrow);
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+
+    Tut().Normal(arrow);
+    EXPECT_FALSE(Tut().tutorialMaskPanel->ActiveInHierarchy());
+    EXPECT_FALSE(Tut().fingerClickTrans->ActiveSelf());
+    EXPECT_EQ(arrow->Parent(), parent);
+    EXPECT_EQ(arrow->SiblingIndex(), sibling);
+    EXPECT_NEAR(arrow->Position().y, at.y, 0.01f);
+    arrow->onClick = click;
+}
+
+TEST_F(TutorialGame, PlayingTheTutorialWritesNothingButItsOwnRecord) {
+    Start();
+    Run(9);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::GetFood1);
+    store->armed = true;
+
+    // Step 1: the meal and the new year it brings save nothing.
+    DropCard(1000, 4002);
+    Run(14);
+    EXPECT_TRUE(GameUIMgr::Ins->eatFoodPanel->root->ActiveSelf());
+    EXPECT_FALSE(game->SaveOnQuit());
+    Run(6);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::GetMat2);
+    // Step 2: gathering and making.
+    DropCard(1000, 4004);
+    Run(8);
+    DropCard(1000, 4000);
+    Run(8);
+    DropCard(1000, 5001);
+    Run(9);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::GoldAndCardBag3);
+    // Step 3: selling, buying and opening the first card bag.
+    DropCardOn(5003, GameUIMgr::Ins->sellBtn->Position());
+    DropCardOn(5002, GameUIMgr::Ins->sellBtn->Position());
+    Run(1);
+    DropCardOn(3, GameUIMgr::Ins->cardBagItems[0]->Position());
+    Run(1.5f);
+    ASSERT_TRUE(Tut().tmpCardFactory);
+    Tap(Tut().tmpCardFactory->Position());
+    Run(12);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::MagicTool6);
+    DropCard(5001, 5003);
+    Run(6);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::LearnMagic7);
+    DropCard(1000, 5010);
+    Run(10);
+    EXPECT_TRUE(LoginShown());
+    EXPECT_FALSE(Tut().isShowing);
+
+    for (const std::string& key : store->written)
+        EXPECT_TRUE(key == TutorialMgr::FinishTutorial ||
+                    key.rfind(LocalKeys::TutorialStep, 0) == 0)
+            << "the tutorial wrote " << key;
+    EXPECT_EQ(store->GetInt(TutorialMgr::FinishTutorial), kTutorialStepCount);
+    EXPECT_TRUE(store->HasKey(std::string(LocalKeys::TutorialStep) + "GetFood1"));
+}
+
+}  // namespace
+}  // namespace emberdeck::test
