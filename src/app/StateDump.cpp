@@ -198,7 +198,6 @@ std::string DumpState(const Game& game, CardUids& uids) {
                 cards.push_back(CardJson(*c, uids));
     j["cards"] = cards;
 
-
     json panels = json::object();
     for (const auto& [name, shown] : PanelStates())
         panels[name] = shown;

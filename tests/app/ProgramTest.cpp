@@ -66,7 +66,7 @@ public:
             close(in[1]);
             close(out[0]);
             execl(EMBER_BINARY, EMBER_BINARY, "--script", "-", "--seed", "3", "--no-host",
-                  "--save-dir", saveDir.c_str(), static_cast<char*>(nullptr));
+                  "--skip-tutorial", "--save-dir", saveDir.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(in[0]);
