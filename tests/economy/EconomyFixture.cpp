@@ -59,11 +59,11 @@ void EconomyTest::StartCards(const std::string& pack, const std::string& firstBa
 void EconomyTest::Start() {
     cfg.WriteLanguage(
         "English", CfgTables::UIWord,
-        Array({WordRow(110, "Paused"), WordRow(111, "End of year 1"), WordRow(112, "Time to eat"),
-               WordRow(113, "Year 2 begins"), WordRow(114, "2 cards too many"),
-               WordRow(115, "Sell 2 cards"), WordRow(116, "Game over"),
-               WordRow(117, "You lasted 3 years"), WordRow(118, "Back"), WordRow(119, "Revive"),
-               WordRow(125, "Not enough stones")}));
+        Array({WordRow(28, "Year 1"), WordRow(110, "Paused"), WordRow(111, "End of year 1"),
+               WordRow(112, "Time to eat"), WordRow(113, "Year 2 begins"),
+               WordRow(114, "2 cards too many"), WordRow(115, "Sell 2 cards"),
+               WordRow(116, "Game over"), WordRow(117, "You lasted 3 years"), WordRow(118, "Back"),
+               WordRow(119, "Revive"), WordRow(125, "Not enough stones")}));
     cfg.WriteLanguage("English", CfgTables::CardBag, Array(bagRows));
     std::vector<std::string> sets = {Row({{"ID", "1"}, {"CardList", startCardsPack}})};
     if (!startCardsFirstBag.empty())

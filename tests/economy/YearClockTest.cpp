@@ -146,12 +146,12 @@ TEST_F(YearClock, TheNewYearPanelShowsTheComingYearAndStartsItTwoSecondsLater) {
     ASSERT_TRUE(RunUntil([&] { return Ui().newYearPanel->root->ActiveSelf(); }, 3.5f));
     EXPECT_NEAR(Timer().countCurYearTime, 0, 1e-6);
     EXPECT_EQ(Ui().newYearPanel->yearsText->text, "Year 2 begins");
-    EXPECT_EQ(Timer().yearText->text, "Day 1");  // the HUD changes when the panel closes
+    EXPECT_EQ(Timer().yearText->text, "Year 1");  // the HUD changes when the panel closes
     const double shown = engine->clock.Time();
     ASSERT_TRUE(RunUntil([&] { return !Ui().newYearPanel->root->ActiveSelf(); }, 3));
     EXPECT_NEAR(engine->clock.Time() - shown, 2, 2 * kStep);
     EXPECT_EQ(Timer().spendDays, 2);
-    EXPECT_EQ(Timer().yearText->text, "Day 2");
+    EXPECT_EQ(Timer().yearText->text, "Year 2");
     EXPECT_FALSE(Timer().isPause);
     EXPECT_FLOAT_EQ(Timer().timerProgress->fillAmount, 0);
     EXPECT_TRUE(Timer().isPlayingGame);

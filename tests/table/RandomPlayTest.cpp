@@ -4,6 +4,7 @@
 #include <set>
 
 #include "TableFixture.h"
+#include "game/core/GameConst.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
 #include "game/table/GameDataMgr.h"
@@ -50,7 +51,7 @@ TEST_F(TableTest, RandomDragsKeepStacksAndCountersWhole) {
     const std::vector<int> ids{4001, 4001, 4001, 4002, 4003, 4003, 1000,
                                1001, 2001, 2002, 3001, 7001, 5002};
     auto randomPos = [&] {
-        std::uniform_real_distribution<float> x(-3.6f, 3.6f), y(-1.8f, 1.3f);
+        std::uniform_real_distribution<float> x(-3.6f, 3.6f), y(-1.8f, GameConst::gameRegionTopY);
         return ember::Vec3{x(rng), y(rng), 0};
     };
     for (int i = 0; i < 30; ++i)

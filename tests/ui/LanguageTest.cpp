@@ -11,10 +11,21 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/CardBagCfg.h"
+#include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/CommonFunc.h"
+#include "game/config/UIWordCfg.h"
+#include "game/core/CardData.h"
 #include "game/core/EventClass.h"
+#include "game/economy/CardBagItem.h"
+#include "game/economy/EatFoodPanel.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/table/Card.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/GameMgr.h"
 #include "game/ui/LanguagePanel.h"
+#include "game/ui/LoginPanel.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/UIWordItem.h"
 #include "game/ui/WordTips.h"
@@ -171,6 +182,41 @@ TEST_F(LanguageGame, AStoredLanguageWithoutTablesFallsBackToEnglishForTheRun) {
     EXPECT_EQ(engine->Store().GetInt(CommonFunc::UseLanguage, -1), 9) << "the stored value is kept";
     EXPECT_TRUE(ember::Log::Contains("9"));
     EXPECT_FALSE(CommonFunc::UIWord(21).empty());
+}
+
+// A language picked mid-game: the cards already on the table, the HUD's year, the
+// bag buttons, the open meal panel and both language boxes speak the new language.
+TEST_F(LanguageGame, ChangingTheLanguageMidGameRelabelsTheTableAndTheHud) {
+    Start("English");
+    GameMgr::Ins->StartNewGame();
+    Frames(2);
+    CardData d;
+    d.id = 1000;
+    d.pos = {0, -1, 0};
+    Card* settler = CardLifeLogic::Ins->CreateTutorialCard({d});
+    ASSERT_NE(settler, nullptr);
+    settler->ShowCardUI();
+    EXPECT_EQ(settler->nameText->text, "Settler");
+    EXPECT_EQ(GameUIMgr::Ins->yearText->text, "Year 1");
+    GameUIMgr::Ins->eatFoodPanel->Show(1);
+
+    SettingPanel::Ins->languagePanel->SelectLanguage(static_cast<int>(LocalLanguage::French));
+    auto word = [](int id) { return CfgMgr::Instance->Get<UIWordCfg>(CfgType::UIWord, id)->Word; };
+    EXPECT_EQ(settler->nameText->text, CfgMgr::Instance->Get<CardCfg>(CfgType::Card, 1000)->Name);
+    EXPECT_NE(settler->nameText->text, "Settler");
+    EXPECT_EQ(GameUIMgr::Ins->yearText->text, "Année 1");
+    EXPECT_EQ(GameUIMgr::Ins->eatFoodPanel->yearsText->text, "Fin de l'année 1");
+    EXPECT_EQ(GameUIMgr::Ins->eatFoodPanel->eatTimeText->text, word(112));
+    CardBagItem* first = GameUIMgr::Ins->cardBagItems[0];
+    ASSERT_NE(first->cardBagCfg, nullptr);
+    EXPECT_EQ(first->nameText->text,
+              CfgMgr::Instance->Get<CardBagCfg>(CfgType::CardBag, first->cardBagId)->Name);
+    // Both language boxes show the language in use, whichever was clicked.
+    EXPECT_EQ(LoginPanel::Ins->languagePanel->currentLanText->text, "Français");
+    EXPECT_EQ(SettingPanel::Ins->languagePanel->currentLanText->text, "Français");
+    LoginPanel::Ins->languagePanel->SelectLanguage(static_cast<int>(LocalLanguage::Japanese));
+    EXPECT_EQ(SettingPanel::Ins->languagePanel->currentLanText->text, "日本語");
+    EXPECT_EQ(GameUIMgr::Ins->yearText->text, "1年目");
 }
 
 TEST(LanguageFolder, AStoredValueOutsideTheSixReadsTheFolderOfItsDigits) {

@@ -15,6 +15,7 @@
 #include "game/core/GameConst.h"
 #include "game/economy/CardBagItem.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/progress/TaskGuidePanel.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameMgr.h"
@@ -131,6 +132,9 @@ TEST_F(UIFixTest, NothingOnTheHudReachesDownToTheTable) {
     EXPECT_GE(bottomOf(GameUIMgr::Ins->sellBtn, true), GameConst::hudBottomY);
     for (CardBagItem* bag : GameUIMgr::Ins->cardBagItems)
         EXPECT_GE(bottomOf(bag, true), GameConst::hudBottomY);
+    auto* strip = dynamic_cast<ember::RectNode*>(TaskGuidePanel::Ins->root->FindChild("strip"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_GE(bottomOf(strip, false), GameConst::hudBottomY);
     // A resting card's top and its progress bar stay under that line.
     EXPECT_LE(GameConst::gameRegionTopY + GameConst::cardTopReach, GameConst::hudBottomY);
 }

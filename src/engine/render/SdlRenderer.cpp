@@ -460,14 +460,32 @@ void SdlRenderer::DrawText(const Text& t, const Mapping& m) {
     const TextTexture* tex = texts_->Get(key);
     if (!tex)
         return;
-    // A label that does not wrap shrinks to its box rather than run over its card.
-    int boxW = Px(t.Size().x * sx);
-    if (!t.wrap && boxW > 0 && tex->w - 2 * tex->pad > boxW) {
-        float shrink = float(boxW) / float(tex->w - 2 * tex->pad);
-        key.px = std::max(3, int(key.px * shrink));
+    // A label that does not wrap shrinks to its box rather than run over its card;
+    // one that wraps and may shrink does so when its lines overflow the box's height.
+    // Neither goes below its readable floor.
+    const int minPx = std::max(3, int(std::lround(t.minFontSize * sy)));
+    const int fullPx = key.px;
+    auto refit = [&](int px) {
+        key.px = px;
         if (outlined)
-            key.outlinePx = std::max(1, int(std::lround(t.outlineWidth * sy * shrink)));
+            key.outlinePx =
+                std::max(1, int(std::lround(t.outlineWidth * sy * float(px) / float(fullPx))));
         tex = texts_->Get(key);
+    };
+    int boxW = Px(t.Size().x * sx);
+    if (!t.wrap && boxW > 0 && tex->w - 2 * tex->pad > boxW && key.px > minPx) {
+        float shrink = float(boxW) / float(tex->w - 2 * tex->pad);
+        refit(std::max(minPx, int(key.px * shrink)));
+        if (!tex)
+            return;
+    }
+    const int boxH = Px(t.Size().y * sy);
+    // One pixel at a time: a smaller size may need fewer lines, and the largest
+    // size that fits is the one wanted. Each size is kept in the text cache.
+    for (int step = 0; t.wrap && t.shrinkToFit && boxH > 0 && step < 16 &&
+                       tex->h - 2 * tex->pad > boxH && key.px > minPx;
+         ++step) {
+        refit(key.px - 1);
         if (!tex)
             return;
     }

@@ -20,6 +20,12 @@ public:
     TextAlign align = TextAlign::Center;
     TextVAlign valign = TextVAlign::Middle;
     bool wrap = true;  // wraps to Size().x; a label that does not wrap shrinks to fit it
+    // A wrapped label whose lines overflow its height shrinks until they fit: a long
+    // name takes a second line first and only then gets smaller.
+    bool shrinkToFit = false;
+    // Shrinking never goes below this size (node units; 0: no floor), so a label
+    // stays readable and runs over its box instead.
+    float minFontSize = 0;
     Color outlineColor = Color::Clear();
     float outlineWidth = 0;
     // "zh" or "ja" picks the CJK face for Han characters; empty follows the game's language.

@@ -17,7 +17,7 @@ struct GameConst {
     // The HUD (the top row with the sell button and the card bags, the counters'
     // plate, the idea tip line) lies wholly above hudBottomY. A resting card never
     // reaches under it: its top edge and the progress bar above it stay below.
-    static constexpr float hudBottomY = 1.5f;
+    static constexpr float hudBottomY = 1.49f;
     static constexpr float cardTopReach = 0.63f;  // centre to the top of the progress bar
     static constexpr float gameRegionTopY = hudBottomY - cardTopReach;
     static constexpr float gameRegionBottomY = -2.06085f;

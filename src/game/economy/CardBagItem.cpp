@@ -16,16 +16,16 @@ namespace emberdeck {
 
 namespace {
 // In top-row units (the row's canvas has the cards' scale).
-constexpr ember::Vec2 kSize{200, 190};
+constexpr ember::Vec2 kSize{200, 172};
 constexpr ember::Color kOpenFace{0.55f, 0.36f, 0.62f, 1};  // a cloth bag
 constexpr ember::Color kLockFace{0.45f, 0.42f, 0.40f, 1};
 constexpr ember::Color kText = ember::Color::White();
 constexpr ember::Vec2 kIconPos{0, 6};
-constexpr float kIconFont = 60;
-constexpr ember::Vec2 kNamePos{0, 62};
+constexpr float kIconFont = 56;
+constexpr ember::Vec2 kNamePos{0, 56};
 constexpr ember::Vec2 kNameSize{190, 44};
 constexpr float kNameFont = 22;
-constexpr ember::Vec2 kGoldPos{0, -62};
+constexpr ember::Vec2 kGoldPos{0, -56};
 constexpr ember::Vec2 kGoldSize{190, 44};
 constexpr float kGoldFont = 30;
 constexpr float kLockFont = 80;

@@ -38,8 +38,10 @@ public:
     // Finished tasks of the running game.
     static int FinishedTaskAmount();
 
-private:
+    // The name, price and lock as they stand (again after a language change).
     void ShowLook();
+
+private:
     uint64_t sub_ = 0;
 };
 

@@ -119,15 +119,19 @@ void CardFactory::Show(int bagNum, const std::vector<int>& cardsIdList, bool isS
     SetActive(true);
     if (body)
         body->enabled = true;
-    auto cfg =
-        CfgMgr::Instance ? CfgMgr::Instance->Get<CardBagCfg>(CfgType::CardBag, bagNum) : nullptr;
-    nameText->text = cfg ? cfg->Name : "";
+    ShowName();
     // The bag's picture when the data has one; the glyph under it shows otherwise.
     const std::string path = "CardBag/" + std::to_string(bagNum);
     const bool hasPicture = ember::Engine::Ins->resources.Find(path).has_value();
     iconImage->sprite = hasPicture ? path : "";
     iconImage->SetActive(hasPicture);
     cardsAmountText->text = std::to_string(cardsList.size());
+}
+
+void CardFactory::ShowName() {
+    auto cfg =
+        CfgMgr::Instance ? CfgMgr::Instance->Get<CardBagCfg>(CfgType::CardBag, cardBagId) : nullptr;
+    nameText->text = cfg ? cfg->Name : "";
 }
 
 void CardFactory::OnPointerDown(const ember::PointerEvent&) {

@@ -40,6 +40,8 @@ public:
     float aniTime = 2;  // game seconds between two thrown cards
 
     void Show(int bagNum, const std::vector<int>& cardsIdList, bool isShowRefresh);
+    // The bag's name in the language the tables were read in.
+    void ShowName();
 
     void OnPointerDown(const ember::PointerEvent& e) override;
     void OnDrag(const ember::PointerEvent& e) override;

@@ -82,18 +82,25 @@ void EatFoodPanel::Show(int years) {
     root->SetActive(true);
     uiObj->SetActive(true);
     showObj->SetActive(false);
-    yearsText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::EatFoodTitle), '1',
-                                             std::to_string(years));
-    eatTimeText->text = CommonFunc::UIWord(EconomyWords::EatFoodTime);
-    if (auto* banner = showObj->FindChild("banner"))
-        if (auto* t = dynamic_cast<ember::Text*>(banner->FindChild("text")))
-            t->text = "🍽  " + eatTimeText->text;
+    shownYear_ = years;
+    Relabel();
     delay_.Kill();
     delay_ = ember::Engine::Ins->tweens.Sequence(this);
     delay_.AppendInterval(delayEatTime).AppendCallback([this] {
         delay_ = {};
         OnClickEatBtn();
     });
+}
+
+void EatFoodPanel::Relabel() {
+    if (!root->ActiveSelf())
+        return;
+    yearsText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::EatFoodTitle), '1',
+                                             std::to_string(shownYear_));
+    eatTimeText->text = CommonFunc::UIWord(EconomyWords::EatFoodTime);
+    if (auto* banner = showObj->FindChild("banner"))
+        if (auto* t = dynamic_cast<ember::Text*>(banner->FindChild("text")))
+            t->text = "🍽  " + eatTimeText->text;
 }
 
 void EatFoodPanel::Hide() {

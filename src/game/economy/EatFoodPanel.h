@@ -39,6 +39,8 @@ public:
 
     void Show(int years);
     void Hide();
+    // Words it while shown again in the language just loaded.
+    void Relabel();
     // Leaving the table: the announcement's wait and the meal stop where they are.
     void ClearTemp();
 
@@ -58,6 +60,7 @@ public:
     bool IsEating() const { return static_cast<bool>(eatCor_); }
 
 private:
+    int shownYear_ = 1;
     void FinishMeal();
     void EndMeal();  // the lists and flags of the meal cleared, the panel hidden
     ember::Tween delay_;

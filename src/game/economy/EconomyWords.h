@@ -8,6 +8,7 @@ struct EconomyWords {
     static constexpr int EatFoodTitle = 111;  // "1": the year
     static constexpr int EatFoodTime = 112;
     static constexpr int NewYear = 113;   // "2": the coming year
+    static constexpr int HudYear = 28;    // "1": the year, on the HUD
     static constexpr int SellTips = 114;  // "2": cards over the limit
     static constexpr int SellText = 115;  // "2": cards over the limit
     static constexpr int GameOver = 117;  // "3": the year reached

@@ -116,10 +116,17 @@ void GameOverPanel::Show(int /*gotCardAmount*/, int days, std::function<void()> 
         GameTimerMgr::Ins->SetOneSpeed();
     recoverAllCall = std::move(call);
     root->SetActive(true);
-    contentText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::GameOver), '3',
-                                               std::to_string(days));
+    shownDays_ = days;
+    Relabel();
     OnUpdateMagicStone();
     costStoneText->text = std::to_string(GameConst::RecoverAllCostStone);
+}
+
+void GameOverPanel::Relabel() {
+    if (!root->ActiveSelf())
+        return;
+    contentText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::GameOver), '3',
+                                               std::to_string(shownDays_));
 }
 
 void GameOverPanel::Hide() {

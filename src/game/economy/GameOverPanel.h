@@ -31,12 +31,15 @@ public:
     // gotCardAmount is not shown.
     void Show(int gotCardAmount, int days, std::function<void()> call);
     void Hide();
+    // Words it while shown again in the language just loaded.
+    void Relabel();
     void OnClickReturnBtn();
     void OnClickRecoverAllBtn();
     void OnClickAddStoneBtn();
     void OnUpdateMagicStone();
 
 private:
+    int shownDays_ = 1;
     uint64_t sub_ = 0;
 };
 

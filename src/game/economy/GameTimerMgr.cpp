@@ -14,7 +14,9 @@
 #include "game/core/Saturate.h"
 #include "game/economy/EatFoodPanel.h"
 #include "game/economy/EconomyLinks.h"
+#include "game/economy/EconomyWords.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/economy/PanelKit.h"
 #include "game/economy/RedTimeTipsPanel.h"
 #include "game/progress/AchieveMgr.h"
 #include "game/progress/TaskMgr.h"
@@ -159,9 +161,10 @@ void GameTimerMgr::RecoverPersonBlood() {
 void GameTimerMgr::ShowYear() {
     if (!yearText)
         return;
-    const std::string n = std::to_string(spendDays);
-    yearText->text =
-        CommonFunc::GetUseLanguage() == LocalLanguage::Chinese ? "第" + n + "天" : "Day " + n;
+    // The same word for the year as the year's end and the new-year notice use,
+    // in the player's language.
+    yearText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::HudYear), '1',
+                                            std::to_string(spendDays));
 }
 
 void GameTimerMgr::SetOneSpeed() {

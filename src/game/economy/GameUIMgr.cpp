@@ -6,12 +6,15 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/CardBagCfg.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CardTreeCfg.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/economy/CardBagItem.h"
+#include "game/economy/CardFactory.h"
+#include "game/economy/CardFactoryLogic.h"
 #include "game/economy/EatFoodPanel.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/EffectMgr.h"
@@ -99,16 +102,18 @@ constexpr Vec2 kPausedWordSize{900, 90};
 constexpr float kPausedWordFont = 60;
 
 // ---- the top row over the table, in world units ----
-constexpr float kRowY = 2.06f;
+// The row hangs from the top of the screen; its lower edge (1.706) leaves a band
+// above GameConst::hudBottomY for the guided task strip and the idea tip line.
+constexpr float kRowY = 2.11f;
 constexpr float kSellX = -3.35f;
 constexpr float kFirstBagX = -2.2f;
 constexpr float kBagStepX = 1.05f;
-constexpr Vec2 kSellSize{200, 190};  // row units (the cards' scale)
+constexpr Vec2 kSellSize{200, 172};  // row units (the cards' scale)
 constexpr Color kSellFace{0.86f, 0.62f, 0.16f, 1};
 constexpr float kSellFont = 80;
 constexpr Color kMaskColor{0.95f, 0.2f, 0.1f, 1};
 constexpr float kMaskWidth = 10;
-constexpr Vec2 kMaskSize{240, 230};
+constexpr Vec2 kMaskSize{240, 212};
 
 // The counter colours: orange when short (or over the limit), black otherwise.
 void PaintCounter(ember::Text* t, bool warn) {
@@ -163,6 +168,7 @@ void GameUIMgr::Init(ember::Node* tableRoot) {
     subscribe(EventClass::OnGoldAmountUpdate, &GameUIMgr::OnGoldAmountUpdate);
     subscribe(EventClass::OnCardsAmountUpdate, &GameUIMgr::OnCardsAmountUpdate);
     subscribe(EventClass::OnCardLimitAmountUpdate, &GameUIMgr::OnCardsAmountUpdate);
+    subscribe(EventClass::OnFinishLoadCfgs, &GameUIMgr::OnLanguageChanged);
     keyListener_ = ember::Engine::Ins->input.AddKeyListener([this](int key) { OnKeyDown(key); });
 }
 
@@ -239,8 +245,8 @@ void GameUIMgr::BuildHud() {
         PaintCounter(t, false);
     }
 
-    yearText = PanelKit::Label(bar, "yearText", at(kYearTextPos), kYearTextSize, kYearFont,
-                               kBarText, "Day 1");
+    yearText =
+        PanelKit::Label(bar, "yearText", at(kYearTextPos), kYearTextSize, kYearFont, kBarText, "");
     yearText->bold = true;
     PanelKit::Img(bar, "timerBack", at(kTimerPos), kTimerSize, kTimerBack, kTimerSize.y / 2);
     timerProgress = PanelKit::Img(bar, "timerProgress", at(kTimerPos), kTimerSize, kTimerFill,
@@ -323,11 +329,7 @@ void GameUIMgr::InitShow() {
     OnFoodAmountUpdate();
     OnGoldAmountUpdate();
     OnCardsAmountUpdate();
-    int treeId = 0;
-    std::shared_ptr<const CardTreeCfg> tree;
-    if (LocalDataMgr::Ins && LocalDataMgr::Ins->GetApplyedTreeCardId(treeId) && CfgMgr::Instance)
-        tree = CfgMgr::Instance->Get<CardTreeCfg>(CfgType::CardTree, treeId);
-    ShowCardTreeIdeaTips(tree.get());
+    ShowAppliedIdeaTips();
     isPauseGame = false;
     pausePanel->SetActive(false);
     if (GameTimerMgr::Ins)
@@ -335,6 +337,38 @@ void GameUIMgr::InitShow() {
     if (TaskGuidePanel::Ins)
         TaskGuidePanel::Ins->InitShow();
     ShowSettingBtnState(false);
+}
+
+void GameUIMgr::ShowAppliedIdeaTips() {
+    int treeId = 0;
+    std::shared_ptr<const CardTreeCfg> tree;
+    if (LocalDataMgr::Ins && LocalDataMgr::Ins->GetApplyedTreeCardId(treeId) && CfgMgr::Instance)
+        tree = CfgMgr::Instance->Get<CardTreeCfg>(CfgType::CardTree, treeId);
+    ShowCardTreeIdeaTips(tree.get());
+}
+
+void GameUIMgr::OnLanguageChanged() {
+    if (!GameRunning())
+        return;
+    if (GameTimerMgr::Ins)
+        GameTimerMgr::Ins->ShowYear();
+    if (ideaTipsRoot->ActiveSelf())
+        ShowAppliedIdeaTips();
+    for (CardBagItem* item : cardBagItems) {
+        if (!item->cardBagCfg || !CfgMgr::Instance)
+            continue;
+        if (auto fresh = CfgMgr::Instance->Get<CardBagCfg>(CfgType::CardBag, item->cardBagId))
+            item->cardBagCfg = std::move(fresh);
+        item->ShowLook();
+    }
+    if (CardFactoryLogic::Ins)
+        for (ember::Node* n : CardFactoryLogic::Ins->Children())
+            if (auto* bag = dynamic_cast<CardFactory*>(n); bag && bag->ActiveSelf())
+                bag->ShowName();
+    eatFoodPanel->Relabel();
+    sellMoreCardPanel->UpdateShow();
+    newYearPanel->Relabel();
+    gameOverPanel->Relabel();
 }
 
 void GameUIMgr::ShowCardTreeIdeaTips(const CardTreeCfg* treeCfg) {

@@ -90,6 +90,11 @@ public:
 
     void InitShow();
     void ShowCardTreeIdeaTips(const CardTreeCfg* treeCfg);
+    // The idea applied to the table, or none, on the tip line.
+    void ShowAppliedIdeaTips();
+    // The tables were read again (a language change): the year, the tip line, the
+    // bag buttons, the bags lying on the table and the open panels take the new words.
+    void OnLanguageChanged();
     void ShowPauseState();
     void ShowOneSpeedState();
     void ShowSettingBtnState(bool isShow);

@@ -31,15 +31,21 @@ NewYearPanel::NewYearPanel() : ember::RectNode("NewYearPanel") {
     root->SetActive(false);
 }
 
+void NewYearPanel::Relabel() {
+    if (!root->ActiveSelf())
+        return;
+    const int coming = SaturatingAdd(GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 0, 1);
+    yearsText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::NewYear), '2',
+                                             std::to_string(coming));
+}
+
 void NewYearPanel::Show(std::function<void()> call) {
     // The notice settles by itself in a moment; settings opened in the selling
     // phase close for it.
     if (SettingPanel::Ins && SettingPanel::Ins->IsShowing())
         SettingPanel::Ins->Hide();
     root->SetActive(true);
-    const int coming = SaturatingAdd(GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 0, 1);
-    yearsText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::NewYear), '2',
-                                             std::to_string(coming));
+    Relabel();
     wait_.Kill();
     wait_ = ember::Engine::Ins->tweens.Sequence(this);
     wait_.AppendInterval(showTime).AppendCallback([this, call] {

@@ -21,6 +21,8 @@ public:
 
     void Show(std::function<void()> call = nullptr);
     void Hide();
+    // Words it while shown again in the language just loaded.
+    void Relabel();
     void OnClickStartNewYearBtn();
 
 private:

@@ -15,6 +15,9 @@ using ember::Image;
 using ember::Text;
 
 constexpr float kHalfH = CardFace::kHeight / 2;
+// The name band: room for two lines of a long name.
+constexpr float kNameHeight = 46, kNameY = kHalfH - 30;
+constexpr float kNameFont = 21, kNameMinFont = 16;
 
 // Colours of the card itself (kinds tint only the border, see CardLooks).
 const Color kFaceColor = Color::FromHex("#FBF5E9");
@@ -96,15 +99,21 @@ CardFaceParts CardFace::Build(ember::Node& card, std::function<void()> onKey) {
     faceHolder->SetActive(false);
     p.imageTrans = faceHolder;
 
-    AddImage(face, "NameBand", {kWidth - 2 * kBorderWidth - 6, 40}, {0, kHalfH - 28, 0}, kNameBand,
-             9);
+    AddImage(face, "NameBand", {kWidth - 2 * kBorderWidth - 6, kNameHeight}, {0, kNameY, 0},
+             kNameBand, 9);
     p.iconImage = AddImage(face, "Icon", {112, 112}, {0, -6, 0}, Color::White());
     p.borderImage = AddImage(face, "Border", {kWidth, kHeight}, {}, Color::Clear(), kCorner);
     p.borderImage->outlineColor = Color::FromHex("#8C7B65");
     p.borderImage->outlineWidth = kBorderWidth;
 
-    p.nameText = AddText(face, "Name", {kWidth - 2 * kBorderWidth - 14, 36}, 21, Color::Black());
-    p.nameText->SetLocalPosition({0, kHalfH - 28, 0});
+    // A long name takes a second line before it gets smaller, and never gets too
+    // small to read.
+    p.nameText = AddText(face, "Name", {kWidth - 2 * kBorderWidth - 14, kNameHeight}, kNameFont,
+                         Color::Black());
+    p.nameText->SetLocalPosition({0, kNameY, 0});
+    p.nameText->wrap = true;
+    p.nameText->shrinkToFit = true;
+    p.nameText->minFontSize = kNameMinFont;
     p.nameText->bold = true;
     p.nameText->outlineWidth = 0.8f;  // the look's name colour at half alpha thickens the letters
     p.nameOutLine = p.nameText;

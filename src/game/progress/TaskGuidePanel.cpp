@@ -30,18 +30,20 @@ using ember::Vec2;
 
 // A strip under the top row at the table's left, in reference pixels from the
 // bottom left. Only its button takes the pointer: cards under it stay in reach.
-constexpr Vec2 kStripPos{420, 838};
-constexpr Vec2 kStripSize{700, 72};
+// In the band between the top row and GameConst::hudBottomY: no resting card
+// reaches under it.
+constexpr Vec2 kStripPos{420, 881};
+constexpr Vec2 kStripSize{700, 44};
 constexpr Color kStripColor{0.97f, 0.93f, 0.84f, 0.9f};
 constexpr Vec2 kStatePos{-312, 0};
-constexpr Vec2 kStateSize{56, 56};
-constexpr float kStateFont = 36;
+constexpr Vec2 kStateSize{40, 40};
+constexpr float kStateFont = 30;
 constexpr Vec2 kTipsPos{-70, 0};
-constexpr Vec2 kTipsSize{420, 64};
-constexpr float kTipsFont = 26;
+constexpr Vec2 kTipsSize{420, 44};
+constexpr float kTipsFont = 24;
 constexpr Vec2 kRewardPos{270, 0};
-constexpr Vec2 kRewardSize{140, 54};
-constexpr float kRewardFont = 26;
+constexpr Vec2 kRewardSize{140, 38};
+constexpr float kRewardFont = 24;
 }  // namespace
 
 TaskGuidePanel::TaskGuidePanel() : ember::RectNode("TaskGuidePanel") {

@@ -97,13 +97,10 @@ void Card::InitData(const CardCfg& cardCfg, const CardData* data) {
     }
 }
 
-void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData) {
-    if (!cardCfg)
+void Card::ShowName() {
+    if (!cfg)
         return;
-    InitData(*cardCfg, cardData);
-    cfg = std::move(cardCfg);
     const CardCfg& c = *cfg;
-
     const SpecialLookInfo* look = LookOf(c);
     if (nameText) {
         nameText->text = c.Name;
@@ -119,13 +116,32 @@ void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData
                 nameOutLine->outlineColor = outline;
         }
     }
+    if (iconImage)
+        CardPicture::Apply(*iconImage, c.id, c.Name);  // idea cards share the idea picture
+}
+
+void Card::RefreshLanguage() {
+    if (!cfg || !CfgMgr::Instance)
+        return;
+    // The reloaded record of the same card: the same numbers in the new language.
+    if (auto fresh = CfgMgr::Instance->Get<CardCfg>(CfgType::Card, cfg->id))
+        cfg = std::move(fresh);
+    ShowName();
+}
+
+void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData) {
+    if (!cardCfg)
+        return;
+    InitData(*cardCfg, cardData);
+    cfg = std::move(cardCfg);
+    const CardCfg& c = *cfg;
+
+    const SpecialLookInfo* look = LookOf(c);
+    ShowName();
     if (borderImage && look) {
         if (!look->borerSprite.empty())
             borderImage->sprite = look->borerSprite;
         borderImage->outlineColor = look->borderColor;
-    }
-    if (iconImage) {
-        CardPicture::Apply(*iconImage, c.id, c.Name);  // idea cards share the idea picture
     }
 
     const bool isGoldBox = c.id == SpecialCardId::GoldBox;

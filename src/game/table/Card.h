@@ -147,7 +147,12 @@ public:
     // passive behaviours. data may be null (definition defaults).
     void Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData);
     void InitData(const CardCfg& cardCfg, const CardData* cardData);
-    void ShowCardUI();    // face up
+    void ShowCardUI();  // face up
+    // The name (and the picture's letter) in the language the tables were read in.
+    void ShowName();
+    // After the tables were read again (a language change): takes the reloaded
+    // record of its card and shows its name in the new language.
+    void RefreshLanguage();
     void ShowCardBack();  // face down (a new card before its flight)
     void UpdateProvideFood(int food);
     void UpdateGoldAmount(int newGoldAmount);

@@ -31,6 +31,13 @@ namespace {}  // namespace
 CardLifeLogic::CardLifeLogic(ember::Engine& engine, ember::Node* root)
     : cardsRoot(root), engine_(engine) {
     Ins = this;
+    // A language change mid-game: every card on the table speaks the new language
+    // at once, not only the ones made afterwards.
+    EventClass::OnFinishLoadCfgs.Add([this] {
+        for (Card* card : cardsList)
+            if (card)
+                card->RefreshLanguage();
+    });
 }
 
 CardLifeLogic::~CardLifeLogic() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/CommonFunc.h"
+#include "game/core/EventClass.h"
 #include "game/ui/UIContext.h"
 #include "game/ui/UIListener.h"
 
@@ -87,6 +88,11 @@ LanguagePanel::LanguagePanel(float listCentreX) : ember::RectNode("LanguagePanel
     }
     ShowCurrent();
     downRoot->SetActive(false);
+    reloadSub_ = EventClass::OnFinishLoadCfgs.Add([this] { ShowCurrent(); });
+}
+
+LanguagePanel::~LanguagePanel() {
+    EventClass::OnFinishLoadCfgs.Remove(reloadSub_);
 }
 
 void LanguagePanel::ToggleList() {

@@ -3,6 +3,7 @@
 // language's folder and so refreshes every interface word.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class LanguagePanel : public ember::RectNode {
 public:
     // listCentreX: where the open list is centred, from the box's centre.
     explicit LanguagePanel(float listCentreX = 0);
+    ~LanguagePanel() override;
 
     ember::Text* currentLanText = nullptr;
     ember::Image* curLanClickRegion = nullptr;
@@ -30,8 +32,12 @@ public:
     void SelectLanguage(int i);
     void ToggleList();
 
-private:
+    // Shows the language in use; also after any reload of the tables, so the
+    // start screen's box and the settings' box always agree.
     void ShowCurrent();
+
+private:
+    uint64_t reloadSub_ = 0;
 };
 
 }  // namespace emberdeck
