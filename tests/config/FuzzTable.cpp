@@ -1,6 +1,7 @@
 // Fuzzes the reading of one table file: the input becomes the file of a table
 // chosen by its first byte and is loaded as the game would load it. A damaged
-// file must end in CfgError (or, for card rows, a kept record), never a crash.
+// file must end in CfgError (or, for card rows, a kept record), never a crash;
+// counts come out inside their ranges and texts no longer than the cut.
 #include <unistd.h>
 
 #include <cstdint>
@@ -25,6 +26,43 @@ const fs::path& Dir() {
     return dir;
 }
 
+void Expect(bool held) {
+    if (!held)
+        std::abort();
+}
+
+bool In(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
+// What the loader promises of each record beyond its id.
+void CheckHeld(const BaseCfg&) {}
+void CheckHeld(const CardCfg& c) {
+    Expect(In(c.SellGold, -1, CountRange::kValue) && In(c.ProvideFood, 0, CountRange::kValue) &&
+           In(c.CostFood, 0, CountRange::kValue) && In(c.Blood, 0, CountRange::kValue) &&
+           c.Name.size() <= CfgRow::kMaxTextBytes);
+}
+void CheckHeld(const ManLowMadeCfg& c) {
+    Expect(In(c.OutAmount, 1, CountRange::kAmount) && In(c.NeedPerson, 0, 99));
+    for (const CardAmount& e : c.OutCardPool)
+        Expect(In(e.amount, 0, CountRange::kListAmount));
+}
+void CheckHeld(const ManHighMadeCfg& c) {
+    Expect(In(c.OutAmount, 1, CountRange::kAmount) && In(c.NeedPerson, 0, 99));
+}
+void CheckHeld(const NotManMadeCfg& c) {
+    Expect(In(c.OutAmount, 1, CountRange::kAmount));
+    for (const CardAmount& e : c.MatList)
+        Expect(In(e.amount, 0, CountRange::kListAmount));
+}
+void CheckHeld(const CardBagCfg& c) {
+    Expect(In(c.NormalOutAmount, 0, CountRange::kAmount) &&
+           In(c.SpecialAmount, 0, CountRange::kAmount) && In(c.NeedGold, 0, CountRange::kValue));
+}
+void CheckHeld(const MonsteDoorCfg& c) {
+    Expect(In(c.MonsterAmount, 0, CountRange::kAmount) && In(c.Year, 0, CountRange::kYear));
+}
+
 template <class T>
 void LoadAs(const ember::Resources& resources) {
     CfgDic<T> dic;
@@ -35,9 +73,11 @@ void LoadAs(const ember::Resources& resources) {
             std::abort();  // a failed table stays empty
         return;
     }
-    for (const auto& [id, record] : dic)
+    for (const auto& [id, record] : dic) {
         if (!record || record->id != id)
             std::abort();
+        CheckHeld(*record);
+    }
 }
 
 }  // namespace
@@ -51,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
     }
     const ember::Resources resources(Dir().string());
-    switch (data[0] % 8) {
+    switch (data[0] % 10) {
         case 0:
             LoadAs<CardCfg>(resources);
             break;
@@ -73,8 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 6:
             LoadAs<TaskCfg>(resources);
             break;
-        default:
+        case 7:
             LoadAs<MonsteDoorCfg>(resources);
+            break;
+        case 8:
+            LoadAs<ManLowMadeCfg>(resources);
+            break;
+        default:
+            LoadAs<NotManMadeCfg>(resources);
             break;
     }
     ember::Log::Clear();
