@@ -15,10 +15,11 @@
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/production/ProductionLinks.h"
-#include "game/progress/Progress.h"
 #include "game/progress/BaiKePanel.h"
 #include "game/progress/CardInfoPanel.h"
 #include "game/progress/IdeaDetailPanel.h"
+#include "game/progress/LeftInfoPanel.h"
+#include "game/progress/Progress.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/CardLifeLogic.h"
@@ -93,10 +94,16 @@ Game::Game(ember::Engine& e, GameOptions o)
     economy->WireTable(*stackSceneMgr);
     economy->ui->SetActive(false);
     progress = std::make_unique<Progress>(engine, economy->ui);
-    // Progress: the idea detail panel and the held card's description ride on the HUD.
+    // The idea detail panel opens beside the left info panel, over its shade; the
+    // held card's description comes next. The HUD's own panels (the meal, the
+    // selling phase, the game over) cover both.
     auto* ideaDetail = economy->ui->AddChild<IdeaDetailPanel>();
     economy->ui->ideaDetailPanel = ideaDetail;
-    economy->ui->AddChild<CardInfoPanel>();
+    auto* cardInfo = economy->ui->AddChild<CardInfoPanel>();
+    if (progress->leftInfoPanel) {
+        ideaDetail->SetSiblingIndex(progress->leftInfoPanel->SiblingIndex() + 1);
+        cardInfo->SetSiblingIndex(ideaDetail->SiblingIndex() + 1);
+    }
 
     // The encyclopedia opens from the start screen, over it; the start screen
     // shows its entry once it is there.

@@ -12,6 +12,7 @@
 #include "game/progress/IdeaDetailPanel.h"
 #include "game/progress/IdeaItem.h"
 #include "game/progress/IdeaListView.h"
+#include "game/progress/LeftInfoPanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/DragScrollView.h"
@@ -25,8 +26,9 @@ class IdeaTest : public IdeaGame {
 protected:
     void StartWithList() {
         Start();
-        list = GameUIMgr::Ins->AddChild<IdeaListView>();
-        list->Build();
+        LeftInfoPanel::Ins->Show();  // builds its lists the first time
+        list = LeftInfoPanel::Ins->ideaListView;
+        ASSERT_EQ(list, IdeaListView::Ins);
     }
     LocalDataMgr& Local() { return *LocalDataMgr::Ins; }
     IdeaListView* list = nullptr;
@@ -143,6 +145,15 @@ TEST_F(IdeaTest, PinningASecondEntryReplacesTheFirstOnTheTableAndInTheSave) {
     int pinned = 0;
     EXPECT_FALSE(Local().GetApplyedTreeCardId(pinned));
     (void)ideaA, (void)ideaB;
+
+    // Closing the left info panel closes the detail panel and empties the map;
+    // the panel's own close button came back while the detail panel showed its own.
+    EXPECT_TRUE(CardTreeMap::Ins->rootNode != nullptr);
+    EXPECT_FALSE(LeftInfoPanel::Ins->closeBtn->ActiveSelf());
+    LeftInfoPanel::Ins->OnClickClose();
+    EXPECT_FALSE(panel.IsShown());
+    EXPECT_EQ(CardTreeMap::Ins->rootNode, nullptr);
+    EXPECT_TRUE(LeftInfoPanel::Ins->closeBtn->ActiveSelf());
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "game/progress/CardTreeMap.h"
 #include "game/progress/CardTreeText.h"
 #include "game/progress/IdeaListView.h"
+#include "game/progress/LeftInfoPanel.h"
+#include "game/progress/TaskMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/UIWordItem.h"
@@ -45,7 +47,7 @@ constexpr int PayStones = 122;
 }  // namespace Words
 
 // ---- layout in reference pixels; the plate's children from its centre ----
-constexpr Vec2 kPlatePos{1140, 520};
+constexpr Vec2 kPlatePos{1180, 520};  // right of the left info panel
 constexpr Vec2 kPlateSize{1020, 880};
 constexpr Vec2 kTitlePos{0, 395};
 constexpr Vec2 kTitleSize{800, 56};
@@ -77,9 +79,9 @@ constexpr float kButtonFont = 28;
 constexpr Vec2 kLockTipsPos{0, 210};
 constexpr Vec2 kLockTipsSize{880, 140};
 constexpr float kLockTipsFont = 32;
-constexpr Vec2 kStoneAmountPos{-30, 50};
-constexpr Vec2 kStoneAmountSize{300, 56};
-constexpr Vec2 kAddStonePos{150, 50};
+constexpr Vec2 kStoneAmountPos{-40, 50};
+constexpr Vec2 kStoneAmountSize{260, 60};
+constexpr Vec2 kAddStonePos{160, 50};
 constexpr Vec2 kAddStoneSize{60, 56};
 constexpr Vec2 kAdBtnPos{-220, -120};
 constexpr Vec2 kStoneBtnPos{220, -120};
@@ -163,8 +165,11 @@ void IdeaDetailPanel::Build() {
     lockRoot = PanelKit::Rect(root, "lockRoot", {0, 0}, kPlateSize);
     WordLabel(lockRoot, "lockTips", Words::StillUnknown, kLockTipsPos, kLockTipsSize,
               kLockTipsFont);
+    // The stones the player has, light on a dark pill (the stone keeps its colours).
+    PanelKit::Img(lockRoot, "stoneAmountBack", kStoneAmountPos, kStoneAmountSize,
+                  PanelKit::kButtonDark, kStoneAmountSize.y / 2);
     stoneAmountText = PanelKit::Label(lockRoot, "stoneAmountText", kStoneAmountPos,
-                                      kStoneAmountSize, 36, PanelKit::kInk, "");
+                                      kStoneAmountSize, 36, Color::White(), "");
     stoneAmountText->wrap = false;
     addStoneBtn = PanelKit::Btn(
         lockRoot, "addStoneBtn", kAddStonePos, kAddStoneSize, kStoneColor, "+", 40,
@@ -213,6 +218,11 @@ void IdeaDetailPanel::Show(std::shared_ptr<const CardCfg> cfg, bool isGot, bool 
     curCfg = std::move(cfg);
     const CardCfg& c = *curCfg;
     (void)isFromClickUI;
+    // The panel's right close button stands in for the left one while this shows.
+    if (LeftInfoPanel* left = LeftInfoPanel::Ins) {
+        left->closeBtn->SetActive(false);
+        left->rightCloseBtn->SetActive(true);
+    }
     root->SetActive(true);
     titleText->text = isGot ? c.Name : "???";
     gotRoot->SetActive(isGot);
@@ -251,7 +261,8 @@ void IdeaDetailPanel::ShowParents(const std::vector<int>& parents) {
         CardPicture::Apply(*picture, cardId, CommonFunc::CardName(cardId));
         parentIcons.push_back(icon);
     }
-    parentRoot->SetActive(true);
+    // A card nothing is made from has no row to show.
+    parentRoot->SetActive(!parentIcons.empty());
 }
 
 void IdeaDetailPanel::FitTreeMap() {
@@ -286,7 +297,12 @@ void IdeaDetailPanel::FitTreeMap() {
 }
 
 void IdeaDetailPanel::Hide() {
+    const bool wasShown = root->ActiveSelf();
     root->SetActive(false);
+    if (LeftInfoPanel* left = LeftInfoPanel::Ins; left && wasShown) {
+        left->closeBtn->SetActive(true);
+        left->rightCloseBtn->SetActive(false);
+    }
     if (GameUIMgr::Ins && GameUIMgr::Ins->ideaItemSelectTrans)
         GameUIMgr::Ins->ideaItemSelectTrans->SetActive(false);
     cardTreeMap->ClearTmp();
@@ -311,6 +327,8 @@ void IdeaDetailPanel::OnClickApplyBtn() {
     auto tree = CfgMgr::Instance ? CfgMgr::Instance->cardTreeCfgDic.Find(curCfg->id) : nullptr;
     if (GameUIMgr::Ins)
         GameUIMgr::Ins->ShowCardTreeIdeaTips(tree.get());
+    if (TaskMgr::Ins)
+        TaskMgr::Ins->ApplyIdeaToDesk();
 }
 
 void IdeaDetailPanel::OnClickAdBtn() {

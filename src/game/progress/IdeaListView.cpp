@@ -193,6 +193,7 @@ void IdeaListView::PutMarkerOn(IdeaItem* item) {
         return;
     marker->SetParent(item->selectTrans, false);
     marker->SetLocalPosition({0, 0, 0});
+    marker->SetSize({IdeaItem::kSize.x + 8, IdeaItem::kSize.y + 8});  // a frame round the row
     marker->SetActive(true);
 }
 

@@ -12,6 +12,9 @@
 #include "game/core/EventClass.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/PanelKit.h"
+#include "game/progress/CardTreeMap.h"
+#include "game/progress/IdeaDetailPanel.h"
+#include "game/progress/IdeaListView.h"
 #include "game/progress/ProgressWords.h"
 #include "game/progress/TaskGroupItem.h"
 #include "game/progress/TaskItem.h"
@@ -98,6 +101,7 @@ LeftInfoPanel::LeftInfoPanel() : ember::RectNode("LeftInfoPanel") {
     taskPage->ClampContent();
 
     ideaPage = PanelKit::Rect(plate, "ideaPage", kPagePos, kPageSize);
+    ideaListView = ideaPage->AddChild<IdeaListView>();
     ideaPage->SetActive(false);
 
     root->SetActive(false);
@@ -134,6 +138,7 @@ void LeftInfoPanel::Init() {
             engine->world.Destroy(n);
     }
     BuildTaskList();
+    ideaListView->Build();
     ShowTaskTab();
 }
 
@@ -202,7 +207,11 @@ void LeftInfoPanel::Show() {
 
 void LeftInfoPanel::Hide(bool isCallTutorial) {
     (void)isCallTutorial;  // the tutorial's step after closing the panel comes with the tutorial
+    if (IdeaDetailPanel::Ins)
+        IdeaDetailPanel::Ins->Hide();
     root->SetActive(false);
+    if (CardTreeMap::Ins)
+        CardTreeMap::Ins->ClearTmp();
 }
 
 bool LeftInfoPanel::IsShowing() const {
@@ -227,6 +236,8 @@ void LeftInfoPanel::SelectTab(bool taskTab) {
 void LeftInfoPanel::ShowTaskTab() {
     closeBtn->SetActive(true);
     SelectTab(true);
+    if (IdeaDetailPanel::Ins)
+        IdeaDetailPanel::Ins->Hide();
 }
 
 void LeftInfoPanel::OnClickIdeaTabBtn() {

@@ -19,6 +19,7 @@ class ScrollView;
 namespace emberdeck {
 
 class Button;
+class IdeaListView;
 class TaskGroupItem;
 class TaskItem;
 
@@ -41,6 +42,7 @@ public:
     ember::RectNode* taskListRoot = nullptr;
     // The idea page; the idea list view fills it.
     ember::RectNode* ideaPage = nullptr;
+    IdeaListView* ideaListView = nullptr;
 
     std::array<ember::Color, 2> tabBtnColors;       // the tab's face: 0 selected, 1 not
     std::array<ember::Color, 2> taskIdeaBtnColors;  // labels: 0 the selected tab's, 1 the other
