@@ -215,6 +215,25 @@ TEST_F(ContentCheckTest, RowsAndTasksThatCanNeverHappen) {
          "the task needs a vanish-and-new row with the wolf 8005"});
 }
 
+// An idea must teach an entry, and the entry must say how the card is really made.
+TEST_F(ContentCheckTest, IdeasTeachEntriesAPlayerCanFollow) {
+    // 10101 teaches the holly staff; point it at the wood, which has no entry.
+    copy.EditEveryLanguage(CfgTables::Card,
+                           [](Json& t) { Record(t, "10101")["Priority"] = "4001"; });
+    // The plank (a person on two wood) said to need three wood; the hearth's
+    // roast meat (a hearth with raw meat) said to need a person as well.
+    copy.EditShared(CfgTables::CardTree, [](Json& t) {
+        Record(t, "5004")["ChildCardsIdList"] = "1000x1+4001x3";
+        Record(t, "2001")["ChildCardsIdList"] = "1000x1+2002x1+3000x1";
+    });
+    ExpectFound({"#10101 Priority: the idea teaches no card tree entry (4001)",
+                 "卡牌合成树配置表 #5004 ChildCardsIdList: no recipe makes the card",
+                 "卡牌合成树配置表 #2001 ChildCardsIdList: no recipe makes the card"});
+    // Every entry of the shipped tree follows a recipe.
+    for (const std::string& line : *baseline_)
+        EXPECT_EQ(line.find("no recipe makes the card"), std::string::npos) << line;
+}
+
 TEST_F(ContentCheckTest, DamagedTablesAndMissingLanguagesAreProblems) {
     { std::ofstream(copy.LanguageFile("Japanese", CfgTables::Task)) << "[{\"ID\": \"101\","; }
     fs::remove_all(copy.Dir() / "Cfg" / "Language" / "Arabic");

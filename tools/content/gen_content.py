@@ -137,6 +137,33 @@ def language_independent():
     return tree_ids
 
 
+def recipe_makes(made, ingredients):
+    """Whether a stack of exactly these cards (1000: any person) makes the card."""
+    want = sorted(ingredients.items())
+
+    def key(d):
+        return sorted((k, v) for k, v in d.items() if v > 0)
+    for _, n, b, p, a, t in world.MAN_HIGH:
+        if made in p and key({**b, world.PERSON: b.get(world.PERSON, 0) + n}) == want:
+            return True
+    for _, b, p, a, t in world.MAN_LOW:
+        if made in p and key({world.PERSON: 1, b: 1}) == want:
+            return True
+    for _, m, mat, o, a, t in world.NOT_MAN:
+        if o == made and key({**mat, m: mat.get(m, 0) + 1}) == want:
+            return True
+    for _, lst, new, t in world.COMBINE:
+        if new == made and key(lst) == want:
+            return True
+    for _, (a, b), p in world.COMBINE_DESTROY:
+        if made in p and key({a: 1, b: 1} if a != b else {a: 2}) == want:
+            return True
+    for _, m, o, t in world.AUTO_MADE:
+        if o == made and key({m: 1}) == want:
+            return True
+    return False
+
+
 def check_references():
     for rid, n, b, p, a, t in world.MAN_HIGH:
         for c in list(b) + list(p):
@@ -186,6 +213,9 @@ def check_references():
         card_ref(f"CardTree {made}", made, allow_idea=False)
         for c in ch:
             card_ref(f"CardTree {made}", c, allow_idea=False)
+    for made, idea, ch in world.TREE:
+        if not recipe_makes(made, ch):
+            problem(f"CardTree {made}: no recipe makes it from {ch}; a player following it gets nothing")
     if 5 not in [m for m, _, _ in world.TREE] or IDEA_OF.get(10200) != 5:
         problem("CardTree: entry 5 must be taught by idea 10200")
     if [b[0] for b in world.BAGS] != list(range(1, len(world.BAGS) + 1)):

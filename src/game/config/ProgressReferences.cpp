@@ -160,6 +160,61 @@ void ReferenceChecker::Tree() {
         taught |= cfg_.cardCfgDic.Find(idea)->Priority == SpecialCardId::FaZhen;
     if (!taught)
         out_.Add(t, SpecialCardId::FaZhen, "", "no idea card teaches the magic circle entry");
+    // An idea teaches one entry, and the entry says how the card is really made:
+    // a player who stacks what it lists gets the card.
+    for (int idea : cfg_.ideaCardIdList) {
+        const int entry = cfg_.cardCfgDic.Find(idea)->Priority;
+        if (!cfg_.cardTreeCfgDic.ContainsKey(entry))
+            out_.Add(CfgTables::Card, idea, "Priority",
+                     "the idea teaches no card tree entry (" + std::to_string(entry) + ")");
+    }
+    for (const auto& [id, entry] : cfg_.cardTreeCfgDic)
+        if (!entry->ChildCardsIdList.empty() && !RecipeMakes(id, KeyOf(entry->ChildCardsIdList)))
+            out_.Add(t, id, "ChildCardsIdList",
+                     "no recipe makes the card from these cards; a player following it gets "
+                     "nothing");
+}
+
+// Whether a stack of exactly these cards (1000 standing for any person) makes cardId.
+bool ReferenceChecker::RecipeMakes(int cardId, const Key& ingredients) const {
+    auto inPool = [cardId](const std::vector<CardAmount>& pool) {
+        for (const CardAmount& e : pool)
+            if (e.cardId == cardId && e.amount > 0)
+                return true;
+        return false;
+    };
+    auto with = [](std::vector<CardAmount> list, int extraId, int extraAmount) {
+        if (extraAmount > 0)
+            list.push_back({extraId, extraAmount});
+        return KeyOf(list);
+    };
+    for (const auto& [rid, r] : cfg_.manHighMadeCfgDic)
+        if (inPool(r->OutCardPool) &&
+            with(r->BorrowList, SpecialCardId::Person, r->NeedPerson) == ingredients)
+            return true;
+    for (const auto& [rid, r] : cfg_.manLowMadeCfgDic)
+        if (inPool(r->OutCardPool) &&
+            KeyOf({{SpecialCardId::Person, 1}, {r->Borrow, 1}}) == ingredients)
+            return true;
+    for (const auto& [rid, r] : cfg_.notManMadeCfgDic)
+        if (r->OutCard == cardId && with(r->MatList, r->Maker, 1) == ingredients)
+            return true;
+    for (const auto& [rid, r] : cfg_.combineNewCfgDic)
+        if (r->NewID == cardId && KeyOf(r->IdList) == ingredients)
+            return true;
+    for (const auto& [rid, r] : cfg_.combineDestroyNewCfgDic) {
+        if (!inPool(r->NewCard) || r->CardList.size() != 2)
+            continue;
+        std::vector<CardAmount> pair = {{r->CardList[0], 1}, {r->CardList[1], 1}};
+        if (r->CardList[0] == r->CardList[1])
+            pair = {{r->CardList[0], 2}};
+        if (KeyOf(pair) == ingredients)
+            return true;
+    }
+    for (const auto& [rid, r] : cfg_.autoMadeCfgDic)
+        if (r->Out == cardId && KeyOf({{r->Maker, 1}}) == ingredients)
+            return true;
+    return false;
 }
 
 // Tasks that finish on one particular recipe need that recipe in the tables.

@@ -39,6 +39,7 @@ private:
     template <class Dic>
     void Numbered(const char* table, const Dic& dic);
     bool ExplorationOf(int placeId) const;
+    bool RecipeMakes(int cardId, const Key& ingredients) const;
 
     void Cards();
     void Recipes();
