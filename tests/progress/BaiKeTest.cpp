@@ -93,6 +93,12 @@ TEST_F(BaiKeTest, SeenCardsAreCountedPerCategoryAndSurviveANewGame) {
     LocalDataMgr::Ins->baiKeHasCard.Append(unseen);
     EXPECT_EQ(resources->findAmount, before + 1);
     EXPECT_EQ(Book().allFindAmount, allBefore + 1);
+    // A card no category lists is not counted against the total it is not part of.
+    ASSERT_FALSE(CfgMgr::Instance->cardClassCfgDic.ContainsKey(
+        CfgMgr::Instance->cardCfgDic.Find(SpecialCardId::Gold)->Class));
+    LocalDataMgr::Ins->baiKeHasCard.Append(SpecialCardId::Gold);
+    EXPECT_EQ(Book().allFindAmount, allBefore + 1);
+    EXPECT_LE(Book().allFindAmount, Book().allTotalAmount);
 
     Book().returnBtn->Click();
     EXPECT_FALSE(Book().ActiveSelf());
@@ -180,6 +186,10 @@ TEST_F(BaiKeTest, ALongDescriptionScrollsDownRestsAndComesBack) {
     CardCfg shortCard = longCard;
     shortCard.Desc = "Short.";
     shortCard.SellGold = -1;
+    GameMgr::Ins->isSellingCards = true;  // while selling, holding a card tells nothing
+    info.Show(shortCard);
+    EXPECT_FALSE(info.root->ActiveSelf());
+    GameMgr::Ins->isSellingCards = false;
     info.Show(shortCard);
     Run(2);
     EXPECT_NEAR(info.DescOffset(), 0, 0.01f);

@@ -116,10 +116,10 @@ TEST_F(CardTreeMapTest, ARepeatedCardAndTheLastLevelAreDrawnWithoutIngredients) 
     EXPECT_EQ(NodeOf(6)->level, 6);
     EXPECT_EQ(NodeOf(6)->item->nameText->text, "card 6*1");
 
-    // A card with no entry is one leaf with nobody needing it.
+    // A card with no entry is one leaf that nobody needs: its name alone.
     Map()->ShowTreeMap(6);
     ASSERT_EQ(Map()->items.size(), 1u);
-    EXPECT_EQ(Map()->items[0]->nameText->text, "card 6*-1");
+    EXPECT_EQ(Map()->items[0]->nameText->text, "card 6");
 }
 
 }  // namespace

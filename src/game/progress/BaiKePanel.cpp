@@ -196,15 +196,17 @@ void BaiKePanel::OnClickSmallItem(SmallItem* item) {
 }
 
 void BaiKePanel::OnGotNewCard(int cardId) {
-    ++allFindAmount;
-    RefreshTotal();
+    // The seen count counts the cards the total counts: a card no category lists
+    // (the gold coin) would make it read more than the total.
     auto card = CfgMgr::Instance ? CfgMgr::Instance->cardCfgDic.Find(cardId) : nullptr;
     if (!card)
         return;
     for (CardBookItem* row : groupItemlist)
         if (row->cardClassCfg && row->cardClassCfg->id == card->Class) {
+            ++allFindAmount;
+            RefreshTotal();
             row->AddFind();
-            break;
+            return;
         }
 }
 

@@ -29,7 +29,8 @@ CardTreeItem::CardTreeItem(int id) : Button(std::to_string(id)), cardId(id) {
 }
 
 void CardTreeItem::ShowLeaf(const std::string& name, int needAmount) {
-    nameText->text = name + "*" + std::to_string(needAmount);
+    // A root that is a leaf (an entry without ingredients) is needed by nobody.
+    nameText->text = needAmount < 0 ? name : name + "*" + std::to_string(needAmount);
     CardPicture::Apply(*iconImg, cardId, name);
     // A leaf's lines would start under its short label; it has none to start.
     startPoint->SetLocalPosition({kStartPoint.x, kLeafNamePos.y - kLeafNameSize.y / 2, 0});

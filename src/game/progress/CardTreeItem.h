@@ -36,7 +36,7 @@ public:
     ember::RectNode* startPoint = nullptr;
     ember::RectNode* endPoint = nullptr;
 
-    // A leaf: "name*count" under the icon.
+    // A leaf: "name*count" under the icon (the name alone for a root without ingredients).
     void ShowLeaf(const std::string& name, int needAmount);
     // An inner node: the name alone, lower and wider.
     void ShowInner(const std::string& name);

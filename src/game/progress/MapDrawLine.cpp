@@ -1,0 +1,15 @@
+// A card tree line between two fixed points (see MapDrawLine.h).
+#include "game/progress/MapDrawLine.h"
+
+namespace emberdeck {
+
+MapDrawLine::MapDrawLine() {
+    SetName("MapDrawLine");
+    lineColor = ember::Color{0.2f, 0.85f, 0.3f, 1};
+}
+
+void MapDrawLine::Update() {
+    Draw(startPos, endPos);
+}
+
+}  // namespace emberdeck
