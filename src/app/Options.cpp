@@ -167,6 +167,17 @@ const std::vector<Flag>& Flags() {
              }
              return e;
          }},
+        {"--bot-years", "N",
+         "the player bot plays one game of up to N years, headless, and prints its result",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             std::string e = ParseInt(v, 1, 100000, n);
+             if (e.empty()) {
+                 o.botYears = int(n);
+                 o.headless = true;
+             }
+             return e;
+         }},
         {"--check-data", nullptr,
          "check the tables of all languages, print each problem, exit 1 if any",
          [](Options& o, const std::string&) {

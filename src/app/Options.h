@@ -27,6 +27,7 @@ struct Options {
     bool checkData = false;  // check the content tables and exit
     std::string language;    // "--lang NAME": this run's language, the stored one kept
     std::string script;      // "--script FILE": run the driver's script ("-": standard input)
+    int botYears = 0;        // "--bot-years N": the player bot plays one game of up to N years
     int soakYears = 0;       // "--soak-years N": the soak bot plays N years, checking invariants
 };
 

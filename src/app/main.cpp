@@ -7,6 +7,7 @@
 
 #include "app/CheckData.h"
 #include "app/Options.h"
+#include "app/PlayerBot.h"
 #include "app/ScriptDriver.h"
 #include "app/SoakBot.h"
 #include "engine/Engine.h"
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
     emberdeck::Game game(engine, gameOptions);
     if (!opts.script.empty())
         return emberdeck::RunScriptFile(opts.script, engine, game, *platform);
+    if (opts.botYears > 0)
+        return emberdeck::RunPlayerBot(opts.botYears, seed, engine, game, *platform);
     if (opts.soakYears > 0)
         return emberdeck::RunSoak(opts.soakYears, seed, engine, game, *platform);
 

@@ -134,6 +134,15 @@ TEST(Program, AScriptFromAPipeRunsEachLineAsItArrivesAndAnswersAtOnce) {
     EXPECT_EQ(game.Wait(), 0);
 }
 
+TEST(Program, ThePlayerBotPlaysAGameAndReportsItAsOneLine) {
+    TempDir d;
+    Outcome r = Emberdeck("--bot-years 2 --seed 4 --no-host --save-dir " +
+                          (d.path / "saves").string() + " 2>/dev/null");
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* key : {"\"seed\":4", "\"reached\":", "\"end\":", "\"seen\":[", "\"years\":"})
+        EXPECT_NE(r.output.find(key), std::string::npos) << key << " in " << r.output;
+}
+
 TEST(Program, RunsHeadlessForSomeFramesAndKeepsItsSave) {
     TempDir d;
     Outcome r = Emberdeck("--headless --frames 5 --seed 3 --no-host --save-dir " +

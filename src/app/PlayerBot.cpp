@@ -1,0 +1,875 @@
+// The player bot (see PlayerBot.h). It reads the recipe tables to know what the
+// cards make, and moves cards only through the driver's pointer, as a player does.
+#include "app/PlayerBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/ScriptDriver.h"
+#include "app/TableInvariants.h"
+#include "app/UiNames.h"
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "game/Game.h"
+#include "game/config/AutoMadeCfg.h"
+#include "game/config/CardBagCfg.h"
+#include "game/config/CardCfg.h"
+#include "game/config/CfgMgr.h"
+#include "game/config/CombineDestroyNewCfg.h"
+#include "game/config/CombineNewCfg.h"
+#include "game/config/ManHighMadeCfg.h"
+#include "game/config/ManLowMadeCfg.h"
+#include "game/config/NotManMadeCfg.h"
+#include "game/core/CardType.h"
+#include "game/core/GameConst.h"
+#include "game/core/SpecialCardId.h"
+#include "game/economy/CardBagItem.h"
+#include "game/economy/GameTimerMgr.h"
+#include "game/economy/GameUIMgr.h"
+#include "game/table/Card.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/GameDataMgr.h"
+#include "game/table/OutlineRule.h"
+
+namespace emberdeck {
+
+namespace {
+
+// Cards the strategy names: what a settlement is built around.
+namespace Ids {
+constexpr int Baby = 1;
+constexpr int Settler = 1000;
+constexpr int Grapes = 2000;
+constexpr int RawMeat = 2002;
+constexpr int Fish = 2006;
+constexpr int Hearth = 3000;
+constexpr int House = 3002;
+constexpr int Soil = 4003;
+constexpr int Wheat = 4012;
+constexpr int Flour = 5009;
+constexpr int Shrine = 10;
+constexpr int Ward = 5;
+constexpr int GreatWard = 6;
+}  // namespace Ids
+
+// A year at double speed is 90 seconds; ten times that without a year end is stuck.
+constexpr double kStuckYearFactor = 10;
+// Seconds a planted grape needs before its vine can be harvested, with the harvest.
+constexpr float kPlantSeconds = 130;
+// The stack's root strip left visible above the next card: where a stack is pressed.
+constexpr float kRootGrip = 0.42f;
+
+bool PanelShown(const char* name) {
+    for (const auto& [panel, shown] : PanelStates())
+        if (panel == name)
+            return shown;
+    return false;
+}
+
+CardType TypeOf(const Card* c) {
+    return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
+}
+
+bool Landed(const Card* c) {
+    return c->imageTrans && c->imageTrans->ActiveSelf();
+}
+
+bool IsPerson(const Card* c) {
+    return TypeOf(c) == CardType::Person;
+}
+
+bool IsLone(const Card* c) {
+    return !c->groupCard && c->childCardsList.empty();
+}
+
+// A card the bot may pick up: on the table, landed, not held, not fighting.
+bool Handy(const Card* c) {
+    return !c->IsDestroyed() && c->cfg && !c->isMoving && Landed(c) && c->enemyList.empty() &&
+           !c->IsDisableMove();
+}
+
+Card* Top(Card* root) {
+    if (root->childCardsList.empty())
+        return root;
+    Card* top = root->childCardsList.back().Get();
+    return top ? top : root;
+}
+
+// An idle stack of equal cards (a pile that is not being worked).
+bool IsIdlePile(const Card* root) {
+    if (root->groupCard || root->doingAction != CardAction::Idle)
+        return false;
+    for (const auto& ch : root->childCardsList)
+        if (!ch || ch->Id() != root->Id() || ch->doingAction != CardAction::Idle)
+            return false;
+    return true;
+}
+
+int Year() {
+    return GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 0;
+}
+
+double Expected(const std::vector<CardAmount>& pool, int (*value)(int)) {
+    double total = 0, sum = 0;
+    for (const CardAmount& e : pool) {
+        total += e.amount;
+        sum += e.amount * value(e.cardId);
+    }
+    return total > 0 ? sum / total : 0;
+}
+
+// A card a person gathers from (a pile of the gathering table).
+bool IsPile(int cardId) {
+    if (!CfgMgr::Instance)
+        return false;
+    for (const auto& [id, low] : CfgMgr::Instance->manLowMadeCfgDic)
+        if (low->Borrow == cardId)
+            return true;
+    return false;
+}
+
+int FoodOf(int cardId) {
+    auto cfg = CfgMgr::Instance ? CfgMgr::Instance->Get<CardCfg>(CfgType::Card, cardId) : nullptr;
+    return cfg && cfg->cardType == CardType::Food ? cfg->ProvideFood : 0;
+}
+
+}  // namespace
+
+PlayerBot::PlayerBot(ScriptDriver& driver, uint64_t seed)
+    : driver_(driver), random_(seed ^ 0x91a7e7b07ull), trace_(std::getenv("EMBER_BOT_TRACE")) {
+    Game& game = driver_.GetGame();
+    driver_.afterFrame = [&game](std::string& why) {
+        if (!game.stackSceneRoot || !game.stackSceneRoot->ActiveSelf() || !CardLifeLogic::Ins)
+            return true;
+        why = CheckTableInvariants();
+        return why.empty();
+    };
+}
+
+bool PlayerBot::Spacing(std::string& error) {
+    // A card takes a press only a while after the last release on a card.
+    const long long frames = static_cast<long long>(GameConst::ClickCardSpaceTime * 60) + 2;
+    return driver_.RunFrames(frames + random_.Range(0, 4), error);
+}
+
+void PlayerBot::Look() {
+    cards_.clear();
+    needs_.clear();
+    if (!CardLifeLogic::Ins)
+        return;
+    for (Card* c : CardLifeLogic::Ins->cardsList)
+        if (c && !c->IsDestroyed() && c->cfg && c->ActiveInHierarchy()) {
+            cards_.push_back(c);
+            result_.seen.insert(c->Id());
+        }
+    // The materials of the buildings still wanted, and of those materials.
+    if (!CfgMgr::Instance)
+        return;
+    std::vector<std::pair<int, int>> open;
+    for (const auto& [id, cfg] : CfgMgr::Instance->cardCfgDic)
+        if (const int missing = WantOf(id) - CountOf(id); missing > 0)
+            open.emplace_back(id, missing);
+    for (size_t i = 0; i < open.size() && i < 64; ++i) {
+        const auto [goal, count] = open[i];
+        for (const auto& [rid, row] : CfgMgr::Instance->manHighMadeCfgDic) {
+            if (row->OutAmount == 999 || row->OutCardPool.size() != 1 ||
+                row->OutCardPool[0].cardId != goal)
+                continue;
+            for (const CardAmount& b : row->BorrowList) {
+                needs_[b.cardId] += b.amount * count;
+                open.emplace_back(b.cardId, b.amount * count);
+            }
+            break;
+        }
+    }
+}
+
+int PlayerBot::CountOf(int cardId) const {
+    int n = 0;
+    for (const Card* c : cards_)
+        n += c->Id() == cardId ? 1 : 0;
+    return n;
+}
+
+Card* PlayerBot::FreePerson(bool strongest) const {
+    Card* best = nullptr;
+    for (Card* c : cards_) {
+        if (!IsPerson(c) || !IsLone(c) || !Handy(c) || c->doingAction != CardAction::Idle)
+            continue;
+        if (!best || (strongest ? c->blood > best->blood : c->Id() < best->Id()))
+            best = c;
+    }
+    return best;
+}
+
+Card* PlayerBot::Take(int cardId, const Card* notFrom) const {
+    Card* pileTop = nullptr;
+    for (Card* c : cards_) {
+        if (c->Id() != cardId || !Handy(c) || c == notFrom)
+            continue;
+        if (IsLone(c) && c->doingAction == CardAction::Idle)
+            return c;
+        // The top card of an idle pile of equal cards comes off alone.
+        Card* root = c->groupCard.Get();
+        if (root && root != notFrom && IsIdlePile(root) && Top(root) == c)
+            pileTop = c;
+    }
+    return pileTop;
+}
+
+int PlayerBot::Available(int cardId) const {
+    int n = 0;
+    for (const Card* c : cards_) {
+        if (c->Id() != cardId || !Handy(c))
+            continue;
+        const Card* root = c->groupCard ? c->groupCard.Get() : c;
+        if ((IsLone(c) && c->doingAction == CardAction::Idle) || (root && IsIdlePile(root)))
+            ++n;
+    }
+    return n;
+}
+
+float PlayerBot::YearLeft() const {
+    auto* t = GameTimerMgr::Ins;
+    return t ? t->OneYearSeconds - t->countCurYearTime : 0;
+}
+
+int PlayerBot::ProjectedFood() const {
+    int food = 0;
+    for (const Card* c : cards_)
+        if (TypeOf(c) == CardType::Food)
+            food += c->provideFood;
+    if (!CfgMgr::Instance)
+        return food;
+    // Piles still to be harvested this year, and grapes growing in soil.
+    const bool time = YearLeft() > 40;
+    for (const Card* c : cards_) {
+        if (TypeOf(c) != CardType::BaseRes || !time)
+            continue;
+        for (const auto& [id, low] : CfgMgr::Instance->manLowMadeCfgDic)
+            if (low->Borrow == c->Id()) {
+                food += static_cast<int>(low->OutAmount * Expected(low->OutCardPool, FoodOf));
+                break;
+            }
+    }
+    return food;
+}
+
+bool PlayerBot::FoodIsSafe(int margin) const {
+    const int need = GameDataMgr::Ins ? GameDataMgr::Ins->needFoodAmount : 0;
+    return ProjectedFood() >= need + margin;
+}
+
+// How many of a card the settlement wants to have: buildings it lacks and the
+// materials those need.
+int PlayerBot::WantOf(int cardId) const {
+    int persons = 0;
+    for (const Card* c : cards_)
+        persons += IsPerson(c) || c->Id() == Ids::Baby ? 1 : 0;
+    const int limit = GameDataMgr::Ins ? GameDataMgr::Ins->cardAmountLimit : 20;
+    const int cards = static_cast<int>(cards_.size());
+    switch (cardId) {
+        case Ids::Hearth:
+            return 1;
+        case Ids::House:
+            return std::clamp((persons + 1) / 2, 1, 4);
+        case Ids::Ward:
+        case Ids::GreatWard:
+            return cards >= limit - 4 ? CountOf(cardId) + 1 : CountOf(cardId);
+        default:
+            break;
+    }
+    const CardType t = CardTypeOfId(cardId);
+    if (t == CardType::Buildings)
+        return persons >= 3 ? 1 : 0;
+    return 0;
+}
+
+void PlayerBot::RecordYear() {
+    const int y = Year();
+    if (y <= lastYear_ || !GameDataMgr::Ins)
+        return;
+    lastYear_ = y;
+    result_.reached = std::max(result_.reached, y);
+    BotYear row;
+    row.persons = GameDataMgr::Ins->personAmount;
+    row.gold = GameDataMgr::Ins->goldAmount;
+    row.cards = GameDataMgr::Ins->cardsAmount;
+    for (const Card* c : cards_)
+        if (TypeOf(c) == CardType::Food)
+            row.food += c->provideFood;
+    result_.years[y] = row;
+}
+
+void PlayerBot::Trace(const std::string& what) const {
+    if (trace_)
+        std::cerr << "year " << Year() << " t "
+                  << static_cast<int>(GameTimerMgr::Ins ? GameTimerMgr::Ins->countCurYearTime : 0)
+                  << ": " << what << "\n";
+}
+
+bool PlayerBot::Move(Card* card, Card* target, std::string& error) {
+    if (!card || !target || card == target)
+        return true;
+    Trace("move " + std::to_string(card->Id()) + " onto " + std::to_string(target->Id()) +
+          " (stack of " + std::to_string(target->childCardsList.size() + 1) + ")");
+    const ember::Vec3 at = card->Position();
+    ember::Vec3 grip = at;
+    if (!card->groupCard && !card->childCardsList.empty())
+        grip.y += kRootGrip;  // a whole stack is lifted by its root's strip
+    const ember::Vec3 to = Top(target)->Position();
+    const ember::Vec2 from = driver_.WorldToScreen(grip);
+    const ember::Vec2 dest = driver_.WorldToScreen({to.x, to.y + (grip.y - at.y), 0});
+    ++result_.moves;
+    return driver_.Drop(from, dest, error) && Spacing(error);
+}
+
+bool PlayerBot::SellCard(Card* card, std::string& error) {
+    ember::Node* sell = FindUiElement("GameUIMgr.sellBtn");
+    if (!card || !sell || !sell->ActiveInHierarchy())
+        return driver_.RunFrames(10, error);
+    ++result_.sold;
+    ++result_.moves;
+    Trace("sell " + std::to_string(card->Id()));
+    return driver_.Drop(driver_.WorldToScreen(card->Position()), driver_.ElementScreenCenter(*sell),
+                        error) &&
+           Spacing(error);
+}
+
+bool PlayerBot::StartGame(std::string& error) {
+    if (!driver_.Click("LoginPanel.newGameBtn", error) || !driver_.RunFrames(5, error))
+        return false;
+    ember::Node* pack = FindUiElement("StackSceneMgr.startCardFactory");
+    if (pack && pack->ActiveInHierarchy() &&
+        !driver_.Click("StackSceneMgr.startCardFactory", error))
+        return false;
+    return true;
+}
+
+bool PlayerBot::Housekeeping(std::string& error, bool& acted) {
+    acted = true;
+    if (PanelShown("EatFoodPanel") || PanelShown("NewYearPanel"))
+        return driver_.RunFrames(15, error);
+    // A bought bag lying on the table is opened with a tap.
+    if (ember::Node* bag = FindUiElement("CardFactoryLogic.bags[0]")) {
+        Trace("open a bag");
+        const ember::Vec2 p = driver_.ElementScreenCenter(*bag);
+        return driver_.Press(p, error) && driver_.Release(error) && Spacing(error);
+    }
+    ember::Node* faster = FindUiElement("GameUIMgr.oneSpeedBtn");
+    if (faster && faster->ActiveInHierarchy() && GameTimerMgr::Ins && !GameTimerMgr::Ins->isPause)
+        return driver_.Click("GameUIMgr.oneSpeedBtn", error);
+    acted = false;
+    return true;
+}
+
+// ---- the moves, in the order of what matters most ----
+
+bool PlayerBot::TryRevive(std::string& error, bool& acted) {
+    Card* shrine = nullptr;
+    for (Card* c : cards_)
+        if (c->Id() == Ids::Shrine && !c->groupCard && c->doingAction == CardAction::Idle)
+            shrine = c;
+    Card* fallen = shrine ? Take(SpecialCardId::DiePerson) : nullptr;
+    if (!fallen || !OutlineRule(fallen).Passes(shrine))
+        return true;
+    acted = true;
+    return Move(fallen, shrine, error);
+}
+
+bool PlayerBot::TryFight(std::string& error, bool& acted) {
+    for (Card* m : cards_) {
+        if (TypeOf(m) != CardType::Monster || m->groupCard || !Landed(m))
+            continue;
+        // Never one against a creature alone when more can come: everyone free goes.
+        Card* p = FreePerson(true);
+        if (!p || !OutlineRule(p).Passes(m))
+            continue;
+        acted = true;
+        ++result_.fights;
+        return Move(p, m, error);
+    }
+    return true;
+}
+
+// A stack the bot began (a house with one person, a person with part of what a
+// recipe needs) gets its next card.
+bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
+    if (!CfgMgr::Instance)
+        return true;
+    for (Card* root : cards_) {
+        if (root->groupCard || root->childCardsList.empty() ||
+            root->doingAction != CardAction::Idle || IsIdlePile(root) || !Handy(root))
+            continue;
+        // What the stack holds, and the person recipe it is a part of.
+        std::map<int, int> have;
+        int persons = IsPerson(root) ? 1 : 0;
+        if (!persons)
+            ++have[root->Id()];
+        for (const auto& ch : root->childCardsList)
+            if (ch) {
+                if (IsPerson(ch.Get()))
+                    ++persons;
+                else
+                    ++have[ch->Id()];
+            }
+        for (const auto& [id, row] : CfgMgr::Instance->manHighMadeCfgDic) {
+            if (row->OutAmount == 999 || persons > row->NeedPerson)
+                continue;
+            std::map<int, int> need;
+            for (const CardAmount& b : row->BorrowList)
+                need[b.cardId] = b.amount;
+            bool part = true;
+            for (const auto& [cid, n] : have)
+                part = part && need.count(cid) && need[cid] >= n;
+            if (!part)
+                continue;
+            Card* next = nullptr;
+            if (persons < row->NeedPerson)
+                next = FreePerson();
+            for (const auto& [cid, n] : need)
+                if (!next && have[cid] < n)
+                    next = Take(cid, root);
+            if (next && OutlineRule(next).Passes(root)) {
+                acted = true;
+                return Move(next, root, error);
+            }
+        }
+    }
+    return true;
+}
+
+bool PlayerBot::TryCook(std::string& error, bool& acted) {
+    if (!CfgMgr::Instance)
+        return true;
+    for (Card* maker : cards_) {
+        if (!IsLone(maker) || !Handy(maker) || maker->doingAction != CardAction::Idle)
+            continue;
+        for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic) {
+            if (row->Maker != maker->Id() || row->MatList.size() != 1 ||
+                row->MatList[0].amount != 1)
+                continue;
+            const int mat = row->MatList[0].cardId;
+            // Soil is the planting's business; a house raises children by itself.
+            if (maker->Id() == Ids::Soil || maker->Id() == Ids::House)
+                continue;
+            Card* m = Take(mat);
+            if (m && OutlineRule(m).Passes(maker)) {
+                acted = true;
+                return Move(m, maker, error);
+            }
+        }
+    }
+    return true;
+}
+
+bool PlayerBot::TryPlant(std::string& error, bool& acted) {
+    const int need = GameDataMgr::Ins ? GameDataMgr::Ins->needFoodAmount : 0;
+    for (Card* soil : cards_) {
+        if (soil->Id() != Ids::Soil || !IsLone(soil) || !Handy(soil) ||
+            soil->doingAction != CardAction::Idle)
+            continue;
+        // A grape in the soil is three next season; eaten now it is one.
+        Card* seed = nullptr;
+        if (YearLeft() > kPlantSeconds || ProjectedFood() - 1 >= need + 1)
+            seed = Take(Ids::Grapes);
+        if (!seed && Available(Ids::Wheat) > 0)
+            seed = Take(Ids::Wheat);
+        if (seed && OutlineRule(seed).Passes(soil)) {
+            acted = true;
+            return Move(seed, soil, error);
+        }
+    }
+    return true;
+}
+
+bool PlayerBot::TryGather(bool foodOnly, std::string& error, bool& acted) {
+    if (!CfgMgr::Instance)
+        return true;
+    Card* person = FreePerson();
+    if (!person)
+        return true;
+    OutlineRule rule(person);
+    Card* best = nullptr;
+    double bestValue = 0;
+    for (Card* pile : cards_) {
+        if (pile->groupCard || !IsIdlePile(pile) || !Handy(pile))
+            continue;
+        for (const auto& [id, low] : CfgMgr::Instance->manLowMadeCfgDic) {
+            if (low->Borrow != pile->Id())
+                continue;
+            // Food first when it is short; what the buildings need next; then anything.
+            double value = Expected(low->OutCardPool, FoodOf) * 3;
+            if (!foodOnly)
+                for (const CardAmount& out : low->OutCardPool)
+                    value += out.amount > 0 && Available(out.cardId) < 4 ? 1 : 0.2;
+            value *= 1 + 0.3 * static_cast<double>(pile->childCardsList.size());
+            if (value > bestValue && rule.Passes(pile)) {
+                best = pile;
+                bestValue = value;
+            }
+            break;
+        }
+    }
+    if (!best || (foodOnly && bestValue < 1))
+        return true;
+    acted = true;
+    return Move(person, best, error);
+}
+
+bool PlayerBot::TryHunt(std::string& error, bool& acted) {
+    Card* person = FreePerson(true);
+    if (!person)
+        return true;
+    OutlineRule rule(person);
+    for (Card* a : cards_) {
+        if (TypeOf(a) != CardType::Animal || !IsLone(a) || !Handy(a))
+            continue;
+        // Animals that feed the settlement by themselves are kept.
+        bool producer = false;
+        if (CfgMgr::Instance)
+            for (const auto& [id, row] : CfgMgr::Instance->autoMadeCfgDic)
+                producer = producer || row->Maker == a->Id();
+        if (producer || !rule.Passes(a))
+            continue;
+        acted = true;
+        return Move(person, a, error);
+    }
+    return true;
+}
+
+bool PlayerBot::TryBaby(std::string& error, bool& acted) {
+    int free = 0;
+    for (const Card* c : cards_)
+        free += IsPerson(c) && IsLone(c) && Handy(c) && c->doingAction == CardAction::Idle ? 1 : 0;
+    // A child eats from its first year: only with food to spare.
+    if (free < 2 || !FoodIsSafe(3))
+        return true;
+    for (Card* house : cards_) {
+        if (house->Id() != Ids::House || !IsLone(house) || !Handy(house) ||
+            house->doingAction != CardAction::Idle)
+            continue;
+        Card* p = FreePerson();
+        if (p && OutlineRule(p).Passes(house)) {
+            acted = true;
+            return Move(p, house, error);
+        }
+    }
+    return true;
+}
+
+bool PlayerBot::TryBuild(std::string& error, bool& acted) {
+    if (!CfgMgr::Instance)
+        return true;
+    Card* person = FreePerson();
+    if (!person)
+        return true;
+    // What is wanted, most wanted first; a missing material is wanted in its turn.
+    std::vector<int> wanted;
+    for (int id : {Ids::Hearth, Ids::House, Ids::Ward, Ids::GreatWard})
+        if (CountOf(id) < WantOf(id))
+            wanted.push_back(id);
+    for (const auto& [id, cfg] : CfgMgr::Instance->cardCfgDic)
+        if (cfg->cardType == CardType::Buildings && id != Ids::House && id != Ids::Hearth &&
+            CountOf(id) < WantOf(id))
+            wanted.push_back(id);
+    for (size_t i = 0; i < wanted.size() && i < 24; ++i) {
+        const int goal = wanted[i];
+        for (const auto& [rid, row] : CfgMgr::Instance->manHighMadeCfgDic) {
+            if (row->NeedPerson != 1 || row->OutAmount == 999 || row->OutCardPool.size() != 1 ||
+                row->OutCardPool[0].cardId != goal)
+                continue;
+            bool ready = true;
+            for (const CardAmount& b : row->BorrowList) {
+                if (Available(b.cardId) >= b.amount)
+                    continue;
+                ready = false;
+                if (std::find(wanted.begin(), wanted.end(), b.cardId) == wanted.end())
+                    wanted.push_back(b.cardId);
+            }
+            if (!ready)
+                continue;
+            Card* first = Take(row->BorrowList.front().cardId);
+            if (first && OutlineRule(first).Passes(person)) {
+                acted = true;
+                return Move(first, person, error);
+            }
+        }
+    }
+    return true;
+}
+
+// Tools make better persons; a key opens a chest; every combination the tables
+// know is tried once its cards lie free.
+bool PlayerBot::TryCombine(std::string& error, bool& acted) {
+    if (!CfgMgr::Instance)
+        return true;
+    for (const auto& [id, row] : CfgMgr::Instance->combineNewCfgDic) {
+        if (row->IdList.size() != 2 || row->IdList[0].amount != 1 || row->IdList[1].amount != 1)
+            continue;
+        const int a = row->IdList[0].cardId, b = row->IdList[1].cardId;
+        Card* base = nullptr;
+        for (Card* c : cards_)
+            if (c->Id() == a && IsLone(c) && Handy(c) && c->doingAction == CardAction::Idle)
+                base = c;
+        Card* add = base ? Take(b, base) : nullptr;
+        if (base && add && OutlineRule(add).Passes(base)) {
+            acted = true;
+            return Move(add, base, error);
+        }
+    }
+    for (const auto& [id, row] : CfgMgr::Instance->combineDestroyNewCfgDic) {
+        if (row->CardList.size() != 2)
+            continue;
+        Card* a = Take(row->CardList[0]);
+        Card* b = a ? Take(row->CardList[1], a) : nullptr;
+        if (a && b && IsLone(a) && IsLone(b) && OutlineRule(a).Passes(b)) {
+            acted = true;
+            return Move(a, b, error);
+        }
+    }
+    return true;
+}
+
+bool PlayerBot::TryExplore(std::string& error, bool& acted) {
+    int persons = 0, exploring = 0;
+    for (const Card* c : cards_) {
+        persons += IsPerson(c) ? 1 : 0;
+        if (TypeOf(c) == CardType::ExplorePlace && !c->childCardsList.empty())
+            ++exploring;
+    }
+    if (exploring * 3 >= persons || !FoodIsSafe(2))
+        return true;
+    Card* person = FreePerson(true);
+    if (!person)
+        return true;
+    for (Card* place : cards_)
+        if (TypeOf(place) == CardType::ExplorePlace && IsLone(place) && Handy(place) &&
+            OutlineRule(person).Passes(place)) {
+            acted = true;
+            return Move(person, place, error);
+        }
+    return true;
+}
+
+bool PlayerBot::TryBuyBag(std::string& error, bool& acted) {
+    Card* box = CardLifeLogic::Ins ? CardLifeLogic::Ins->goldBoxCard.Get() : nullptr;
+    GameUIMgr* hud = GameUIMgr::Ins;
+    if (!box || !IsLone(box) || !Handy(box) || !hud || !GameDataMgr::Ins)
+        return true;
+    const int room = GameDataMgr::Ins->cardAmountLimit - GameDataMgr::Ins->cardsAmount;
+    CardBagItem* best = nullptr;
+    for (CardBagItem* b : hud->cardBagItems) {
+        if (!b || !b->isOpened || !b->cardBagCfg || !b->ActiveInHierarchy())
+            continue;
+        const CardBagCfg& cfg = *b->cardBagCfg;
+        if (box->goldAmount < cfg.NeedGold || cfg.NormalOutAmount + cfg.SpecialAmount > room - 1)
+            continue;
+        if (!best || cfg.NeedGold > best->cardBagCfg->NeedGold)
+            best = b;
+    }
+    if (!best)
+        return true;
+    acted = true;
+    Trace("buy bag " + std::to_string(best->cardBagId));
+    ++result_.bags;
+    ++result_.moves;
+    return driver_.Drop(driver_.WorldToScreen(box->Position()), driver_.ElementScreenCenter(*best),
+                        error) &&
+           Spacing(error);
+}
+
+// What the settlement can best do without: the lower, the sooner it is sold.
+bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
+    // The cheapest open bag the box cannot pay for yet.
+    bool savingForBag = false;
+    if (GameUIMgr* hud = GameUIMgr::Ins;
+        hud && CardLifeLogic::Ins && CardLifeLogic::Ins->goldBoxCard)
+        for (CardBagItem* b : hud->cardBagItems)
+            savingForBag = savingForBag ||
+                           (b && b->isOpened && b->cardBagCfg && b->ActiveInHierarchy() &&
+                            CardLifeLogic::Ins->goldBoxCard->goldAmount < b->cardBagCfg->NeedGold);
+    const int need = GameDataMgr::Ins ? GameDataMgr::Ins->needFoodAmount : 0;
+    int food = 0;
+    for (const Card* c : cards_)
+        food += TypeOf(c) == CardType::Food ? c->provideFood : 0;
+    Card* pick = nullptr;
+    double pickKeep = 1e9;
+    for (Card* c : cards_) {
+        if (!Handy(c) || c->cfg->SellGold < 0 || c->doingAction != CardAction::Idle)
+            continue;
+        const Card* root = c->groupCard ? c->groupCard.Get() : c;
+        if (!IsLone(c) && !(root && IsIdlePile(root) && Top(const_cast<Card*>(root)) == c))
+            continue;
+        const CardType t = TypeOf(c);
+        double keep = 5;
+        if (t == CardType::Idea)
+            keep = 0;  // its lesson is learned when it comes
+        else if (c->Id() == SpecialCardId::DiePerson)
+            keep = CountOf(Ids::Shrine) > 0 ? 50 : 0.5;
+        else if (t == CardType::Food)
+            keep = food - c->provideFood >= need + 4 ? 2 : 60;
+        else if (t == CardType::Buildings || c->Id() == Ids::Soil || c->Id() == Ids::Ward ||
+                 c->Id() == Ids::GreatWard || t == CardType::Person)
+            keep = 100;
+        else if (t == CardType::Animal || t == CardType::ExplorePlace || IsPile(c->Id()))
+            keep = 30;  // cards that give cards
+        else if (auto n = needs_.find(c->Id()); n != needs_.end() && CountOf(c->Id()) <= n->second)
+            keep = 25;  // a material of something still to be built
+        else
+            keep = 3 + 4.0 / (1 + CountOf(c->Id()));
+        // Cheap cards go first, dear ones are kept for their price.
+        keep += 0.1 * c->cfg->SellGold;
+        if (keep < pickKeep) {
+            pick = c;
+            pickKeep = keep;
+        }
+    }
+    // Without need of room, only what is of little use goes, or what pays for the
+    // next bag the settlement is saving for.
+    if (!pick || (!forRoom && pickKeep > (savingForBag ? 15 : 3)))
+        return true;
+    acted = true;
+    return SellCard(pick, error);
+}
+
+bool PlayerBot::Step(std::string& error, bool& over) {
+    Game& game = driver_.GetGame();
+    if (PanelShown("GameOverPanel")) {
+        over = true;
+        return true;
+    }
+    if (!game.stackSceneRoot || !game.stackSceneRoot->ActiveSelf())
+        return StartGame(error);
+    Look();
+    RecordYear();
+    bool acted = false;
+    if (!Housekeeping(error, acted) || acted)
+        return !error.empty() ? false : true;
+    if (PanelShown("SellMoreCardPanel"))
+        return TrySellJunk(true, error, acted) && (acted || driver_.RunFrames(10, error));
+    const int limit = GameDataMgr::Ins ? GameDataMgr::Ins->cardAmountLimit : 20;
+    const bool crowded = static_cast<int>(cards_.size()) >= limit - 1;
+    using Try = bool (PlayerBot::*)(std::string&, bool&);
+    const Try order[] = {&PlayerBot::TryRevive, &PlayerBot::TryFight, &PlayerBot::TryFinishStacks,
+                         &PlayerBot::TryCook, &PlayerBot::TryPlant};
+    for (Try t : order) {
+        if (!(this->*t)(error, acted))
+            return false;
+        if (acted)
+            return true;
+    }
+    if (!FoodIsSafe(1)) {
+        if (!TryGather(true, error, acted) || acted)
+            return error.empty();
+        if (!TryHunt(error, acted) || acted)
+            return error.empty();
+    }
+    if (crowded && (!TrySellJunk(true, error, acted) || acted))
+        return error.empty();
+    const Try growth[] = {&PlayerBot::TryBaby, &PlayerBot::TryCombine, &PlayerBot::TryBuild};
+    for (Try t : growth) {
+        if (!(this->*t)(error, acted))
+            return false;
+        if (acted)
+            return true;
+    }
+    if (!TryGather(false, error, acted) || acted)
+        return error.empty();
+    if (!TryExplore(error, acted) || acted)
+        return error.empty();
+    if (!TryBuyBag(error, acted) || acted)
+        return error.empty();
+    if (!TrySellJunk(false, error, acted) || acted)
+        return error.empty();
+    if (trace_ && random_.Value01() < 0.05f) {
+        std::string t = "idle;";
+        for (const Card* c : cards_)
+            t += " " + std::to_string(c->Id()) + (c->groupCard ? "^" : "") +
+                 (c->doingAction != CardAction::Idle ? "*" : "") + (Handy(c) ? "" : "!") +
+                 (Landed(c) ? "" : "~");
+        Trace(t);
+    }
+    return driver_.RunFrames(30, error);
+}
+
+bool PlayerBot::Play(int years, std::string& error) {
+    ember::Engine& engine = driver_.GetEngine();
+    if (!StartGame(error))
+        return false;
+    long long lastYearFrame = engine.clock.FrameCount();
+    int lastSeen = Year();
+    bool over = false;
+    while (!over && Year() <= years) {  // the last year played to its end
+        if (!Step(error, over))
+            return false;
+        if (Year() != lastSeen) {
+            lastSeen = Year();
+            lastYearFrame = engine.clock.FrameCount();
+        }
+        const double yearFrames = GameTimerMgr::Ins ? GameTimerMgr::Ins->OneYearSeconds * 60 : 0;
+        if (engine.clock.FrameCount() - lastYearFrame > yearFrames * kStuckYearFactor) {
+            result_.end = "stuck in year " + std::to_string(Year());
+            return true;
+        }
+    }
+    Look();
+    RecordYear();
+    if (over) {
+        const bool meal = GameTimerMgr::Ins && !GameTimerMgr::Ins->countGameTimeCor;
+        result_.end =
+            std::string(meal ? "starved at the meal of year " : "lost everyone in year ") +
+            std::to_string(Year());
+    } else {
+        result_.end = "alive after " + std::to_string(years) + " years";
+    }
+    return true;
+}
+
+std::string PlayerBot::ResultJson(uint64_t seed) const {
+    // Written by hand: the texts are the bot's own, with nothing to escape.
+    std::string j = "{\"seed\":" + std::to_string(seed) +
+                    ",\"reached\":" + std::to_string(result_.reached) + ",\"end\":\"" +
+                    result_.end + "\",\"years\":{";
+    bool first = true;
+    for (const auto& [y, row] : result_.years) {
+        if (y % 5 != 0 && y != result_.reached)
+            continue;
+        j += std::string(first ? "" : ",") + "\"" + std::to_string(y) +
+             "\":{\"persons\":" + std::to_string(row.persons) +
+             ",\"food\":" + std::to_string(row.food) + ",\"gold\":" + std::to_string(row.gold) +
+             ",\"cards\":" + std::to_string(row.cards) + "}";
+        first = false;
+    }
+    j += "},\"seen\":[";
+    first = true;
+    for (int id : result_.seen) {
+        j += (first ? "" : ",") + std::to_string(id);
+        first = false;
+    }
+    j += "],\"moves\":" + std::to_string(result_.moves) +
+         ",\"fights\":" + std::to_string(result_.fights) +
+         ",\"bags\":" + std::to_string(result_.bags) + ",\"sold\":" + std::to_string(result_.sold) +
+         "}";
+    return j;
+}
+
+int RunPlayerBot(int years, uint64_t seed, ember::Engine& engine, Game& game,
+                 ember::Platform& platform) {
+    ember::Log::SetQuiet(true);
+    ScriptDriver driver(engine, game, platform, std::cout);
+    PlayerBot bot(driver, seed);
+    std::string error;
+    if (!bot.Play(years, error)) {
+        std::cerr << "bot: FAILED with --seed " << seed << " at frame " << engine.clock.FrameCount()
+                  << ": " << error << "\n";
+        std::cout << driver.Dump() << "\n";
+        return 1;
+    }
+    std::cout << bot.ResultJson(seed) << std::endl;
+    return 0;
+}
+
+}  // namespace emberdeck
