@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
     gameOptions.language = opts.language;
     gameOptions.splashSeconds = opts.splashSeconds;
     gameOptions.headless = opts.headless;
-    // The soak bot plays ordinary games: the tutorial is out of its way.
-    gameOptions.tutorial = opts.skipTutorial || opts.soakYears > 0
+    // The soak and player bots play ordinary games: the tutorial is out of their way.
+    gameOptions.tutorial = opts.skipTutorial || opts.soakYears > 0 || opts.botYears > 0
                                ? emberdeck::TutorialLaunch::Skip
                                : emberdeck::TutorialLaunch::Auto;
     emberdeck::Game game(engine, gameOptions);
