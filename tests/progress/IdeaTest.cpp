@@ -156,5 +156,23 @@ TEST_F(IdeaTest, PinningASecondEntryReplacesTheFirstOnTheTableAndInTheSave) {
     EXPECT_TRUE(LeftInfoPanel::Ins->closeBtn->ActiveSelf());
 }
 
+TEST_F(IdeaTest, ALanguageChangeRelabelsTheListAndTheOpenEntry) {
+    StartWithList();
+    auto [entry, idea] = TaughtEntry();
+    list->OnClickCardTreeItem(entry);
+    IdeaDetailPanel::Ins->Unlock();  // as an advert watched would
+    const std::string english = CommonFunc::CardName(entry);
+    ASSERT_EQ(list->FindItem(entry)->nameText->text, english);
+    ASSERT_TRUE(CfgMgr::Instance->LoadConfigs(LocalLanguage::Chinese));
+    const std::string chinese = CommonFunc::CardName(entry);
+    ASSERT_NE(chinese, english);
+    EXPECT_EQ(list->FindItem(entry)->nameText->text, chinese);
+    EXPECT_EQ(IdeaDetailPanel::Ins->titleText->text, chinese);
+    EXPECT_TRUE(IdeaDetailPanel::Ins->gotRoot->ActiveSelf());
+    // The selection stays on the row.
+    EXPECT_EQ(GameUIMgr::Ins->ideaItemSelectTrans->Parent(), list->FindItem(entry)->selectTrans);
+    (void)idea;
+}
+
 }  // namespace
 }  // namespace emberdeck::test

@@ -111,6 +111,13 @@ IdeaDetailPanel::IdeaDetailPanel() : ember::RectNode("IdeaDetailPanel") {
     subs_.emplace_back(0,
                        EventClass::OnUnlockTreeCard.Add([this](int id) { OnUnlockTreeCard(id); }));
     subs_.emplace_back(1, EventClass::OnUpdateMagicStone.Add([this] { OnUpdateMagicStone(); }));
+    // Read again in another language: the shown entry is shown again in it.
+    subs_.emplace_back(2, EventClass::OnFinishLoadCfgs.Add([this] {
+        if (!IsShown() || !curCfg || !CfgMgr::Instance)
+            return;
+        if (auto fresh = CfgMgr::Instance->cardCfgDic.Find(curCfg->id))
+            Show(fresh, gotRoot->ActiveSelf(), false);
+    }));
     root->SetActive(false);
 }
 
@@ -124,8 +131,10 @@ void IdeaDetailPanel::OnDestroy() {
     for (auto& [which, id] : subs_) {
         if (which == 0)
             EventClass::OnUnlockTreeCard.Remove(id);
-        else
+        else if (which == 1)
             EventClass::OnUpdateMagicStone.Remove(id);
+        else
+            EventClass::OnFinishLoadCfgs.Remove(id);
     }
     subs_.clear();
 }

@@ -76,7 +76,7 @@ private:
     void ShowParents(const std::vector<int>& parents);
     void FitTreeMap();
 
-    std::vector<std::pair<int, uint64_t>> subs_;  // 0: tree unlocked, 1: stones
+    std::vector<std::pair<int, uint64_t>> subs_;  // 0: tree unlocked, 1: stones, 2: tables read
 };
 
 }  // namespace emberdeck

@@ -84,6 +84,7 @@ IdeaListView::IdeaListView() : ember::RectNode("IdeaListView") {
     ownMarker_->SetActive(false);
 
     unlockSub_ = EventClass::OnUnlockTreeCard.Add([this](int id) { OnUpdateShowIdeaItem(id); });
+    reloadSub_ = EventClass::OnFinishLoadCfgs.Add([this] { OnLanguageChanged(); });
 }
 
 IdeaListView::~IdeaListView() {
@@ -95,7 +96,9 @@ IdeaListView::~IdeaListView() {
 void IdeaListView::OnDestroy() {
     if (unlockSub_)
         EventClass::OnUnlockTreeCard.Remove(unlockSub_);
-    unlockSub_ = 0;
+    if (reloadSub_)
+        EventClass::OnFinishLoadCfgs.Remove(reloadSub_);
+    unlockSub_ = reloadSub_ = 0;
 }
 
 ember::RectNode* IdeaListView::Marker() {
@@ -233,6 +236,21 @@ void IdeaListView::OnClickCardTreeItem(int treeCardId) {
     auto card = cfg->cardCfgDic.Find(treeCardId);
     if (IdeaDetailPanel::Ins && card)
         IdeaDetailPanel::Ins->Show(card, IsUnlocked(treeCardId), true);
+}
+
+void IdeaListView::OnLanguageChanged() {
+    RefreshTypeLabels();
+    CfgMgr* cfg = CfgMgr::Instance;
+    if (!cfg)
+        return;
+    // The rows keep their place, filter and selection; only their records and names change.
+    for (IdeaItem* item : ideaItemList) {
+        if (!item->cardConfig)
+            continue;
+        if (auto fresh = cfg->cardCfgDic.Find(item->cardConfig->id))
+            item->cardConfig = std::move(fresh);
+        item->Show(item->isGotIdea);
+    }
 }
 
 void IdeaListView::OnUpdateShowIdeaItem(int ideaId) {

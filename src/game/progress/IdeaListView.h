@@ -40,6 +40,8 @@ public:
     void OnClickCardTreeItem(int treeCardId);
     // An entry became known: its row shows the name.
     void OnUpdateShowIdeaItem(int ideaId);
+    // The tables were read again in another language: rows and filters relabel.
+    void OnLanguageChanged();
     void OnDestroy() override;
 
     IdeaItem* FindItem(int treeCardId) const;
@@ -61,6 +63,7 @@ private:
 
     ember::RectNode* ownMarker_ = nullptr;  // used when the HUD lends none
     uint64_t unlockSub_ = 0;
+    uint64_t reloadSub_ = 0;
 };
 
 }  // namespace emberdeck
