@@ -191,6 +191,27 @@ std::string DumpState(const Game& game, CardUids& uids) {
                      {"recorded", e.Store().GetInt(TutorialMgr::FinishTutorial, 0)}};
     j["tutorial"] = tutorial;
 
+    // Achievement progress, read straight from the store: a dump never writes.
+    json achievements = json::array();
+    json rewardsGot = json::array();
+    if (CfgMgr::Instance) {
+        ember::KeyValueStore& store = e.Store();
+        for (const auto& a : CfgMgr::Instance->achieveCfgList)
+            achievements.push_back(
+                {{"id", a->id},
+                 {"best",
+                  store.GetInt(LocalDataMgr::PerId(LocalKeys::AchieveMaxFinishAmount, a->id), 0)},
+                 {"got",
+                  store.GetInt(LocalDataMgr::PerId(LocalKeys::AchieveGotFinishAmount, a->id), 0)}});
+        if (LocalDataMgr* local = LocalDataMgr::Ins)
+            for (const auto& [id, reward] : CfgMgr::Instance->achieveRewardDic)
+                if (local->gotAchieveReward.IsGotReward(id))
+                    rewardsGot.push_back(id);
+    }
+    j["achievements"] = achievements;
+    j["stars"] = e.Store().GetInt(LocalKeys::AchieveFinishStarAmount, 0);
+    j["rewardsGot"] = rewardsGot;
+
     json cards = json::array();
     if (CardLifeLogic* life = CardLifeLogic::Ins)
         for (Card* c : life->cardsList)

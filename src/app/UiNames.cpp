@@ -15,6 +15,10 @@
 #include "game/economy/RedTimeTipsPanel.h"
 #include "game/economy/RefreshCardsPanel.h"
 #include "game/economy/SellMoreCardPanel.h"
+#include "game/progress/AchieveGroup.h"
+#include "game/progress/AchieveItem.h"
+#include "game/progress/AchievePanel.h"
+#include "game/progress/AchieveRewardItem.h"
 #include "game/progress/BaiKePanel.h"
 #include "game/progress/CardBookItem.h"
 #include "game/progress/CardInfoPanel.h"
@@ -117,6 +121,8 @@ constexpr int kTaskGroupNames = 9;
 constexpr int kIdeaNames = 200;
 constexpr int kCategoryNames = 20;
 constexpr int kBookCardNames = 500;
+// An achievement group holds at most 99 ids; the names stop at a screenful and more.
+constexpr int kAchieveRowNames = 20;
 
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = [] {
@@ -221,6 +227,21 @@ const std::vector<Entry>& Entries() {
                              std::vector<SmallItem*> rows = BaiKePanel::Ins->CardRows();
                              return i < static_cast<int>(rows.size()) ? rows[i] : nullptr;
                          }});
+        e.push_back({"AchievePanel.returnBtn", InsField(&AchievePanel::returnBtn)});
+        for (int i = 0; i < AchievePanel::kGroupSlots; ++i)
+            e.push_back({"AchievePanel.groups[" + std::to_string(i) + "]",
+                         InsListItem(&AchievePanel::groups, i)});
+        for (int i = 0; i < AchievePanel::kRewardSlots; ++i)
+            e.push_back({"AchievePanel.rewards[" + std::to_string(i) + "]",
+                         InsListItem(&AchievePanel::rewards, i)});
+        // The rows shown, top to bottom; a pooled row beyond them finds nothing.
+        for (int i = 0; i < kAchieveRowNames; ++i)
+            e.push_back({"AchievePanel.rows[" + std::to_string(i) + "]", [i]() -> ember::Node* {
+                             AchievePanel* p = AchievePanel::Ins;
+                             if (!p || i >= p->shownRows)
+                                 return nullptr;
+                             return p->rows[i];
+                         }});
         for (int i = 0; i < kBagNames; ++i)
             e.push_back(
                 {"GameUIMgr.cardBagItems[" + std::to_string(i) + "]", [i]() -> ember::Node* {
@@ -291,6 +312,7 @@ const std::vector<PanelEntry>& Panels() {
          []() -> ember::Node* {
              return TutorialMgr::Ins ? TutorialMgr::Ins->tutorialTitle : nullptr;
          }},
+        {"AchievePanel", [] { return static_cast<ember::Node*>(AchievePanel::Ins); }},
     };
     return panels;
 }

@@ -398,22 +398,24 @@ TASKS = [
 ]
 TASK_GROUPS = [1, 2, 3, 4, 5]
 
-# Achievements: id, type, target card, three thresholds. Group = id // 100.
+# Achievements: id, type, target card, three thresholds. Group = id // 100. The first
+# star of each comes in a player's first hour, the second by about the fifth, the third
+# by about the twentieth.
 ACHIEVES = [
     (100, 1, 1000, (3, 6, 10)),      # settlers alive at once
     (101, 1, 3002, (1, 3, 5)),       # houses at once
     (102, 6, 0, (15, 25, 40)),       # cards on the table at once
     (103, 5, 0, (10, 30, 60)),       # gold held at once
-    (200, 8, 0, (5, 10, 20)),        # years survived
+    (200, 8, 0, (5, 25, 60)),        # years survived
     (201, 1, 1001, (1, 2, 4)),       # emberwrights at once
     (202, 1, 5, (1, 2, 3)),          # warding circles at once
     (300, 2, 6000, (1, 2, 3)),       # whispering woods explored at once
     (301, 2, 6001, (1, 2, 3)),       # stony hills explored at once
     (302, 2, 6002, (1, 2, 3)),       # reed marshes explored at once
     (303, 4, 0, (1, 3, 6)),          # chests opened in one game
-    (400, 7, 4002, (3, 10, 25)),     # vines harvested in one game
-    (401, 7, 4000, (3, 10, 25)),     # old trees felled in one game
-    (402, 7, 4004, (3, 10, 25)),     # boulders broken in one game
+    (400, 7, 4002, (5, 25, 80)),     # vines harvested in one game
+    (401, 7, 4000, (5, 25, 80)),     # old trees felled in one game
+    (402, 7, 4004, (5, 25, 80)),     # boulders broken in one game
     (500, 3, 8001, (3, 10, 25)),     # ash slugs (KuoYu)
     (501, 3, 8002, (3, 10, 25)),     # dusk bats (BianFu)
     (502, 3, 8003, (1, 10, 20)),     # hill trolls (JuGuai)

@@ -1,6 +1,8 @@
 // Achievement progress (see AchieveMgr.h).
 #include "game/progress/AchieveMgr.h"
 
+#include <iterator>
+
 #include "game/config/AchieveCfg.h"
 #include "game/config/CfgMgr.h"
 #include "game/save/LocalDataMgr.h"
@@ -47,6 +49,18 @@ std::shared_ptr<const AchieveCfg> AchieveMgr::First(AchieveType type, bool withT
         if (a && a->achieveType == type && (!withTarget || a->TargetCard == targetCard))
             return a;
     return nullptr;
+}
+
+std::optional<AchieveMgr::KillTenEvent> AchieveMgr::KillTenEventOf(int achieveId) {
+    static constexpr KillTenEvent kEvents[] = {
+        {"kt10a0", "Kill_KuoYu10"},  {"kt10a1", "Kill_BianFu10"},  {"kt10a2", "Kill_JuGuai10"},
+        {"kt10a3", "Kill_WuPo10"},   {"kt10a4", "Kill_LangRen10"}, {"kt10a5", "Kill_JuZhu10"},
+        {"kt10a6", "Kill_SheGuai10"}};
+    constexpr int kFirst = 500;
+    const int i = achieveId - kFirst;
+    if (i < 0 || i >= static_cast<int>(std::size(kEvents)))
+        return std::nullopt;
+    return kEvents[i];
 }
 
 void AchieveMgr::Report(AchieveType type, bool withTarget, int targetCard, int value) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/config/AchieveType.h"
 
@@ -35,6 +36,14 @@ public:
     void ManLowMade(int lowCardId);
     // At every new year and when a game is laid out, with the years passed.
     void SurvivalDay(int day);
+
+    // The analytics event sent once per installation when a kill achievement
+    // (ids 500 to 506) first reaches ten kills in one game: its code and name.
+    struct KillTenEvent {
+        const char* code;
+        const char* name;
+    };
+    static std::optional<KillTenEvent> KillTenEventOf(int achieveId);
 
     // The first achievement of the type, of that target when withTarget; none when the table has
     // none.

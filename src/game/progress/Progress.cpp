@@ -8,6 +8,7 @@
 #include "game/economy/RedTimeTipsPanel.h"
 #include "game/economy/SellMoreCardPanel.h"
 #include "game/progress/AchieveMgr.h"
+#include "game/progress/AchievePanel.h"
 #include "game/progress/LeftInfoPanel.h"
 #include "game/progress/TaskGuidePanel.h"
 #include "game/progress/TaskMgr.h"
@@ -33,8 +34,10 @@ Progress::Progress(ember::Engine& engine, GameUIMgr* hud) : engine_(engine) {
         hud->taskGuidePanel = taskGuidePanel;
         hud->leftInfoPanel = leftInfoPanel;
     }
+    achievePanel = engine.world.Root()->AddChild<AchievePanel>();
     nodes_.emplace_back(taskGuidePanel);
     nodes_.emplace_back(leftInfoPanel);
+    nodes_.emplace_back(achievePanel);
 }
 
 Progress::~Progress() {

@@ -1,6 +1,6 @@
 // Tasks and achievements put together: the two managers, the guided task strip
-// and the left info panel on the HUD. The composition root makes one after the
-// HUD and drops it before the HUD.
+// and the left info panel on the HUD, and the achievement panel. The composition root makes one
+// after the HUD and drops it before the HUD.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,7 @@ class Node;
 namespace emberdeck {
 
 class AchieveMgr;
+class AchievePanel;
 class GameUIMgr;
 class LeftInfoPanel;
 class TaskGuidePanel;
@@ -33,6 +34,7 @@ public:
     std::unique_ptr<AchieveMgr> achieve;
     TaskGuidePanel* taskGuidePanel = nullptr;
     LeftInfoPanel* leftInfoPanel = nullptr;
+    AchievePanel* achievePanel = nullptr;  // a screen of its own, over the start screen
 
 private:
     ember::Engine& engine_;

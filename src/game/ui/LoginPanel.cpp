@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
 #include "game/progress/BaiKePanel.h"
+#include "game/progress/AchievePanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/GameMgr.h"
 #include "game/table/InitMgr.h"
@@ -231,7 +232,8 @@ void LoginPanel::ShowMagicStone() {
 void LoginPanel::ShowEntries() {
     // Parts of the game that are not built in leave their entries hidden.
     const bool store = false;
-    achieveBtn->SetActive(false);
+    achievePanel = AchievePanel::Ins;
+    achieveBtn->SetActive(AchievePanel::Ins != nullptr);
     baiKeBtn->SetActive(BaiKePanel::Ins != nullptr);
     shopBtn->SetActive(store);
     addStoneBtn->SetActive(store);
@@ -259,7 +261,10 @@ void LoginPanel::OnClickLastBtn() {
         GameMgr::Ins->StartLastGame();
 }
 
-void LoginPanel::OnClickAchieveBtn() {}
+void LoginPanel::OnClickAchieveBtn() {
+    if (AchievePanel::Ins)
+        AchievePanel::Ins->Show();
+}
 
 void LoginPanel::OnClickBaiKeBtn() {
     if (!BaiKePanel::Ins)
