@@ -12,6 +12,7 @@
 #include "game/core/EventClass.h"
 #include "game/economy/CardBagItem.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/progress/IdeaListView.h"
 #include "game/progress/LeftInfoPanel.h"
 #include "game/progress/TaskGroupItem.h"
 #include "game/progress/TaskGuidePanel.h"
@@ -368,6 +369,8 @@ TEST_F(Tasks, TheIdeaTabCountsAsOpeningTheIdeasAndTheCloseButtonsHideThePanel) {
     EXPECT_EQ(p.ideaTabBtn->color, p.tabBtnColors[0]);
     EXPECT_EQ(p.taskTabBtn->color, p.tabBtnColors[1]);
     EXPECT_EQ(Finished(), std::vector<int>{101});
+    EXPECT_EQ(IdeaListView::Ins, p.ideaListView);  // the idea page holds the idea list
+    EXPECT_TRUE(p.ideaListView->ActiveInHierarchy());
     p.closeBtn->Click();
     EXPECT_FALSE(p.IsShowing());
     p.Show();

@@ -40,7 +40,7 @@ public:
     // The task page: a scroll view whose content holds the headings and rows.
     ember::ScrollView* taskPage = nullptr;
     ember::RectNode* taskListRoot = nullptr;
-    // The idea page; the idea list view fills it.
+    // The idea page, with the idea list in it.
     ember::RectNode* ideaPage = nullptr;
     IdeaListView* ideaListView = nullptr;
 
