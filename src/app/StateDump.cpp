@@ -156,23 +156,6 @@ std::string DumpState(const Game& game, CardUids& uids) {
     j["counters"] = counters;
     // Read without the keeper's default write: a dump never changes the save.
     j["magicStones"] = e.Store().GetInt(LocalKeys::MagicStone, 0);
-    // Lasting progress: the ideas known, the tree entry pinned on the table, the
-    // cards ever seen.
-    json ideas = json::array();
-    json deskTree = nullptr;
-    int seenCards = 0;
-    if (LocalDataMgr* local = LocalDataMgr::Ins) {
-        for (int id : local->ideasData.ideaIdList.ids)
-            ideas.push_back(id);
-        int treeId = 0;
-        if (local->GetApplyedTreeCardId(treeId))
-            deskTree = treeId;
-        seenCards = static_cast<int>(local->baiKeHasCard.cardIdList.ids.size());
-    }
-    j["ideas"] = ideas;
-    j["deskTree"] = deskTree;
-    j["seenCards"] = seenCards;
-
     json tasks = json::array();
     if (CfgMgr::Instance)
         for (const auto& [id, task] : CfgMgr::Instance->taskCfgDic)
@@ -185,12 +168,6 @@ std::string DumpState(const Game& game, CardUids& uids) {
         guide["done"] = TaskMgr::IsFinished(g->currentGuideTaskId);
     }
     j["taskGuide"] = guide;
-    // Read without writing, as the stones are: the tutorial's own record.
-    json tutorial = {{"showing", TutorialMgr::Ins && TutorialMgr::Ins->isShowing},
-                     {"step", TutorialMgr::Ins ? StepNumber(TutorialMgr::Ins->currentStep) : 0},
-                     {"recorded", e.Store().GetInt(TutorialMgr::FinishTutorial, 0)}};
-    j["tutorial"] = tutorial;
-
     // Achievement progress, read straight from the store: a dump never writes.
     json achievements = json::array();
     json rewardsGot = json::array();
@@ -211,6 +188,29 @@ std::string DumpState(const Game& game, CardUids& uids) {
     j["achievements"] = achievements;
     j["stars"] = e.Store().GetInt(LocalKeys::AchieveFinishStarAmount, 0);
     j["rewardsGot"] = rewardsGot;
+
+    // Lasting progress: the ideas known, the tree entry pinned on the table, the
+    // cards ever seen.
+    json ideas = json::array();
+    json deskTree = nullptr;
+    int seenCards = 0;
+    if (LocalDataMgr* local = LocalDataMgr::Ins) {
+        for (int id : local->ideasData.ideaIdList.ids)
+            ideas.push_back(id);
+        int treeId = 0;
+        if (local->GetApplyedTreeCardId(treeId))
+            deskTree = treeId;
+        seenCards = static_cast<int>(local->baiKeHasCard.cardIdList.ids.size());
+    }
+    j["ideas"] = ideas;
+    j["deskTree"] = deskTree;
+    j["seenCards"] = seenCards;
+
+    // Read without writing, as the stones are: the tutorial's own record.
+    json tutorial = {{"showing", TutorialMgr::Ins && TutorialMgr::Ins->isShowing},
+                     {"step", TutorialMgr::Ins ? StepNumber(TutorialMgr::Ins->currentStep) : 0},
+                     {"recorded", e.Store().GetInt(TutorialMgr::FinishTutorial, 0)}};
+    j["tutorial"] = tutorial;
 
     json cards = json::array();
     if (CardLifeLogic* life = CardLifeLogic::Ins)
