@@ -33,7 +33,9 @@ protected:
         game.reset();  // a test may start more than once: the old game goes first
         engine.reset();
         storeOpened = 0;
-        engine = std::make_unique<ember::Engine>(TestEngineConfig(EMBER_DATA_DIR));
+        ember::EngineConfig ec = TestEngineConfig(EMBER_DATA_DIR);
+        ec.saveDir = saveDir;  // empty: an in-memory store that ends with the engine
+        engine = std::make_unique<ember::Engine>(ec);
         game = StartTestGame(*engine, language);
         Frames(2);
         ASSERT_TRUE(game->InMainScene());
@@ -66,6 +68,7 @@ protected:
     std::unique_ptr<ember::Engine> engine;
     std::unique_ptr<Game> game;
     int storeOpened = 0;
+    std::string saveDir;  // set for a save that outlives one run
 };
 
 }  // namespace emberdeck::test

@@ -17,6 +17,9 @@
 #include "game/ui/Button.h"
 #include "game/ui/DragScrollView.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <set>
 
 namespace emberdeck::test {
@@ -85,6 +88,26 @@ TEST_F(IdeaTest, AnIdeaGotOnceStaysKnownAfterItsCardIsGoneAndAcrossNewGames) {
     EXPECT_EQ(Local().ideasData.ideaIdList.ids, (std::vector<int>{idea}));
     list->Build();
     EXPECT_TRUE(list->FindItem(entry)->isGotIdea);
+}
+
+TEST_F(IdeaTest, IdeasOfAnEarlierRunShowInTheFirstGameOfTheNext) {
+    saveDir =
+        (std::filesystem::temp_directory_path() / ("ember_ideas_" + std::to_string(::getpid())))
+            .string();
+    std::filesystem::remove_all(saveDir);
+    Start();
+    auto [entry, idea] = TaughtEntry();
+    Put(idea);
+    Frames(1);
+    Start();  // a new run on the same save: a new game, then the idea tab
+    LeftInfoPanel::Ins->Show();
+    LeftInfoPanel::Ins->OnClickIdeaTabBtn();
+    EXPECT_TRUE(LeftInfoPanel::Ins->ideaListView->FindItem(entry)->isGotIdea);
+    EXPECT_EQ(LeftInfoPanel::Ins->ideaListView->FindItem(entry)->nameText->text,
+              CommonFunc::CardName(entry));
+    game.reset();
+    engine.reset();
+    std::filesystem::remove_all(saveDir);
 }
 
 TEST_F(IdeaTest, FiltersShowRowsByCardClassAndGoingToAnEntryShowsItSelected) {

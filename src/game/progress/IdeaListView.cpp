@@ -238,6 +238,12 @@ void IdeaListView::OnClickCardTreeItem(int treeCardId) {
         IdeaDetailPanel::Ins->Show(card, IsUnlocked(treeCardId), true);
 }
 
+void IdeaListView::RefreshStates() {
+    for (IdeaItem* item : ideaItemList)
+        if (item->cardConfig && !item->isGotIdea && IsUnlocked(item->cardConfig->id))
+            item->Show(true);
+}
+
 void IdeaListView::OnLanguageChanged() {
     RefreshTypeLabels();
     CfgMgr* cfg = CfgMgr::Instance;

@@ -40,6 +40,8 @@ public:
     void OnClickCardTreeItem(int treeCardId);
     // An entry became known: its row shows the name.
     void OnUpdateShowIdeaItem(int ideaId);
+    // Every row shows again whether its entry is known, from the ideas held now.
+    void RefreshStates();
     // The tables were read again in another language: rows and filters relabel.
     void OnLanguageChanged();
     void OnDestroy() override;

@@ -203,6 +203,9 @@ void LeftInfoPanel::Show() {
     // saved tasks and ideas are read.
     if (!inited_)
         Init();
+    // A new game builds the lists before it reads the saved ideas: the rows look
+    // again, so ideas from an earlier run show in the first game of this one.
+    ideaListView->RefreshStates();
 }
 
 void LeftInfoPanel::Hide(bool isCallTutorial) {
