@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
+#include "game/economy/GameTimerMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
@@ -258,6 +259,24 @@ void BM_DoActionWhenStacked(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DoActionWhenStacked)->Unit(benchmark::kMicrosecond);
+
+// What one frame of logic really costs on an idle table: Game::Frame, with the
+// input, the updates, the cards' steps, the contacts, routines, tweens and the
+// queues. Cards lie in stacks of five; at 80 cards and fewer they also push apart.
+void BM_WholeFrame(benchmark::State& state) {
+    Table t;
+    const int cards = int(state.range(0));
+    for (int made = 0; made < cards; made += 5)
+        t.Stack(std::vector<int>(std::min(5, cards - made), 4001), t.RandomPos());
+    // The year never ends here: a meal would pause the table and time nothing.
+    GameTimerMgr::Ins->OneYearSeconds = 1e9f;
+    for (int i = 0; i < 30; ++i)  // let the stacks settle
+        t.game->Frame(1.0f / 60);
+    for (auto _ : state)
+        t.game->Frame(1.0f / 60);
+    state.counters["cards"] = double(CardLifeLogic::Ins->cardsList.size());
+}
+BENCHMARK(BM_WholeFrame)->Arg(80)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // One frame of the cards' own steps: every card's step (following its parent,
 // clamping into the table) and the physics contacts with their push-apart. The

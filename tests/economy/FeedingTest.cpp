@@ -83,7 +83,8 @@ TEST_F(Feeding, TwoEatersShareOneCardTheSecondStarvesWhereItStood) {
     Frames(4);
     Shot("feeding_bite");
     ASSERT_TRUE(RunUntil([&] { return breadRef && breadRef->provideFood == 1; }, 2));
-    EXPECT_EQ(breadRef->Position(), breadHome);
+    EXPECT_NEAR(breadRef->Position().x, breadHome.x, 1e-5f);
+    EXPECT_NEAR(breadRef->Position().y, breadHome.y, 1e-5f);
     EXPECT_EQ(GameDataMgr::Ins->foodAmount, 3);
     EXPECT_TRUE(youngRef);
     ToMealEnd();

@@ -12,7 +12,9 @@ namespace {
 
 struct Probe : Node {
     explicit Probe(std::string n, std::vector<std::string>* log = nullptr, bool* freed = nullptr)
-        : Node(std::move(n)), log_(log), freed_(freed) {}
+        : Node(std::move(n)), log_(log), freed_(freed) {
+        WantsUpdate();
+    }
     ~Probe() override {
         if (freed_)
             *freed_ = true;
@@ -78,6 +80,7 @@ TEST(World, UpdatesActiveNodesInTreeOrderAndNewNodesNextFrame) {
 
     // A node made during the pass waits a frame; one destroyed during it is skipped.
     struct Spawner : Node {
+        Spawner() { WantsUpdate(); }
         World* w;
         Node* victim;
         std::vector<std::string>* log;
@@ -95,12 +98,24 @@ TEST(World, UpdatesActiveNodesInTreeOrderAndNewNodesNextFrame) {
     world.UpdateAll();
     EXPECT_EQ(log, (std::vector<std::string>{"destroy b", "update a", "update a1"}));
     world.EndFrame();
+
+    // Only nodes that asked are called; one that stops asking is called no more,
+    // and a moved node is called in its new place in the tree.
+    log.clear();
+    s->SetActive(false);
+    auto* quiet = world.Root()->AddChild<Probe>("quiet", &log);
+    quiet->WantsUpdate(false);
+    a->SetAsLastSibling();
+    world.UpdateAll();
+    EXPECT_EQ(log, (std::vector<std::string>{"update new", "update a", "update a1"}));
+    EXPECT_EQ(world.UpdaterCount(), 6u);  // a, a1, off, under-off, the spawner and new
 }
 
 TEST(World, ANodeSwitchedOffOrMovedUnderAnInactiveParentDuringThePassIsNotUpdated) {
     World world;
     std::vector<std::string> log;
     struct Switcher : Node {
+        Switcher() { WantsUpdate(); }
         std::function<void()> act;
         void Update() override { act(); }
     };

@@ -24,6 +24,8 @@ void SetWorldRecursive(Node* n, World* w, void (*setter)(Node*, World*)) {
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
+    if (wantsUpdate_ && world_)
+        world_->RemoveUpdater(this);
     // Children go first so that none of them outlives its parent pointer.
     children_.clear();
     owned_.clear();
@@ -34,9 +36,37 @@ void Node::AdoptChild(std::unique_ptr<Node> child) {
         return;
     Node* raw = child.get();
     raw->parent_ = this;
-    SetWorldRecursive(raw, world_, [](Node* n, World* w) { n->world_ = w; });
+    SetWorldRecursive(raw, world_, [](Node* n, World* w) {
+        n->world_ = w;
+        if (w && n->wantsUpdate_)
+            w->AddUpdater(n);
+    });
     children_.push_back(raw);
     owned_.push_back(std::move(child));
+    raw->InvalidateTransform();
+    ChangedStructure();
+}
+
+void Node::WantsUpdate(bool wants) {
+    if (wants == wantsUpdate_)
+        return;
+    wantsUpdate_ = wants;
+    if (!world_)
+        return;
+    if (wants)
+        world_->AddUpdater(this);
+    else
+        world_->RemoveUpdater(this);
+}
+
+void Node::ChangedStructure() {
+    if (world_)
+        world_->ChangedStructure();
+}
+
+void Node::ChangedDepth() {
+    if (world_)
+        ++world_->depthVersion_;
 }
 
 void Node::SetParent(Node* parent, bool worldPositionStays) {
@@ -52,6 +82,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     if (world_)
         ++world_->version_;
     Vec3 pos = Position(), rot = Rotation(), scale = LossyScale();
+    ChangedDepth();
     Node* old = parent_;
     auto it = std::find_if(old->owned_.begin(), old->owned_.end(),
                            [this](const std::unique_ptr<Node>& u) { return u.get() == this; });
@@ -67,7 +98,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
         SetRotation(rot);
         Vec3 ps = parent->LossyScale();
         auto div = [](float a, float b) { return std::fabs(b) < kFlat ? a : a / b; };
-        localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
     }
 }
 
@@ -89,9 +120,13 @@ void Node::SetSiblingIndex(int index) {
     if (!parent_)
         return;
     auto& s = parent_->children_;
-    s.erase(std::find(s.begin(), s.end(), this));
-    index = std::clamp(index, 0, int(s.size()));
+    auto at = std::find(s.begin(), s.end(), this);
+    index = std::clamp(index, 0, int(s.size()) - 1);
+    if (at - s.begin() == index)
+        return;  // already there: nothing is drawn in another order
+    s.erase(at);
     s.insert(s.begin() + index, this);
+    ChangedStructure();
 }
 
 void Node::SetAsLastSibling() {
@@ -111,30 +146,103 @@ bool Node::ActiveInHierarchy() const {
 }
 
 void Node::SetActive(bool active) {
-    if (active != activeSelf_ && world_)
+    if (active == activeSelf_)
+        return;
+    if (world_)
         ++world_->version_;
     activeSelf_ = active;
+    ChangedStructure();
+}
+
+void Node::SetLocalPosition(Vec3 p) {
+    if (p.z != localPosition_.z)
+        ChangedDepth();
+    localPosition_ = p;
+    InvalidateTransform();
+}
+
+void Node::SetLocalRotation(Vec3 r) {
+    localRotation_ = r;
+    InvalidateTransform();
+}
+
+void Node::SetLocalScale(Vec3 s) {
+    if (s.z != localScale_.z)
+        ChangedDepth();
+    localScale_ = s;
+    InvalidateTransform();
+}
+
+void Node::InvalidateTransform() {
+    // A dirty node has only dirty nodes below it, so the walk stops there.
+    if (transformDirty_)
+        return;
+    transformDirty_ = true;
+    for (Node* c : children_)
+        c->InvalidateTransform();
 }
 
 // One node's own transform: scale, the flips (x squashes y, y squashes x), the turn
-// about z, then the offset.
-Vec3 Node::TransformPoint(Vec3 p) const {
-    for (const Node* n = this; n; n = n->parent_) {
-        p = {p.x * n->localScale_.x, p.y * n->localScale_.y, p.z * n->localScale_.z};
-        p.y *= std::cos(n->localRotation_.x * kDegToRad);
-        p.x *= std::cos(n->localRotation_.y * kDegToRad);
-        float rz = n->localRotation_.z * kDegToRad;
-        if (rz != 0) {
-            float c = std::cos(rz), s = std::sin(rz);
-            p = {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
-        }
-        p += n->localPosition_;
+// about z, then the offset; composed with the parent's.
+const Node::WorldTransform& Node::Cached() const {
+    if (!transformDirty_)
+        return world_cache_;
+    float la = localScale_.x, lb = 0, lc = 0, ld = localScale_.y;
+    if (localRotation_.x != 0)
+        ld *= std::cos(localRotation_.x * kDegToRad);
+    if (localRotation_.y != 0)
+        la *= std::cos(localRotation_.y * kDegToRad);
+    if (float rz = localRotation_.z * kDegToRad; rz != 0) {
+        float c = std::cos(rz), s = std::sin(rz);
+        lb = -s * ld;
+        lc = s * la;
+        la *= c;
+        ld *= c;
     }
-    return p;
+    WorldTransform w;
+    if (parent_) {
+        const WorldTransform& p = parent_->Cached();
+        w.a = p.a * la + p.b * lc;
+        w.b = p.a * lb + p.b * ld;
+        w.c = p.c * la + p.d * lc;
+        w.d = p.c * lb + p.d * ld;
+        w.t = {p.a * localPosition_.x + p.b * localPosition_.y + p.t.x,
+               p.c * localPosition_.x + p.d * localPosition_.y + p.t.y};
+        w.zs = p.zs * localScale_.z;
+        w.zt = p.zs * localPosition_.z + p.zt;
+        w.rotation = p.rotation + localRotation_;
+        w.lossyScale = {p.lossyScale.x * localScale_.x, p.lossyScale.y * localScale_.y,
+                        p.lossyScale.z * localScale_.z};
+    } else {
+        w.a = la;
+        w.b = lb;
+        w.c = lc;
+        w.d = ld;
+        w.t = {localPosition_.x, localPosition_.y};
+        w.zs = localScale_.z;
+        w.zt = localPosition_.z;
+        w.rotation = localRotation_;
+        w.lossyScale = localScale_;
+    }
+    world_cache_ = w;
+    transformDirty_ = false;
+    return world_cache_;
+}
+
+Vec3 Node::TransformPoint(Vec3 p) const {
+    const WorldTransform& w = Cached();
+    return {w.a * p.x + w.b * p.y + w.t.x, w.c * p.x + w.d * p.y + w.t.y, w.zs * p.z + w.zt};
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 p) const {
-    // Undo the chain from the root down to this node.
+    const WorldTransform& w = Cached();
+    const float det = w.a * w.d - w.b * w.c;
+    if (std::fabs(det) > kFlat && std::fabs(w.zs) > kFlat) {
+        const float x = p.x - w.t.x, y = p.y - w.t.y;
+        return {(w.d * x - w.b * y) / det, (w.a * y - w.c * x) / det, (p.z - w.zt) / w.zs};
+    }
+    // Something on the way is flat (a card edge-on mid-flip): undo the chain from
+    // the root down one node at a time, and what is flat maps to 0.
     std::vector<const Node*> chain;
     for (const Node* n = this; n; n = n->parent_)
         chain.push_back(n);
@@ -155,29 +263,24 @@ Vec3 Node::InverseTransformPoint(Vec3 p) const {
 }
 
 Vec3 Node::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    const WorldTransform& w = Cached();
+    return {w.t.x, w.t.y, w.zt};
 }
 
 void Node::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vec3 Node::Rotation() const {
-    Vec3 r{};
-    for (const Node* n = this; n; n = n->parent_)
-        r += n->localRotation_;
-    return r;
+    return Cached().rotation;
 }
 
 void Node::SetRotation(Vec3 world) {
-    localRotation_ = parent_ ? world - parent_->Rotation() : world;
+    SetLocalRotation(parent_ ? world - parent_->Rotation() : world);
 }
 
 Vec3 Node::LossyScale() const {
-    Vec3 s{1, 1, 1};
-    for (const Node* n = this; n; n = n->parent_)
-        s = {s.x * n->localScale_.x, s.y * n->localScale_.y, s.z * n->localScale_.z};
-    return s;
+    return Cached().lossyScale;
 }
 
 }  // namespace ember

@@ -53,13 +53,14 @@ public:
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
 
-    // Transform.
+    // Transform. The world transform is kept and worked out again only after this
+    // node or one above it changed.
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p);
     Vec3 LocalRotation() const { return localRotation_; }  // Euler degrees
-    void SetLocalRotation(Vec3 r) { localRotation_ = r; }
+    void SetLocalRotation(Vec3 r);
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s);
     Vec3 Position() const;  // world position
     void SetPosition(Vec3 world);
     Vec3 Rotation() const;  // world Euler degrees (sum along the chain)
@@ -69,8 +70,12 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
-    // Called once per frame for active nodes, in tree order, before physics and routines.
+    // Called once per frame, in tree order, before physics and routines, for the
+    // active nodes that asked for it with WantsUpdate(): a class that overrides
+    // Update() calls WantsUpdate() in its constructor (the build checks that it
+    // does). The rest of the tree is never walked for it.
     virtual void Update() {}
+    void WantsUpdate(bool wants = true);
     // Called when the node is destroyed, before its children are.
     virtual void OnDestroy() {}
 
@@ -82,6 +87,19 @@ public:
 
 private:
     friend class World;
+    // The world transform: points map as world = m * local.xy + t, z as zs * z + zt.
+    struct WorldTransform {
+        float a = 1, b = 0, c = 0, d = 1;  // the 2x2 matrix: x' = a x + b y, y' = c x + d y
+        Vec2 t{};
+        float zs = 1, zt = 0;
+        Vec3 rotation{};  // summed Euler degrees
+        Vec3 lossyScale{1, 1, 1};
+    };
+    const WorldTransform& Cached() const;
+    void InvalidateTransform();
+    void ChangedStructure();  // tells the world its tree changed (draw order, updates)
+    void ChangedDepth();      // tells the world a z changed (depth-sorted drawing)
+
     std::string name_;
     Node* parent_ = nullptr;
     World* world_ = nullptr;
@@ -91,6 +109,9 @@ private:
     Vec3 localPosition_{};
     Vec3 localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    mutable WorldTransform world_cache_;
+    mutable bool transformDirty_ = true;  // when set, every node below is dirty too
+    bool wantsUpdate_ = false;
 };
 
 }  // namespace ember

@@ -5,7 +5,23 @@
 
 namespace ember {
 
-World::World() : root_(std::make_unique<Node>("Root")) {
+namespace {
+uint64_t NextWorldId() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+// The node's place in the tree: its sibling index at every level from the root.
+std::vector<int> TreePath(const Node* n) {
+    std::vector<int> path;
+    for (; n && n->Parent(); n = n->Parent())
+        path.push_back(n->SiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+}  // namespace
+
+World::World() : root_(std::make_unique<Node>("Root")), id_(NextWorldId()) {
     root_->world_ = this;
 }
 
@@ -19,6 +35,7 @@ void World::Destroy(Node* node) {
     if (!node || node->IsDestroyed() || node == root_.get())
         return;
     ++version_;
+    ChangedStructure();
     MarkSubtree(node);
     // Leave the parent now, so the node is no longer drawn, updated or found.
     if (Node* parent = node->parent_) {
@@ -39,6 +56,8 @@ void World::MarkSubtree(Node* node) {
         return;
     node->OnDestroy();
     node->MarkDestroyed();
+    if (node->wantsUpdate_)
+        RemoveUpdater(node);
     // A listener may add to the list (a new routine starting a new listener), so go by index.
     for (size_t i = 0; i < destroyListeners_.size(); ++i)
         destroyListeners_[i](node);
@@ -66,26 +85,47 @@ void World::Clear() {
     }
 }
 
+void World::AddUpdater(Node* n) {
+    if (std::find(updaters_.begin(), updaters_.end(), n) == updaters_.end())
+        updaters_.push_back(n);
+    updateOrderDirty_ = true;
+}
+
+void World::RemoveUpdater(Node* n) {
+    updaters_.erase(std::remove(updaters_.begin(), updaters_.end(), n), updaters_.end());
+}
+
+void World::SortUpdaters() {
+    std::vector<std::pair<std::vector<int>, Node*>> keyed;
+    keyed.reserve(updaters_.size());
+    for (Node* n : updaters_)
+        keyed.emplace_back(TreePath(n), n);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        updaters_[i] = keyed[i].second;
+    updateOrderDirty_ = false;
+}
+
 void World::UpdateAll() {
+    if (updateOrderDirty_)
+        SortUpdaters();
+    pass_.clear();
+    for (Node* n : updaters_)
+        if (n->ActiveInHierarchy())
+            pass_.push_back(n);
+    // A pass may add, remove or destroy updaters: it goes over its own list.
     std::vector<Node*> order;
-    order.reserve(lastUpdateCount_);
-    CollectActive(root_.get(), order);
-    lastUpdateCount_ = order.size();
+    order.swap(pass_);
     const uint64_t version = version_;
     for (Node* n : order) {
-        // While nothing was switched off, moved or destroyed during the pass, the walk's
-        // answer still holds. Otherwise ask again: memory stays valid until EndFrame.
+        // While nothing was switched off, moved or destroyed during the pass, the
+        // list's answer still holds. Otherwise ask again: memory stays valid until EndFrame.
         if (version_ == version || n->ActiveInHierarchy())
             n->Update();
     }
-}
-
-void World::CollectActive(Node* n, std::vector<Node*>& out) {
-    if (!n->ActiveSelf())
-        return;
-    out.push_back(n);
-    for (Node* c : n->children_)
-        CollectActive(c, out);
+    order.clear();
+    pass_.swap(order);
 }
 
 }  // namespace ember

@@ -26,9 +26,18 @@ public:
     // Destroys every scene root and frees them: the end of a game, while the
     // services the nodes may call on still exist.
     void Clear();
-    // Calls Update() on every active node in tree order. Nodes added during the pass
-    // get their first Update next frame.
+    // Calls Update() on every active node that asked for it (Node::WantsUpdate), in
+    // tree order. Nodes added during the pass get their first Update next frame.
     void UpdateAll();
+    size_t UpdaterCount() const { return updaters_.size(); }
+
+    // Bumped whenever what is drawn, and in which order, may have changed: a node
+    // added, moved to another parent or sibling place, switched on or off, or
+    // destroyed. DepthVersion() is bumped when a z changes. Kept lists (the draw
+    // order) are rebuilt only when one of them moved. Id() tells worlds apart.
+    uint64_t StructureVersion() const { return structureVersion_; }
+    uint64_t DepthVersion() const { return depthVersion_; }
+    uint64_t Id() const { return id_; }
 
     // Listeners told about each destroyed node (routines and tweens stop on it).
     using DestroyListener = std::function<void(Node*)>;
@@ -36,11 +45,22 @@ public:
 
 private:
     void MarkSubtree(Node* node);
-    static void CollectActive(Node* n, std::vector<Node*>& out);
+    void AddUpdater(Node* n);
+    void RemoveUpdater(Node* n);
+    void ChangedStructure() {
+        ++structureVersion_;
+        updateOrderDirty_ = true;
+    }
+    void SortUpdaters();
     friend class Node;
     std::unique_ptr<Node> root_;
     uint64_t version_ = 0;  // bumped when a node is switched off, moved or destroyed
-    size_t lastUpdateCount_ = 0;
+    uint64_t structureVersion_ = 0;
+    uint64_t depthVersion_ = 0;
+    uint64_t id_;
+    std::vector<Node*> updaters_;  // in tree order once sorted
+    bool updateOrderDirty_ = false;
+    std::vector<Node*> pass_;  // this frame's updaters, kept to save an allocation
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::vector<DestroyListener> destroyListeners_;
 };

@@ -46,6 +46,7 @@ const char* const kDragPlane = "ConstPlane";
 }  // namespace
 
 CardFactory::CardFactory() : ember::RectNode("CardFactory") {
+    WantsUpdate();
     SetSize({1, 1});
     auto* face = MakeFace(this, kFace);
     nameText = PanelKit::Label(face, "nameText", kNamePos, kNameSize, kNameFont, kText);

@@ -34,6 +34,7 @@ private:
 
 RefreshCardsPanel::RefreshCardsPanel()
     : ember::Canvas("RefreshCardsPanel", ember::CanvasMode::World) {
+    WantsUpdate();
     sortOrder = 15;
     sortByDepth = false;
     SetLocalScale({GameConst::uiRootScale, GameConst::uiRootScale, 1});

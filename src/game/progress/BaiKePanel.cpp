@@ -56,6 +56,7 @@ constexpr Color kTitleColor{0.96f, 0.66f, 0.3f, 1};
 
 BaiKePanel::BaiKePanel() : ember::Canvas("BaiKePanel", ember::CanvasMode::Screen) {
     Ins = this;
+    WantsUpdate();
     sortOrder = 20;  // over the start screen
     auto* bg = AddChild<ember::Image>("Bg");
     bg->SetSize({kReferenceWidth, kReferenceHeight});

@@ -44,6 +44,7 @@ constexpr Color kGold{1.0f, 0.8f, 0.3f, 1};
 
 CardInfoPanel::CardInfoPanel() : ember::RectNode("CardInfoPanel") {
     Ins = this;
+    WantsUpdate();
     SetPivot({0, 0});
     SetSize(PanelKit::kScreen);
     root = PanelKit::Img(this, "root", kPanelPos, kPanelSize, kPanelColor, 18);

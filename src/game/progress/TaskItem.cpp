@@ -44,6 +44,7 @@ bool Wide(char32_t c) {
 }  // namespace
 
 TaskItem::TaskItem() : ember::Image("TaskItem") {
+    WantsUpdate();
     SetSize({kWidth, kMinHeight});
     color = kRowColor;
     cornerRadius = 10;

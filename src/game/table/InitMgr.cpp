@@ -9,6 +9,7 @@ InitMgr* InitMgr::Ins = nullptr;
 
 InitMgr::InitMgr() : ember::Node("InitMgr") {
     Ins = this;
+    WantsUpdate();
 }
 
 InitMgr::~InitMgr() {

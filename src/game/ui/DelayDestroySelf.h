@@ -9,7 +9,9 @@ namespace emberdeck {
 class DelayDestroySelf : public ember::Node {
 public:
     explicit DelayDestroySelf(float delayTime = 2)
-        : ember::Node("DelayDestroySelf"), delayTime(delayTime) {}
+        : ember::Node("DelayDestroySelf"), delayTime(delayTime) {
+        WantsUpdate();
+    }
     static DelayDestroySelf* Attach(ember::Node* obj, float delayTime = 2);
 
     float delayTime;

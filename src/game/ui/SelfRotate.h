@@ -8,7 +8,9 @@ namespace emberdeck {
 
 class SelfRotate : public ember::Node {
 public:
-    explicit SelfRotate(float speed = 5) : ember::Node("SelfRotate"), speed(speed) {}
+    explicit SelfRotate(float speed = 5) : ember::Node("SelfRotate"), speed(speed) {
+        WantsUpdate();
+    }
     static SelfRotate* Attach(ember::Node* obj, float speed = 5);
 
     float speed;  // degrees per second

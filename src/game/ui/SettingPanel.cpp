@@ -106,6 +106,7 @@ bool Covers(ember::Node* n, ember::Vec2 ref) {
 
 SettingPanel::SettingPanel() : ember::Canvas("SettingPanel", ember::CanvasMode::Screen) {
     Ins = this;
+    WantsUpdate();
     sortOrder = 30;  // over the HUD and the table's panels
     // The shade dims the game behind; it takes no tap, so a tap on it closes the panel.
     auto* shade = AddChild<ember::Image>("Shade");

@@ -42,6 +42,7 @@ constexpr float kRightBorderInset = 0.03f;
 
 UIFixMgr::UIFixMgr(ember::Camera* camera) : ember::Node("UIFixMgr"), mainCam(camera) {
     Ins = this;
+    WantsUpdate();
 }
 
 UIFixMgr::~UIFixMgr() {

@@ -6,7 +6,9 @@
 
 namespace emberdeck {
 
-UIListener::UIListener() : PointerListener("UIListener") {}
+UIListener::UIListener() : PointerListener("UIListener") {
+    WantsUpdate();
+}
 UIListener::~UIListener() = default;
 
 UIListener* UIListener::Get(ember::Node* obj) {

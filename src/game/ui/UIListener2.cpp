@@ -3,7 +3,9 @@
 
 namespace emberdeck {
 
-UIListener2::UIListener2() : PointerListener("UIListener2") {}
+UIListener2::UIListener2() : PointerListener("UIListener2") {
+    WantsUpdate();
+}
 
 UIListener2* UIListener2::Get(ember::Node* obj) {
     return FindOrAdd<UIListener2>(obj);

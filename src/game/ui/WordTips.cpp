@@ -22,6 +22,7 @@ constexpr ember::Color kTextColor{1.0f, 0.93f, 0.75f, 1};
 
 WordTips::WordTips() : ember::Canvas("WordTips", ember::CanvasMode::Screen) {
     Instance = this;
+    WantsUpdate();
     sortOrder = 40;  // over every panel
     animRoot = AddChild<ember::Image>("Anim");
     animRoot->SetSize(kRibbon);
