@@ -5,6 +5,7 @@ namespace emberdeck {
 
 MapDrawLine::MapDrawLine() {
     SetName("MapDrawLine");
+    WantsUpdate();
     lineColor = ember::Color{0.2f, 0.85f, 0.3f, 1};
 }
 
