@@ -149,6 +149,10 @@ const std::vector<Entry>& Entries() {
              }},
             {"LoginPanel.continueBtn", LoginField(&LoginPanel::continueBtn)},
             {"LoginPanel.tutorialBtn", LoginField(&LoginPanel::tutorialBtn)},
+            {"TutorialMgr.ideaItem",
+             []() -> ember::Node* {
+                 return TutorialMgr::Ins ? TutorialMgr::Ins->ideaItem.Get() : nullptr;
+             }},
             {"TutorialMgr.skipBtn",
              []() -> ember::Node* {
                  return TutorialMgr::Ins ? TutorialMgr::Ins->skipBtn : nullptr;
@@ -193,6 +197,7 @@ const std::vector<Entry>& Entries() {
             {"LeftInfoPanel.taskTabBtn", InsField(&LeftInfoPanel::taskTabBtn)},
             {"LeftInfoPanel.ideaTabBtn", InsField(&LeftInfoPanel::ideaTabBtn)},
             {"LeftInfoPanel.closeBtn", InsField(&LeftInfoPanel::closeBtn)},
+            {"LeftInfoPanel.rightCloseBtn", InsField(&LeftInfoPanel::rightCloseBtn)},
         };
         for (int i = 0; i < kTaskGroupNames; ++i)
             e.push_back({"LeftInfoPanel.groups[" + std::to_string(i) + "]",

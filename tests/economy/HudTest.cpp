@@ -1,6 +1,7 @@
 // The HUD's smaller parts: the tip line of the idea applied to the table, the
 // settings button's two states, and the left arrow.
 #include "EconomyFixture.h"
+#include "game/tutorial/TutorialMgr.h"
 #include "engine/ui/Text.h"
 #include "game/config/CfgMgr.h"
 #include "game/economy/EconomyLinks.h"
@@ -68,15 +69,21 @@ TEST_F(Hud, TheSettingsButtonLightsWhileTheSettingsAreOpenAndEscOpensThem) {
 
 TEST_F(Hud, TheLeftArrowOpensTheInfoPanelOrClosesIt) {
     Start();
-    int ideaTabHints = 0;
-    EconomyLinks::Ins->tutorialShowClickIdeaTabBtn = [&] { ++ideaTabHints; };
+    // The tutorial's idea step waits for the arrow: opening the panel tells it,
+    // and it lifts the idea tab next; closing tells it nothing.
+    TutorialMgr& tutorial = *TutorialMgr::Ins;
+    tutorial.isShowing = true;
+    tutorial.Highlight(Ui().leftArrowTrans);
     LeftInfoPanel& panel = *LeftInfoPanel::Ins;
     Ui().leftArrowTrans->Click();
     EXPECT_TRUE(panel.IsShowing());
-    EXPECT_EQ(ideaTabHints, 1);
+    EXPECT_TRUE(tutorial.IsHighlighted(panel.ideaTabBtn));
+    EXPECT_FALSE(tutorial.IsHighlighted(Ui().leftArrowTrans));
     Ui().leftArrowTrans->Click();
     EXPECT_FALSE(panel.IsShowing());
-    EXPECT_EQ(ideaTabHints, 1);
+    EXPECT_TRUE(tutorial.IsHighlighted(panel.ideaTabBtn));
+    tutorial.Normal(panel.ideaTabBtn);
+    tutorial.isShowing = false;
 }
 
 }  // namespace

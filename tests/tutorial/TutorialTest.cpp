@@ -12,6 +12,8 @@
 #include "game/economy/EatFoodPanel.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/progress/IdeaDetailPanel.h"
+#include "game/progress/LeftInfoPanel.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameMgr.h"
@@ -152,6 +154,31 @@ TEST_F(TutorialGame, AHighlightedButtonStaysClickableOverTheOverlayAndGoesBackAf
     arrow->onClick = click;
 }
 
+TEST_F(TutorialGame, TheIdeaStepTakesItsClicksInOrderAndGivesTheButtonsBackWhenSkipped) {
+    Start(7);
+    Run(4);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::MagicIdea8);
+    Button* arrow = GameUIMgr::Ins->leftArrowTrans;
+    Button* tab = LeftInfoPanel::Ins->ideaTabBtn;
+    ember::Node* tabParent = tab->Parent();
+    EXPECT_TRUE(Tut().IsHighlighted(arrow));
+    // A click out of turn is no step of the lesson.
+    Tut().ShowClickIdeaXiaoFaZhen();
+    Tut().ShowCloseLeftIdeaPanel();
+    EXPECT_TRUE(Tut().IsHighlighted(arrow));
+    EXPECT_FALSE(Tut().ideaItem);
+    arrow->Click();
+    EXPECT_TRUE(Tut().IsHighlighted(tab));
+    EXPECT_NE(tab->Parent(), tabParent);
+    Tut().skipBtn->Click();
+    EXPECT_FALSE(Tut().IsHighlighted(tab));
+    EXPECT_EQ(tab->Parent(), tabParent);
+    EXPECT_FALSE(Tut().tutorialMaskPanel->ActiveInHierarchy());
+    Run(3);
+    EXPECT_FALSE(Tut().isShowing);  // past the steps this game does not hold yet, to the finish
+    EXPECT_EQ(store->GetInt(TutorialMgr::FinishTutorial), kTutorialStepCount);
+}
+
 TEST_F(TutorialGame, PlayingTheTutorialWritesNothingButItsOwnRecord) {
     Start();
     Run(9);
@@ -187,7 +214,18 @@ TEST_F(TutorialGame, PlayingTheTutorialWritesNothingButItsOwnRecord) {
     Run(6);
     ASSERT_EQ(Tut().currentStep, TutorialStep::LearnMagic7);
     DropCard(1000, 5010);
-    Run(10);
+    Run(7);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::MagicIdea8);
+    // Step 8: the idea pinned to the table is not kept either.
+    GameUIMgr::Ins->leftArrowTrans->Click();
+    LeftInfoPanel::Ins->ideaTabBtn->Click();
+    ASSERT_TRUE(Tut().ideaItem);
+    static_cast<Button*>(Tut().ideaItem.Get())->Click();
+    IdeaDetailPanel::Ins->applyBtn->Click();
+    LeftInfoPanel::Ins->rightCloseBtn->Click();
+    Frames(2);
+    DropCard(1000, 5001);
+    Run(12);
     EXPECT_TRUE(LoginShown());
     EXPECT_FALSE(Tut().isShowing);
 

@@ -1,5 +1,5 @@
 // What the year cycle, the meal, selling and card bags ask of parts of the game
-// that are not always there: the tutorial's idea guide, the travel shop
+// that are not always there: the travel shop
 // and monster doors, the ad-or-stones gate, the store, the rest offer, ads and
 // analytics. The composition root fills these with
 // the managers that answer them; an empty link is skipped (a question gets the
@@ -22,8 +22,6 @@ struct EconomyLinks {
     EconomyLinks& operator=(const EconomyLinks&) = delete;
     static EconomyLinks* Ins;
 
-    // ---- the tutorial ----
-    std::function<void()> tutorialShowClickIdeaTabBtn;
 
     // ---- the new year ----
     std::function<void()> travelShopLeave;

@@ -37,6 +37,7 @@
 #include "game/ui/SettingPanel.h"
 #include "game/ui/UIFixMgr.h"
 #include "game/ui/UIWordItem.h"
+#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -446,7 +447,8 @@ void GameUIMgr::OnClickLeftArrowBtn() {
         return;
     }
     panel->Show();
-    EconomyLinks::Call(&EconomyLinks::tutorialShowClickIdeaTabBtn);
+    if (TutorialMgr::Ins)
+        TutorialMgr::Ins->ShowClickIdeaTabBtn();
 }
 
 void GameUIMgr::OnClickOneSpeedBtn() {

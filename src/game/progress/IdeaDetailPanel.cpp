@@ -24,6 +24,7 @@
 #include "game/ui/Button.h"
 #include "game/ui/UIWordItem.h"
 #include "game/ui/WordTips.h"
+#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -324,6 +325,8 @@ void IdeaDetailPanel::OnClickCloseBtn() {
 void IdeaDetailPanel::OnClickApplyBtn() {
     if (!curCfg)
         return;
+    if (TutorialMgr::Ins)
+        TutorialMgr::Ins->ShowCloseLeftIdeaPanel();
     const bool wasOn = applyCheckMark->ActiveSelf();
     applyCheckMark->SetActive(!wasOn);
     if (LocalDataMgr::Ins)

@@ -17,6 +17,7 @@
 #include "game/progress/IdeaItem.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/ui/DragScrollView.h"
+#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -208,6 +209,8 @@ void IdeaListView::OnClickIdeaItem(IdeaItem* item) {
     if (IdeaDetailPanel::Ins)
         IdeaDetailPanel::Ins->Show(item->cardConfig, item->isGotIdea, true);
     PutMarkerOn(item);
+    if (TutorialMgr::Ins)
+        TutorialMgr::Ins->ShowClickApplyIdeaBtn();
 }
 
 IdeaItem* IdeaListView::FindItem(int treeCardId) const {

@@ -21,6 +21,7 @@
 #include "game/progress/TaskMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/UIWordItem.h"
+#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -209,12 +210,13 @@ void LeftInfoPanel::Show() {
 }
 
 void LeftInfoPanel::Hide(bool isCallTutorial) {
-    (void)isCallTutorial;  // the tutorial's step after closing the panel comes with the tutorial
     if (IdeaDetailPanel::Ins)
         IdeaDetailPanel::Ins->Hide();
     root->SetActive(false);
     if (CardTreeMap::Ins)
         CardTreeMap::Ins->ClearTmp();
+    if (isCallTutorial && TutorialMgr::Ins)
+        TutorialMgr::Ins->ShowCombineXiaoFaZhen();
 }
 
 bool LeftInfoPanel::IsShowing() const {
@@ -247,6 +249,8 @@ void LeftInfoPanel::OnClickIdeaTabBtn() {
     SelectTab(false);
     if (TaskMgr::Ins)
         TaskMgr::Ins->OpenIdeaPanel();
+    if (TutorialMgr::Ins)
+        TutorialMgr::Ins->ShowClickIdeaXiaoFaZhen();
     EconomyLinks::Analytics("ClickIdeaTabPanel", "", "");
 }
 

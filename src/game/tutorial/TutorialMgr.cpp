@@ -178,10 +178,10 @@ void TutorialMgr::GotoNextStep(TutorialStep nextStep, bool isFromLoop) {
         ClearTable();
     }
     ResetGuides();
-    if (GameUIMgr::Ins && GameUIMgr::Ins->leftArrowTrans) {
-        Normal(static_cast<ember::Node*>(GameUIMgr::Ins->leftArrowTrans));
+    // Every button the idea step lifted goes back where it was.
+    NormalIdeaButtons();
+    if (GameUIMgr::Ins && GameUIMgr::Ins->leftArrowTrans)
         static_cast<ember::Node*>(GameUIMgr::Ins->leftArrowTrans)->SetActive(false);
-    }
 
     ++transition_;
     auto& routines = ember::Engine::Ins->routines;
@@ -275,6 +275,9 @@ void TutorialMgr::GotoStep(TutorialStep step) {
         case TutorialStep::LearnMagic7:
             StartStep(Step7_LearnMagic());
             break;
+        case TutorialStep::MagicIdea8:
+            StartStep(Step8_MagicIdea());
+            break;
         case TutorialStep::KillMonster9:
             StartStep(Step9_KillMonster());
             break;
@@ -293,6 +296,7 @@ bool TutorialMgr::IsBuiltStep(TutorialStep step) {
         case TutorialStep::GoldAndCardBag3:
         case TutorialStep::MagicTool6:
         case TutorialStep::LearnMagic7:
+        case TutorialStep::MagicIdea8:
         case TutorialStep::Finish11:
             return true;
         default:
@@ -322,10 +326,10 @@ void TutorialMgr::ReturnToLogin() {
     ember::Engine::Ins->routines.StopAll(transitionRunner_);
     ClearTable();
     skipBtn->SetActive(false);
-    if (GameUIMgr::Ins && GameUIMgr::Ins->leftArrowTrans) {
-        Normal(static_cast<ember::Node*>(GameUIMgr::Ins->leftArrowTrans));
+    // Every button the idea step lifted goes back where it was.
+    NormalIdeaButtons();
+    if (GameUIMgr::Ins && GameUIMgr::Ins->leftArrowTrans)
         static_cast<ember::Node*>(GameUIMgr::Ins->leftArrowTrans)->SetActive(false);
-    }
     ResetGuides();
     gameStoryObj->SetActive(false);
     ShowSceneButtons(true);

@@ -50,6 +50,7 @@ public:
     // The year a monster door takes for its own while the tutorial runs.
     int monsterTestDay = 1;
     ember::Ref<CardFactory> tmpCardFactory;  // the bag bought in step 3
+    ember::Ref<ember::Node> ideaItem;        // the idea's row of step 8, once found
     // The analytics code of each step, step 1 first.
     std::array<int, kTutorialStepCount> eventCodeArray{};
 
@@ -104,6 +105,13 @@ public:
     void OnBagThrown();  // the bought bag has thrown out all its cards
     void OnPersonDie();
     void KilledMonster();
+    // The idea step's guided clicks: the left arrow, the idea tab, the idea's row,
+    // the apply button, and the left info panel closed by the player.
+    void ShowClickIdeaTabBtn();
+    void ShowClickIdeaXiaoFaZhen();
+    void ShowClickApplyIdeaBtn();
+    void ShowCloseLeftIdeaPanel();
+    void ShowCombineXiaoFaZhen();
     // The year clock reached the end of a year while the tutorial runs: true when
     // the meal runs after all (step 1 with its three grapes); otherwise the
     // current step starts again and the clock stops.
@@ -165,6 +173,8 @@ private:
     ember::Routine Step4_MonsterDoor();
     ember::Routine Step6_MagicTool();
     ember::Routine Step7_LearnMagic();
+    ember::Routine Step8_MagicIdea();
+    void NormalIdeaButtons();
     ember::Routine Step9_KillMonster();
     ember::Routine Step9_Won();
     ember::Routine Step10_BossComing();

@@ -10,10 +10,12 @@
 #include "game/economy/CardFactory.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/progress/LeftInfoPanel.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialPanel.h"
+#include "game/ui/Button.h"
 
 namespace emberdeck {
 
@@ -202,6 +204,11 @@ ember::Routine TutorialMgr::Step4_MonsterDoor() {
 
 ember::Routine TutorialMgr::Step9_KillMonster() {
     Tutorial_Event(TutorialStep::KillMonster9);
+    NormalIdeaButtons();
+    if (GameUIMgr::Ins && GameUIMgr::Ins->leftArrowTrans)
+        static_cast<ember::Node*>(GameUIMgr::Ins->leftArrowTrans)->SetActive(false);
+    if (LeftInfoPanel::Ins)
+        LeftInfoPanel::Ins->Hide(false);
     SetYears(1, 1);
     ClearTable();
     Card* person = LayOut({kMagicPerson}, 0);
