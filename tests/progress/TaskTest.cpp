@@ -354,6 +354,32 @@ TEST_F(Tasks, ALongNameWrapsIntoATallerRowAMomentAfterItIsShown) {
     EXPECT_LT(shortRow->LocalPosition().y, shortTop - TaskItem::kMinHeight);  // moved down
 }
 
+TEST_F(Tasks, ALanguageChangeRewordsTheListAndTheGuidedTask) {
+    tasks = {TaskRow(100, T(TaskType::SellCard)), TaskRow(101, T(TaskType::GotNewCard), kMeat)};
+    taskGroups = {GroupRow(1, "First steps")};
+    Start();
+    Panel().Show();
+    Panel().taskGroupItems[0]->Click();
+    cfg.WriteLanguage("Arabic", CfgTables::Task,
+                      Array({Row({{"ID", "100"},
+                                  {"Name", "بع بطاقة"},
+                                  {"TaskType", "6"},
+                                  {"TargetCard", "0"},
+                                  {"TaskValue", "1"}}),
+                             Row({{"ID", "101"},
+                                  {"Name", "اطبخ اللحم"},
+                                  {"TaskType", "1"},
+                                  {"TargetCard", std::to_string(kMeat)},
+                                  {"TaskValue", "1"}})}));
+    cfg.WriteLanguage("Arabic", CfgTables::TaskGroup, Array({GroupRow(1, "الخطوات الأولى")}));
+    ASSERT_TRUE(CfgMgr::Instance->LoadConfigs(LocalLanguage::Arabic));
+    EXPECT_EQ(Panel().taskItemList[1]->nameText->text, "اطبخ اللحم");
+    EXPECT_EQ(Panel().taskItemList[1]->nameText->align, ember::TextAlign::Right);
+    EXPECT_EQ(Panel().taskGroupItems[0]->nameText->text, "الخطوات الأولى");
+    EXPECT_EQ(Panel().taskGroupItems[0]->addText->text, "-");  // still open
+    EXPECT_EQ(Guide().tipsText->text, "مهمة：بع بطاقة");
+}
+
 TEST_F(Tasks, TheIdeaTabCountsAsOpeningTheIdeasAndTheCloseButtonsHideThePanel) {
     tasks = {TaskRow(101, T(TaskType::OpenIdeaPanel))};
     Start();

@@ -107,6 +107,7 @@ LeftInfoPanel::LeftInfoPanel() : ember::RectNode("LeftInfoPanel") {
 
     root->SetActive(false);
     taskSub_ = EventClass::OnTaskFinished.Add([this](int taskId) { OnTaskFinished(taskId); });
+    reloadSub_ = EventClass::OnFinishLoadCfgs.Add([this] { OnLanguageChanged(); });
 }
 
 LeftInfoPanel::~LeftInfoPanel() {
@@ -118,7 +119,9 @@ LeftInfoPanel::~LeftInfoPanel() {
 void LeftInfoPanel::OnDestroy() {
     if (taskSub_)
         EventClass::OnTaskFinished.Remove(taskSub_);
-    taskSub_ = 0;
+    if (reloadSub_)
+        EventClass::OnFinishLoadCfgs.Remove(reloadSub_);
+    taskSub_ = reloadSub_ = 0;
 }
 
 int LeftInfoPanel::TaskGroupId(int taskId) {
@@ -178,6 +181,29 @@ void LeftInfoPanel::LayoutTaskList() {
     }
     taskListRoot->SetSize({kPageSize.x, y});
     taskPage->ClampContent();
+}
+
+void LeftInfoPanel::OnLanguageChanged() {
+    const CfgMgr* cfg = CfgMgr::Instance;
+    if (!cfg)
+        return;
+    for (TaskGroupItem* heading : taskGroupItems) {
+        const bool open = heading->isShowGroupItems;
+        heading->Show(heading->groupId,
+                      cfg->Get<TaskGroupCfg>(CfgType::TaskGroup, heading->groupId));
+        heading->isShowGroupItems = open;
+        heading->addText->text = open ? "-" : "+";
+    }
+    for (TaskItem* row : taskItemList) {
+        if (!row->taskCfg)
+            continue;
+        auto task = cfg->Get<TaskCfg>(CfgType::Task, row->taskCfg->id);
+        if (!task)
+            continue;  // the new tables lack it: the row keeps its old name
+        row->Show(task, row->isFinished);
+        row->Refit();
+    }
+    LayoutTaskList();
 }
 
 void LeftInfoPanel::ShowGroupItems(int groupId, bool show) {

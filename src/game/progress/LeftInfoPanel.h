@@ -65,6 +65,8 @@ public:
     void ShowGroupItems(int groupId, bool show);
     // Stacks the shown headings and rows top to bottom and sizes the list.
     void LayoutTaskList();
+    // A language change: the headings and rows take the names of the new tables.
+    void OnLanguageChanged();
     void OnDestroy() override;
 
     // The group of a task: the number formed by its id's first digit.
@@ -74,7 +76,7 @@ private:
     void BuildTaskList();
     void SelectTab(bool taskTab);
     bool inited_ = false;
-    uint64_t taskSub_ = 0;
+    uint64_t taskSub_ = 0, reloadSub_ = 0;
 };
 
 }  // namespace emberdeck

@@ -70,6 +70,11 @@ TaskGuidePanel::TaskGuidePanel() : ember::RectNode("TaskGuidePanel") {
     getRewardBtn->SetActive(false);
     root->SetActive(false);
     sub_ = EventClass::OnTaskFinished.Add([this](int taskId) { OnTaskFinished(taskId); });
+    // A language change words the shown task anew.
+    reloadSub_ = EventClass::OnFinishLoadCfgs.Add([this] {
+        if (IsShowing() && currentGuideTaskId)
+            ShowTask(currentGuideTaskId);
+    });
 }
 
 TaskGuidePanel::~TaskGuidePanel() {
@@ -81,7 +86,9 @@ TaskGuidePanel::~TaskGuidePanel() {
 void TaskGuidePanel::OnDestroy() {
     if (sub_)
         EventClass::OnTaskFinished.Remove(sub_);
-    sub_ = 0;
+    if (reloadSub_)
+        EventClass::OnFinishLoadCfgs.Remove(reloadSub_);
+    sub_ = reloadSub_ = 0;
 }
 
 bool TaskGuidePanel::IsShowing() const {

@@ -42,7 +42,7 @@ private:
     void ShowTask(int taskId);
     // The task after the one whose reward was collected last, or the end of the chain.
     void GotoNext(int guidedTaskId);
-    uint64_t sub_ = 0;
+    uint64_t sub_ = 0, reloadSub_ = 0;
 };
 
 }  // namespace emberdeck

@@ -33,6 +33,8 @@ public:
     // The height the name needs at its width; the row's height after fitting.
     float FittedHeight() const;
     void Update() override;
+    // Fits the row again a moment from now (its name changed).
+    void Refit() { waited_ = 0; }
 
     // The height a text of fontSize needs when wrapped to width, by the advance
     // of its characters (wide scripts count as one em, others as about half).
