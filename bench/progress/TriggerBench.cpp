@@ -1,0 +1,74 @@
+// The task and achievement triggers every new card runs, on a table already
+// holding N cards (the live-card counts they take grow with the table), and
+// opening the achievement panel on the shipped tables. A card's making must stay
+// far inside a frame (16 ms) however full the table.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "../../tests/common/GameTestKit.h"
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "game/Game.h"
+#include "game/progress/AchievePanel.h"
+#include "game/progress/TaskMgr.h"
+#include "game/table/CardLifeLogic.h"
+#include "game/table/GameMgr.h"
+#include "game/tutorial/TutorialMgr.h"
+
+namespace emberdeck {
+namespace {
+
+struct ShippedGame {
+    std::unique_ptr<ember::Engine> engine;
+    std::unique_ptr<Game> game;
+
+    explicit ShippedGame(bool newGame) {
+        ember::Log::SetQuiet(true);
+        engine = std::make_unique<ember::Engine>(test::TestEngineConfig(EMBER_DATA_DIR));
+        engine->Store().SetInt("FinishTutorial", 11);  // no tutorial
+        game = test::StartTestGame(*engine, "English");
+        for (int i = 0; i < 2; ++i)
+            game->Frame(1.0f / 60);
+        if (TutorialMgr::Ins)
+            TutorialMgr::Ins->isShowing = false;
+        if (newGame)
+            GameMgr::Ins->StartNewGame();
+    }
+};
+
+// Making and destroying one food card (a kind task counts every live card of
+// its kind) on a table of N settlers and grapes.
+void BM_NewCardTriggers(benchmark::State& state) {
+    ShippedGame g(true);
+    CardLifeLogic& life = *CardLifeLogic::Ins;
+    for (int i = 0; i < state.range(0); ++i)
+        life.New({float(i % 40) * 0.2f - 4, float(i / 40) * 0.1f - 2, 0}, i % 2 ? 1000 : 2000,
+                 nullptr, true);
+    for (auto _ : state) {
+        Card* c = life.New({0, 0, 0}, 2001, nullptr, true);
+        benchmark::DoNotOptimize(c);
+        life.JustDestroyACard(c);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_NewCardTriggers)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1600)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
+// Opening the achievement panel: the totals, the rewards, the group dots and the
+// rows of the first group, all worked out from the store.
+void BM_OpenAchievePanel(benchmark::State& state) {
+    ShippedGame g(false);
+    for (auto _ : state) {
+        AchievePanel::Ins->Show();
+        AchievePanel::Ins->Hide();
+    }
+}
+BENCHMARK(BM_OpenAchievePanel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace emberdeck
