@@ -106,12 +106,18 @@ int main(int argc, char** argv) {
                                ? emberdeck::TutorialLaunch::Skip
                                : emberdeck::TutorialLaunch::Auto;
     emberdeck::Game game(engine, gameOptions);
+    // --stats reports after whatever ran the frames: the window, a script or a bot.
+    auto report = [&](int status) {
+        if (opts.stats)
+            std::printf("stats: %s\n", platform->Stats().Report().c_str());
+        return status;
+    };
     if (!opts.script.empty())
-        return emberdeck::RunScriptFile(opts.script, engine, game, *platform);
+        return report(emberdeck::RunScriptFile(opts.script, engine, game, *platform));
     if (opts.botYears > 0)
-        return emberdeck::RunPlayerBot(opts.botYears, seed, engine, game, *platform);
+        return report(emberdeck::RunPlayerBot(opts.botYears, seed, engine, game, *platform));
     if (opts.soakYears > 0)
-        return emberdeck::RunSoak(opts.soakYears, seed, engine, game, *platform);
+        return report(emberdeck::RunSoak(opts.soakYears, seed, engine, game, *platform));
 
     ember::Renderer& renderer = platform->GetRenderer();
     for (int frame = 0; opts.frames == 0 || frame < opts.frames; ++frame) {
@@ -126,7 +132,5 @@ int main(int argc, char** argv) {
     int status = 0;
     if (!opts.screenshot.empty() && !renderer.Screenshot(opts.screenshot))
         status = 1;
-    if (opts.stats)
-        std::printf("stats: %s\n", platform->Stats().Report().c_str());
-    return status;
+    return report(status);
 }

@@ -149,6 +149,12 @@ TEST(Program, RunsHeadlessForSomeFramesAndKeepsItsSave) {
                           (d.path / "saves").string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(fs::exists(d.path / "saves" / "emberdeck.db")) << r.output;
+    // --stats reports under a script too.
+    std::ofstream(d.path / "frames.txt") << "frames 3\n";
+    Outcome stats = Emberdeck("--script " + (d.path / "frames.txt").string() +
+                              " --stats --no-host --save-dir " + (d.path / "saves").string());
+    EXPECT_EQ(stats.status, 0) << stats.output;
+    EXPECT_NE(stats.output.find("stats: "), std::string::npos) << stats.output;
     Outcome help = Emberdeck("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
