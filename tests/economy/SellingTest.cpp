@@ -158,8 +158,12 @@ TEST_F(Selling, DraggingACardOntoTheSellButtonSellsItAndPulsesTheButtonOnTheWay)
     }
     EXPECT_TRUE(SellCardsLogic::Ins->sellBtnAni.Enabled());
     EXPECT_EQ(SellCardsLogic::Ins->sellBtnAni.State(), PulseAnimator::kScale);
+    // Held over the bag, the bag shows over the card with what the card fetches.
+    EXPECT_TRUE(SellCardsLogic::Ins->IsSalePreviewShown());
+    EXPECT_EQ(SellCardsLogic::Ins->SalePreviewText(), "+2 🪙");
     engine->input.PointerUp(engine->camera.WorldToScreen(to));
     Frames(1);
+    EXPECT_FALSE(SellCardsLogic::Ins->IsSalePreviewShown());
     EXPECT_FALSE(ref);
     EXPECT_EQ(GameDataMgr::Ins->goldAmount, 2);
     EXPECT_EQ(Ui().goldAmountText->text, "2");

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameConst.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
@@ -317,6 +318,44 @@ TEST_F(TableTest, ACardDestroyedWhileHeldLetsTheNextPressThrough) {
     Press({2, 0, 0});
     EXPECT_TRUE(other->isMoving);
     Release();
+}
+
+}  // namespace emberdeck::test
+
+namespace emberdeck::test {
+
+// While a card is held, the stack it would join if let go now is marked apart from
+// the other outlined stacks; the mark follows the pointer and goes with the release.
+TEST_F(TableTest, TheStackUnderTheHeldCardIsMarkedApartFromTheOtherOutlines) {
+    StartGame();
+    Card* left = Make(4001, {-2, 0, 0});
+    Card* right = Make(4001, {2, 0, 0});
+    Make(4001, {0, -1.5f, 0});
+    auto rimOf = [](Card* c) {
+        return dynamic_cast<ember::Image*>(c->outLineObj->FindChild("Rim"));
+    };
+    const ember::Color plain = rimOf(left)->outlineColor;
+    Press({0, -1.5f, 0});
+    Card* held = GameMgr::Ins ? CardLifeLogic::Ins->cardsList.back() : nullptr;
+    ASSERT_NE(held, nullptr);
+    ASSERT_TRUE(left->outLineObj->ActiveSelf());
+    ASSERT_TRUE(right->outLineObj->ActiveSelf());
+    EXPECT_EQ(held->landingMark.Get(), nullptr);  // over bare table
+
+    DragTo({-1.9f, 0.05f, 0});
+    EXPECT_EQ(held->landingMark.Get(), left);
+    EXPECT_NE(rimOf(left)->outlineColor, plain);
+    EXPECT_EQ(rimOf(right)->outlineColor, plain);
+
+    DragTo({1.9f, 0.05f, 0});
+    EXPECT_EQ(held->landingMark.Get(), right);
+    EXPECT_EQ(rimOf(left)->outlineColor, plain) << "the mark left the stack it was on";
+    EXPECT_NE(rimOf(right)->outlineColor, plain);
+
+    Release();
+    EXPECT_EQ(held->landingMark.Get(), nullptr);
+    EXPECT_EQ(held->groupCard.Get(), right) << "it joined the marked stack";
+    EXPECT_EQ(rimOf(right)->outlineColor, plain);
 }
 
 }  // namespace emberdeck::test

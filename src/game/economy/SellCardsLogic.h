@@ -3,11 +3,16 @@
 // table, everything else goes.
 #pragma once
 
+#include <string>
+
+#include "engine/core/Object.h"
 #include "game/economy/PulseAnimator.h"
 
 namespace ember {
+class Canvas;
 class RectNode;
-}
+class Text;
+}  // namespace ember
 
 namespace emberdeck {
 
@@ -32,7 +37,20 @@ public:
     static int StackPrice(const Card* root);
 
     void EnableAnimator();
+    // Also takes the sale preview away.
     void DisableAnimator();
+    // While a sellable stack is held over the button: the money bag shows over the
+    // held cards with what they fetch, so the player sees they will be sold.
+    void ShowSalePreview(int price);
+    void HideSalePreview();
+    bool IsSalePreviewShown() const;
+    // What the preview says the held cards fetch ("+3 🪙"); empty before the first.
+    std::string SalePreviewText() const;
+
+private:
+    void BuildSalePreview();
+    ember::Ref<ember::Canvas> salePreview_;
+    ember::Text* salePriceText_ = nullptr;
 };
 
 }  // namespace emberdeck

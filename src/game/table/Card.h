@@ -204,6 +204,17 @@ public:
     void ShowLineBorder() { ShowOutLine(true); }
     void HideAllLineBorder();
     bool MyCollisions();
+    // The roots and lone cards under the held stack, in the order the drop tries them.
+    std::vector<ember::Ref<Card>> CardsUnderHeldStack();
+    // The outlined stack the held cards would join if let go now, or none.
+    Card* LandingTarget();
+    // Marks this stack (its top card) as the one the held cards would join now,
+    // apart from the other outlined stacks; false puts the plain outline back.
+    void ShowLandingMark(bool isShow);
+    // While held: the stack marked as the landing place.
+    ember::Ref<Card> landingMark;
+    // Moves the landing mark to target (none clears it).
+    void MoveLandingMark(Card* target);
     void MoveToOtherCard(Card* otherCard);
     void StopClickDownRootAction();
     void BreakAnimalFromHouse();
@@ -256,6 +267,13 @@ public:
     void ApplyContactMode();
 
 private:
+    // The plain look of the outline, put back when the landing mark leaves.
+    struct RimLook {
+        ember::Color fill, edge;
+        float width = 0;
+    };
+    RimLook plainRim_;
+    bool plainRimKnown_ = false;
     bool pressTaken_ = false;  // this card's last press picked it up
     bool kinematic_ = false;   // set by JustSetKinematic, cleared by RecoverPhysicsBox
 };

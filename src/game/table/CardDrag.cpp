@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Image.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
@@ -81,7 +82,45 @@ void Card::ShowOutLine(bool isShow) {
             c->outLineObj->SetActive(false);
 }
 
+void Card::ShowLandingMark(bool isShow) {
+    // The stack the cards would join now glows green and thicker than the amber
+    // outlines of the other stacks they could join.
+    static const ember::Color kLandingRim = ember::Color::FromHex("#6EE37A");
+    static const ember::Color kLandingFill = ember::Color::FromHex("#6EE37A55");
+    constexpr float kLandingWidth = 11;
+    Card* top = CardLogic::GetLastChildCard(CardLogic::GetRootCard(this));
+    if (!top || !top->outLineObj)
+        return;
+    auto* rim = dynamic_cast<ember::Image*>(top->outLineObj->FindChild("Rim"));
+    if (!rim)
+        return;
+    if (!top->plainRimKnown_) {
+        top->plainRim_ = {rim->color, rim->outlineColor, rim->outlineWidth};
+        top->plainRimKnown_ = true;
+    }
+    if (isShow) {
+        rim->color = kLandingFill;
+        rim->outlineColor = kLandingRim;
+        rim->outlineWidth = kLandingWidth;
+    } else {
+        rim->color = top->plainRim_.fill;
+        rim->outlineColor = top->plainRim_.edge;
+        rim->outlineWidth = top->plainRim_.width;
+    }
+}
+
+void Card::MoveLandingMark(Card* target) {
+    if (landingMark.Get() == target)
+        return;
+    if (Card* old = landingMark.Get())
+        old->ShowLandingMark(false);
+    landingMark = target;
+    if (target)
+        target->ShowLandingMark(true);
+}
+
 void Card::HideAllLineBorder() {
+    MoveLandingMark(nullptr);
     for (auto& ref : willStackRootCardList) {
         if (!ref) {
             ember::Log::Error("异常: an outlined stack of card " + std::to_string(Id()) +
@@ -207,13 +246,17 @@ void Card::OnDrag(const ember::PointerEvent&) {
     GoldBoxLogic* goldBox = GoldBoxLogic::Ins;
     if (!IsOverTopRowButton()) {
         StopHudHighlights();
+        MoveLandingMark(LandingTarget());
         return;
     }
+    MoveLandingMark(nullptr);  // over the top row the cards go to its button
     if (sell) {
-        if (sell->IsCardGroupCanSell(this))
+        if (sell->IsCardGroupCanSell(this)) {
             sell->EnableAnimator();
-        else
+            sell->ShowSalePreview(SellCardsLogic::StackPrice(this));
+        } else {
             sell->DisableAnimator();
+        }
     }
     int bagIndex = -1;
     if (goldBox && goldBox->IsCanUseGoldBoxBuyCardBag(this, bagIndex))
@@ -321,7 +364,17 @@ void Card::OnPointerUp(const ember::PointerEvent&) {
 // The drop
 // ---------------------------------------------------------------------------
 
-bool Card::MyCollisions() {
+Card* Card::LandingTarget() {
+    for (auto& ref : CardsUnderHeldStack()) {
+        Card* o = ref.Get();
+        if (o && std::find(willStackRootCardList.begin(), willStackRootCardList.end(), ref) !=
+                     willStackRootCardList.end())
+            return o;
+    }
+    return nullptr;
+}
+
+std::vector<ember::Ref<Card>> Card::CardsUnderHeldStack() {
     ember::Engine& e = *ember::Engine::Ins;
     ember::Vec3 center = Position();
     ember::Vec3 size{1, 1, 1};
@@ -338,8 +391,11 @@ bool Card::MyCollisions() {
     for (ember::Body* b : found)
         if (auto* o = dynamic_cast<Card*>(b->Owner()); o && o != this)
             under.emplace_back(o);
+    return under;
+}
 
-    for (auto& ref : under) {
+bool Card::MyCollisions() {
+    for (auto& ref : CardsUnderHeldStack()) {
         Card* o = ref.Get();
         if (!o)
             continue;
