@@ -98,6 +98,13 @@ void TutorialMgr::BuildScreen() {
                                     kStoryTextSize, kStoryFont, kStoryInk);
     gameStoryObj->SetActive(false);
 
+    // The overlay of a highlight darkens the table and the HUD, not the
+    // tutorial's own words and fingers drawn after it.
+    tutorialMaskPanel = PanelKit::Img(canvas, "tutorialMaskPanel", PanelKit::kScreen * 0.5f,
+                                      PanelKit::kScreen, kOverlay);
+    tutorialMaskPanel->raycastTarget = true;  // only the highlighted button takes the pointer
+    tutorialMaskPanel->SetActive(false);
+
     tutorialTitle = canvas->AddChild<TutorialTitle>();
 
     actionTips = PanelKit::Rect(canvas, "actionTips", kHintPos, kHintSize);
@@ -110,10 +117,6 @@ void TutorialMgr::BuildScreen() {
     sellEffect = MakeGlow(canvas, "sellEffect", kSellGlowSize);
     cardBagEffect = MakeGlow(canvas, "cardBagEffect", kBagGlowSize);
 
-    tutorialMaskPanel = PanelKit::Img(canvas, "tutorialMaskPanel", PanelKit::kScreen * 0.5f,
-                                      PanelKit::kScreen, kOverlay);
-    tutorialMaskPanel->raycastTarget = true;  // only the highlighted button takes the pointer
-    tutorialMaskPanel->SetActive(false);
 
     tutorialRootTrans = PanelKit::ScreenLayer(canvas, "tutorialRootTrans");
     fingerMoveTrans = MakeFinger(tutorialRootTrans, "fingerMoveTrans");

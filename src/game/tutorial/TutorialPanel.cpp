@@ -28,6 +28,7 @@ constexpr const char* kRole2Picture = "🦊";
 TutorialPanel::TutorialPanel() : ember::RectNode("TutorialPanel") {
     root = PanelKit::ScreenLayer(this, "root");
     auto* plate = PanelKit::Plate(root, "plate", kPanelPos, kPanelSize);
+    plate->raycastTarget = false;  // words only: the table under them stays in reach
     role1 = PanelKit::Label(plate, "role1", kRolePos, kRoleSize, kRoleFont, PanelKit::kInk,
                             kRole1Picture);
     role2 = PanelKit::Label(plate, "role2", kRolePos, kRoleSize, kRoleFont, PanelKit::kInk,

@@ -20,6 +20,7 @@ constexpr ember::Color kTitleInk{0.45f, 0.22f, 0.05f, 1};
 TutorialTitle::TutorialTitle() : ember::RectNode("TutorialTitle") {
     auto* layer = PanelKit::ScreenLayer(this, "layer");
     auto* plate = PanelKit::Plate(layer, "plate", kTitlePos, kTitleSize);
+    plate->raycastTarget = false;  // words only: the table under them stays in reach
     titleText = PanelKit::Label(plate, "titleText", {0, 0}, kTitleSize, kTitleFont, kTitleInk);
     titleText->bold = true;
     titleText->wrap = false;
