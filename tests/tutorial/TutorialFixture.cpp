@@ -22,7 +22,7 @@ void TutorialGame::Start(int finishTutorial, const std::string& language) {
     ember::Log::Clear();
     auto s = std::make_unique<WriteRecordingStore>();
     store = s.get();
-    if (finishTutorial >= 0)
+    if (finishTutorial != -1)
         store->SetInt("FinishTutorial", finishTutorial);
     engine = std::make_unique<ember::Engine>(TestEngineConfig(EMBER_DATA_DIR), std::move(s));
     engine->camera.pixelWidth = 1920;

@@ -57,7 +57,7 @@ private:
 class TutorialGame : public ::testing::Test {
 protected:
     void TearDown() override;
-    // Builds the game; finishTutorial: the value stored before it starts (none when < 0).
+    // Builds the game; finishTutorial: the value stored before it starts (none when -1).
     void Start(int finishTutorial = -1, const std::string& language = "English");
     void Frames(int n);
     void Run(float seconds) { Frames(static_cast<int>(seconds / kStep + 0.5f)); }

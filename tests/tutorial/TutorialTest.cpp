@@ -34,7 +34,7 @@ bool LoginShown() {
 }
 
 struct LaunchCase {
-    int stored;  // < 0: nothing stored
+    int stored;  // -1: nothing stored
     bool story;
     bool tutorial;
     TutorialStep step;  // where it stands once the first step is laid out
@@ -48,6 +48,9 @@ TEST_P(Launch, StartsWhereTheRecordSays) {
     EXPECT_EQ(Tut().isShowing, c.tutorial);
     EXPECT_EQ(Tut().gameStoryObj->ActiveSelf(), c.story);
     EXPECT_EQ(Tut().skipBtn->ActiveSelf(), c.tutorial);
+    // A record out of its range is read as the nearest one and said so.
+    const bool damaged = c.stored < -1 || c.stored > kTutorialStepCount;
+    EXPECT_EQ(!ember::Log::Errors().empty(), damaged);
     // The story takes seven seconds; a resumed step comes after its short fade.
     Run(c.story ? 9.0f : 3.5f);
     if (!c.tutorial) {

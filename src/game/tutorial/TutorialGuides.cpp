@@ -117,7 +117,6 @@ void TutorialMgr::BuildScreen() {
     sellEffect = MakeGlow(canvas, "sellEffect", kSellGlowSize);
     cardBagEffect = MakeGlow(canvas, "cardBagEffect", kBagGlowSize);
 
-
     tutorialRootTrans = PanelKit::ScreenLayer(canvas, "tutorialRootTrans");
     fingerMoveTrans = MakeFinger(tutorialRootTrans, "fingerMoveTrans");
     fingerClickTrans = MakeFinger(tutorialRootTrans, "fingerClickTrans");

@@ -101,6 +101,12 @@ void TutorialMgr::Start() {
         return;
     started_ = true;
     const int stored = RecordedStep();
+    if (auto* engine = ember::Engine::Ins) {
+        const int raw = engine->Store().GetInt(FinishTutorial, 0);
+        if (raw != stored)
+            ember::Log::Error("TutorialMgr: the record of completed tutorial steps holds " +
+                              std::to_string(raw) + ", read as " + std::to_string(stored));
+    }
     if (stored > StepNumber(TutorialStep::BossComing10)) {
         skipBtn->SetActive(false);
         ResetGuides();
