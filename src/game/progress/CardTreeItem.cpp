@@ -12,7 +12,9 @@ namespace emberdeck {
 
 namespace {
 constexpr ember::Color kIconBack{0.99f, 0.97f, 0.9f, 1};
-}
+// The map lies on dark wood: its names are written light.
+constexpr ember::Color kNameColor{0.97f, 0.93f, 0.84f, 1};
+}  // namespace
 
 CardTreeItem::CardTreeItem(int id) : Button(std::to_string(id)), cardId(id) {
     SetSize(kIconSize);
@@ -22,7 +24,8 @@ CardTreeItem::CardTreeItem(int id) : Button(std::to_string(id)), cardId(id) {
     outlineWidth = 3;
     iconImg = PanelKit::Img(this, "iconImg", {0, 0}, {kIconSize.x - 10, kIconSize.y - 10},
                             ember::Color::White());
-    nameText = PanelKit::Label(this, "nameText", kLeafNamePos, kLeafNameSize, kNameFont);
+    nameText =
+        PanelKit::Label(this, "nameText", kLeafNamePos, kLeafNameSize, kNameFont, kNameColor);
     nameText->wrap = false;
     startPoint = PanelKit::Rect(this, "startPoint", kStartPoint, {1, 1});
     endPoint = PanelKit::Rect(this, "endPoint", kEndPoint, {1, 1});
