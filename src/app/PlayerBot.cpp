@@ -58,6 +58,18 @@ constexpr int GreatWard = 6;
 constexpr double kStuckYearFactor = 10;
 // Seconds a planted grape needs before its vine can be harvested, with the harvest.
 constexpr float kPlantSeconds = 130;
+// What a planted grape brings.
+constexpr int kGrapesPerVine = 3;
+constexpr float kHarvestSeconds = 30;
+// Where the bot puts cards down on the bare table, inside the region.
+constexpr float kLeft = -3.5f, kRight = 3.5f, kBottom = -1.8f, kTop = 1.1f;
+// No bag is bought this close to the year's end: its cards would crowd the meal.
+constexpr float kNoBagSeconds = 30;
+// How far past the card limit a bought bag may take the table.
+constexpr int kBagOverLimit = 6;
+// Soils a settlement keeps (and one more for every six food it needs); more are
+// sold when room is short.
+constexpr int kSoilsKept = 4;
 // The stack's root strip left visible above the next card: where a stack is pressed.
 constexpr float kRootGrip = 0.42f;
 
@@ -127,6 +139,20 @@ bool IsPile(int cardId) {
     for (const auto& [id, low] : CfgMgr::Instance->manLowMadeCfgDic)
         if (low->Borrow == cardId)
             return true;
+    return false;
+}
+
+int FoodOf(int cardId);
+
+// A pile whose gathering gives food.
+bool FoodPile(int cardId) {
+    if (!CfgMgr::Instance)
+        return false;
+    for (const auto& [id, low] : CfgMgr::Instance->manLowMadeCfgDic)
+        if (low->Borrow == cardId)
+            for (const CardAmount& out : low->OutCardPool)
+                if (FoodOf(out.cardId) > 0)
+                    return true;
     return false;
 }
 
@@ -246,6 +272,9 @@ int PlayerBot::ProjectedFood() const {
     // Piles still to be harvested this year, and grapes growing in soil.
     const bool time = YearLeft() > 40;
     for (const Card* c : cards_) {
+        // A grape growing in soil is a vine of grapes soon.
+        if (c->Id() == Ids::Soil && c->doingAction != CardAction::Idle && time)
+            food += kGrapesPerVine;
         if (TypeOf(c) != CardType::BaseRes || !time)
             continue;
         for (const auto& [id, low] : CfgMgr::Instance->manLowMadeCfgDic)
@@ -254,6 +283,46 @@ int PlayerBot::ProjectedFood() const {
                 break;
             }
     }
+    return food;
+}
+
+int PlayerBot::FoodPerYear() const {
+    // What the soils (a grape in, a vine of three out, as often as a year allows)
+    // and the animals that make food bring in a year, by the tables.
+    if (!CfgMgr::Instance)
+        return 0;
+    const float year = GameTimerMgr::Ins ? GameTimerMgr::Ins->OneYearSeconds : 180;
+    double food = 0;
+    for (const Card* c : cards_) {
+        for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic)
+            if (row->Maker == c->Id() && c->Id() == Ids::Soil && row->WaitTime > 0 &&
+                row->MatList.size() == 1 && row->MatList[0].cardId == Ids::Grapes) {
+                food += year / (row->WaitTime + kHarvestSeconds) * (kGrapesPerVine - 1);
+                break;
+            }
+        for (const auto& [id, row] : CfgMgr::Instance->autoMadeCfgDic)
+            if (row->Maker == c->Id() && row->SpaceTime > 0) {
+                food += year / row->SpaceTime * FoodOf(row->Out);
+                break;
+            }
+    }
+    return static_cast<int>(food);
+}
+
+int PlayerBot::NeedNextYear() const {
+    // Babies grow into settlers who eat twice as much.
+    int need = 0;
+    for (const Card* c : cards_)
+        if (c->cfg && c->cfg->CostFood > 0)
+            need += c->Id() == Ids::Baby ? 2 : c->cfg->CostFood;
+    return need;
+}
+
+int PlayerBot::TableFood() const {
+    int food = 0;
+    for (const Card* c : cards_)
+        if (TypeOf(c) == CardType::Food)
+            food += c->provideFood;
     return food;
 }
 
@@ -358,6 +427,16 @@ bool PlayerBot::Housekeeping(std::string& error, bool& acted) {
         const ember::Vec2 p = driver_.ElementScreenCenter(*bag);
         return driver_.Press(p, error) && driver_.Release(error) && Spacing(error);
     }
+    // A guided task done: its reward is one gold and the next task.
+    if (ember::Node* reward = FindUiElement("TaskGuidePanel.getRewardBtn");
+        reward && reward->ActiveInHierarchy()) {
+        Trace("collect the guided task's reward");
+        std::string why;
+        if (driver_.Click("TaskGuidePanel.getRewardBtn", why))
+            return true;
+        if (!driver_.GetGame().stackSceneRoot)  // only a covered button is passed over
+            return false;
+    }
     ember::Node* faster = FindUiElement("GameUIMgr.oneSpeedBtn");
     if (faster && faster->ActiveInHierarchy() && GameTimerMgr::Ins && !GameTimerMgr::Ins->isPause)
         return driver_.Click("GameUIMgr.oneSpeedBtn", error);
@@ -415,6 +494,7 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
                 else
                     ++have[ch->Id()];
             }
+        bool partOfRecipe = false;
         for (const auto& [id, row] : CfgMgr::Instance->manHighMadeCfgDic) {
             if (row->OutAmount == 999 || persons > row->NeedPerson)
                 continue;
@@ -426,6 +506,15 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
                 part = part && need.count(cid) && need[cid] >= n;
             if (!part)
                 continue;
+            // Only on to what is wanted: a house's stones must not end as a hearth.
+            if (row->OutCardPool.size() == 1) {
+                const int out = row->OutCardPool[0].cardId;
+                const bool wanted = out == Ids::Baby || CountOf(out) < WantOf(out) ||
+                                    (needs_.count(out) && CountOf(out) < needs_.at(out));
+                if (!wanted)
+                    continue;
+            }
+            partOfRecipe = true;
             Card* next = nullptr;
             if (persons < row->NeedPerson)
                 next = FreePerson();
@@ -437,8 +526,48 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
                 return Move(next, root, error);
             }
         }
+        // A stack on its way to a recipe waits for what it lacks.
+        if (partOfRecipe)
+            continue;
+        // A person caught in an idle stack of other cards steps out of it.
+        if (!IsPerson(root))
+            for (const auto& ch : root->childCardsList)
+                if (Card* p = ch.Get(); p && IsPerson(p) && Handy(p)) {
+                    acted = true;
+                    return PutDown(p, error);
+                }
+        // A person holding what no recipe can be finished with puts it down.
+        if (IsPerson(root)) {
+            Card* top = Top(root);
+            if (top != root && !IsPerson(top) && Handy(top)) {
+                acted = true;
+                return PutDown(top, error);
+            }
+        }
     }
     return true;
+}
+
+bool PlayerBot::PutDown(Card* card, std::string& error) {
+    // The free place farthest from every card, of a few tried.
+    ember::Vec3 best = card->Position();
+    float bestGap = -1;
+    for (int i = 0; i < 24; ++i) {
+        const ember::Vec3 p{random_.Range(kLeft, kRight), random_.Range(kBottom, kTop), 0};
+        float gap = 1e9f;
+        for (const Card* c : cards_)
+            if (c != card)
+                gap = std::min(gap, ember::Vec3::Distance(p, c->Position()));
+        if (gap > bestGap) {
+            best = p;
+            bestGap = gap;
+        }
+    }
+    Trace("put " + std::to_string(card->Id()) + " down");
+    ++result_.moves;
+    return driver_.Drop(driver_.WorldToScreen(card->Position()), driver_.WorldToScreen(best),
+                        error) &&
+           Spacing(error);
 }
 
 bool PlayerBot::TryCook(std::string& error, bool& acted) {
@@ -473,7 +602,7 @@ bool PlayerBot::TryPlant(std::string& error, bool& acted) {
             continue;
         // A grape in the soil is three next season; eaten now it is one.
         Card* seed = nullptr;
-        if (YearLeft() > kPlantSeconds || ProjectedFood() - 1 >= need + 1)
+        if (YearLeft() > kPlantSeconds || TableFood() - 1 >= need + 1)
             seed = Take(Ids::Grapes);
         if (!seed && Available(Ids::Wheat) > 0)
             seed = Take(Ids::Wheat);
@@ -501,10 +630,17 @@ bool PlayerBot::TryGather(bool foodOnly, std::string& error, bool& acted) {
             if (low->Borrow != pile->Id())
                 continue;
             // Food first when it is short; what the buildings need next; then anything.
-            double value = Expected(low->OutCardPool, FoodOf) * 3;
+            // With someone on the food already the others leave it to them.
+            const double food = Expected(low->OutCardPool, FoodOf);
+            if (!foodOnly && food > 0 && onFood_ > 0)
+                break;
+            double value = food * 3;
             if (!foodOnly)
                 for (const CardAmount& out : low->OutCardPool)
-                    value += out.amount > 0 && Available(out.cardId) < 4 ? 1 : 0.2;
+                    value +=
+                        needs_.count(out.cardId) && Available(out.cardId) < needs_.at(out.cardId)
+                            ? 2
+                            : (Available(out.cardId) < 3 ? 0.5 : 0.1);
             value *= 1 + 0.3 * static_cast<double>(pile->childCardsList.size());
             if (value > bestValue && rule.Passes(pile)) {
                 best = pile;
@@ -544,8 +680,12 @@ bool PlayerBot::TryBaby(std::string& error, bool& acted) {
     int free = 0;
     for (const Card* c : cards_)
         free += IsPerson(c) && IsLone(c) && Handy(c) && c->doingAction == CardAction::Idle ? 1 : 0;
-    // A child eats from its first year: only with food to spare.
-    if (free < 2 || !FoodIsSafe(3))
+    // A child eats from its first year: only with food to spare. The first
+    // person waits in the house for the second.
+    int persons = 0;
+    for (const Card* c : cards_)
+        persons += IsPerson(c) ? 1 : 0;
+    if (free < 1 || persons < 2 || !FoodIsSafe(3) || FoodPerYear() < NeedNextYear() + 2)
         return true;
     for (Card* house : cards_) {
         if (house->Id() != Ids::House || !IsLone(house) || !Handy(house) ||
@@ -640,7 +780,9 @@ bool PlayerBot::TryExplore(std::string& error, bool& acted) {
         if (TypeOf(c) == CardType::ExplorePlace && !c->childCardsList.empty())
             ++exploring;
     }
-    if (exploring * 3 >= persons || !FoodIsSafe(2))
+    // Exploring takes a person for good: only a settlement of four and more
+    // spares one in four.
+    if (persons < 4 || exploring * 4 >= persons || !FoodIsSafe(2))
         return true;
     Card* person = FreePerson(true);
     if (!person)
@@ -657,17 +799,26 @@ bool PlayerBot::TryExplore(std::string& error, bool& acted) {
 bool PlayerBot::TryBuyBag(std::string& error, bool& acted) {
     Card* box = CardLifeLogic::Ins ? CardLifeLogic::Ins->goldBoxCard.Get() : nullptr;
     GameUIMgr* hud = GameUIMgr::Ins;
-    if (!box || !IsLone(box) || !Handy(box) || !hud || !GameDataMgr::Ins)
+    if (!box || !IsLone(box) || !Handy(box) || !hud || !GameDataMgr::Ins ||
+        YearLeft() < kNoBagSeconds)
         return true;
     const int room = GameDataMgr::Ins->cardAmountLimit - GameDataMgr::Ins->cardsAmount;
+    // While the buildings still want materials the cheap bags bring piles to gather;
+    // otherwise the dearest bag the box pays for.
+    bool lacking = false;
+    for (const auto& [id, n] : needs_)
+        lacking = lacking || (CardTypeOfId(id) == CardType::BaseRes && Available(id) < n);
     CardBagItem* best = nullptr;
     for (CardBagItem* b : hud->cardBagItems) {
         if (!b || !b->isOpened || !b->cardBagCfg || !b->ActiveInHierarchy())
             continue;
         const CardBagCfg& cfg = *b->cardBagCfg;
-        if (box->goldAmount < cfg.NeedGold || cfg.NormalOutAmount + cfg.SpecialAmount > room - 1)
+        // Past the limit a little is fine: what is least needed is sold when the year ends.
+        if (box->goldAmount < cfg.NeedGold ||
+            cfg.NormalOutAmount + cfg.SpecialAmount > room + kBagOverLimit)
             continue;
-        if (!best || cfg.NeedGold > best->cardBagCfg->NeedGold)
+        if (!best || (lacking ? cfg.NeedGold < best->cardBagCfg->NeedGold
+                              : cfg.NeedGold > best->cardBagCfg->NeedGold))
             best = b;
     }
     if (!best)
@@ -698,19 +849,28 @@ bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
     Card* pick = nullptr;
     double pickKeep = 1e9;
     for (Card* c : cards_) {
-        if (!Handy(c) || c->cfg->SellGold < 0 || c->doingAction != CardAction::Idle)
+        if (!Handy(c) || c->cfg->SellGold < 0)
             continue;
-        const Card* root = c->groupCard ? c->groupCard.Get() : c;
-        if (!IsLone(c) && !(root && IsIdlePile(root) && Top(const_cast<Card*>(root)) == c))
+        Card* root = c->groupCard ? c->groupCard.Get() : c;
+        const bool free = c->doingAction == CardAction::Idle &&
+                          (IsLone(c) || (root && IsIdlePile(root) && Top(root) == c));
+        // When room must be made, the top card of a working stack may go too (the
+        // stack stops); a working card alone is not taken.
+        const bool topOfWork = forRoom && root && root != c && Top(root) == c && !IsPerson(c);
+        if (!free && !topOfWork)
             continue;
         const CardType t = TypeOf(c);
-        double keep = 5;
+        double keep = topOfWork && !free ? 10 : 5;
         if (t == CardType::Idea)
             keep = 0;  // its lesson is learned when it comes
         else if (c->Id() == SpecialCardId::DiePerson)
             keep = CountOf(Ids::Shrine) > 0 ? 50 : 0.5;
         else if (t == CardType::Food)
-            keep = food - c->provideFood >= need + 4 ? 2 : 60;
+            keep = food - c->provideFood >= 2 * need + 4
+                       ? 2
+                       : (food - c->provideFood >= need + 2 ? 20 : 60);
+        else if (c->Id() == Ids::Soil && CountOf(Ids::Soil) > kSoilsKept + NeedNextYear() / 6)
+            keep = 4;  // more soil than one person can keep harvesting
         else if (t == CardType::Buildings || c->Id() == Ids::Soil || c->Id() == Ids::Ward ||
                  c->Id() == Ids::GreatWard || t == CardType::Person)
             keep = 100;
@@ -729,9 +889,12 @@ bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
     }
     // Without need of room, only what is of little use goes, or what pays for the
     // next bag the settlement is saving for.
-    if (!pick || (!forRoom && pickKeep > (savingForBag ? 15 : 3)))
+    if (!pick || (!forRoom && pickKeep > (savingForBag ? 8 : 3)))
         return true;
     acted = true;
+    Trace("sell for " + std::string(forRoom ? "room" : (savingForBag ? "a bag" : "nothing")) +
+          ", keep " + std::to_string(pickKeep) + ", needed " +
+          std::to_string(needs_.count(pick->Id()) ? needs_.at(pick->Id()) : 0));
     return SellCard(pick, error);
 }
 
@@ -750,46 +913,65 @@ bool PlayerBot::Step(std::string& error, bool& over) {
         return !error.empty() ? false : true;
     if (PanelShown("SellMoreCardPanel"))
         return TrySellJunk(true, error, acted) && (acted || driver_.RunFrames(10, error));
-    const int limit = GameDataMgr::Ins ? GameDataMgr::Ins->cardAmountLimit : 20;
-    const bool crowded = static_cast<int>(cards_.size()) >= limit - 1;
     using Try = bool (PlayerBot::*)(std::string&, bool&);
-    const Try order[] = {&PlayerBot::TryRevive, &PlayerBot::TryFight, &PlayerBot::TryFinishStacks,
-                         &PlayerBot::TryCook, &PlayerBot::TryPlant};
-    for (Try t : order) {
-        if (!(this->*t)(error, acted))
-            return false;
-        if (acted)
-            return true;
-    }
-    if (!FoodIsSafe(1)) {
+    auto first = [&](std::initializer_list<Try> tries) {
+        for (Try t : tries) {
+            if (!(this->*t)(error, acted))
+                return false;
+            if (acted)
+                return true;
+        }
+        return true;
+    };
+    // What cannot wait: the fallen, creatures, half-made stacks, makers and soil.
+    if (!first({&PlayerBot::TryRevive, &PlayerBot::TryFight, &PlayerBot::TryFinishStacks,
+                &PlayerBot::TryCook, &PlayerBot::TryPlant}) ||
+        acted)
+        return error.empty();
+    // Food for the coming meal before anything else: everyone when the table is
+    // short of it, else one person keeps harvesting what the soil grows.
+    onFood_ = 0;
+    for (const Card* c : cards_)
+        if (!c->groupCard && c->doingAction == CardAction::ManLowMade && FoodPile(c->Id()))
+            ++onFood_;
+    const int need = GameDataMgr::Ins ? GameDataMgr::Ins->needFoodAmount : 0;
+    if (TableFood() < need || onFood_ == 0) {
         if (!TryGather(true, error, acted) || acted)
             return error.empty();
         if (!TryHunt(error, acted) || acted)
             return error.empty();
     }
-    if (crowded && (!TrySellJunk(true, error, acted) || acted))
+    // Then growth, with food ahead of the meal kept growing too.
+    if (!first({&PlayerBot::TryBuild, &PlayerBot::TryBaby, &PlayerBot::TryCombine}) || acted)
         return error.empty();
-    const Try growth[] = {&PlayerBot::TryBaby, &PlayerBot::TryCombine, &PlayerBot::TryBuild};
-    for (Try t : growth) {
-        if (!(this->*t)(error, acted))
-            return false;
-        if (acted)
-            return true;
-    }
     if (!TryGather(false, error, acted) || acted)
         return error.empty();
     if (!TryExplore(error, acted) || acted)
         return error.empty();
     if (!TryBuyBag(error, acted) || acted)
         return error.empty();
+    // Past the limit is left to the selling phase, after the meal has eaten.
     if (!TrySellJunk(false, error, acted) || acted)
         return error.empty();
     if (trace_ && random_.Value01() < 0.05f) {
+        std::string n = "needs;";
+        for (const auto& [id, k] : needs_)
+            n += " " + std::to_string(id) + ":" + std::to_string(Available(id)) + "/" +
+                 std::to_string(k);
+        Trace(n + (FreePerson() ? " (a person is free)" : " (nobody free)"));
         std::string t = "idle;";
-        for (const Card* c : cards_)
-            t += " " + std::to_string(c->Id()) + (c->groupCard ? "^" : "") +
-                 (c->doingAction != CardAction::Idle ? "*" : "") + (Handy(c) ? "" : "!") +
-                 (Landed(c) ? "" : "~");
+        for (const Card* c : cards_) {
+            if (c->groupCard)
+                continue;
+            t += " " + std::to_string(c->Id()) + (c->doingAction != CardAction::Idle ? "*" : "") +
+                 (Handy(c) ? "" : "!") + (Landed(c) ? "" : "~");
+            if (!c->childCardsList.empty()) {
+                t += "[";
+                for (const auto& ch : c->childCardsList)
+                    t += ch ? std::to_string(ch->Id()) + " " : "? ";
+                t += "]";
+            }
+        }
         Trace(t);
     }
     return driver_.RunFrames(30, error);

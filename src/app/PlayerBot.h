@@ -66,6 +66,8 @@ private:
     // Drops card (a lone card or the top of a pile) onto the stack of target.
     bool Move(Card* card, Card* target, std::string& error);
     bool SellCard(Card* card, std::string& error);
+    // Takes a card (the top of a stack) off and lays it on free table.
+    bool PutDown(Card* card, std::string& error);
 
     // Each tries one move and says whether it made one.
     bool TryRevive(std::string& error, bool& acted);
@@ -93,6 +95,9 @@ private:
     int WantOf(int cardId) const;
     // Food on the table and what the work under way will still bring this year.
     int ProjectedFood() const;
+    int TableFood() const;
+    int FoodPerYear() const;   // what soils and animals bring in a year
+    int NeedNextYear() const;  // what the people will eat at the next meals
     bool FoodIsSafe(int margin) const;
     float YearLeft() const;
     void RecordYear();
@@ -104,6 +109,7 @@ private:
     std::vector<Card*> cards_;  // live cards on the table, refreshed by Look
     std::map<int, int> needs_;  // materials still wanted for buildings, by card id
     int lastYear_ = 0;
+    int onFood_ = 0;  // persons gathering food now
     bool trace_ = false;
 };
 

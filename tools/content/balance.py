@@ -78,12 +78,16 @@ def main():
         print(f"  {place}: {cards:.1f} cards a year, food {cards * expect(pool, FOOD):.1f}, "
               f"sell value {cards * expect(pool, SELL):.1f}, monsters {cards * monsters:.2f}")
 
-    print("\nCard bags (expected worth of the contents):")
+    print("\nCard bags (expected worth of the contents; a bag must not pay for itself at the "
+          "market, which pays twice the price; gold coins count once):")
+    market = {cid: (1 if cid == 2 else 2 * v) for cid, v in SELL.items()}
     for bid, price, tasks, normal, na, special, sa in world.BAGS:
         food = na * expect(normal, FOOD)
         gold = na * expect(normal, SELL) + sa * expect(special, SELL)
+        at_market = na * expect(normal, market) + sa * expect(special, market)
+        flag = "" if at_market <= price else "  <-- pays for itself at the market"
         print(f"  bag {bid}: {price} gold, unlocked after {tasks} tasks, {na}+{sa} cards, "
-              f"food {food:.1f}, sell value {gold:.1f}")
+              f"food {food:.1f}, sell value {gold:.1f}, at the market {at_market:.1f}{flag}")
 
     pack = dict(world.START_CARDS)[1]
     people = [c for c in pack if 1000 <= c < 2000]

@@ -65,21 +65,21 @@ CARDS = [
     card(3011, cls=BUILDING, sell=4),   # animal pen
     card(3012, cls=BUILDING, sell=6),   # market
     # base resources: piles to gather from, and raw materials
-    card(4000, stack=1, cls=RESOURCE, sell=1),   # old tree (pile)
+    card(4000, stack=1, cls=RESOURCE, sell=0),   # old tree (pile)
     card(4001, stack=1, cls=RESOURCE, sell=1),   # wood
-    card(4002, stack=1, cls=RESOURCE, sell=1),   # wild vine (pile)
+    card(4002, stack=1, cls=RESOURCE, sell=0),   # wild vine (pile)
     card(4003, cls=RESOURCE, sell=1),            # soil
-    card(4004, stack=1, cls=RESOURCE, sell=1),   # boulder (pile)
+    card(4004, stack=1, cls=RESOURCE, sell=0),   # boulder (pile)
     card(4005, stack=1, cls=RESOURCE, sell=1),   # stone
-    card(4006, stack=1, cls=RESOURCE, sell=1),   # reed bed (pile)
+    card(4006, stack=1, cls=RESOURCE, sell=0),   # reed bed (pile)
     card(4007, stack=1, cls=RESOURCE, sell=0),   # fibre
-    card(4008, stack=1, cls=RESOURCE, sell=1),   # clay bank (pile)
+    card(4008, stack=1, cls=RESOURCE, sell=0),   # clay bank (pile)
     card(4009, stack=1, cls=RESOURCE, sell=1),   # clay
-    card(4010, stack=1, cls=RESOURCE, sell=2),   # iron vein (pile)
+    card(4010, stack=1, cls=RESOURCE, sell=0),   # iron vein (pile)
     card(4011, stack=1, cls=RESOURCE, sell=2),   # iron ore
     card(4012, stack=1, cls=RESOURCE, sell=1),   # wheat
-    card(4013, stack=1, cls=RESOURCE, sell=2),   # wheat field (pile)
-    card(4014, stack=1, cls=RESOURCE, sell=1),   # herb patch (pile)
+    card(4013, stack=1, cls=RESOURCE, sell=0),   # wheat field (pile)
+    card(4014, stack=1, cls=RESOURCE, sell=0),   # herb patch (pile)
     # higher resources: worked materials, tools and treasures
     card(5001, stack=1, cls=RESOURCE, sell=2),   # holly wood
     card(5002, stack=1, cls=RESOURCE, sell=1),   # twine
@@ -98,18 +98,18 @@ CARDS = [
     card(5015, stack=1, cls=RESOURCE, sell=2),   # wolfsbane
     card(5016, stack=1, cls=RESOURCE, sell=1),   # healing herb
     # places to explore
-    card(6000, cls=PLACE, sell=3),   # whispering wood
-    card(6001, cls=PLACE, sell=3),   # stony hills
-    card(6002, cls=PLACE, sell=3),   # reed marsh
+    card(6000, cls=PLACE, sell=2),   # whispering wood
+    card(6001, cls=PLACE, sell=2),   # stony hills
+    card(6002, cls=PLACE, sell=2),   # reed marsh
     card(6003, cls=PLACE, sell=4),   # fallen watchtower
     card(6004, cls=PLACE, sell=5),   # ember deep
     # animals (they never fight back; hunting one drops what its death row says)
-    card(7000, cls=CREATURE, sell=2, blood=3),    # hen
-    card(7001, cls=CREATURE, sell=3, blood=6),    # goat
+    card(7000, cls=CREATURE, sell=1, blood=3),    # hen
+    card(7001, cls=CREATURE, sell=2, blood=6),    # goat
     card(7002, cls=CREATURE, sell=1, blood=2),    # hare
-    card(7003, cls=CREATURE, sell=2, blood=2),    # bee swarm
-    card(7004, cls=CREATURE, sell=3, blood=10),   # wild boar
-    card(7005, cls=CREATURE, sell=3, blood=8),    # red deer
+    card(7003, cls=CREATURE, sell=1, blood=2),    # bee swarm
+    card(7004, cls=CREATURE, sell=2, blood=10),   # wild boar
+    card(7005, cls=CREATURE, sell=2, blood=8),    # red deer
     # creatures of the Long Night
     card(8001, cls=CREATURE, sell=-1, blood=6, aspeed=2.0, dmg="1,2", hit=70),    # ash slug
     card(8002, cls=CREATURE, sell=-1, blood=5, aspeed=1.2, dmg="1,2", hit=65),    # dusk bat
@@ -172,7 +172,7 @@ MAN_LOW = [
 # Production without persons: the maker stays, the materials are used up.
 NOT_MAN = [
     # id, maker, materials, out card, out amount, seconds
-    (1, 4003, {2000: 1}, 4002, 1, 90.0),    # a grape planted in soil grows a vine
+    (1, 4003, {2000: 1}, 4002, 1, 60.0),    # a grape planted in soil grows a vine
     (2, 4003, {4012: 1}, 4013, 1, 90.0),    # wheat sown in soil grows a field
     (3, 3002, {1: 1}, 1000, 1, 90.0),       # a child grows up in its house
     (4, 3000, {2002: 1}, 2001, 1, 20.0),    # hearth: roast meat
@@ -290,14 +290,14 @@ BAGS = [
     (4, 15, 14, {6000: 2, 6001: 2, 6002: 2, 6003: 1, 6004: 1, 4010: 2, 12: 2, 5011: 1,
                  4008: 2, 4012: 3, 8002: 1, 10: 1}, 4,
      {10120: 2, 10123: 2, 10124: 2, 10125: 2, 10126: 2, 10129: 2, 10132: 1}, 1),
-    (5, 25, 20, {5006: 2, 5001: 3, 5005: 3, 12: 2, 1000: 1, 5: 1, 5015: 2, 2009: 2, 4014: 2,
+    (5, 30, 20, {5006: 2, 5001: 3, 5005: 3, 12: 2, 1000: 1, 5: 1, 5015: 2, 2009: 2, 4014: 2,
                  10000: 2}, 5,
      {10107: 2, 10108: 2, 10130: 2, 10131: 2, 10200: 2, 5008: 1}, 2),
 ]
 
 # Fixed card sets: 1 is the starting bundle of a new game, 2 the first Satchel bought.
 START_CARDS = [
-    (1, [1000, 1000, 3, 4002, 4002, 4000, 4004, 2000, 2000, 4003]),
+    (1, [1000, 1000, 3, 4002, 4002, 4000, 4004, 2000, 2000, 4003, 4003]),
     (2, [4006, 5001, 4002, 10101]),
 ]
 
