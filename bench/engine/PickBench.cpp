@@ -1,7 +1,8 @@
 // The pointer's hit test over a full table: 500 stacks (1,650 cards of about 25
 // nodes each, the shape of the game's card) under a screen canvas with a HUD.
 // Picks on a card, on a bare spot of the table (every card is tested), and on the
-// HUD; plus the shared draw order the renderer builds each frame.
+// HUD; plus the shared draw order the renderer reads each frame, kept between
+// frames, and what building it again costs.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/World.h"
@@ -131,5 +132,16 @@ void BM_DrawOrder500Stacks(benchmark::State& state) {
         benchmark::DoNotOptimize(DrawOrder(t.world).size());
 }
 BENCHMARK(BM_DrawOrder500Stacks)->Unit(benchmark::kMicrosecond);
+
+// The same list built again, as after a card is picked up or dropped.
+void BM_DrawOrderRebuild500Stacks(benchmark::State& state) {
+    Table t;
+    Node* any = t.world.Root()->AddChild<Node>("switch");
+    for (auto _ : state) {
+        any->SetActive(!any->ActiveSelf());
+        benchmark::DoNotOptimize(DrawOrder(t.world).size());
+    }
+}
+BENCHMARK(BM_DrawOrderRebuild500Stacks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

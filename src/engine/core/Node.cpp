@@ -188,10 +188,17 @@ const Node::WorldTransform& Node::Cached() const {
     if (!transformDirty_)
         return world_cache_;
     float la = localScale_.x, lb = 0, lc = 0, ld = localScale_.y;
-    if (localRotation_.x != 0)
-        ld *= std::cos(localRotation_.x * kDegToRad);
-    if (localRotation_.y != 0)
-        la *= std::cos(localRotation_.y * kDegToRad);
+    bool flat = la == 0 || ld == 0;
+    if (localRotation_.x != 0) {
+        const float c = std::cos(localRotation_.x * kDegToRad);
+        flat |= std::fabs(c) < kFlat;
+        ld *= c;
+    }
+    if (localRotation_.y != 0) {
+        const float c = std::cos(localRotation_.y * kDegToRad);
+        flat |= std::fabs(c) < kFlat;
+        la *= c;
+    }
     if (float rz = localRotation_.z * kDegToRad; rz != 0) {
         float c = std::cos(rz), s = std::sin(rz);
         lb = -s * ld;
@@ -213,6 +220,7 @@ const Node::WorldTransform& Node::Cached() const {
         w.rotation = p.rotation + localRotation_;
         w.lossyScale = {p.lossyScale.x * localScale_.x, p.lossyScale.y * localScale_.y,
                         p.lossyScale.z * localScale_.z};
+        w.flat = p.flat || flat;
     } else {
         w.a = la;
         w.b = lb;
@@ -223,6 +231,7 @@ const Node::WorldTransform& Node::Cached() const {
         w.zt = localPosition_.z;
         w.rotation = localRotation_;
         w.lossyScale = localScale_;
+        w.flat = flat;
     }
     world_cache_ = w;
     transformDirty_ = false;
@@ -232,6 +241,17 @@ const Node::WorldTransform& Node::Cached() const {
 Vec3 Node::TransformPoint(Vec3 p) const {
     const WorldTransform& w = Cached();
     return {w.a * p.x + w.b * p.y + w.t.x, w.c * p.x + w.d * p.y + w.t.y, w.zs * p.z + w.zt};
+}
+
+Vec2 Node::InverseTransformXY(Vec2 p) const {
+    const WorldTransform& w = Cached();
+    const float det = w.a * w.d - w.b * w.c;
+    if (std::fabs(det) <= kFlat) {
+        const Vec3 local = InverseTransformPoint({p.x, p.y, w.zt});
+        return {local.x, local.y};
+    }
+    const float x = p.x - w.t.x, y = p.y - w.t.y;
+    return {(w.d * x - w.b * y) / det, (w.a * y - w.c * x) / det};
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 p) const {

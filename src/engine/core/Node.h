@@ -66,9 +66,14 @@ public:
     Vec3 Rotation() const;  // world Euler degrees (sum along the chain)
     void SetRotation(Vec3 world);
     Vec3 LossyScale() const;
+    // True when this node or one above it is scaled to nothing or turned edge-on
+    // (a card half way through its flip): then it covers no point at all.
+    bool IsFlat() const { return Cached().flat; }
     // Maps a point from this node's local frame to world, and back.
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // The same on the table plane only, for a node that is not flat (IsFlat()).
+    Vec2 InverseTransformXY(Vec2 world) const;
 
     // Called once per frame, in tree order, before physics and routines, for the
     // active nodes that asked for it with WantsUpdate(): a class that overrides
@@ -94,6 +99,7 @@ private:
         float zs = 1, zt = 0;
         Vec3 rotation{};  // summed Euler degrees
         Vec3 lossyScale{1, 1, 1};
+        bool flat = false;
     };
     const WorldTransform& Cached() const;
     void InvalidateTransform();

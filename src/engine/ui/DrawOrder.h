@@ -20,8 +20,15 @@ struct DrawItem {
     const ScrollView* clip;  // the nearest scroll view above it (its viewport clips), or null
 };
 
-// Every active graphic of the world, first drawn first.
-std::vector<DrawItem> DrawOrder(World& world);
+// Every active graphic of the world, first drawn first. The list is kept between
+// calls and built again only after the world's tree changed (a node added, moved,
+// switched on or off, destroyed), a z changed, or a root canvas's order changed;
+// the reference holds until the next call.
+const std::vector<DrawItem>& DrawOrder(World& world);
+
+// The draw order's raycast targets, first drawn first: what the pointer can hit.
+// Kept like the draw order, and built again when a raycastTarget changes.
+const std::vector<DrawItem>& PickOrder(World& world);
 
 // The active root canvases, first drawn first.
 std::vector<Canvas*> CanvasOrder(World& world);

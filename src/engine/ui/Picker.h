@@ -1,12 +1,8 @@
-// The pointer's hit test over the node tree: screen canvases first (last drawn
-// wins), then the world canvas. The hit is the topmost active Graphic with
-// raycastTarget under the point; the event goes to the nearest PointerTarget
-// among it and its ancestors.
+// The pointer's hit test over the kept draw order: the hit is the last drawn
+// active Graphic with raycastTarget under the point (screen canvases over the
+// world canvas), so drawing and picking never disagree; the event goes to the
+// nearest PointerTarget among it and its ancestors.
 #pragma once
-
-#include <typeinfo>
-#include <utility>
-#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
@@ -26,16 +22,8 @@ public:
     PointerEvent Project(Vec2 screenPx) const;
 
 private:
-    struct Walk;
-    struct Kind {
-        bool graphic = false;
-        bool scrollView = false;
-    };
-    // What a node is, by its dynamic type, found once per type.
-    Kind KindOf(const Node& n) const;
     World& world_;
     const Camera& camera_;
-    mutable std::vector<std::pair<const std::type_info*, Kind>> kinds_;
 };
 
 }  // namespace ember
