@@ -24,6 +24,7 @@
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameMgr.h"
+#include "game/ui/Button.h"
 #include "game/ui/LanguagePanel.h"
 #include "game/ui/LoginPanel.h"
 #include "game/ui/SettingPanel.h"
@@ -217,6 +218,39 @@ TEST_F(LanguageGame, ChangingTheLanguageMidGameRelabelsTheTableAndTheHud) {
     LoginPanel::Ins->languagePanel->SelectLanguage(static_cast<int>(LocalLanguage::Japanese));
     EXPECT_EQ(SettingPanel::Ins->languagePanel->currentLanText->text, "日本語");
     EXPECT_EQ(GameUIMgr::Ins->yearText->text, "1年目");
+}
+
+// Arabic reads from the right: the start screen's corners, the HUD plate's groups,
+// the settings' rows and the language list mirror, and mirror back for another
+// language; the table does not.
+TEST_F(LanguageGame, ArabicLaysThePanelsOutFromTheRight) {
+    Start("Arabic");
+    GameMgr::Ins->StartNewGame();
+    Frames(2);
+    auto x = [](const ember::Node* n) { return n->LocalPosition().x; };
+    auto* plate = GameUIMgr::Ins->foodAmountText->Parent();
+    const float sellX = GameUIMgr::Ins->sellBtn->Position().x;
+    for (const auto& [lan, rtl] :
+         {std::pair{LocalLanguage::Arabic, true}, std::pair{LocalLanguage::English, false},
+          std::pair{LocalLanguage::Arabic, true}}) {
+        SCOPED_TRACE(static_cast<int>(lan));
+        if (CfgMgr::Instance->LoadedLanguage() != lan)
+            SettingPanel::Ins->languagePanel->SelectLanguage(static_cast<int>(lan));
+        EXPECT_EQ(x(LoginPanel::Ins->stoneGroup) > 0, rtl);
+        EXPECT_EQ(x(LoginPanel::Ins->languageCorner) < 0, rtl);
+        EXPECT_EQ(x(GameUIMgr::Ins->foodAmountText) > x(GameUIMgr::Ins->cardsAmountText), rtl);
+        EXPECT_EQ(x(GameUIMgr::Ins->settingBtnTrans) < x(GameUIMgr::Ins->yearText), rtl);
+        EXPECT_EQ(GameUIMgr::Ins->timerProgress->fillFromRight, rtl);
+        EXPECT_GT(x(plate), 0) << "the plate stays by the top row";
+        auto* root = SettingPanel::Ins->root;
+        EXPECT_EQ(x(root->FindChild("MusicLabel")) > x(SettingPanel::Ins->musicBtn), rtl);
+        auto* list = SettingPanel::Ins->languagePanel;
+        EXPECT_EQ(list->languageTexts[0]->Parent()->LocalPosition().x >
+                      list->languageTexts[3]->Parent()->LocalPosition().x,
+                  rtl)
+            << "the first column reads first";
+        EXPECT_FLOAT_EQ(GameUIMgr::Ins->sellBtn->Position().x, sellX) << "the table stays";
+    }
 }
 
 TEST(LanguageFolder, AStoredValueOutsideTheSixReadsTheFolderOfItsDigits) {

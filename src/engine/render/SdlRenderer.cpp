@@ -336,7 +336,10 @@ void SdlRenderer::DrawImage(const Image& img, const Mapping& m) {
         key.rgb = Rgb(img.color);
         Pic tex = sprites_->Get(key);
         Color alpha = AlphaOnly(img.color);
-        if (img.fillMethod == FillMethod::Horizontal) {
+        if (img.fillMethod == FillMethod::Horizontal && img.fillFromRight) {
+            Vec2 f[4] = {Lerp(q[0], q[3], 1 - fill), Lerp(q[1], q[2], 1 - fill), q[2], q[3]};
+            DrawQuad(tex, 1 - fill, 0, 1, 1, f, alpha);
+        } else if (img.fillMethod == FillMethod::Horizontal) {
             Vec2 f[4] = {q[0], q[1], Lerp(q[1], q[2], fill), Lerp(q[0], q[3], fill)};
             DrawQuad(tex, 0, 0, fill, 1, f, alpha);
         } else if (img.fillMethod == FillMethod::Vertical) {

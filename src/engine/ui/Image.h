@@ -18,6 +18,8 @@ public:
     std::string sprite;
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;  // 0..1
+    // A horizontal fill grows from the right edge (a bar read from the right).
+    bool fillFromRight = false;
     float cornerRadius = 0;
     Color outlineColor = Color::Clear();
     float outlineWidth = 0;

@@ -25,19 +25,19 @@
 #include "game/economy/RedTimeTipsPanel.h"
 #include "game/economy/RefreshCardsPanel.h"
 #include "game/economy/SellMoreCardPanel.h"
+#include "game/progress/CardTreeText.h"
 #include "game/progress/LeftInfoPanel.h"
 #include "game/progress/TaskGuidePanel.h"
-#include "game/progress/CardTreeText.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameDataMgr.h"
 #include "game/table/GameMgr.h"
+#include "game/tutorial/TutorialMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/UIFixMgr.h"
 #include "game/ui/UIWordItem.h"
-#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -274,6 +274,10 @@ void GameUIMgr::BuildHud() {
                     settingBtnSprites[1]);
     light->SetActive(false);
 
+    for (ember::Node* n : bar->Children())
+        plateMirror_.Add(n);
+    ApplyDirection();
+
     // The panels, in drawing order: the later ones cover the earlier ones.
     redTimeTips = AddChild<RedTimeTipsPanel>();
     sellMoreCardPanel = AddChild<SellMoreCardPanel>();
@@ -348,7 +352,14 @@ void GameUIMgr::ShowAppliedIdeaTips() {
     ShowCardTreeIdeaTips(tree.get());
 }
 
+void GameUIMgr::ApplyDirection() {
+    plateMirror_.Apply();
+    if (timerProgress)
+        timerProgress->fillFromRight = plateMirror_.Mirrored();
+}
+
 void GameUIMgr::OnLanguageChanged() {
+    ApplyDirection();
     if (!GameRunning())
         return;
     if (GameTimerMgr::Ins)

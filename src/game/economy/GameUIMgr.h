@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/EventClass.h"
+#include "game/ui/UIMirror.h"
 
 namespace ember {
 class Image;
@@ -126,7 +127,12 @@ public:
     static constexpr ember::Color kWarnColor{1.0f, 100.0f / 255.0f, 0.0f, 1.0f};
     static constexpr float kOutlineAlpha = 161.0f / 255.0f;
 
+    // Read from the right, the plate's counters and buttons take mirrored places and
+    // the year's bar fills from the right (the plate stays by the top row).
+    void ApplyDirection();
+
 private:
+    UIMirror plateMirror_;
     void BuildHud();
     void BuildTopRow(ember::Node* tableRoot);
     bool GameRunning() const;

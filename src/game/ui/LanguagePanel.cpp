@@ -86,9 +86,15 @@ LanguagePanel::LanguagePanel(float listCentreX) : ember::RectNode("LanguagePanel
             SelectLanguage(UIContext::Get<int>(obj));
         };
     }
+    for (ember::Node* n : downRoot->Children())
+        listMirror_.Add(n);
+    listMirror_.Apply();
     ShowCurrent();
     downRoot->SetActive(false);
-    reloadSub_ = EventClass::OnFinishLoadCfgs.Add([this] { ShowCurrent(); });
+    reloadSub_ = EventClass::OnFinishLoadCfgs.Add([this] {
+        listMirror_.Apply();
+        ShowCurrent();
+    });
 }
 
 LanguagePanel::~LanguagePanel() {

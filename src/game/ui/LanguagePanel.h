@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/RectNode.h"
+#include "game/ui/UIMirror.h"
 
 namespace ember {
 class Image;
@@ -38,6 +39,7 @@ public:
 
 private:
     uint64_t reloadSub_ = 0;
+    UIMirror listMirror_;  // read from the right, the list opens to the other side
 };
 
 }  // namespace emberdeck

@@ -1,6 +1,7 @@
 // The start screen (see LoginPanel.h).
 #include "game/ui/LoginPanel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
-#include "game/progress/BaiKePanel.h"
 #include "game/progress/AchievePanel.h"
+#include "game/progress/BaiKePanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/GameMgr.h"
 #include "game/table/InitMgr.h"
@@ -210,16 +211,20 @@ LoginPanel::LoginPanel() : ember::Canvas("LoginPanel", ember::CanvasMode::Screen
 
     if (auto* fix = UIFixMgr::Ins) {
         fix->AddBigBg(bg);
-        fix->AddLeftAnchored(stoneGroup);
-        fix->AddRightAnchored(languageCorner);
+        fix->AddLeftAnchored(stoneGroup, true);
+        fix->AddRightAnchored(languageCorner, true);
     }
+    for (ember::Node* n : stoneGroup->Children())
+        stoneMirror_.Add(n);
     stoneSub_ = EventClass::OnUpdateMagicStone.Add([this] { ShowMagicStone(); });
+    reloadSub_ = EventClass::OnFinishLoadCfgs.Add([this] { ApplyDirection(); });
     ShowMagicStone();
-    ShowEntries();
+    ApplyDirection();
 }
 
 LoginPanel::~LoginPanel() {
     EventClass::OnUpdateMagicStone.Remove(stoneSub_);
+    EventClass::OnFinishLoadCfgs.Remove(reloadSub_);
     if (Ins == this)
         Ins = nullptr;
 }
@@ -227,6 +232,11 @@ LoginPanel::~LoginPanel() {
 void LoginPanel::ShowMagicStone() {
     if (magicStoneText && LocalDataMgr::Ins)
         magicStoneText->text = std::to_string(LocalDataMgr::Ins->GetMagicStoneAmount());
+}
+
+void LoginPanel::ApplyDirection() {
+    stoneMirror_.Apply();
+    ShowEntries();
 }
 
 void LoginPanel::ShowEntries() {
@@ -246,6 +256,8 @@ void LoginPanel::ShowEntries() {
     for (Button* b : {achieveBtn, baiKeBtn, shopBtn, paiHangBtn, shareBtn})
         if (b->ActiveSelf())
             row.push_back(b);
+    if (UIMirror::RightToLeft())
+        std::reverse(row.begin(), row.end());
     const float first = -kTileStep * float(row.size() - 1) / 2;
     for (size_t i = 0; i < row.size(); ++i)
         row[i]->SetLocalPosition({first + kTileStep * float(i), kTileY, 0});

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/ui/Canvas.h"
+#include "game/ui/UIMirror.h"
 
 namespace ember {
 class Image;
@@ -65,8 +66,13 @@ public:
     // Shows exactly the entries whose parts are there (the continue button is GameMgr's).
     void ShowEntries();
 
+    // Read from the right, the balance and the language box change corners and the
+    // entries line up from the right.
+    void ApplyDirection();
+
 private:
-    uint64_t stoneSub_ = 0;
+    uint64_t stoneSub_ = 0, reloadSub_ = 0;
+    UIMirror stoneMirror_;
 };
 
 }  // namespace emberdeck

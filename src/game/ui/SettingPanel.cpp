@@ -13,6 +13,7 @@
 #include "game/table/GameMgr.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/LanguagePanel.h"
+#include "game/ui/UIFixMgr.h"
 #include "game/ui/UIListener.h"
 #include "game/ui/UIWordItem.h"
 
@@ -113,6 +114,8 @@ SettingPanel::SettingPanel() : ember::Canvas("SettingPanel", ember::CanvasMode::
     shade->SetSize({kReferenceWidth, kReferenceHeight});
     shade->color = kShade;
     shade->raycastTarget = false;
+    if (auto* fix = UIFixMgr::Ins)
+        fix->AddBigBg(shade);
     root = Box(this, "root", {0, 0}, kPlate, kPlateColor);
     root->cornerRadius = 28;
     root->outlineWidth = 6;
@@ -132,10 +135,16 @@ SettingPanel::SettingPanel() : ember::Canvas("SettingPanel", ember::CanvasMode::
     Word(root, "LanguageLabel", Words::Language, {kLabelX, kLanguageY}, kLabel, kFont);
     languagePanel = root->AddChild<LanguagePanel>(-kControlX);
     languagePanel->SetLocalPosition({kControlX, kLanguageY, 0});
+    for (const char* row : {"MusicLabel", "musicBtn", "SoundLabel", "audioBtn", "LanguageLabel"})
+        rowsMirror_.Add(root->FindChild(row));
+    rowsMirror_.Add(languagePanel);
+    rowsMirror_.Apply();
+    reloadSub_ = EventClass::OnFinishLoadCfgs.Add([this] { rowsMirror_.Apply(); });
     SetActive(false);
 }
 
 SettingPanel::~SettingPanel() {
+    EventClass::OnFinishLoadCfgs.Remove(reloadSub_);
     if (Ins == this)
         Ins = nullptr;
 }

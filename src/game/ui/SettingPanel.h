@@ -3,8 +3,11 @@
 // anywhere outside it closes it.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/UIMirror.h"
 
 namespace ember {
 class Image;
@@ -46,6 +49,8 @@ public:
 private:
     void ShowSwitches();
     bool wasPressed_ = false;
+    UIMirror rowsMirror_;
+    uint64_t reloadSub_ = 0;  // read from the right, the labels go right of their switches
 };
 
 }  // namespace emberdeck

@@ -8,8 +8,10 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/table/StackSceneMgr.h"
+#include "game/ui/UIMirror.h"
 
 namespace emberdeck {
 
@@ -43,9 +45,17 @@ constexpr float kRightBorderInset = 0.03f;
 UIFixMgr::UIFixMgr(ember::Camera* camera) : ember::Node("UIFixMgr"), mainCam(camera) {
     Ins = this;
     WantsUpdate();
+    rightToLeft_ = UIMirror::RightToLeft();
+    // The corners that mirror change sides with the language.
+    reloadSub_ = EventClass::OnFinishLoadCfgs.Add([this] {
+        rightToLeft_ = UIMirror::RightToLeft();
+        for (const Anchored& an : anchored_)
+            FitAnchored(an, (wideR_ - 1) * kHalfReference);
+    });
 }
 
 UIFixMgr::~UIFixMgr() {
+    EventClass::OnFinishLoadCfgs.Remove(reloadSub_);
     if (Ins == this)
         Ins = nullptr;
 }
@@ -84,17 +94,17 @@ void UIFixMgr::AddBigBg(ember::RectNode* rect) {
     FitBackground(bigBgTransArray.back(), wideR_, tallR_);
 }
 
-void UIFixMgr::AddLeftAnchored(ember::Node* node) {
+void UIFixMgr::AddLeftAnchored(ember::Node* node, bool mirrors) {
     if (!node)
         return;
-    anchored_.push_back({node, node->LocalPosition(), -1});
+    anchored_.push_back({node, node->LocalPosition(), -1, mirrors});
     FitAnchored(anchored_.back(), (wideR_ - 1) * kHalfReference);
 }
 
-void UIFixMgr::AddRightAnchored(ember::Node* node) {
+void UIFixMgr::AddRightAnchored(ember::Node* node, bool mirrors) {
     if (!node)
         return;
-    anchored_.push_back({node, node->LocalPosition(), 1});
+    anchored_.push_back({node, node->LocalPosition(), 1, mirrors});
     FitAnchored(anchored_.back(), (wideR_ - 1) * kHalfReference);
 }
 
@@ -107,8 +117,10 @@ void UIFixMgr::FitBackground(const BigBg& bg, float wideR, float tallR) const {
 }
 
 void UIFixMgr::FitAnchored(const Anchored& a, float shift) const {
-    if (a.node)
-        a.node->SetLocalPosition({a.pos.x + a.side * shift, a.pos.y, a.pos.z});
+    if (!a.node)
+        return;
+    const float m = a.mirrors && rightToLeft_ ? -1.0f : 1.0f;
+    a.node->SetLocalPosition({m * (a.pos.x + a.side * shift), a.pos.y, a.pos.z});
 }
 
 void UIFixMgr::Update() {

@@ -6,6 +6,7 @@
 // and again whenever the window changes size.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -56,8 +57,9 @@ public:
     // A full-width background: stretched with the window from now on.
     void AddBigBg(ember::RectNode* rect);
     // HUD groups that keep to the window's left or right edge on a wider window.
-    void AddLeftAnchored(ember::Node* node);
-    void AddRightAnchored(ember::Node* node);
+    // A group that mirrors changes corners while the language reads from the right.
+    void AddLeftAnchored(ember::Node* node, bool mirrors = false);
+    void AddRightAnchored(ember::Node* node, bool mirrors = false);
 
     // Fits everything to the camera's pixel size now.
     void Fit();
@@ -71,6 +73,7 @@ private:
         ember::Ref<ember::Node> node;
         ember::Vec3 pos;  // as laid out for 16:9
         float side;       // -1 left, +1 right
+        bool mirrors;
     };
     void FitBackground(const BigBg& bg, float wideR, float tallR) const;
     void FitAnchored(const Anchored& a, float shift) const;
@@ -81,6 +84,8 @@ private:
     int fittedW_ = 0, fittedH_ = 0;
     float aspect_ = kWideAspect;
     float wideR_ = 1, tallR_ = 1;
+    bool rightToLeft_ = false;
+    uint64_t reloadSub_ = 0;
 };
 
 }  // namespace emberdeck
