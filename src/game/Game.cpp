@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/combat/MonsterAndPersonLogic.h"
+#include "game/combat/RecoverLifeLogic.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/LanguageSetting.h"
 #include "game/core/EventClass.h"
@@ -85,6 +87,8 @@ Game::Game(ember::Engine& e, GameOptions o)
     stackSceneRoot = sceneNodes_.Keep(root->AddChild<ember::Node>("StackScene"));
     stackSceneMgr = std::make_unique<StackSceneMgr>(engine, stackSceneRoot);
     cardLifeLogic = std::make_unique<CardLifeLogic>(engine, stackSceneMgr->cardsRoot);
+    monsterAndPersonLogic = std::make_unique<MonsterAndPersonLogic>();
+    recoverLifeLogic = std::make_unique<RecoverLifeLogic>();
     uiFixMgr->BuildTableFrame(stackSceneRoot);
 
     // The year cycle and the economy: the clock, the HUD and its panels, the top

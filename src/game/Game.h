@@ -24,6 +24,8 @@ class GameDataMgr;
 class GameMgr;
 class InitMgr;
 class LocalDataMgr;
+class MonsterAndPersonLogic;
+class RecoverLifeLogic;
 class ProductionLinks;
 class Progress;
 class StackSceneMgr;
@@ -84,6 +86,8 @@ public:
     std::unique_ptr<ProductionLinks> productionLinks;
     std::unique_ptr<StackSceneMgr> stackSceneMgr;
     std::unique_ptr<CardLifeLogic> cardLifeLogic;
+    std::unique_ptr<MonsterAndPersonLogic> monsterAndPersonLogic;  // line fights
+    std::unique_ptr<RecoverLifeLogic> recoverLifeLogic;            // reviving the dead
     std::unique_ptr<EconomyLinks> economyLinks;
     std::unique_ptr<Economy> economy;    // the year clock, the HUD, selling and card bags
     std::unique_ptr<Progress> progress;  // tasks, achievements and their panels on the HUD

@@ -5,6 +5,7 @@
 
 #include "EconomyFixture.h"
 #include "engine/ui/Text.h"
+#include "game/core/SpecialCardId.h"
 #include "game/economy/EatFoodPanel.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/GameOverPanel.h"
@@ -224,8 +225,7 @@ TEST_F(Feeding, RecoverAllCostsTwentyStonesAndLeadsOnToTheCardLimitCheck) {
     ToMealEnd();
     auto& over = *Ui().gameOverPanel;
     ASSERT_TRUE(over.root->ActiveSelf());
-    int revived = 0, storeShown = 0;
-    EconomyLinks::Ins->recoverAllLifes = [&] { ++revived; };
+    int storeShown = 0;
     EconomyLinks::Ins->storeShow = [&] { ++storeShown; };
 
     LocalDataMgr::Ins->AddMagicStoneAmount(19);
@@ -233,14 +233,17 @@ TEST_F(Feeding, RecoverAllCostsTwentyStonesAndLeadsOnToTheCardLimitCheck) {
     EXPECT_TRUE(over.root->ActiveSelf());  // too few: nothing is taken
     EXPECT_EQ(LocalDataMgr::Ins->GetMagicStoneAmount(), 19);
     EXPECT_EQ(storeShown, 1);
-    EXPECT_EQ(revived, 0);
+    EXPECT_EQ(CountOf(kElder), 0);
+    EXPECT_EQ(CountOf(SpecialCardId::DiePerson), 1);
 
     LocalDataMgr::Ins->AddMagicStoneAmount(6);
     EXPECT_EQ(over.stoneAmountText->text, "25");
     over.recoverAllBtn->Click();
     EXPECT_FALSE(over.root->ActiveSelf());
     EXPECT_EQ(LocalDataMgr::Ins->GetMagicStoneAmount(), 5);
-    EXPECT_EQ(revived, 1);
+    // The elder who starved is back and the dead card is gone.
+    EXPECT_EQ(CountOf(kElder), 1);
+    EXPECT_EQ(CountOf(SpecialCardId::DiePerson), 0);
     EXPECT_TRUE(Ui().newYearPanel->root->ActiveSelf());  // within the limit
 }
 

@@ -252,7 +252,8 @@ void EatFoodPanel::FinishMeal() {
     EndMeal();
     if (GameDataMgr::Ins && GameDataMgr::Ins->personAmount < 1 && GameUIMgr::Ins) {
         GameUIMgr::Ins->GameOver([this] {
-            EconomyLinks::Call(&EconomyLinks::recoverAllLifes);
+            if (CardLifeLogic::Ins)
+                CardLifeLogic::Ins->RecoverAllLifes();
             IsNeedSellMoreCards();
         });
         return;

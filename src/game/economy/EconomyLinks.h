@@ -28,8 +28,6 @@ struct EconomyLinks {
     std::function<void(int year)> travelShopCome;
     std::function<void(int year)> monsterDoorCome;
     std::function<void()> timeToRestShow;
-    // Every dead person card on the table turned back into the person it remembers.
-    std::function<void()> recoverAllLifes;
 
     // ---- platform ----
     // An analytics event with one text parameter ("GameNewDay", "GameDay", "3").

@@ -153,8 +153,7 @@ void GameTimerMgr::RecoverPersonBlood() {
     for (Card* card : CardLifeLogic::Ins->cardsList) {
         if (!card || card->IsDestroyed() || !card->cfg || card->cfg->cardType != CardType::Person)
             continue;
-        card->blood = card->cfg->Blood;
-        card->UpdateBloodText();
+        card->RecoverBlood(card->cfg->Blood);
     }
 }
 

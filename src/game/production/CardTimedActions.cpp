@@ -147,14 +147,10 @@ void Card::StopRootAction(Card* rootCard) {
     rootCard->StopCombineNewCardCor();
     // The root's chase and its strikes end with its work; the fight loop of its
     // enemy list, the animal loops and the market keep running.
-    rootCard->monsterMoveTweener.Kill();
-    for (ember::RoutineHandle* h :
-         {&rootCard->monsterMoveNearPersonCor, &rootCard->monsterAttackBindPersonsCor,
-          &rootCard->personAttackMonsterCor, &rootCard->attackAnimalCor}) {
-        if (*h)
-            Routines().Stop(*h);
-        *h = {};
-    }
+    rootCard->StopMonsterMoveCor();
+    rootCard->StopMonsterAttackBindPersons();
+    rootCard->StopPersonAttackMonster();
+    rootCard->StopAttackAnimalCor();
 }
 
 }  // namespace emberdeck

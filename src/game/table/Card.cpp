@@ -155,12 +155,10 @@ void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData
     // The passive behaviours; each leaves alone the cards it does not concern.
     Action_AnimalJump(c);
     Action_AnimalAutoMade(c);
-    StackSceneMgr* mgr = StackSceneMgr::Ins;
-    if (mgr && mgr->hooks.monsterMoveNearPerson)
-        mgr->hooks.monsterMoveNearPerson(this);
+    Action_MonsterMoveNearPerson();
     Action_MarketSell(c);
-    if (mgr && mgr->hooks.attackLockedEnemyList)
-        mgr->hooks.attackLockedEnemyList(this);
+    Action_AttackLockedEnemyList();
+    StackSceneMgr* mgr = StackSceneMgr::Ins;
     if (mgr && mgr->hooks.monsterDoorDoAction)
         mgr->hooks.monsterDoorDoAction(this, GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 1);
 }

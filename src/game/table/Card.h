@@ -262,6 +262,42 @@ public:
     void Action_MarketSell(const CardCfg& cardCfg);
     void OnClickBaoXiangKeyBtn();
 
+    // =====================================================================
+    // Fights (src/game/combat)
+    // =====================================================================
+
+    // Hunt: a lone person dropped on a lone animal; true when the hunt started.
+    bool Action_TryAttackAnimal(Card* personCard, Card* animalCard);
+    void StopAttackAnimalCor();
+    // Chase: a monster walks after the locked person and seizes it.
+    void Action_MonsterMoveNearPerson();
+    void StopMonsterMoveCor();
+    bool IsLockedPersonMoving() const;
+    float GetMonsterPersonDistance() const;
+    void Do_MonsterAttackPerson(Card* monster, Card* person);
+    static void MonstersLockAPerson();
+    // The fight loop of a seized locked person and the monsters holding it; runs
+    // for the card's whole life on persons and monsters.
+    void Action_AttackLockedEnemyList();
+    void StopAttackLockedEnemyList();
+    // Line fights: the monster strikes its row, each person strikes the monster.
+    void MonsterAttackBindPersons();
+    void StopMonsterAttackBindPersons();
+    void PersonAttackMonster(Card* monsterCard, float delayTime);
+    void StopPersonAttackMonster();
+    void KillMonster(Card* monster);
+    // The card's fight is over: solid box, mark hidden, idle.
+    void CancelBattleState();
+
+    // One strike: the attacker lunges onto the hit card, the hit is drawn, and
+    // call runs with the hit card once the attacker is back.
+    static void AttackOther(Card* attacker, Card* hiter, std::function<void(Card*)> call);
+    void MinusBlood(int n);
+    void RecoverBlood(int cfgBlood);
+    void ShowAttackIcon(bool isShow);
+    bool HasEnemy() const;
+    bool HasLivingEnemy() const;
+
     // Whether the body takes part in contacts: not in a fight's trigger mode and not
     // on a crowded table (where nothing pushes, so touching is not worth finding).
     void ApplyContactMode();

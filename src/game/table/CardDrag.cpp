@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
+#include "game/combat/MonsterAndPersonLogic.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
@@ -303,7 +304,20 @@ void Card::OnPointerUp(const ember::PointerEvent&) {
         CardInfoPanel::Ins->Hide();
 
     // A press that picked nothing up drops nothing either.
-    if (!wasTaken || IsDisableMove() || groupCard) {
+    if (!wasTaken || groupCard) {
+        clickDownGroupCard.Reset();
+        return;
+    }
+    // Picked up and caught in a fight while held (a monster seized it as it slid
+    // out of its stack): it drops nothing, but the drag still ends, or the
+    // outlines would stay lit and the stack it came from paused for good.
+    if (IsDisableMove()) {
+        HideAllLineBorder();
+        ClearWillStackRootCardList();
+        RecoverPhysicsBox();
+        if (HasEnemy())
+            JustSetKinematic();
+        StopClickDownRootAction();
         clickDownGroupCard.Reset();
         return;
     }
@@ -405,8 +419,9 @@ bool Card::MyCollisions() {
             MoveToOtherCard(o);
             return true;
         }
-        if (TakesOver(&TableHooks::tryAttackAnimal, this, o) ||
-            TakesOver(&TableHooks::movePersonGroupToMonster, this, o)) {
+        if (Action_TryAttackAnimal(this, o) ||
+            (MonsterAndPersonLogic::Ins &&
+             MonsterAndPersonLogic::Ins->MovePersonGroupToMonster(this, o))) {
             if (o != clickDownGroupCard.Get())
                 StopClickDownRootAction();
             return true;

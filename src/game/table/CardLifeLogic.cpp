@@ -115,19 +115,28 @@ void CardLifeLogic::JustDestroyACard(Card* card) {
     if (GameDataMgr::Ins && GameDataMgr::Ins->lockedPerson == card)
         GameDataMgr::Ins->lockedPerson.Reset();
 
-    for (auto& enemyRef : card->enemyList) {
+    // Its fights end: every enemy lets go of it, and one left without an enemy is
+    // free again (a person idle, a monster back on the chase).
+    const std::vector<ember::Ref<Card>> enemies = card->enemyList;
+    card->enemyList.clear();
+    for (auto& enemyRef : enemies) {
         Card* e = enemyRef.Get();
         if (!e)
             continue;
         std::erase_if(e->enemyList, [card](const ember::Ref<Card>& r) { return !r || r == card; });
         if (e->enemyList.empty()) {
-            if (e->attackIcon)
-                e->attackIcon->SetActive(false);
+            e->ShowAttackIcon(false);
             e->RecoverPhysicsBox();
+            if (e->doingAction == CardAction::PersonAttackMonster)
+                e->doingAction = CardAction::Idle;
+            e->StopPersonAttackMonster();
             if (e->cfg && e->cfg->cardType == CardType::Monster)
-                CallHook(&TableHooks::monsterMoveNearPerson, e);
+                e->Action_MonsterMoveNearPerson();
         }
     }
+    // A hunter that goes lets its prey go; the hunter of a prey that goes sees it at its next
+    // strike.
+    card->StopAttackAnimalCor();
 
     // A card sliding onto this one is its child object for a moment; it must not
     // go down with it.

@@ -40,6 +40,14 @@ public:
     // Takes the card out of its stack, stopping that stack's action, and destroys it.
     void DestroyACardSelf(Card* card);
 
+    // Deaths in fights (src/game/combat): a person leaves a dead person card (and
+    // the game ends with the last person); a dead animal or monster leaves what
+    // its death row draws. RecoverAllLifes revives every dead person in place.
+    void KillPerson(Card* person);
+    void KilledMonster(Card* monster);
+    void KillNotManCard(Card* card);
+    void RecoverAllLifes();
+
     void BreakACardFromGroup(Card* breakCard, bool isNeedStopRootAction, bool isDestroy,
                              std::function<void()> call);
     void ResetGroupCards(Card* baseCard);

@@ -1,5 +1,5 @@
 // What the table still asks of parts of the game that are not built yet:
-// analytics, fights, the travel shop and reviving. An empty hook is
+// analytics, monster doors, the travel shop and reviving. An empty hook is
 // skipped and a bool hook that is empty takes nothing over. Each part that lands
 // deletes the hooks it answers and is called directly.
 #pragma once
@@ -18,12 +18,8 @@ struct TableHooks {
     std::function<void()> analyticsCreateBoss;
     std::function<void(int days)> analyticsGameNewDay;  // "GameNewDay" with "GameDay"
 
-    // ---- fights, monster doors, the travel shop and reviving ----
-    std::function<void(Card* monster)> monsterMoveNearPerson;  // Card.Action_MonsterMoveNearPerson
-    std::function<void(Card* card)> attackLockedEnemyList;     // Card.Action_AttackLockedEnemyList
+    // ---- monster doors, the travel shop and reviving ----
     std::function<void(Card* card, int spendDays)> monsterDoorDoAction;
-    std::function<bool(Card* person, Card* animal)> tryAttackAnimal;
-    std::function<bool(Card* person, Card* monster)> movePersonGroupToMonster;
     std::function<bool(Card* goldBox, Card* travelShop)> travelShopBuyCard;
     std::function<bool(Card* dieCard, Card* recoverCard)> recoverLife;
 };
