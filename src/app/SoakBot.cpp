@@ -18,6 +18,7 @@
 #include "game/economy/SellMoreCardPanel.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
+#include "game/table/CardLogic.h"
 #include "game/table/GameDataMgr.h"
 #include "game/table/GameMgr.h"
 #include "game/ui/Button.h"
@@ -138,6 +139,24 @@ Card* SoakBot::RandomMovableCard(bool forSale, bool sellAnything) {
     return pick[random_.Range(0, static_cast<int>(pick.size()))];
 }
 
+Card* SoakBot::FightTarget(Card* held) {
+    if (!held || !CardLogic::IsGroup(held, CardType::Person))
+        return nullptr;
+    const bool lone = held->childCardsList.empty();
+    std::vector<Card*> prey;
+    for (Card* c : CardLifeLogic::Ins->cardsList) {
+        if (c->IsDestroyed() || !c->cfg || c->isMoving || c->groupCard)
+            continue;
+        const CardType t = c->cfg->cardType;
+        if (t == CardType::Monster || (lone && t == CardType::Animal && c->childCardsList.empty() &&
+                                       c->doingAction != CardAction::AnimalHitByPerson))
+            prey.push_back(c);
+    }
+    if (prey.empty())
+        return nullptr;
+    return prey[random_.Range(0, static_cast<int>(prey.size()))];
+}
+
 bool SoakBot::TryStackMove(std::string& error) {
     Card* c = RandomMovableCard(false);
     if (!c)
@@ -160,14 +179,22 @@ bool SoakBot::TryStackMove(std::string& error) {
             to = target->Position();
             onStack = true;
         }
+        // Persons go hunting now and then, and into the line of a monster.
+        if (Card* prey = FightTarget(held); prey && random_.Value01() < 0.5f) {
+            target = prey;
+            to = prey->Position();
+            onStack = false;
+            ++stats_.fights;
+        }
     }
     const ember::Vec2 dest = driver_.WorldToScreen({to.x, to.y, 0});
     for (int i = 1; i <= 5; ++i)
         if (!driver_.DragTo(from + (dest - from) * (i / 5.0f), error))
             return false;
     Note("press " + pressed + ", holding " + Describe(held) + ", drop " +
-         (onStack ? "on the stack of " + Describe(target)
-                  : "at " + std::to_string(to.x) + "," + std::to_string(to.y)));
+         (onStack  ? "on the stack of " + Describe(target)
+          : target ? "into a fight with " + Describe(target)
+                   : "at " + std::to_string(to.x) + "," + std::to_string(to.y)));
     if (!driver_.Release(error))
         return false;
     ++(onStack ? stats_.stacks : stats_.loose);
@@ -366,10 +393,11 @@ int RunSoak(int years, uint64_t seed, ember::Engine& engine, Game& game,
         std::to_string(s.years) + " years in " + std::to_string(s.games) + " games, " +
         std::to_string(engine.clock.FrameCount()) + " frames; " + std::to_string(s.stacks) +
         " stack drops, " + std::to_string(s.loose) + " loose drops, " + std::to_string(s.sells) +
-        " sells, " + std::to_string(s.purchases) + " bag drops, " + std::to_string(s.leaves) +
-        " leaves and continues (" + std::to_string(s.leavesSelling) + " while selling, " +
-        std::to_string(s.refused) + " refused while the year's end settled); " +
-        std::to_string(ember::Log::Errors().size()) + " errors logged";
+        " sells, " + std::to_string(s.purchases) + " bag drops, " + std::to_string(s.fights) +
+        " drops into fights, " + std::to_string(s.leaves) + " leaves and continues (" +
+        std::to_string(s.leavesSelling) + " while selling, " + std::to_string(s.refused) +
+        " refused while the year's end settled); " + std::to_string(ember::Log::Errors().size()) +
+        " errors logged";
     if (!ok) {
         std::cerr << "soak: FAILED with --seed " << seed << " at frame "
                   << engine.clock.FrameCount() << ": " << error << "\n"

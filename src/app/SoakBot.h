@@ -35,6 +35,7 @@ struct SoakStats {
     int leaves = 0;         // left for the start screen and continued
     int leavesSelling = 0;  // of them, in the selling phase
     int refused = 0;        // tries to leave while the year's end settles itself
+    int fights = 0;         // persons dropped on an animal or a monster
 };
 
 class SoakBot {
@@ -60,6 +61,8 @@ private:
     // table must come back as it was left. While the year's end settles itself
     // the settings must stay shut.
     bool LeaveAndContinue(std::string& error);
+    // An animal (for a lone person) or a monster to drop the held persons on.
+    Card* FightTarget(Card* held);
     Card* RandomMovableCard(bool forSale, bool sellAnything = false);
     bool Spacing(std::string& error);  // the press spacing between two moves
     void Note(const std::string& move);

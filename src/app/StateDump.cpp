@@ -156,6 +156,10 @@ std::string DumpState(const Game& game, CardUids& uids) {
     j["counters"] = counters;
     // Read without the keeper's default write: a dump never changes the save.
     j["magicStones"] = e.Store().GetInt(LocalKeys::MagicStone, 0);
+    // The person every monster hunts, by uid.
+    j["lockedPerson"] =
+        UidOrNull(uids, GameDataMgr::Ins ? GameDataMgr::Ins->lockedPerson.Get() : nullptr);
+
     json tasks = json::array();
     if (CfgMgr::Instance)
         for (const auto& [id, task] : CfgMgr::Instance->taskCfgDic)

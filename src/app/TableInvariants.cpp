@@ -103,6 +103,32 @@ std::string CheckLinks(const std::vector<Card*>& cards) {
     return "";
 }
 
+// Fights: every enemy list is mutual and names only live cards, and the person the
+// monsters hunt is a live person with hit points left.
+std::string CheckFights(const std::vector<Card*>& cards) {
+    std::unordered_set<const Card*> live(cards.begin(), cards.end());
+    for (const Card* c : cards) {
+        for (auto& e : c->enemyList) {
+            const Card* en = e.Get();
+            if (!en)
+                return Who(c) + " still fights a destroyed card";
+            bool back = false;
+            for (auto& r : en->enemyList)
+                back |= r.Get() == c;
+            if (!back)
+                return Who(c) + " fights " + Who(en) + ", which does not fight it";
+        }
+    }
+    if (GameDataMgr* d = GameDataMgr::Ins; d && d->lockedPerson) {
+        const Card* p = d->lockedPerson.Get();
+        if (!live.count(p))
+            return "the locked person " + Who(p) + " is not in the card list";
+        if (!p->cfg || p->cfg->cardType != CardType::Person || p->blood <= 0)
+            return "the locked person " + Who(p) + " is not a living person";
+    }
+    return "";
+}
+
 std::string CheckBars(const std::vector<Card*>& cards) {
     for (const Card* c : cards) {
         if (!c->timerRoot || !c->timeProImage || !c->timerRoot->ActiveInHierarchy())
@@ -141,6 +167,8 @@ std::string CheckTableInvariants() {
     if (std::string e = CheckLinks(cards); !e.empty())
         return e;
     if (std::string e = CheckCounters(cards); !e.empty())
+        return e;
+    if (std::string e = CheckFights(cards); !e.empty())
         return e;
     return CheckBars(cards);
 }

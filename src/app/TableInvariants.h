@@ -1,6 +1,7 @@
 // What must hold on the table after every frame, whatever the player does: the
 // counters agree with the cards, stack links are mutual and acyclic, no card
-// that is gone is still referenced, and every shown progress bar lies in 0..1.
+// that is gone is still referenced, enemy lists are mutual, the locked person is a
+// living person, and every shown progress bar lies in 0..1.
 #pragma once
 
 #include <string>

@@ -234,6 +234,26 @@ TEST_F(ContentCheckTest, IdeasTeachEntriesAPlayerCanFollow) {
         EXPECT_EQ(line.find("no recipe makes the card"), std::string::npos) << line;
 }
 
+TEST_F(ContentCheckTest, FightersNeedFightingValuesAndDeathRows) {
+    copy.EditEveryLanguage(CfgTables::Card, [](Json& t) {
+        Record(t, "8001")["Blood"] = "0";
+        Record(t, "8002")["DamageRange"] = "0";
+        Record(t, "8003")["DamageRange"] = "0,0";
+        Record(t, "1001")["HitPercent"] = "0";
+        Record(t, "1002")["AttackSpeed"] = "0";
+        Record(t, "7001")["Blood"] = "0";
+    });
+    copy.EditShared(CfgTables::NotManDie, [](Json& t) {
+        Remove(t, "7000");
+        Remove(t, "8004");
+    });
+    ExpectFound({"#8001 Blood", "#8002 DamageRange: a fighter needs two damage values",
+                 "#8003 DamageRange: the damage values must not be negative", "#1001 HitPercent",
+                 "#1002 AttackSpeed", "#7001 Blood",
+                 "非人类死亡配置表 #7000: the card leaves nothing when killed",
+                 "非人类死亡配置表 #8004: the card leaves nothing when killed"});
+}
+
 TEST_F(ContentCheckTest, DamagedTablesAndMissingLanguagesAreProblems) {
     { std::ofstream(copy.LanguageFile("Japanese", CfgTables::Task)) << "[{\"ID\": \"101\","; }
     fs::remove_all(copy.Dir() / "Cfg" / "Language" / "Arabic");

@@ -13,6 +13,7 @@
 #include "game/combat/FightWait.h"
 #include "game/combat/MonsterAndPersonLogic.h"
 #include "game/config/CardCfg.h"
+#include "game/core/GameConst.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
@@ -41,10 +42,23 @@ bool InList(const Card* owner, const Card* other) {
     return false;
 }
 
-// Within reach and not under the player's finger.
+// The two cards touch. Cards are taller than a monster's reach, so one coming
+// from above or below touches the person before it is within reach, and the
+// push that keeps touching cards apart would carry the person away from it for
+// ever; a monster seizes the person it touches.
+bool Touches(const Card* monster, const Card* person) {
+    const ember::Vec3 a = monster->Position();
+    const ember::Vec3 b = person->Position();
+    return std::fabs(a.x - b.x) < GameConst::cardSizeX &&
+           std::fabs(a.y - b.y) < GameConst::cardSizeY;
+}
+
+// Within reach (or touching) and not under the player's finger.
 bool CanSeize(const Card* monster) {
-    return LockedPerson() && !monster->IsLockedPersonMoving() &&
-           monster->GetMonsterPersonDistance() < monster->monsterAttackLength;
+    Card* locked = LockedPerson();
+    return locked && !monster->IsLockedPersonMoving() &&
+           (monster->GetMonsterPersonDistance() < monster->monsterAttackLength ||
+            Touches(monster, locked));
 }
 
 // One step of monsterMoveSpeed towards the locked person; a person that comes
@@ -85,7 +99,7 @@ ember::Routine MonsterMoveNearPerson_Cor(Card* m) {
             continue;
         }
         m->monsterLastPos = m->Position();
-        if (m->GetMonsterPersonDistance() > m->monsterAttackLength) {
+        if (m->GetMonsterPersonDistance() > m->monsterAttackLength && !Touches(m, LockedPerson())) {
             while (true) {
                 while (!ActionTime::NextStepCounts(*m))
                     co_await ember::NextFrame{};
@@ -101,7 +115,8 @@ ember::Routine MonsterMoveNearPerson_Cor(Card* m) {
                 }
                 if (!LockedPerson())
                     Card::MonstersLockAPerson();
-                if (!LockedPerson() || m->GetMonsterPersonDistance() <= m->monsterAttackLength)
+                if (!LockedPerson() || m->GetMonsterPersonDistance() <= m->monsterAttackLength ||
+                    Touches(m, LockedPerson()))
                     break;
             }
         }

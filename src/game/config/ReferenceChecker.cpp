@@ -157,6 +157,12 @@ void ReferenceChecker::Cards() {
             Positive(t, id, "AttackSpeed", card->AttackSpeed);
             if (!card->DamageRange)
                 out_.Add(t, id, "DamageRange", "a fighter needs two damage values");
+            else if ((*card->DamageRange)[0] < 0 || (*card->DamageRange)[1] < 0 ||
+                     (*card->DamageRange)[0] + (*card->DamageRange)[1] <= 0)
+                out_.Add(t, id, "DamageRange",
+                         "the damage values must not be negative and one must be above 0");
+            if (card->HitPercent <= 0)
+                out_.Add(t, id, "HitPercent", "a fighter that never hits can never win");
         }
         if ((kind == CardType::Animal || kind == CardType::Monster) &&
             !cfg_.notManDieCfgDic.ContainsKey(id))

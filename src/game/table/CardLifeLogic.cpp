@@ -287,6 +287,9 @@ Card* CardLifeLogic::CreateCardGroupByData(const std::vector<CardData>& groupCar
         root->DoCardStackAction(root);
     if (root->IsDestroyed())
         return nullptr;
+    // Matching the restored stack stopped everything on its root, a monster's chase
+    // with it; a restored monster goes hunting again.
+    root->Action_MonsterMoveNearPerson();
     StopAnimalHouseJumps(root);
     return root;
 }
