@@ -138,6 +138,7 @@ TEST_F(Fights, AStrikeHitsByItsChanceAndDealsOneOfItsTwoValues) {
         Start();
         Card* person = Put(kPerson, {-2, 0, 0});
         Card* animal = Put(kAnimal, {2, 0, 0});
+        animal->StopAnimalJump();  // a hop beside the person would push it off its place
         std::map<int, int> seen;
         constexpr int kStrikes = 300;
         for (int i = 0; i < kStrikes; ++i) {
