@@ -10,6 +10,7 @@
 #include "game/economy/GameOverPanel.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameDataMgr.h"
@@ -356,6 +357,26 @@ TEST_F(Fights, DestroyingAFighterFreesWhoFoughtIt) {
     EXPECT_FALSE(animal->IsDisableMove());
     EXPECT_TRUE(animal->isAnimalLoopJump);
     EXPECT_TRUE(b->Action_TryAttackAnimal(b, animal));
+}
+
+}  // namespace emberdeck::test
+
+namespace emberdeck::test {
+
+TEST_F(Fights, AMonsterKilledInItsLineIsCountedAndLeavesItsDrops) {
+    Set({kMonster, 3, 5.0f, "1,1", 0});
+    Start();
+    Card* monster = Put(kMonster, {0, 0, 0});
+    ASSERT_TRUE(MonsterAndPersonLogic::Ins->MovePersonGroupToMonster(
+        Stack({kPerson, kPerson2}, {0, 1, 0}), monster));
+    ember::Ref<Card> m(monster);
+    ASSERT_TRUE(RunUntil([&] { return !m; }, 5));
+    Run(1);
+    EXPECT_EQ(CountOf(2002), 1);
+    // The kill counter of the achievements holds this kill: the next one is the second.
+    EXPECT_EQ(LocalDataMgr::Ins->killMonsterData.CountMonsterKillAmount(kMonster), 2);
+    for (Card* p : LiveCardsOf(kPerson))
+        EXPECT_EQ(p->doingAction, CardAction::Idle);
 }
 
 }  // namespace emberdeck::test

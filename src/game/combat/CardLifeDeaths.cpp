@@ -16,6 +16,8 @@
 #include "game/economy/EffectMgr.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/progress/AchieveMgr.h"
+#include "game/progress/TaskMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
@@ -75,7 +77,14 @@ void CardLifeLogic::KillPerson(Card* person) {
 void CardLifeLogic::KilledMonster(Card* monster) {
     if (!monster || monster->IsDestroyed())
         return;
-    if (monster->Id() == SpecialCardId::Boss)
+    const int id = monster->Id();
+    if (TaskMgr::Ins) {
+        TaskMgr::Ins->KillAnyMonster(id);
+        TaskMgr::Ins->KillMonster(id);
+    }
+    if (AchieveMgr::Ins)
+        AchieveMgr::Ins->KillMonsterAmount(id);
+    if (id == SpecialCardId::Boss)
         EconomyLinks::Analytics("KissBoss", "", "");
     KillNotManCard(monster);
 }
