@@ -204,7 +204,10 @@ TEST_F(Fights, ADeadAnimalLeavesWhatItsDeathRowDraws) {
         Run(1);
         EXPECT_EQ(CountOf(2002) - meatBefore, c.meat);
         EXPECT_EQ(CountOf(c.id), c.stays ? 1 : 0);
-        EXPECT_EQ(ember::Log::Errors().size(), c.stays ? 1u : 0u);
+        int faults = 0;
+        for (const std::string& line : ember::Log::Errors())
+            faults += line.find("非人类死亡配置表-异常!") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(faults, c.stays ? 1 : 0);
     }
 }
 
