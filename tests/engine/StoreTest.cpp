@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -489,4 +491,54 @@ TEST(SqliteStore, OneCopyHoldsTheSaveAndClearingByPrefixReachesTheFile) {
               (std::vector<std::string>{"P1_GroupCardX|2|'other'", "P1_GroupCard_0|2|'new'",
                                         "P1_Task|2|'101'", "year|0|2"}));
     Log::SetQuiet(false);
+}
+
+// A real full disk (a small file system of its own, where the machine lets a test
+// make one): whether the game was closed or killed, its save is read whole, and a
+// save that does not fit is reported, not called done.
+TEST(SqliteStore, OnAFullDiskTheSaveIsReadWhole) {
+    TempDir d;
+    for (Left left : {Left::Closed, Left::KilledWithIndex}) {
+        SCOPED_TRACE(left == Left::Closed ? "closed" : "killed");
+        const int status = InChild(
+            [&] {
+                if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0 ||
+                    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                    mount("tmpfs", d.path.c_str(), "tmpfs", 0, "size=256k") != 0)
+                    return 77;  // no file system of our own here
+                const std::string file = d.File();
+                {
+                    pid_t writer = fork();
+                    if (writer == 0) {
+                        auto* s = new SqliteStore(file);
+                        s->SetInt("year", 7);
+                        s->Save();
+                        if (left == Left::Closed)
+                            delete s;
+                        _exit(0);
+                    }
+                    waitpid(writer, nullptr, 0);
+                }
+                {
+                    std::ofstream fill(d.path / "fill", std::ios::binary);
+                    const std::string block(4096, 'f');
+                    while (fill.write(block.data(), block.size()))
+                        ;
+                }
+                {
+                    SqliteStore s(file);
+                    if (s.GetInt("year") != 7)
+                        return 3;
+                    s.SetString("big", std::string(300000, 'b'));
+                    if (s.Save())
+                        return 4;
+                }
+                fs::remove(d.path / "fill");
+                return SqliteStore(file).GetInt("year") == 7 ? 0 : 5;
+            },
+            false);
+        if (status == 77)
+            GTEST_SKIP() << "cannot make a small file system here";
+        EXPECT_EQ(status, 0);
+    }
 }
