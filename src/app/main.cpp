@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/CheckData.h"
+#include "app/FitCheck.h"
 #include "app/Options.h"
 #include "app/PlayerBot.h"
 #include "app/ScriptDriver.h"
@@ -120,12 +121,20 @@ int main(int argc, char** argv) {
         return report(emberdeck::RunSoak(opts.soakYears, seed, engine, game, *platform));
 
     ember::Renderer& renderer = platform->GetRenderer();
+    int checkedW = 0, checkedH = 0;
     for (int frame = 0; opts.frames == 0 || frame < opts.frames; ++frame) {
         if (!platform->PollEvents(engine.input, engine.camera)) {
             game.SaveOnQuit();
             break;
         }
         game.Frame(platform->FrameDelta());
+        // Once per window size, after the frame that refitted to it: is it all in view?
+        if (game.InMainScene() &&
+            (engine.camera.pixelWidth != checkedW || engine.camera.pixelHeight != checkedH)) {
+            checkedW = engine.camera.pixelWidth;
+            checkedH = engine.camera.pixelHeight;
+            emberdeck::LogFitCheck(engine.camera);
+        }
         renderer.Draw(engine.world, engine.camera);
         renderer.Present();
     }

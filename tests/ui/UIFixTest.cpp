@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "UiFixture.h"
+#include "app/FitCheck.h"
 #include "engine/backend/CameraFit.h"
 #include "engine/log/Log.h"
 #include "engine/render/Offscreen.h"
@@ -137,6 +138,27 @@ TEST_F(UIFixTest, NothingOnTheHudReachesDownToTheTable) {
     EXPECT_GE(bottomOf(strip, false), GameConst::hudBottomY);
     // A resting card's top and its progress bar stay under that line.
     EXPECT_LE(GameConst::gameRegionTopY + GameConst::cardTopReach, GameConst::hudBottomY);
+}
+
+// The window's fit check after each resize: all in view through 16:9, 21:9, 4:3
+// and back; a card pushed out of the view (no frame has pulled it back yet) is named.
+TEST_F(UIFixTest, TheFitCheckFindsNothingOutsideAfterResizesAndNamesWhatIs) {
+    Start();
+    GameMgr::Ins->StartNewGame();
+    Frames(2);
+    CardData d;
+    d.id = 4001;
+    d.pos = {GameConst::gameRegionRightX, GameConst::gameRegionTopY, 0};
+    Card* wood = CardLifeLogic::Ins->CreateTutorialCard({d});
+    ASSERT_NE(wood, nullptr);
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{2520, 1080}, std::pair{1440, 1080},
+                        std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Resize(w, h);
+        EXPECT_EQ(OutsideTheView(engine->camera), std::vector<std::string>{});
+    }
+    wood->SetPosition({GameConst::gameRegionRightX + 3, 0, 0});
+    EXPECT_EQ(OutsideTheView(engine->camera), std::vector<std::string>{"card 4001"});
 }
 
 // Pictures for a person to look at: the start screen in every language.
