@@ -63,6 +63,7 @@ constexpr float kNewY = 20, kLastY = -112;
 constexpr ember::Vec2 kTutorialButton{380, 84};
 constexpr float kTutorialFont = 40;
 constexpr float kTutorialY = -232;
+constexpr float kTutorialAloneY = -120;  // with no continue button above it
 
 // The row of entries at the bottom: a picture with its word under it.
 constexpr ember::Vec2 kTile{210, 150};
@@ -149,6 +150,7 @@ Button* Plus(ember::Node* parent, const char* name, float x) {
 
 LoginPanel::LoginPanel() : ember::Canvas("LoginPanel", ember::CanvasMode::Screen) {
     Ins = this;
+    WantsUpdate();
     sortOrder = 10;
     SetSize({kReferenceWidth, kReferenceHeight});
     bg = AddChild<ember::Image>("Bg");
@@ -234,12 +236,21 @@ void LoginPanel::ShowMagicStone() {
         magicStoneText->text = std::to_string(LocalDataMgr::Ins->GetMagicStoneAmount());
 }
 
+void LoginPanel::Update() {
+    const bool withContinue = lastBtn->ActiveSelf();
+    if (withContinue == columnWithContinue_)
+        return;
+    columnWithContinue_ = withContinue;
+    tutorialBtn->SetLocalPosition({0, withContinue ? kTutorialY : kTutorialAloneY, 0});
+}
+
 void LoginPanel::ApplyDirection() {
     stoneMirror_.Apply();
     ShowEntries();
 }
 
 void LoginPanel::ShowEntries() {
+    beiKePanel = BaiKePanel::Ins;
     // Parts of the game that are not built in leave their entries hidden.
     const bool store = false;
     achievePanel = AchievePanel::Ins;

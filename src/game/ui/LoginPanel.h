@@ -69,10 +69,14 @@ public:
     // Read from the right, the balance and the language box change corners and the
     // entries line up from the right.
     void ApplyDirection();
+    // The tutorial button closes up under the new-game button while there is no
+    // saved game to continue (GameMgr shows and hides the continue button).
+    void Update() override;
 
 private:
     uint64_t stoneSub_ = 0, reloadSub_ = 0;
     UIMirror stoneMirror_;
+    bool columnWithContinue_ = true;
 };
 
 }  // namespace emberdeck
