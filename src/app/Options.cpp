@@ -124,6 +124,11 @@ const std::vector<Flag>& Flags() {
              o.noHost = true;
              return std::string();
          }},
+        {"--offline", nullptr, "the device reaches no network (the notice ends the game)",
+         [](Options& o, const std::string&) {
+             o.offline = true;
+             return std::string();
+         }},
         {"--window", "WxH", "window size in points (default 1280x720)",
          [](Options& o, const std::string& v) {
              auto x = v.find('x');

@@ -363,7 +363,8 @@ int ScriptDriver::Run(std::istream& script, std::string& error, int firstLine) {
             error = "line " + std::to_string(lineNo) + ": " + why;
             return 1;
         }
-        if (quit)
+        // The game itself may end the run (the network notice's button), as quit does.
+        if (quit || game_.QuitRequested())
             return 0;
     }
 }

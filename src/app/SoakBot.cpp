@@ -325,6 +325,19 @@ bool SoakBot::Step(std::string& error) {
             return LeaveAndContinue(error);
         return SellForLimit(error);
     }
+    // The platform's panels: the store and the gate are closed, the break offer is
+    // taken or refused at random (both answer at once with the host off).
+    if (PanelShown("StorePanel"))
+        return driver_.Click("StorePanel.closeBtn", error) && Spacing(error);
+    if (PanelShown("GameSdkPanel"))
+        return driver_.Click("GameSdkPanel.closeBtn", error) && Spacing(error);
+    if (PanelShown("TimeToRestPanel")) {
+        const bool take = random_.Value01() < 0.5f;
+        Note(take ? "take the break offer" : "refuse the break offer");
+        return driver_.Click(take ? "TimeToRestPanel.confirmBtn" : "TimeToRestPanel.closeBtn",
+                             error) &&
+               driver_.RunFrames(15, error);
+    }
     if (PanelShown("EatFoodPanel") || PanelShown("NewYearPanel")) {
         if (random_.Value01() < kLeaveAtYearEnd)
             return LeaveAndContinue(error);

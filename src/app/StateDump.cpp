@@ -156,6 +156,7 @@ std::string DumpState(const Game& game, CardUids& uids) {
     j["counters"] = counters;
     // Read without the keeper's default write: a dump never changes the save.
     j["magicStones"] = e.Store().GetInt(LocalKeys::MagicStone, 0);
+    j["adsRemoved"] = e.Store().GetInt(LocalKeys::DisableAD, 0) == 1;
     // The person every monster hunts, by uid.
     j["lockedPerson"] =
         UidOrNull(uids, GameDataMgr::Ins ? GameDataMgr::Ins->lockedPerson.Get() : nullptr);

@@ -30,6 +30,12 @@
 #include "game/progress/SmallItem.h"
 #include "game/progress/TaskGroupItem.h"
 #include "game/progress/TaskGuidePanel.h"
+#include "game/platform/GameSdkPanel.h"
+#include "game/platform/NetworkTipsPanel.h"
+#include "game/platform/RewardAdScreen.h"
+#include "game/platform/StoreItem.h"
+#include "game/platform/StorePanel.h"
+#include "game/platform/TimeToRestPanel.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/StackSceneMgr.h"
@@ -198,6 +204,15 @@ const std::vector<Entry>& Entries() {
             {"LeftInfoPanel.ideaTabBtn", InsField(&LeftInfoPanel::ideaTabBtn)},
             {"LeftInfoPanel.closeBtn", InsField(&LeftInfoPanel::closeBtn)},
             {"LeftInfoPanel.rightCloseBtn", InsField(&LeftInfoPanel::rightCloseBtn)},
+            {"GameSdkPanel.adBtn", InsField(&GameSdkPanel::adBtn)},
+            {"GameSdkPanel.stoneBtn", InsField(&GameSdkPanel::stoneBtn)},
+            {"GameSdkPanel.closeBtn", InsField(&GameSdkPanel::closeBtn)},
+            {"GameSdkPanel.addStoneBtn", InsField(&GameSdkPanel::addStoneBtn)},
+            {"StorePanel.closeBtn", InsField(&StorePanel::closeBtn)},
+            {"TimeToRestPanel.confirmBtn", InsField(&TimeToRestPanel::confirmBtn)},
+            {"TimeToRestPanel.closeBtn", InsField(&TimeToRestPanel::closeBtn)},
+            {"NetworkTipsPanel.okBtn", InsField(&NetworkTipsPanel::okBtn)},
+            {"RewardAdScreen.leaveBtn", InsField(&RewardAdScreen::leaveBtn)},
         };
         for (int i = 0; i < kTaskGroupNames; ++i)
             e.push_back({"LeftInfoPanel.groups[" + std::to_string(i) + "]",
@@ -247,6 +262,15 @@ const std::vector<Entry>& Entries() {
                                  return nullptr;
                              return p->rows[i];
                          }});
+        // The store's offers, in the order of the store table.
+        for (int i = 0; i < StorePanel::kSlots; ++i)
+            e.push_back(
+                {"StorePanel.items[" + std::to_string(i) + "].buyBtn", [i]() -> ember::Node* {
+                     auto* store = StorePanel::Ins;
+                     if (!store || i >= static_cast<int>(store->items.size()))
+                         return nullptr;
+                     return store->items[i]->buyBtn;
+                 }});
         for (int i = 0; i < kBagNames; ++i)
             e.push_back(
                 {"GameUIMgr.cardBagItems[" + std::to_string(i) + "]", [i]() -> ember::Node* {
@@ -318,6 +342,11 @@ const std::vector<PanelEntry>& Panels() {
              return TutorialMgr::Ins ? TutorialMgr::Ins->tutorialTitle : nullptr;
          }},
         {"AchievePanel", [] { return static_cast<ember::Node*>(AchievePanel::Ins); }},
+        {"GameSdkPanel", InsField(&GameSdkPanel::root)},
+        {"StorePanel", InsField(&StorePanel::root)},
+        {"TimeToRestPanel", InsField(&TimeToRestPanel::root)},
+        {"NetworkTipsPanel", InsField(&NetworkTipsPanel::root)},
+        {"RewardAdScreen", InsField(&RewardAdScreen::root)},
     };
     return panels;
 }

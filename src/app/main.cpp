@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    platform->offline = opts.offline;
     ember::EngineConfig config{dataDir, saveDir, seed};
     auto store =
         std::make_unique<ember::SqliteStore>((fs::path(saveDir) / "emberdeck.db").string());
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
                      "runs without saving\n",
                      saveDir.c_str());
     ember::Engine engine(config, std::move(store), platform->CreateAudio());
+    engine.internetReachability = [p = platform.get()] { return p->InternetReachability(); };
     emberdeck::GameOptions gameOptions;
     gameOptions.noHost = opts.noHost;
     gameOptions.language = opts.language;
@@ -137,6 +139,10 @@ int main(int argc, char** argv) {
         }
         renderer.Draw(engine.world, engine.camera);
         renderer.Present();
+        if (game.QuitRequested()) {
+            game.SaveOnQuit();
+            break;
+        }
     }
     int status = 0;
     if (!opts.screenshot.empty() && !renderer.Screenshot(opts.screenshot))

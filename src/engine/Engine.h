@@ -2,10 +2,12 @@
 // through Engine::Ins while that Game lives; tests build their own.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
+#include "engine/host/Reachability.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/random/Random.h"
@@ -21,7 +23,7 @@ namespace ember {
 
 struct EngineConfig {
     std::string dataDir;
-    std::string saveDir;       // empty: an in-memory store
+    std::string saveDir;  // empty: an in-memory store
     uint64_t seed = 1;
 };
 
@@ -41,9 +43,17 @@ public:
     InputRouter input;
     Camera camera;
     Picker picker{world, camera};
-    Random random;     // every rule draws from this one (seeded by --seed)
-    Random cosmetic;   // looks only; never changes what happens
+    Random random;    // every rule draws from this one (seeded by --seed)
+    Random cosmetic;  // looks only; never changes what happens
     Resources resources;
+
+    // The device's internet reachability, filled by the program from its platform;
+    // empty: reachable over the local network.
+    std::function<Reachability()> internetReachability;
+    Reachability InternetReachability() const {
+        return internetReachability ? internetReachability()
+                                    : Reachability::ReachableViaLocalAreaNetwork;
+    }
 
     KeyValueStore& Store() { return *store_; }
     AudioDevice& Audio() { return *audio_; }

@@ -16,12 +16,19 @@
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
-#include "game/production/ProductionLinks.h"
+#include "game/platform/ADSdkManager.h"
+#include "game/platform/AllSdkManager.h"
+#include "game/platform/DesktopHost.h"
+#include "game/platform/GameSdkPanel.h"
+#include "game/platform/NetworkTipsPanel.h"
+#include "game/platform/RewardAdScreen.h"
+#include "game/platform/StorePanel.h"
+#include "game/platform/TimeToRestPanel.h"
+#include "game/progress/Progress.h"
 #include "game/progress/BaiKePanel.h"
 #include "game/progress/CardInfoPanel.h"
 #include "game/progress/IdeaDetailPanel.h"
 #include "game/progress/LeftInfoPanel.h"
-#include "game/progress/Progress.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/CardLifeLogic.h"
@@ -70,7 +77,6 @@ Game::Game(ember::Engine& e, GameOptions o)
     localDataMgr = std::make_unique<LocalDataMgr>(engine.Store(), GameSaveLinks());
     audioMgr = std::make_unique<BaseAudioMgr>(engine.Audio());
     gameDataMgr = std::make_unique<GameDataMgr>();
-    productionLinks = std::make_unique<ProductionLinks>();
     tutorialMgr = sceneNodes_.Keep(root->AddChild<TutorialMgr>());
     if (options.tutorial == TutorialLaunch::Skip) {
         ember::KeyValueStore& store = engine.Store();
@@ -125,6 +131,20 @@ Game::Game(ember::Engine& e, GameOptions o)
     if (ember::Node* global = DontDestroyMgr::Create(root))
         sceneNodes_.Keep(global);
     wordTips = sceneNodes_.Keep(root->AddChild<WordTips>());
+    // The platform: the host bridge and its facade, the gate, the store, the break
+    // offer, the network notice, and the desktop's advert screen.
+    ember::Host* host = options.host;
+    if (!host && !options.noHost) {
+        ownHost = std::make_unique<DesktopHost>(engine.Config().saveDir, &engine.Store());
+        host = ownHost.get();
+    }
+    allSdkManager = std::make_unique<AllSdkManager>(host, options.packageName);
+    adSdkManager = std::make_unique<ADSdkManager>();
+    gameSdkPanel = sceneNodes_.Keep(root->AddChild<GameSdkPanel>());
+    timeToRestPanel = sceneNodes_.Keep(root->AddChild<TimeToRestPanel>());
+    storePanel = sceneNodes_.Keep(root->AddChild<StorePanel>());
+    rewardAdScreen = sceneNodes_.Keep(root->AddChild<RewardAdScreen>());
+    networkTipsPanel = sceneNodes_.Keep(root->AddChild<NetworkTipsPanel>());
     settingPanel = sceneNodes_.Keep(root->AddChild<SettingPanel>());
     settingPanel->openButton = economy->ui->settingBtnTrans;
     // The start screen has its own language box in its top right corner.
@@ -144,6 +164,10 @@ Game::Game(ember::Engine& e, GameOptions o)
     initMgr->waitTime = options.splashSeconds;
     initMgr->isSkipSDK = options.noHost;
     initMgr->loadMainScene = [this] { EnterMainScene(); };
+
+    // The bridge starts before the first frame, once the start-up object says
+    // whether the host is switched off.
+    allSdkManager->Start();
 
     stackSceneRoot->SetActive(false);
     login->SetActive(false);

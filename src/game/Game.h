@@ -10,6 +10,7 @@
 namespace ember {
 class Canvas;
 class Engine;
+class Host;
 class Node;
 class World;
 }  // namespace ember
@@ -26,7 +27,6 @@ class InitMgr;
 class LocalDataMgr;
 class MonsterAndPersonLogic;
 class RecoverLifeLogic;
-class ProductionLinks;
 class Progress;
 class StackSceneMgr;
 class TutorialMgr;
@@ -36,6 +36,13 @@ class BaiKePanel;
 class Loom;
 class SettingPanel;
 class WordTips;
+class ADSdkManager;
+class AllSdkManager;
+class GameSdkPanel;
+class StorePanel;
+class TimeToRestPanel;
+class NetworkTipsPanel;
+class RewardAdScreen;
 
 // How a run meets the tutorial: as a player's launch (it starts on its own until
 // it was finished once), with --skip-tutorial (recorded as finished before the
@@ -44,8 +51,12 @@ class WordTips;
 enum class TutorialLaunch { Off, Auto, Skip };
 
 struct GameOptions {
-    std::string language;     // "--lang"; empty: the stored or system language
-    bool noHost = false;      // "--no-host": the host bridge makes no calls
+    std::string language;  // "--lang"; empty: the stored or system language
+    bool noHost = false;   // "--no-host": the host bridge makes no calls
+    // The host application (a phone's); none: the desktop's own host.
+    ember::Host* host = nullptr;
+    // The Java package of the host application's classes.
+    std::string packageName = "com.emberdeck.game";
     float splashSeconds = 5;  // "--splash"
     bool headless = false;
     TutorialLaunch tutorial = TutorialLaunch::Off;
@@ -72,6 +83,11 @@ public:
     void EnterMainScene();
     bool InMainScene() const { return inMainScene_; }
 
+    // The player asked to leave the game (the network notice's button); the
+    // program's loop ends after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
     ember::Engine& engine;
     const GameOptions options;
 
@@ -83,7 +99,6 @@ public:
     std::unique_ptr<LocalDataMgr> localDataMgr;
     std::unique_ptr<BaseAudioMgr> audioMgr;
     std::unique_ptr<GameDataMgr> gameDataMgr;
-    std::unique_ptr<ProductionLinks> productionLinks;
     std::unique_ptr<StackSceneMgr> stackSceneMgr;
     std::unique_ptr<CardLifeLogic> cardLifeLogic;
     std::unique_ptr<MonsterAndPersonLogic> monsterAndPersonLogic;  // line fights
@@ -92,7 +107,10 @@ public:
     std::unique_ptr<Economy> economy;    // the year clock, the HUD, selling and card bags
     std::unique_ptr<Progress> progress;  // tasks, achievements and their panels on the HUD
     std::unique_ptr<GameMgr> gameMgr;
-    std::unique_ptr<Loom> loom;  // the main-thread queue
+    std::unique_ptr<Loom> loom;            // the main-thread queue
+    std::unique_ptr<ember::Host> ownHost;  // the desktop's host, when no other is given
+    std::unique_ptr<AllSdkManager> allSdkManager;
+    std::unique_ptr<ADSdkManager> adSdkManager;
 
     // ---- scene objects (owned by the world, destroyed before the managers) ----
     ember::Node* stackSceneRoot = nullptr;
@@ -103,6 +121,11 @@ public:
     SettingPanel* settingPanel = nullptr;
     WordTips* wordTips = nullptr;
     BaiKePanel* baiKePanel = nullptr;
+    GameSdkPanel* gameSdkPanel = nullptr;
+    StorePanel* storePanel = nullptr;
+    TimeToRestPanel* timeToRestPanel = nullptr;
+    NetworkTipsPanel* networkTipsPanel = nullptr;
+    RewardAdScreen* rewardAdScreen = nullptr;
 
 private:
     // The scene objects this game made. Declared last, so they are destroyed
@@ -128,6 +151,7 @@ private:
     void BuildSplash(ember::Canvas* canvas);
     bool inMainScene_ = false;
     SceneNodes sceneNodes_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace emberdeck

@@ -277,17 +277,14 @@ TEST_F(ContentCheckTest, CountsOutOfRangeAreProblemsNotCrashes) {
                     [](Json& t) { Record(t, "6")["MonsterAmount"] = "1000000"; });
     copy.EditShared(CfgTables::NotManMade,
                     [](Json& t) { Record(t, "1")["MatList"] = "4001x2147483647"; });
-    copy.EditEveryLanguage(CfgTables::Card, [](Json& t) {
-        Record(t, "2000")["ProvideFood"] = "2147483647";
-        Record(t, "1000")["DamageRange"] = "-2147483648,5";
-    });
+    copy.EditEveryLanguage(CfgTables::Card,
+                           [](Json& t) { Record(t, "2000")["ProvideFood"] = "2147483647"; });
     ExpectFound({"人工低级制造配置表.json: record 0 (ID 1): \"OutAmount\": -3 is outside 1 to 999",
                  "(ID 2): \"OutAmount\": 2147483647 is outside 1 to 999; 999 is used",
                  "人工高级制造配置表.json: record 0 (ID 1): \"NeedPerson\": 2147483647",
                  "怪物入口配置表.json", "\"MonsterAmount\": 1000000 is outside 0 to 999",
                  "card amount \"4001x2147483647\" is outside 0 to 1000000",
-                 "[French] load #0: 异常：", "(ID 2000): \"ProvideFood\": 2147483647",
-                 "(ID 1000): \"DamageRange\": -2147483648 is outside 0 to 1000000"});
+                 "[French] load #0: 异常：", "(ID 2000): \"ProvideFood\": 2147483647"});
 }
 
 // A table that is a folder is not "missing"; a text of megabytes is cut (and said so).

@@ -14,6 +14,7 @@
 #include "game/economy/GoldBoxLogic.h"
 #include "game/economy/RefreshCardsPanel.h"
 #include "game/economy/StartCardFactory.h"
+#include "game/platform/GameSdkPanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
@@ -190,11 +191,6 @@ TEST_F(CardBags, LockedBagsOpenWithFinishedTasksAndCannotBeBoughtBefore) {
 
 TEST_F(CardBags, ABagWithoutMonstersOffersOneRefreshThatDrawsItAgainForFree) {
     Start();
-    int gates = 0;
-    EconomyLinks::Ins->refreshCardGate = [&](std::function<void()> granted) {
-        ++gates;
-        granted();
-    };
     emberdeck::Card* box = GoldBox(6);
     Buy(box, 1);  // the first bag set
     CardFactory* bag = Buy(box, 1);
@@ -205,8 +201,14 @@ TEST_F(CardBags, ABagWithoutMonstersOffersOneRefreshThatDrawsItAgainForFree) {
     Shot("bag_refresh_offer");
     const int goldBefore = GameDataMgr::Ins->goldAmount;
     refresh.btnTrans->Click();
-    EXPECT_EQ(gates, 1);
     EXPECT_FALSE(refresh.IsShowing());
+    // The ad-or-stones gate opens for the refresh; with the host off the advert pays at once.
+    auto& gate = *GameSdkPanel::Ins;
+    ASSERT_TRUE(gate.IsShowing());
+    EXPECT_EQ(gate.adType, ADType::RefreshCard);
+    gate.adBtn->Click();
+    Frames(1);
+    EXPECT_FALSE(gate.IsShowing());
     EXPECT_EQ(CountOf(kRock), 0);  // the thrown cards went
     CardFactory* again = LyingBag();
     ASSERT_NE(again, nullptr);

@@ -12,6 +12,7 @@
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/NewYearPanel.h"
+#include "game/platform/StorePanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
@@ -225,14 +226,13 @@ TEST_F(Feeding, RecoverAllCostsTwentyStonesAndLeadsOnToTheCardLimitCheck) {
     ToMealEnd();
     auto& over = *Ui().gameOverPanel;
     ASSERT_TRUE(over.root->ActiveSelf());
-    int storeShown = 0;
-    EconomyLinks::Ins->storeShow = [&] { ++storeShown; };
 
     LocalDataMgr::Ins->AddMagicStoneAmount(19);
     over.recoverAllBtn->Click();
     EXPECT_TRUE(over.root->ActiveSelf());  // too few: nothing is taken
     EXPECT_EQ(LocalDataMgr::Ins->GetMagicStoneAmount(), 19);
-    EXPECT_EQ(storeShown, 1);
+    EXPECT_TRUE(StorePanel::Ins->IsShowing());
+    StorePanel::Ins->Hide();
     EXPECT_EQ(CountOf(kElder), 0);
     EXPECT_EQ(CountOf(SpecialCardId::DiePerson), 1);
 
@@ -256,6 +256,9 @@ TEST_F(Feeding, ReturningFromTheGameOverPanelDeletesTheSavedGame) {
     ToMealEnd();
     ASSERT_TRUE(Ui().gameOverPanel->root->ActiveSelf());
     Ui().gameOverPanel->returnBtn->Click();
+    // The way back waits one frame for the interstitial to be asked for.
+    EXPECT_TRUE(LocalDataMgr::Ins->IsSavedGameDays());
+    Frames(1);
     EXPECT_FALSE(LocalDataMgr::Ins->IsSavedGameDays());
     EXPECT_FALSE(Ui().gameOverPanel->root->ActiveSelf());
     EXPECT_FALSE(GameTimerMgr::Ins->isPlayingGame);

@@ -10,6 +10,7 @@
 #include "game/economy/NewYearPanel.h"
 #include "game/economy/SellCardsLogic.h"
 #include "game/economy/SellMoreCardPanel.h"
+#include "game/platform/TimeToRestPanel.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
@@ -87,6 +88,10 @@ TEST_F(Selling, TwentyOneCardsOverTheLimitOfTwentyHoldTheYearUntilOneIsSold) {
     Run(2.2f);
     EXPECT_FALSE(GameMgr::Ins->isSellingCards);
     EXPECT_EQ(GameTimerMgr::Ins->spendDays, 2);
+    // The break offer of the new year holds the clock until it is answered.
+    ASSERT_TRUE(TimeToRestPanel::Ins->IsShowing());
+    EXPECT_TRUE(GameTimerMgr::Ins->isPause);
+    TimeToRestPanel::Ins->Refuse();
     EXPECT_FALSE(GameTimerMgr::Ins->isPause);
 }
 

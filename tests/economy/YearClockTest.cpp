@@ -9,6 +9,7 @@
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/NewYearPanel.h"
 #include "game/economy/RedTimeTipsPanel.h"
+#include "game/platform/TimeToRestPanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/GameMgr.h"
 #include "game/tutorial/TutorialMgr.h"
@@ -152,6 +153,10 @@ TEST_F(YearClock, TheNewYearPanelShowsTheComingYearAndStartsItTwoSecondsLater) {
     EXPECT_NEAR(engine->clock.Time() - shown, 2, 2 * kStep);
     EXPECT_EQ(Timer().spendDays, 2);
     EXPECT_EQ(Timer().yearText->text, "Year 2");
+    // The break offer of the new year holds the clock until it is answered.
+    ASSERT_TRUE(TimeToRestPanel::Ins->IsShowing());
+    EXPECT_TRUE(Timer().isPause);
+    TimeToRestPanel::Ins->Refuse();
     EXPECT_FALSE(Timer().isPause);
     EXPECT_FLOAT_EQ(Timer().timerProgress->fillAmount, 0);
     EXPECT_TRUE(Timer().isPlayingGame);

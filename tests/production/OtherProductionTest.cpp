@@ -7,6 +7,8 @@
 #include "game/progress/TaskMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/CardLogic.h"
+#include "game/platform/GameSdkPanel.h"
+#include "game/ui/Button.h"
 
 namespace emberdeck::test {
 namespace {
@@ -237,31 +239,26 @@ TEST_F(OtherProductionTest, MarketEmptiedBeforeTheSaleSellsNothing) {
 
 TEST_F(OtherProductionTest, ChestOpensOnlyThroughTheGate) {
     emberdeck::Card* chest = Stack({kChest});
-    // No gate yet: the chest waits.
-    chest->OnClickBaoXiangKeyBtn();
-    Run(1);
-    EXPECT_EQ(CountOf(kChest), 1);
-
-    std::function<void()> granted;
-    int gates = 0;
-    ProductionLinks::Ins->baoXiangKeyGate = [&](std::function<void()> onSuccess) {
-        ++gates;
-        granted = std::move(onSuccess);
-    };
+    auto& gate = *GameSdkPanel::Ins;
     chest->OnClickBaoXiangKeyBtn();  // the player closes the gate: nothing happens
+    ASSERT_TRUE(gate.IsShowing());
+    EXPECT_EQ(gate.adType, ADType::BaoXiangKey);
+    gate.closeBtn->Click();
     Run(1);
-    EXPECT_EQ(gates, 1);
+    EXPECT_FALSE(gate.IsShowing());
     EXPECT_EQ(CountOf(kChest), 1);
     EXPECT_EQ(CountOf(kBrick), 0);
 
     chest->OnClickBaoXiangKeyBtn();
-    granted();  // the advert was watched
+    auto granted = gate.successCall;  // kept to answer twice
+    gate.adBtn->Click();              // the advert was watched (the host is off: at once)
+    Run(0.1f);
     EXPECT_EQ(CountOf(kChest), 0);
     EXPECT_EQ(CountOf(kBrick), 1);
     EXPECT_TRUE(TaskMgr::IsFinished(kChestTask));
     EXPECT_EQ(LocalDataMgr::Ins->achieveData.GetAchieveMaxFinishAmount(kChestAchieve), 1);
     EXPECT_EQ(Smokes(), 1);
-    granted();  // a late second answer finds no chest
+    granted(std::any{});  // a late second answer finds no chest
     EXPECT_EQ(CountOf(kBrick), 1);
     EXPECT_EQ(LocalDataMgr::Ins->achieveData.GetAchieveMaxFinishAmount(kChestAchieve), 1);
 }

@@ -59,8 +59,6 @@ void ProductionTest::Start() {
     if (!TutorialMgr::Ins)
         owned.push_back(std::shared_ptr<TutorialMgr>(engine->world.Root()->AddChild<TutorialMgr>(),
                                                      [](TutorialMgr*) {}));
-    if (!ProductionLinks::Ins)
-        Own<ProductionLinks>(owned);
     if (!EffectMgr::Ins)
         owned.push_back(std::shared_ptr<EffectMgr>(engine->world.Root()->AddChild<EffectMgr>(),
                                                    [](EffectMgr*) {}));

@@ -17,7 +17,6 @@
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
 #include "game/economy/GameTimerMgr.h"
-#include "game/production/ProductionLinks.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameDataMgr.h"

@@ -246,8 +246,8 @@ TEST_F(Achieves, EachTriggerReportsToTheFirstAchievementOfItsKind) {
 TEST_F(Achieves, KillsCountPerGameAndTheBestGameStays) {
     achieves = {AchieveRow(503, A(AchieveType::KillMonsterAmount), kSlug, "2;10;20")};
     Start();
-    std::vector<int> tenKills;
-    LocalDataMgr::Ins->links.killTenEvent = [&](int id) { tenKills.push_back(id); };
+    // The tenth kill is reported once per install: its marker says it went out.
+    auto reported = [&] { return engine->Store().HasKey("KillMonster10Event_503"); };
     AchieveMgr& mgr = *AchieveMgr::Ins;
     for (int i = 0; i < 8; ++i)
         mgr.KillMonsterAmount(kSlug);
@@ -257,11 +257,11 @@ TEST_F(Achieves, KillsCountPerGameAndTheBestGameStays) {
     for (int i = 0; i < 6; ++i)
         mgr.KillMonsterAmount(kSlug);
     EXPECT_EQ(Best(503), 8);
-    EXPECT_TRUE(tenKills.empty());
+    EXPECT_FALSE(reported());
     for (int i = 0; i < 5; ++i)
         mgr.KillMonsterAmount(kSlug);
     EXPECT_EQ(Best(503), 11);
-    EXPECT_EQ(tenKills, std::vector<int>{503});  // at the tenth kill, once
+    EXPECT_TRUE(reported());  // at the tenth kill
     ASSERT_TRUE(AchieveMgr::KillTenEventOf(503));
     EXPECT_STREQ(AchieveMgr::KillTenEventOf(503)->name, "Kill_WuPo10");
     EXPECT_EQ(std::string(AchieveMgr::KillTenEventOf(503)->code).size(), 6u);
@@ -269,7 +269,7 @@ TEST_F(Achieves, KillsCountPerGameAndTheBestGameStays) {
     NewGame();
     for (int i = 0; i < 12; ++i)
         mgr.KillMonsterAmount(kSlug);
-    EXPECT_EQ(tenKills, std::vector<int>{503});
+    EXPECT_TRUE(reported());
 }
 
 TEST_F(Achieves, NothingChangesWhileTheTutorialRuns) {

@@ -32,15 +32,12 @@ protected:
     void Start(const std::string& language = "English", bool newGame = true) {
         game.reset();  // a test may start more than once: the old game goes first
         engine.reset();
-        storeOpened = 0;
         ember::EngineConfig ec = TestEngineConfig(EMBER_DATA_DIR);
         ec.saveDir = saveDir;  // empty: an in-memory store that ends with the engine
         engine = std::make_unique<ember::Engine>(ec);
         game = StartTestGame(*engine, language);
         Frames(2);
         ASSERT_TRUE(game->InMainScene());
-        // The store is counted, not drawn.
-        game->economyLinks->storeShow = [this] { ++storeOpened; };
         if (newGame) {
             GameMgr::Ins->StartNewGame();
             Frames(2);
@@ -67,7 +64,6 @@ protected:
 
     std::unique_ptr<ember::Engine> engine;
     std::unique_ptr<Game> game;
-    int storeOpened = 0;
     std::string saveDir;  // set for a save that outlives one run
 };
 

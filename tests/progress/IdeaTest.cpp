@@ -16,6 +16,7 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/DragScrollView.h"
+#include "game/platform/StorePanel.h"
 
 #include <unistd.h>
 
@@ -55,7 +56,7 @@ TEST_F(IdeaTest, StonesUnlockAnEntryOnlyWhenThePlayerHasEnough) {
         EXPECT_EQ(panel.stoneAmountText->text, "💎 " + std::to_string(c.stones));
         panel.stoneBtn->Click();
         EXPECT_EQ(Local().GetMagicStoneAmount(), c.left);
-        EXPECT_EQ(storeOpened, c.unlocks ? 0 : 1);
+        EXPECT_EQ(StorePanel::Ins->IsShowing(), !c.unlocks);
         EXPECT_EQ(Local().ideasData.IsUnlockCardTree(entry), c.unlocks);
         // Unlocking the entry also gives the idea that teaches it.
         EXPECT_EQ(Local().ideasData.IsGotIdea(idea), c.unlocks);

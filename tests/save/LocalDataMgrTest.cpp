@@ -200,10 +200,11 @@ TEST_F(SaveTest, TheBestYearIsKeptAndAFailedLeaderboardReportIsLogged) {
     mgr->SetMaxGameDay(3);
     EXPECT_EQ(mgr->GetMaxGameDay(), 3);
     EXPECT_EQ(game.scores, (std::vector<int64_t>{3}));
-    game.scoreThrows = true;
+    game.host.refused.insert("GpPayment.submitScore");  // the leaderboard is away
     mgr->SetMaxGameDay(5);
     EXPECT_EQ(mgr->GetMaxGameDay(), 5);
-    EXPECT_TRUE(ember::Log::Contains("no network错误：保存最大游戏天数到服务器异常!"));
+    EXPECT_EQ(game.scores, (std::vector<int64_t>{3, 5}));
+    EXPECT_TRUE(ember::Log::Contains("错误：保存最大游戏天数到服务器异常!"));
 }
 
 TEST_F(SaveTest, WhileTheTutorialRunsNothingButTheSoundSwitchesIsWritten) {

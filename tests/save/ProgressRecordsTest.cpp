@@ -139,9 +139,10 @@ TEST_F(SaveTest, AchievementsKeepTheirBestAndReportTenKillsOnce) {
     EXPECT_EQ(game.killTen, (std::vector<int>{503}));
     EXPECT_EQ(store.GetInt("KillMonster10Event_503"), 1);
     // With no analytics to send it through, no report is marked as sent.
-    mgr->links.killTenEvent = nullptr;
+    game.sdk.reset();
     a.SetAchieveMaxFinishAmount(504, 10);
     EXPECT_FALSE(store.HasKey("KillMonster10Event_504"));
+    game.sdk = std::make_unique<ADSdkManager>();
 
     a.SetLastGotFinishAmount(301, 4);
     EXPECT_EQ(store.GetInt("AchieveGotFinishAmount_301"), 4);

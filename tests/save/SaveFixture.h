@@ -9,11 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "../common/RecordingHost.h"
 #include "../config/CfgFixture.h"
 #include "engine/log/Log.h"
 #include "engine/store/MemoryStore.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
+#include "game/platform/ADSdkManager.h"
+#include "game/platform/AllSdkManager.h"
+#include "game/progress/AchieveMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/tutorial/TutorialMgr.h"
@@ -32,7 +36,6 @@ struct FakeGame {
     std::vector<float> music, audio;
     int stoneEvents = 0;
     std::vector<int64_t> scores;
-    bool scoreThrows = false;
 
     SaveLinks Links() {
         SaveLinks l;
@@ -41,20 +44,44 @@ struct FakeGame {
         l.spendDays = [this] { return days; };
         l.yearTimer = [this] { return timer; };
         l.goldAmount = [this] { return gold; };
-        l.analytics = [this](const std::string& e, int v) { analytics.emplace_back(e, v); };
-        l.newbieEvent = [this](int id) { newbie.push_back(id); };
-        l.killTenEvent = [this](int id) { killTen.push_back(id); };
-        l.uploadScore = [this](int64_t s) {
-            if (scoreThrows)
-                throw std::runtime_error("no network");
-            scores.push_back(s);
-        };
         l.manLowMadeIds = [this] { return manLowMadeIds; };
         return l;
     }
 
+    // The reports the save sends reach a recording host through the real bridge.
+    test::RecordingHost host;
+    std::unique_ptr<AllSdkManager> bridge;
+    std::unique_ptr<ADSdkManager> sdk;
+
+    void ConnectHost() {
+        host.onCall = [this](const test::RecordingHost::Call& c) { Record(c); };
+        bridge = std::make_unique<AllSdkManager>(&host, "com.emberdeck.test");
+        bridge->Start();
+        sdk = std::make_unique<ADSdkManager>();
+    }
+    // Reads a host call back as the report it carries.
+    void Record(const test::RecordingHost::Call& c) {
+        auto text = [&c](size_t i) {
+            const auto* s = i < c.args.size() ? std::get_if<std::string>(&c.args[i]) : nullptr;
+            return s ? *s : std::string();
+        };
+        if (c.cls == "Firebase" && c.method == "SendEventWithParameter") {
+            analytics.emplace_back(text(0), std::stoi(text(2)));
+        } else if (c.cls == "Firebase" && c.method == "SendEvent") {
+            const std::string name = text(0);
+            if (name.rfind("NewbieGuide", 0) == 0)
+                newbie.push_back(100 + std::stoi(name.substr(11)) - 1);
+            for (int id = 500; id <= 506; ++id)
+                if (auto k = AchieveMgr::KillTenEventOf(id); k && name == k->name)
+                    killTen.push_back(id);
+        } else if (c.cls == "GpPayment" && c.method == "submitScore") {
+            scores.push_back(std::get<int64_t>(c.args.at(0)));
+        }
+    }
+
     // Listens to the bus the save raises its events on.
     void Listen() {
+        ConnectHost();
         EventClass::OnUpdateMagicStone.Add([this] { ++stoneEvents; });
         EventClass::OnAchiveStarAmountUpdate.Add([this](int s) { starEvents.push_back(s); });
         EventClass::OnGotNewCard.Add([this](int id) { newCards.push_back(id); });

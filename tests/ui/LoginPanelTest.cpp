@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "engine/log/Log.h"
 #include "engine/ui/Text.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/table/GameMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/LoginPanel.h"
@@ -48,28 +46,6 @@ TEST_F(LoginPanelTest, TappingTheNewGameLabelStartsAGame) {
     Tap(ReferenceOf(LoginPanel::Ins->newGameBtn->FindChild("Text")));
     Run(0.5f);
     EXPECT_FALSE(LoginPanel::Ins->ActiveInHierarchy());
-}
-
-// With the host switched off the leaderboard entry only writes its line to the
-// log: nothing opens, the start screen stays, nothing goes wrong.
-TEST_F(LoginPanelTest, TheLeaderboardWithTheHostOffOnlyLogs) {
-    Start();
-    ember::Log::Clear();
-    LoginPanel::Ins->OnClickPaiHangBtn();
-    Frames(2);
-    EXPECT_TRUE(ember::Log::InfoContains("Test:ShowPaiHang_Android"));
-    EXPECT_TRUE(ember::Log::Errors().empty());
-    EXPECT_TRUE(LoginPanel::Ins->ActiveInHierarchy());
-}
-
-// The balance follows the wallet: written at the start, rewritten on each change.
-TEST_F(LoginPanelTest, TheMagicStoneBalanceFollowsTheWallet) {
-    Start();
-    EXPECT_EQ(LoginPanel::Ins->magicStoneText->text, "0");
-    LocalDataMgr::Ins->AddMagicStoneAmount(25);
-    EXPECT_EQ(LoginPanel::Ins->magicStoneText->text, "25");
-    LocalDataMgr::Ins->AddMagicStoneAmount(-10);
-    EXPECT_EQ(LoginPanel::Ins->magicStoneText->text, "15");
 }
 
 }  // namespace

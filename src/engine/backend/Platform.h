@@ -8,6 +8,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/backend/FrameStats.h"
+#include "engine/host/Reachability.h"
 #include "engine/render/Renderer.h"
 
 namespace ember {
@@ -25,6 +26,12 @@ public:
     virtual float FrameDelta() = 0;
     virtual Renderer& GetRenderer() = 0;
     virtual std::unique_ptr<AudioDevice> CreateAudio() = 0;
+    // Whether the internet is reached. The headless platform reaches it unless told
+    // it is offline; the window's asks the device's network interfaces.
+    virtual Reachability InternetReachability() {
+        return offline ? Reachability::NotReachable : Reachability::ReachableViaLocalAreaNetwork;
+    }
+    bool offline = false;  // "--offline": no network, for the notice that ends the game
     // Frame times so far (`--stats` prints them at exit).
     FrameStats& Stats() { return stats_; }
 

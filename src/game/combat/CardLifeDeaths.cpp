@@ -12,10 +12,10 @@
 #include "game/config/NotManDieCfg.h"
 #include "game/core/CardData.h"
 #include "game/core/SpecialCardId.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/EffectMgr.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/platform/ADSdkManager.h"
 #include "game/progress/AchieveMgr.h"
 #include "game/progress/TaskMgr.h"
 #include "game/table/Card.h"
@@ -55,7 +55,8 @@ void CardLifeLogic::KillPerson(Card* person) {
     data.diePersonId = person->Id();
     if (StackSceneMgr::Ins)
         StackSceneMgr::Ins->CreateANewCard(pos, SpecialCardId::DiePerson, &data);
-    EconomyLinks::Analytics("PersonDie", "", "");
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::PersonDie);
     BreakACardFromGroup(person, true, true, nullptr);
 
     if (AnyPersonLeft(cardsList))
@@ -85,7 +86,8 @@ void CardLifeLogic::KilledMonster(Card* monster) {
     if (AchieveMgr::Ins)
         AchieveMgr::Ins->KillMonsterAmount(id);
     if (id == SpecialCardId::Boss)
-        EconomyLinks::Analytics("KissBoss", "", "");
+        if (ADSdkManager::Instance)
+            ADSdkManager::Instance->Event_Normal(GaEventType::KissBoss);
     KillNotManCard(monster);
 }
 

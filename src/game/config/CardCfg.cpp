@@ -10,25 +10,14 @@
 namespace emberdeck {
 
 namespace {
-// The damage text "min,max"; extra values are ignored. Each value is a count of hit
-// points, held to 0..CountRange::kValue like every count (logged), so a strike can
-// never wrap a card's hit points round.
-void ParseDamageRange(std::string_view text, std::array<int, 2>& range, const CfgRow& row) {
+// The damage text "min,max"; extra values are ignored.
+void ParseDamageRange(std::string_view text, std::array<int, 2>& range) {
     const size_t comma = text.find(',');
     range[0] = BaseCfg::ParseInt(text.substr(0, comma));
     if (comma == std::string_view::npos)
         throw CfgError("\"DamageRange\" needs two values");
     std::string_view rest = text.substr(comma + 1);
     range[1] = BaseCfg::ParseInt(rest.substr(0, rest.find(',')));
-    for (int& v : range) {
-        if (v >= 0 && v <= CountRange::kValue)
-            continue;
-        const int held = v < 0 ? 0 : CountRange::kValue;
-        ember::Log::Error("异常：" + row.Where() + ": \"DamageRange\": " + std::to_string(v) +
-                          " is outside 0 to " + std::to_string(CountRange::kValue) + "; " +
-                          std::to_string(held) + " is used");
-        v = held;
-    }
 }
 }  // namespace
 
@@ -47,7 +36,7 @@ void CardCfg::Parse(const CfgRow& row) {
         AttackSpeed = row.Real("AttackSpeed");
         const std::string& damage = row.Text("DamageRange");
         if (damage != "0")
-            ParseDamageRange(damage, DamageRange.emplace(std::array<int, 2>{}), row);
+            ParseDamageRange(damage, DamageRange.emplace(std::array<int, 2>{}));
         HitPercent = row.Real("HitPercent");
         Desc = ReplaceLineBreaks(row.Text("Desc"));
     } catch (const std::exception& e) {

@@ -20,10 +20,4 @@ bool EconomyLinks::Tutorial() {
     return TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
 }
 
-void EconomyLinks::Analytics(const std::string& event, const std::string& param,
-                             const std::string& value) {
-    if (Ins && Ins->analytics)
-        Ins->analytics(event, param, value);
-}
-
 }  // namespace emberdeck

@@ -12,6 +12,9 @@
 #include "game/economy/EconomyWords.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/PanelKit.h"
+#include "game/platform/ADSdkManager.h"
+#include "game/platform/CommonFuncAds.h"
+#include "game/platform/StorePanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameMgr.h"
@@ -90,6 +93,8 @@ GameOverPanel::GameOverPanel() : ember::RectNode("GameOverPanel") {
     recoverAllBtn =
         PanelKit::Btn(plate, "recoverAllBtn", kRecoverPos, kBigButtonSize, PanelKit::kGreen, "",
                       kButtonFont, [this] { OnClickRecoverAllBtn(); });
+    // It pays magic stones, and sounds like it.
+    recoverAllBtn->clickSound = Button::ClickSound::Stone;
     // The recover button reads its word over "❤ 20 💎": the heart, the price, the stone.
     Word(recoverAllBtn, "word", Words::ReviveAll, kRecoverWordPos, kButtonWordSize, kButtonFont);
     PanelKit::Label(recoverAllBtn, "heartIcon", {kCostPos.x - 70, kCostPos.y}, kGlyphSize,
@@ -108,10 +113,11 @@ GameOverPanel::~GameOverPanel() {
 
 void GameOverPanel::Show(int /*gotCardAmount*/, int days, std::function<void()> call) {
     const int cards = CardLifeLogic::Ins ? CardLifeLogic::Ins->LiveCardCount() : 0;
-    EconomyLinks::Analytics("GameOverCardsAmount", "CardAmount", std::to_string(cards));
-    EconomyLinks::Analytics(
-        "GameOverGameDay", "GameDay",
-        std::to_string(GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : days));
+    if (auto* sdk = ADSdkManager::Instance) {
+        sdk->Event_Normal(GaEventType::GameOverCardsAmount, "CardAmount", std::to_string(cards));
+        sdk->Event_Normal(GaEventType::GameOverGameDay, "GameDay",
+                          std::to_string(GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : days));
+    }
     if (GameTimerMgr::Ins)
         GameTimerMgr::Ins->SetOneSpeed();
     recoverAllCall = std::move(call);
@@ -138,10 +144,12 @@ void GameOverPanel::OnClickRecoverAllBtn() {
     if (!save || save->GetMagicStoneAmount() < GameConst::RecoverAllCostStone) {
         if (WordTips::Instance)
             WordTips::Instance->Show(CommonFunc::UIWord(EconomyWords::NotEnoughStone));
-        EconomyLinks::Call(&EconomyLinks::storeShow);
+        if (StorePanel::Ins)
+            StorePanel::Ins->Show();
         return;
     }
-    EconomyLinks::Analytics("GameOverRecoverAll", "", "");
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::GameOverRecoverAll);
     save->AddMagicStoneAmount(-GameConst::RecoverAllCostStone);
     Hide();
     // Taken first: the continuation may lead to another game over.
@@ -159,14 +167,12 @@ void GameOverPanel::OnClickReturnBtn() {
         if (GameMgr::Ins)
             GameMgr::Ins->ReturnToLogin();
     };
-    if (EconomyLinks::Ins && EconomyLinks::Ins->interstitialAd)
-        EconomyLinks::Ins->interstitialAd(leave);
-    else
-        leave();
+    CommonFunc::ShowInterstitalAD(leave);
 }
 
 void GameOverPanel::OnClickAddStoneBtn() {
-    EconomyLinks::Call(&EconomyLinks::storeShow);
+    if (StorePanel::Ins)
+        StorePanel::Ins->Show();
 }
 
 void GameOverPanel::OnUpdateMagicStone() {

@@ -18,6 +18,7 @@
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/PanelKit.h"
 #include "game/economy/RedTimeTipsPanel.h"
+#include "game/platform/ADSdkManager.h"
 #include "game/progress/AchieveMgr.h"
 #include "game/progress/TaskMgr.h"
 #include "game/save/LocalDataMgr.h"
@@ -142,7 +143,9 @@ void GameTimerMgr::GotoNextYear() {
         AchieveMgr::Ins->SurvivalDay(spendDays);
     if (LocalDataMgr::Ins)
         LocalDataMgr::Ins->SetMaxGameDay(spendDays);
-    EconomyLinks::Analytics("GameNewDay", "GameDay", std::to_string(spendDays));
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::GameNewDay, "GameDay",
+                                             std::to_string(spendDays));
     if (LocalDataMgr::Ins)
         LocalDataMgr::Ins->SaveGameData();
 }

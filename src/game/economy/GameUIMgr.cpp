@@ -25,6 +25,7 @@
 #include "game/economy/RedTimeTipsPanel.h"
 #include "game/economy/RefreshCardsPanel.h"
 #include "game/economy/SellMoreCardPanel.h"
+#include "game/platform/ADSdkManager.h"
 #include "game/progress/CardTreeText.h"
 #include "game/progress/LeftInfoPanel.h"
 #include "game/progress/TaskGuidePanel.h"
@@ -489,11 +490,17 @@ void GameUIMgr::OnClickPauseBtn() {
     if (isPauseGame) {
         timer->PauseGame();
         pausePanel->SetActive(true);
-        EconomyLinks::Call(&EconomyLinks::pauseAds, true);
+        if (auto* sdk = ADSdkManager::Instance) {
+            sdk->ShowRightNativeAD();
+            sdk->ShowBannerAD();
+        }
     } else {
         timer->RunGameWithOneSpeed();
         pausePanel->SetActive(false);
-        EconomyLinks::Call(&EconomyLinks::pauseAds, false);
+        if (auto* sdk = ADSdkManager::Instance) {
+            sdk->HideRightNativeAD();
+            sdk->HideBannerAD();
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/economy/EconomyWords.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/PanelKit.h"
+#include "game/platform/TimeToRestPanel.h"
 #include "game/table/GameMgr.h"
 #include "game/ui/SettingPanel.h"
 
@@ -67,7 +68,8 @@ void NewYearPanel::OnClickStartNewYearBtn() {
         GameMgr::Ins->isSellingCards = false;
     if (GameTimerMgr::Ins)
         GameTimerMgr::Ins->GotoNextYear();
-    EconomyLinks::Call(&EconomyLinks::timeToRestShow);
+    if (TimeToRestPanel::Ins)
+        TimeToRestPanel::Ins->Show();
 }
 
 }  // namespace emberdeck

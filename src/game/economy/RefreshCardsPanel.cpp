@@ -10,6 +10,7 @@
 #include "game/economy/EffectMgr.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/PanelKit.h"
+#include "game/platform/GameSdkPanel.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/ui/Button.h"
@@ -78,10 +79,13 @@ void RefreshCardsPanel::Update() {
 
 void RefreshCardsPanel::OnClickBtn() {
     Hide();
-    auto* links = EconomyLinks::Ins;
-    if (!links || !links->refreshCardGate)
+    if (!GameSdkPanel::Ins)
         return;
-    links->refreshCardGate([this] { DoRefresh(); });
+    ember::Ref<ember::Node> self(this);
+    GameSdkPanel::Ins->Show(ADType::RefreshCard, [self] {
+        if (auto* panel = dynamic_cast<RefreshCardsPanel*>(self.Get()))
+            panel->DoRefresh();
+    });
 }
 
 void RefreshCardsPanel::DoRefresh() {

@@ -7,7 +7,6 @@
 #include "game/config/CombineNewCfg.h"
 #include "game/config/NotManMadeCfg.h"
 #include "game/core/SpecialCardId.h"
-#include "game/production/ProductionLinks.h"
 #include "game/production/ProductionOutput.h"
 #include "game/progress/TaskMgr.h"
 #include "game/table/Card.h"

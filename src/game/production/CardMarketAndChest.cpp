@@ -9,7 +9,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
-#include "game/production/ProductionLinks.h"
+#include "game/platform/GameSdkPanel.h"
 #include "game/production/ProductionOutput.h"
 #include "game/progress/AchieveMgr.h"
 #include "game/progress/TaskMgr.h"
@@ -104,13 +104,13 @@ void Card::Action_MarketSell(const CardCfg& cardCfg) {
 void Card::OnClickBaoXiangKeyBtn() {
     if (Id() != SpecialCardId::BaoXiang)
         return;
-    if (!ProductionLinks::Ins || !ProductionLinks::Ins->baoXiangKeyGate) {
+    if (!GameSdkPanel::Ins) {
         // The chest opens only through the advert-or-stones gate; without it, it waits.
         ember::Log::Info("the treasure chest's key needs the advert-or-stones gate; none is open");
         return;
     }
     ember::Ref<Card> self(this);
-    ProductionLinks::Ins->baoXiangKeyGate([self] {
+    GameSdkPanel::Ins->Show(ADType::BaoXiangKey, [self] {
         if (Card* chest = self.Get())
             OpenBaoXiang(*chest);
     });

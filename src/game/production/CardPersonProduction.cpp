@@ -11,7 +11,6 @@
 #include "game/config/ManHighMadeCfg.h"
 #include "game/config/ManLowMadeCfg.h"
 #include "game/core/SpecialCardId.h"
-#include "game/production/ProductionLinks.h"
 #include "game/production/ProductionOutput.h"
 #include "game/progress/AchieveMgr.h"
 #include "game/progress/TaskMgr.h"

@@ -1,4 +1,5 @@
 // The achievement panel (see AchievePanel.h).
+#include "game/platform/ADSdkManager.h"
 #include "game/progress/AchievePanel.h"
 
 #include <string>
@@ -13,7 +14,6 @@
 #include "game/config/CfgMgr.h"
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/PanelKit.h"
 #include "game/progress/AchieveGroup.h"
 #include "game/progress/AchieveItem.h"
@@ -161,7 +161,8 @@ void AchievePanel::Show() {
         LoginPanel::Ins->SetActive(false);
     SetActive(true);
     selectedGroup = 0;
-    EconomyLinks::Analytics("OpenAchivePanel", "", "");
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::OpenAchivePanel);
     const int stars = LocalDataMgr::Ins ? LocalDataMgr::Ins->achieveData.GetFinishStarAmount() : 0;
     ShowTotal(stars);
     ShowRewards(stars);

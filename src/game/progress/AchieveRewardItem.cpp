@@ -1,4 +1,5 @@
 // A star reward on the total bar (see AchieveRewardItem.h).
+#include "game/platform/ADSdkManager.h"
 #include "game/progress/AchieveRewardItem.h"
 
 #include <string>
@@ -6,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/config/AchieveRewardCfg.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/PanelKit.h"
 #include "game/save/LocalDataMgr.h"
 
@@ -90,7 +90,8 @@ void AchieveRewardItem::OnClickReward() {
     interactable = false;
     LocalDataMgr::Ins->AddMagicStoneAmount(cfg->RewardStone);
     LocalDataMgr::Ins->gotAchieveReward.Append(cfg->id);
-    EconomyLinks::Analytics("AchiveGotReward", "", "");
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::AchiveGotReward);
 }
 
 }  // namespace emberdeck

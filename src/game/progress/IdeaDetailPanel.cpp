@@ -10,9 +10,9 @@
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/PanelKit.h"
+#include "game/platform/StorePanel.h"
 #include "game/look/CardPicture.h"
 #include "game/progress/CardTreeItem.h"
 #include "game/progress/CardTreeMap.h"
@@ -364,7 +364,8 @@ void IdeaDetailPanel::OnClickStoneBtn() {
 }
 
 void IdeaDetailPanel::OnClickAddStoneBtn() {
-    EconomyLinks::Call(&EconomyLinks::storeShow);
+    if (StorePanel::Ins)
+        StorePanel::Ins->Show();
 }
 
 void IdeaDetailPanel::Unlock() {

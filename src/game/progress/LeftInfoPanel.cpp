@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/PanelKit.h"
 #include "game/progress/CardTreeMap.h"
 #include "game/progress/IdeaDetailPanel.h"
@@ -18,6 +17,7 @@
 #include "game/progress/ProgressWords.h"
 #include "game/progress/TaskGroupItem.h"
 #include "game/progress/TaskItem.h"
+#include "game/platform/ADSdkManager.h"
 #include "game/progress/TaskMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/UIWordItem.h"
@@ -277,7 +277,8 @@ void LeftInfoPanel::OnClickIdeaTabBtn() {
         TaskMgr::Ins->OpenIdeaPanel();
     if (TutorialMgr::Ins)
         TutorialMgr::Ins->ShowClickIdeaXiaoFaZhen();
-    EconomyLinks::Analytics("ClickIdeaTabPanel", "", "");
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::ClickIdeaTabPanel);
 }
 
 void LeftInfoPanel::OnClickClose() {

@@ -5,6 +5,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "game/core/EventClass.h"
+#include "game/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 
@@ -20,8 +21,9 @@ void LD_Achieve::AddFinishStarAmount() {
         return;
     int stars = m.AddIntAndSave(LocalKeys::AchieveFinishStarAmount, 1);
     EventClass::OnAchiveStarAmountUpdate.Invoke(stars);
-    if (m.links.analytics)
-        m.links.analytics("AchieveFinishAmount", stars);
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::AchieveFinishAmount,
+                                             "AchieveFinishAmount", std::to_string(stars));
 }
 
 int LD_Achieve::GetLastGotFinishAmount(int achieveId) const {
@@ -50,16 +52,10 @@ void LD_Achieve::SetAchieveMaxFinishAmount(int achieveId, int finishAmount) {
     if (m.store.HasKey(key) && m.store.GetInt(key) >= finishAmount)
         return;
     m.SetIntAndSave(key, finishAmount);
-    if (achieveId < firstKillTenAchieveId || achieveId > lastKillTenAchieveId)
-        return;
-    if (finishAmount < killTenAmount)
-        return;
-    // The marker says the report went out, so without a way to send it none is set.
-    const std::string marker = LocalKeys::KillMonster10Event + std::to_string(achieveId);
-    if (!m.links.killTenEvent || m.store.HasKey(marker))
-        return;
-    m.SetIntAndSave(marker, 1);
-    m.links.killTenEvent(achieveId);
+    // The tenth kill of a monster is reported once per install; the report keeps
+    // its own marker, so without analytics none is set.
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_KillMonster10(achieveId, finishAmount);
 }
 
 }  // namespace emberdeck

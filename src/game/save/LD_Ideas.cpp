@@ -2,6 +2,7 @@
 #include "game/save/LD_Ideas.h"
 
 #include "game/config/CfgMgr.h"
+#include "game/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 
@@ -19,8 +20,9 @@ void LD_Ideas::AppendIdea(int ideaId) {
         return;
     if (!ideaIdList.Append(m.store, m.GetKey(LocalKeys::GotIdeas), ideaId))
         return;
-    if (m.links.analytics)
-        m.links.analytics("IdeasUnlockAmount", static_cast<int>(ideaIdList.ids.size()));
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::IdeasUnlockAmount, "IdeasUnlockAmount",
+                                             std::to_string(ideaIdList.ids.size()));
 }
 
 void LD_Ideas::AppendTreeCard(int treeCardId) {

@@ -1,6 +1,7 @@
 // Finished tasks (see LD_Task.h).
 #include "game/save/LD_Task.h"
 
+#include "game/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 
@@ -28,10 +29,12 @@ void LD_Task::SetFinish(int taskId) {
         return;
     if (!finishTaskIdList.Append(m.store, m.GetKey(LocalKeys::Task), taskId))
         return;
-    if (m.links.analytics)
-        m.links.analytics("TaskFinishAmount", static_cast<int>(finishTaskIdList.ids.size()));
-    if (taskId < kNewbieTaskIdEnd && m.links.newbieEvent)
-        m.links.newbieEvent(taskId);
+    if (auto* sdk = ADSdkManager::Instance) {
+        sdk->Event_Normal(GaEventType::TaskFinishAmount, "TaskFinishAmount",
+                          std::to_string(finishTaskIdList.ids.size()));
+        if (taskId < kNewbieTaskIdEnd)
+            sdk->Event_NewBie(taskId);
+    }
 }
 
 }  // namespace emberdeck

@@ -9,6 +9,7 @@
 #include "game/core/EventClass.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/progress/LeftInfoPanel.h"
+#include "game/platform/AllSdkManager.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/GameMgr.h"
 #include "game/tutorial/TutorialMgr.h"
@@ -332,15 +333,9 @@ void LocalDataMgr::SetMaxGameDay(int gameDay) {
     if (store.HasKey(key) && store.GetInt(key) >= gameDay)
         return;
     SetIntAndSave(key, gameDay);
-    if (!links.uploadScore)
-        return;
-    try {
-        links.uploadScore(gameDay);
-    } catch (const std::exception& e) {
-        ember::Log::Error(std::string(e.what()) + "错误：保存最大游戏天数到服务器异常!");
-    } catch (...) {
-        ember::Log::Error("错误：保存最大游戏天数到服务器异常!");
-    }
+    if (AllSdkManager::Ins && !AllSdkManager::Ins->UpLoadScore(gameDay))
+        ember::Log::Error(
+            "the leaderboard did not take the score 错误：保存最大游戏天数到服务器异常!");
 }
 
 int LocalDataMgr::GetMaxGameDay() const {

@@ -1,5 +1,5 @@
 // What the save needs from the game above it: the running game's state to
-// store, the reports to send and a lookup in the tables. The save never
+// store and a lookup in the tables. The save never
 // reaches up into the table or the year clock itself; GameSaveLinks() (beside
 // the composition root) is the one place that fills these, and tests fill them
 // with a game of their own. An empty link is skipped.
@@ -26,15 +26,6 @@ struct SaveLinks {
     std::function<float()> yearTimer;
     // GameDataMgr.goldAmount.
     std::function<int()> goldAmount;
-
-    // Analytics: an event name ("IdeasUnlockAmount", "TaskFinishAmount",
-    // "AchieveFinishAmount") with its number; the newbie event of a task id; the
-    // ten-kills event of an achievement id.
-    std::function<void(const std::string&, int)> analytics;
-    std::function<void(int)> newbieEvent;
-    std::function<void(int)> killTenEvent;
-    // The leaderboard; may throw, the save catches and logs it.
-    std::function<void(int64_t)> uploadScore;
 
     // Configuration: the ManLowMadeCfg record ids.
     std::function<std::vector<int>()> manLowMadeIds;

@@ -14,6 +14,7 @@
 #include "game/core/SpecialCardId.h"
 #include "game/progress/AchieveMgr.h"
 #include "game/progress/TaskMgr.h"
+#include "game/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLogic.h"
@@ -97,8 +98,8 @@ Card* CardLifeLogic::New(ember::Vec3 initPos, int cardId, const CardData* cardDa
         achieve->OnlineHaveIdCard(cardId);
         achieve->OnlineHaveCardAmount(LiveCardCount());
     }
-    if (cardId == SpecialCardId::Boss)
-        CallHook(&TableHooks::analyticsCreateBoss);
+    if (cardId == SpecialCardId::Boss && ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::CreateBoss);
     return card;
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/Saturate.h"
 #include "game/progress/AchieveMgr.h"
 #include "game/progress/TaskMgr.h"
+#include "game/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/StackSceneMgr.h"
@@ -70,15 +71,15 @@ void GameDataMgr::InitGame(int days) {
     scene->Init(days);
     if (Tutorial())
         return;
-    TableHooks& h = scene->hooks;
     if (TaskMgr::Ins)
         TaskMgr::Ins->CountGameDays(days);
     if (AchieveMgr::Ins)
         AchieveMgr::Ins->SurvivalDay(days);
     if (LocalDataMgr::Ins)
         LocalDataMgr::Ins->SetMaxGameDay(days);
-    if (h.analyticsGameNewDay)
-        h.analyticsGameNewDay(days);
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::GameNewDay, "GameDay",
+                                             std::to_string(days));
     // A continued game is saved at once, with its stacks as they came back.
     if (days > 1 && LocalDataMgr::Ins)
         LocalDataMgr::Ins->SaveGameData();

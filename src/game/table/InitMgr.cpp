@@ -2,6 +2,7 @@
 #include "game/table/InitMgr.h"
 
 #include "engine/Engine.h"
+#include "game/platform/AllSdkManager.h"
 
 namespace emberdeck {
 
@@ -29,8 +30,8 @@ void InitMgr::GotoMainScene() {
     if (done_)
         return;
     done_ = true;
-    if (!isSkipSDK && cancelLoadingAppOpenAD)
-        cancelLoadingAppOpenAD();
+    if (!isSkipSDK && AllSdkManager::Ins)
+        AllSdkManager::Ins->CancleLoadingAppOpenAD();
     if (loadMainScene)
         loadMainScene();
 }

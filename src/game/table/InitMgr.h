@@ -17,8 +17,7 @@ public:
     float waitTime = 5;
     bool isSkipSDK = false;
 
-    // Set by the host: cancelling the app-open advert and loading the main scene.
-    std::function<void()> cancelLoadingAppOpenAD;
+    // Set by the host: loading the main scene.
     std::function<void()> loadMainScene;
 
     void Update() override;  // counts real time towards waitTime

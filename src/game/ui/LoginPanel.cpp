@@ -10,6 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
 #include "game/progress/AchievePanel.h"
+#include "game/platform/ADSdkManager.h"
+#include "game/platform/AllSdkManager.h"
+#include "game/platform/StorePanel.h"
 #include "game/progress/BaiKePanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/GameMgr.h"
@@ -191,7 +194,7 @@ LoginPanel::LoginPanel() : ember::Canvas("LoginPanel", ember::CanvasMode::Screen
     magicStoneText = AddLabel(plate, "magicStoneText", {kStoneTextX + 20, 0}, kCounterText,
                               kCounterFont, kInk, "0");
     magicStoneText->bold = true;
-    addStoneBtn = Plus(plate, "addStoneBtn", kStonePlusX + 40);
+    addStoneBtn = Plus(plate, "addStoneBtn", kStonePlusX + 18);
     AddLabel(plate, "lifeIcon", {kLifeIconX, 0}, kCounterIcon, kCounterIconFont,
              ember::Color::White(), "❤️");
     gameLifeText =
@@ -251,15 +254,16 @@ void LoginPanel::ApplyDirection() {
 
 void LoginPanel::ShowEntries() {
     beiKePanel = BaiKePanel::Ins;
-    // Parts of the game that are not built in leave their entries hidden.
-    const bool store = false;
+    // Parts of the game that are not built in leave their entries hidden. The
+    // store and the leaderboard are always there (the desktop has its own).
+    const bool store = true;
     achievePanel = AchievePanel::Ins;
     achieveBtn->SetActive(AchievePanel::Ins != nullptr);
     baiKeBtn->SetActive(BaiKePanel::Ins != nullptr);
     shopBtn->SetActive(store);
     addStoneBtn->SetActive(store);
     addLifeBtn->SetActive(store);
-    paiHangBtn->SetActive(false);
+    paiHangBtn->SetActive(true);
     shareBtn->SetActive(false);
     tutorialBtn->SetActive(true);
     // The entries that show sit side by side about the middle.
@@ -275,11 +279,15 @@ void LoginPanel::ShowEntries() {
 }
 
 void LoginPanel::OnClickNewBtn() {
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::FirstNewGame);
     if (GameMgr::Ins)
         GameMgr::Ins->StartNewGame();
 }
 
 void LoginPanel::OnClickLastBtn() {
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::ContinueGame);
     if (GameMgr::Ins)
         GameMgr::Ins->StartLastGame();
 }
@@ -296,13 +304,20 @@ void LoginPanel::OnClickBaiKeBtn() {
     BaiKePanel::Ins->Show();
 }
 
-void LoginPanel::OnClickStoreBtn() {}
+void LoginPanel::OnClickStoreBtn() {
+    if (StorePanel::Ins)
+        StorePanel::Ins->Show();
+}
 
 void LoginPanel::OnClickPaiHangBtn() {
     if (!InitMgr::Ins || InitMgr::Ins->isSkipSDK) {
         ember::Log::Info("Test:ShowPaiHang_Android");
         return;
     }
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::OpenPaiHangBang);
+    if (AllSdkManager::Ins)
+        AllSdkManager::Ins->ShowRankList();
 }
 
 void LoginPanel::OnClickTutorialBtn() {

@@ -9,6 +9,7 @@
 #include "game/core/EventClass.h"
 #include "game/economy/EconomyLinks.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/GameMgr.h"
 #include "game/tutorial/TutorialMgr.h"
@@ -217,7 +218,11 @@ void SettingPanel::OnClickReturnBtn() {
             LocalDataMgr::Ins->SaveGameData();
     }
     Hide();
-    EconomyLinks::Call(&EconomyLinks::pauseAds, true);
+    // Leaving a paused table takes its pause adverts away with it.
+    if (auto* sdk = ADSdkManager::Instance) {
+        sdk->HideRightNativeAD();
+        sdk->HideBannerAD();
+    }
     // A replayed tutorial is left through its own way out.
     if (TutorialMgr::Ins && TutorialMgr::Ins->isShowing)
         TutorialMgr::Ins->ReturnToLogin();

@@ -2,6 +2,8 @@
 // touch feeding the one pointer, Ctrl+Q and the close button quitting, and
 // SDL_mixer sound when a device opens.
 #include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +21,20 @@ namespace ember {
 namespace {
 
 constexpr float kLongestFrame = 0.1f;  // after a stall the game steps at most this much
+
+Reachability AskInterfaces() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) {
+        Log::ErrorOnce("network: the device's interfaces cannot be read; taken as reachable");
+        return Reachability::ReachableViaLocalAreaNetwork;
+    }
+    bool up = false;
+    for (ifaddrs* i = list; i && !up; i = i->ifa_next)
+        up = i->ifa_addr && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) &&
+             !(i->ifa_flags & IFF_LOOPBACK);
+    freeifaddrs(list);
+    return up ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable;
+}
 
 class SdlPlatform : public Platform {
 public:
@@ -142,6 +158,20 @@ public:
     }
 
     float FrameDelta() override { return delta_; }
+
+    // A network interface that is up and not the loopback counts as the local
+    // network; asked at most once a second.
+    Reachability InternetReachability() override {
+        if (offline)
+            return Reachability::NotReachable;
+        const auto now = std::chrono::steady_clock::now();
+        if (!reachAsked_ || now - reachAskedAt_ >= std::chrono::seconds(1)) {
+            reachAsked_ = true;
+            reachAskedAt_ = now;
+            reach_ = AskInterfaces();
+        }
+        return reach_;
+    }
     Renderer& GetRenderer() override { return *renderer_; }
     std::unique_ptr<AudioDevice> CreateAudio() override {
         if (auto audio = SdlAudio::Open())
@@ -160,6 +190,9 @@ private:
     std::chrono::steady_clock::time_point start_, last_;
     long frames_ = 0;
     float delta_ = 1 / 60.0f;
+    bool reachAsked_ = false;
+    std::chrono::steady_clock::time_point reachAskedAt_;
+    Reachability reach_ = Reachability::ReachableViaLocalAreaNetwork;
     long finger_ = -1;
     bool mouseDown_ = false;
 };

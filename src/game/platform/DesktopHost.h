@@ -1,0 +1,61 @@
+// The host of the desktop game. A rewarded advert is an honest pause of five real
+// seconds that says what it stands for and can be left early (then no reward);
+// interstitials, banners and native adverts show nothing; nothing is sold, so a
+// purchase says so and fails; the leaderboard is the player's own best years,
+// kept in the save; analytics events are written as JSON lines to
+// "analytics.jsonl" in the save folder and sent nowhere.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/host/Host.h"
+
+namespace ember {
+class KeyValueStore;
+}
+
+namespace emberdeck {
+
+class DesktopHost : public ember::Host {
+public:
+    // saveDir empty: analytics lines are kept in memory only. store may be null.
+    DesktopHost(std::string saveDir, ember::KeyValueStore* store);
+    ~DesktopHost() override;
+
+    std::string Name() const override { return "desktop"; }
+    ember::HostObject CreateObject(const std::string& className) override;
+    bool CallStatic(ember::HostObject object, const std::string& method,
+                    const std::vector<ember::HostArg>& args) override;
+
+    static constexpr const char* kAnalyticsFile = "analytics.jsonl";
+    static constexpr int kLeaderboardSize = 10;
+    // The analytics file ("" without a save folder).
+    std::string AnalyticsPath() const;
+    // Every analytics line written in this run, oldest first.
+    const std::vector<std::string>& AnalyticsLines() const { return lines_; }
+    // The best years submitted, best first.
+    std::vector<int> BestYears() const;
+
+    // One analytics call as the JSON line the file holds.
+    static std::string AnalyticsLine(const std::string& service, const std::string& method,
+                                     const std::vector<ember::HostArg>& args);
+
+private:
+    void RewardAd();
+    void StartPay(const std::string& productId);
+    void SubmitScore(int64_t score);
+    void ShowLeaderboard();
+    void WriteAnalytics(const std::string& service, const std::string& method,
+                        const std::vector<ember::HostArg>& args);
+
+    std::string saveDir_;
+    ember::KeyValueStore* store_;
+    std::map<ember::HostObject, std::string> classes_;  // object -> simple class name
+    ember::HostObject next_ = 1;
+    std::vector<std::string> lines_;
+    bool writeFailed_ = false;
+};
+
+}  // namespace emberdeck

@@ -1,0 +1,46 @@
+// What a rewarded advert is on the desktop: a pause screen of five real seconds
+// that says an advert would play here. Staying to the end earns the reward;
+// leaving early earns nothing.
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/Canvas.h"
+
+namespace ember {
+class RectNode;
+class Text;
+}  // namespace ember
+
+namespace emberdeck {
+
+class Button;
+
+class RewardAdScreen : public ember::Canvas {
+public:
+    RewardAdScreen();
+    ~RewardAdScreen() override;
+    static RewardAdScreen* Ins;
+
+    static constexpr float kSeconds = 5;
+
+    ember::RectNode* root = nullptr;
+    ember::Text* countText = nullptr;
+    Button* leaveBtn = nullptr;
+
+    // Opens the screen; done(true) after kSeconds of real time, done(false) when the
+    // player leaves first. A screen already open is ended without reward.
+    void Show(std::function<void(bool rewarded)> done);
+    void Leave();
+    bool IsShowing() const;
+    float Remaining() const { return remaining_; }
+
+    void Update() override;
+
+private:
+    void Finish(bool rewarded);
+    std::function<void(bool)> done_;
+    float remaining_ = 0;
+};
+
+}  // namespace emberdeck

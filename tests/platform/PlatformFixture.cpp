@@ -1,0 +1,112 @@
+// The platform tests' game (see PlatformFixture.h).
+#include "PlatformFixture.h"
+
+#include <fstream>
+
+#include "../common/GameTestKit.h"
+#include "engine/backend/Platform.h"
+#include "engine/log/Log.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/table/GameMgr.h"
+#include "game/ui/WordTips.h"
+
+namespace emberdeck::test {
+
+namespace fs = std::filesystem;
+
+void PlatformTest::SetUp() {
+    ember::Log::SetQuiet(true);
+    ember::Log::Clear();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    dir = fs::temp_directory_path() / "emberdeck_platform" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(EMBER_DATA_DIR, dir / "data", fs::copy_options::recursive);
+    saveDir = dir / "save";
+    fs::create_directories(saveDir);
+}
+
+void PlatformTest::TearDown() {
+    Stop();
+    ember::Log::Clear();
+    ember::Log::SetQuiet(false);
+}
+
+void PlatformTest::StoreRows(const std::vector<std::string>& rows) {
+    std::ofstream(dir / "data" / "Cfg" / "商店配置表.json") << Array(rows);
+}
+
+void PlatformTest::Start(HostKind kind) {
+    ember::EngineConfig ec = TestEngineConfig((dir / "data").string());
+    ec.saveDir = saveDir.string();
+    auto store = std::make_unique<ember::SqliteStore>((saveDir / "emberdeck.db").string());
+    engine = std::make_unique<ember::Engine>(ec, std::move(store));
+    engine->camera.pixelWidth = 1920;
+    engine->camera.pixelHeight = 1080;
+    GameOptions options;
+    options.headless = true;
+    options.splashSeconds = 0;
+    options.language = "English";
+    options.noHost = kind == HostKind::Off;
+    options.host = kind == HostKind::Recording ? &host : nullptr;
+    game = std::make_unique<Game>(*engine, options);
+    game->EnterMainScene();
+    Frames(1);
+}
+
+void PlatformTest::Stop() {
+    game.reset();
+    engine.reset();
+}
+
+void PlatformTest::NewGame() {
+    GameMgr::Ins->StartNewGame();
+    Frames(2);
+}
+
+void PlatformTest::Frames(int n) {
+    for (int i = 0; i < n; ++i)
+        game->Frame(1.0f / 60);
+}
+
+void PlatformTest::RealSeconds(float seconds) {
+    Frames(static_cast<int>(seconds * 60 + 0.5f));
+}
+
+void PlatformTest::Shot(const std::string& name) {
+    // Pictures for a person to look at; a missing renderer only skips them.
+    static std::unique_ptr<ember::Platform> platform;
+    if (!platform)
+        platform = ember::CreateHeadlessPlatform(1920, 1080, 60, (dir / "data").string());
+    if (!platform)
+        return;
+    const auto shots = fs::temp_directory_path() / "emberdeck_platform_shots";
+    fs::create_directories(shots);
+    platform->GetRenderer().Draw(engine->world, engine->camera);
+    platform->GetRenderer().Screenshot((shots / (name + ".png")).string());
+}
+
+std::vector<std::string> PlatformTest::TakeCalls() {
+    std::vector<std::string> out;
+    for (; taken_ < host.calls.size(); ++taken_)
+        out.push_back(host.calls[taken_].Text());
+    return out;
+}
+
+std::string PlatformTest::Notice() const {
+    auto* tips = WordTips::Instance;
+    return tips && tips->animRoot->ActiveSelf() ? tips->contentText->text : "";
+}
+
+int PlatformTest::Stones() const {
+    return LocalDataMgr::Ins ? LocalDataMgr::Ins->GetMagicStoneAmount() : 0;
+}
+
+}  // namespace emberdeck::test
