@@ -60,6 +60,17 @@ const std::vector<Flag>& Flags() {
              o.skipTutorial = true;
              return std::string();
          }},
+        {"--watch", nullptr,
+         "play a script or a bot in the real window instead of headless (to watch or measure it)",
+         [](Options& o, const std::string&) {
+             o.watch = true;
+             return std::string();
+         }},
+        {"--no-vsync", nullptr, "draw as fast as possible instead of with the screen's refresh",
+         [](Options& o, const std::string&) {
+             o.vsync = false;
+             return std::string();
+         }},
         {"--headless", nullptr, "no window: fixed time step, offscreen drawing, no sound",
          [](Options& o, const std::string&) {
              o.headless = true;

@@ -76,12 +76,14 @@ int main(int argc, char** argv) {
     ember::Log::Info("seed " + std::to_string(seed) + " (replay with --seed " +
                      std::to_string(seed) + ")");
 
+    if (opts.watch)
+        opts.headless = false;
     std::unique_ptr<ember::Platform> platform =
         opts.headless
             ? ember::CreateHeadlessPlatform(opts.windowWidth, opts.windowHeight, opts.fps, dataDir)
-            : ember::CreateSdlPlatform(
-                  ember::WindowOptions{opts.windowWidth, opts.windowHeight, opts.fullscreen, true},
-                  dataDir);
+            : ember::CreateSdlPlatform(ember::WindowOptions{opts.windowWidth, opts.windowHeight,
+                                                            opts.fullscreen, opts.vsync},
+                                       dataDir);
     if (!platform) {
         std::fprintf(stderr, "emberdeck: could not start the %s backend (see the log above)\n",
                      opts.headless ? "headless" : "window");

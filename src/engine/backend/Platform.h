@@ -42,7 +42,7 @@ protected:
 struct WindowOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
-    bool vsync = true;
+    bool vsync = true;  // frames paced to the 120 a second the game is made for
 };
 
 std::unique_ptr<Platform> CreateSdlPlatform(const WindowOptions& opts, const std::string& dataDir);

@@ -27,6 +27,7 @@ public:
     SdlRenderer& Renderer() { return *renderer_; }
     int Width() const { return surface_->w; }
     int Height() const { return surface_->h; }
+    SDL_Surface* Surface() const { return surface_; }  // the last frame's pixels
     // Fits the camera to this size and draws one frame.
     void Draw(World& world, Camera& camera);
     uint32_t PixelAt(int x, int y) const;  // 0xRRGGBB of the last frame

@@ -1,26 +1,29 @@
-// The desktop backend: one resizable, high-DPI window with vsync, mouse and
-// touch feeding the one pointer, Ctrl+Q and the close button quitting, and
-// SDL_mixer sound when a device opens.
+// The desktop backend: one resizable, high-DPI window drawn in software and
+// shown with one copy a frame, paced to 120 frames a second (unless told to run
+// free); mouse and touch feeding the one pointer, Ctrl+Q and the close button
+// quitting, and SDL_mixer sound when a device opens.
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "engine/backend/CameraFit.h"
 #include "engine/backend/Platform.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/WindowRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Camera.h"
 
 namespace ember {
 
 namespace {
 
-constexpr float kLongestFrame = 0.1f;  // after a stall the game steps at most this much
+constexpr float kLongestFrame = 0.1f;      // after a stall the game steps at most this much
+constexpr double kPacedFrame = 1.0 / 120;  // the rate the game is made for
 
 Reachability AskInterfaces() {
     ifaddrs* list = nullptr;
@@ -42,6 +45,9 @@ public:
                                                const std::string& dataDir) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not a finger
+        // The frame is drawn in software: the window system's own surface shows it
+        // (XShm on X11) without loading a GL driver for one copy.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("no window: SDL did not start (") + SDL_GetError() + ")");
             return nullptr;
@@ -58,20 +64,7 @@ public:
             return nullptr;
         }
         SDL_SetWindowMinimumSize(win, 320, 180);
-        Uint32 rflags = SDL_RENDERER_ACCELERATED | (opts.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        SDL_Renderer* r = SDL_CreateRenderer(win, -1, rflags);
-        if (!r) {
-            Log::ErrorOnce(std::string("no accelerated drawing (") + SDL_GetError() +
-                           "); drawing in software");
-            r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-        }
-        if (!r) {
-            Log::Error(std::string("no window drawing: ") + SDL_GetError());
-            SDL_DestroyWindow(win);
-            SDL_Quit();
-            return nullptr;
-        }
-        return std::unique_ptr<SdlPlatform>(new SdlPlatform(win, r, dataDir));
+        return std::unique_ptr<SdlPlatform>(new SdlPlatform(win, dataDir, opts.vsync));
     }
 
     ~SdlPlatform() override {
@@ -82,6 +75,19 @@ public:
 
     bool PollEvents(InputRouter& input, Camera& camera) override {
         auto now = std::chrono::steady_clock::now();
+        if (paced_) {
+            // Frames start on a steady beat: wait for the next one instead of
+            // spinning; a late frame starts the beat again from now.
+            const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(kPacedFrame));
+            if (frames_ == 0 || now > due_ + period) {
+                due_ = now;
+            } else if (now < due_) {
+                std::this_thread::sleep_until(due_);
+                now = std::chrono::steady_clock::now();
+            }
+            due_ += period;
+        }
         if (frames_ > 0)
             stats_.Add(std::chrono::duration<double>(now - last_).count());
         if (frames_ == 1)
@@ -93,7 +99,7 @@ public:
         ++frames_;
 
         int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(renderer_->Sdl(), &ow, &oh);
+        renderer_->OutputSize(ow, oh);
         FitCamera(camera, ow, oh);
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
@@ -146,7 +152,7 @@ public:
                     break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                        SDL_GetRendererOutputSize(renderer_->Sdl(), &ow, &oh);
+                        renderer_->OutputSize(ow, oh);
                         FitCamera(camera, ow, oh);
                     }
                     break;
@@ -180,14 +186,16 @@ public:
     }
 
 private:
-    SdlPlatform(SDL_Window* win, SDL_Renderer* r, const std::string& dataDir)
+    SdlPlatform(SDL_Window* win, const std::string& dataDir, bool paced)
         : window_(win),
-          renderer_(std::make_unique<SdlRenderer>(r, dataDir)),
+          paced_(paced),
+          renderer_(std::make_unique<WindowRenderer>(win, dataDir)),
           start_(std::chrono::steady_clock::now()) {}
 
     SDL_Window* window_;
-    std::unique_ptr<SdlRenderer> renderer_;
-    std::chrono::steady_clock::time_point start_, last_;
+    bool paced_;
+    std::unique_ptr<WindowRenderer> renderer_;
+    std::chrono::steady_clock::time_point start_, last_, due_;
     long frames_ = 0;
     float delta_ = 1 / 60.0f;
     bool reachAsked_ = false;
