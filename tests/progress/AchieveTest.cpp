@@ -12,6 +12,7 @@
 #include "game/progress/AchieveMgr.h"
 #include "game/progress/AchievePanel.h"
 #include "game/progress/AchieveRewardItem.h"
+#include "game/progress/TaskMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/Card.h"
@@ -270,6 +271,18 @@ TEST_F(Achieves, KillsCountPerGameAndTheBestGameStays) {
     for (int i = 0; i < 12; ++i)
         mgr.KillMonsterAmount(kSlug);
     EXPECT_TRUE(reported());
+}
+
+TEST_F(Achieves, AMonsterKilledInAFightCountsForTheTasksAndTheKills) {
+    tasks = {TaskRow(170, static_cast<int>(TaskType::KillAnyMonster)),
+             TaskRow(171, static_cast<int>(TaskType::KillMonster), kSlug)};
+    achieves = {AchieveRow(500, A(AchieveType::KillMonsterAmount), kSlug, "3;10;25")};
+    Start();
+    CardLifeLogic::Ins->KilledMonster(Make(kSlug));
+    CardLifeLogic::Ins->KilledMonster(Make(kSlug));
+    EXPECT_TRUE(TaskMgr::IsFinished(170));
+    EXPECT_TRUE(TaskMgr::IsFinished(171));
+    EXPECT_EQ(Best(500), 2);
 }
 
 TEST_F(Achieves, NothingChangesWhileTheTutorialRuns) {
