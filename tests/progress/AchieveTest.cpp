@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
+#include "game/platform/StorePanel.h"
 #include "game/progress/AchieveGroup.h"
 #include "game/progress/AchieveItem.h"
 #include "game/progress/AchieveMgr.h"
@@ -193,6 +194,12 @@ TEST_F(Achieves, ARewardWaitsForItsStarsPulsesThenStaysCollected) {
     EXPECT_EQ(LocalDataMgr::Ins->GetMagicStoneAmount(), stones + 20);
     // Panel().rewards[0] was reached long ago and still waits for its click.
     EXPECT_TRUE(Panel().rewards[0]->isPulsing);
+
+    EXPECT_EQ(Panel().magicStoneText->text, std::to_string(stones + 20));
+    Panel().stoneBtn->Click();  // the balance opens the store over the panel
+    ASSERT_TRUE(StorePanel::Ins);
+    EXPECT_TRUE(StorePanel::Ins->IsShowing());
+    StorePanel::Ins->Hide();
 
     Panel().returnBtn->Click();
     Open();

@@ -1,6 +1,6 @@
 // The achievement panel (see AchievePanel.h).
-#include "game/platform/ADSdkManager.h"
 #include "game/progress/AchievePanel.h"
+#include "game/platform/ADSdkManager.h"
 
 #include <string>
 
@@ -15,6 +15,7 @@
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
 #include "game/economy/PanelKit.h"
+#include "game/platform/StorePanel.h"
 #include "game/progress/AchieveGroup.h"
 #include "game/progress/AchieveItem.h"
 #include "game/progress/AchieveRewardItem.h"
@@ -91,12 +92,20 @@ AchievePanel::AchievePanel() : ember::Canvas("AchievePanel", ember::CanvasMode::
     back->bold = true;
     back->wrap = false;
 
-    auto* stones = PanelKit::Img(this, "stoneGroup", kStonePos, kStoneSize, PanelKit::kPlate,
-                                 kStoneSize.y / 2);
-    stones->outlineColor = PanelKit::kPlateEdge;
-    stones->outlineWidth = 4;
-    PanelKit::Label(stones, "stoneIcon", {-90, 0}, {60, 60}, kStoneFont, Color::White(), "💎");
-    magicStoneText = PanelKit::Label(stones, "magicStoneText", {30, 0}, {170, 60}, kStoneFont);
+    // The balance opens the store, as the "+" on it says.
+    stoneBtn = PanelKit::Btn(this, "stoneGroup", kStonePos, kStoneSize, PanelKit::kPlate, "",
+                             kStoneFont, [] {
+                                 if (StorePanel::Ins)
+                                     StorePanel::Ins->Show();
+                             });
+    stoneBtn->cornerRadius = kStoneSize.y / 2;
+    stoneBtn->outlineWidth = 4;
+    stoneBtn->FindChild("Label")->SetActive(false);
+    ember::Image* stones = stoneBtn;
+    PanelKit::Label(stones, "stoneIcon", {-100, 0}, {60, 60}, kStoneFont, Color::White(), "💎");
+    PanelKit::Label(stones, "plus", {100, 0}, {50, 60}, kStoneFont, PanelKit::kInk, "+")->bold =
+        true;
+    magicStoneText = PanelKit::Label(stones, "magicStoneText", {0, 0}, {140, 60}, kStoneFont);
     magicStoneText->bold = true;
     magicStoneText->wrap = false;
 

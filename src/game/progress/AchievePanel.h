@@ -33,6 +33,7 @@ public:
 
     ember::Image* bg = nullptr;
     Button* returnBtn = nullptr;
+    Button* stoneBtn = nullptr;  // the balance; a click opens the store
     ember::Text* magicStoneText = nullptr;
     ember::Image* totalProgressImg = nullptr;
     ember::Text* totalStarText = nullptr;
