@@ -17,7 +17,7 @@ void TutorialGame::TearDown() {
     ember::Log::SetQuiet(false);
 }
 
-void TutorialGame::Start(int finishTutorial, const std::string& language) {
+void TutorialGame::Start(int finishTutorial, const std::string& language, bool noHost) {
     ember::Log::SetQuiet(true);
     ember::Log::Clear();
     auto s = std::make_unique<WriteRecordingStore>();
@@ -32,6 +32,8 @@ void TutorialGame::Start(int finishTutorial, const std::string& language) {
     options.splashSeconds = 0;
     options.language = language;
     options.tutorial = TutorialLaunch::Auto;
+    options.noHost = noHost;
+    options.host = noHost ? nullptr : &host;
     game = std::make_unique<Game>(*engine, options);
     Frames(2);
     ASSERT_TRUE(game->InMainScene());
@@ -69,6 +71,14 @@ void TutorialGame::Tap(ember::Vec3 world) {
     engine->input.PointerDown(p);
     engine->input.PointerUp(p);
     Frames(1);
+}
+
+std::vector<std::string> TutorialGame::CallsTo(const std::string& cls) const {
+    std::vector<std::string> out;
+    for (const auto& c : host.calls)
+        if (c.cls == cls)
+            out.push_back(ember::DescribeHostCall(c.method, c.args));
+    return out;
 }
 
 Card* TutorialGame::FirstOf(int id) const {

@@ -8,7 +8,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "../common/RecordingHost.h"
 #include "engine/Engine.h"
 #include "engine/store/MemoryStore.h"
 #include "game/Game.h"
@@ -58,7 +60,11 @@ class TutorialGame : public ::testing::Test {
 protected:
     void TearDown() override;
     // Builds the game; finishTutorial: the value stored before it starts (none when -1).
-    void Start(int finishTutorial = -1, const std::string& language = "English");
+    // noHost: the host switched off (else a recording one).
+    void Start(int finishTutorial = -1, const std::string& language = "English",
+               bool noHost = false);
+    // The host calls of one class ("Adjust", "Firebase"), as "SendEvent(...)".
+    std::vector<std::string> CallsTo(const std::string& cls) const;
     void Frames(int n);
     void Run(float seconds) { Frames(static_cast<int>(seconds / kStep + 0.5f)); }
     // A drag from one card (the first of its id) onto another, as the player does it.
@@ -74,6 +80,7 @@ protected:
     std::unique_ptr<ember::Engine> engine;
     std::unique_ptr<Game> game;
     WriteRecordingStore* store = nullptr;
+    RecordingHost host;
 };
 
 }  // namespace emberdeck::test

@@ -12,6 +12,8 @@
 #include "game/economy/EatFoodPanel.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/platform/ADType.h"
+#include "game/platform/GameSdkPanel.h"
 #include "game/progress/IdeaDetailPanel.h"
 #include "game/progress/LeftInfoPanel.h"
 #include "game/save/LocalKeys.h"
@@ -73,6 +75,51 @@ INSTANTIATE_TEST_SUITE_P(
                       LaunchCase{5, false, true, TutorialStep::MagicTool6},
                       LaunchCase{11, false, false, TutorialStep::Finish11},
                       LaunchCase{99, false, false, TutorialStep::Finish11}));
+
+TEST_F(TutorialGame, EachStepIsReportedOncePerInstallAndNotAtAllWithTheHostOff) {
+    Start();
+    Run(9.5f);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::GetFood1);
+    Tut().skipBtn->Click();
+    Run(3);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::GetMat2);
+    const std::vector<std::string> adjust = CallsTo("AdjustAnalytics");
+    const std::vector<std::string> firebase = CallsTo("Firebase");
+    ASSERT_EQ(adjust.size(), 2u);
+    EXPECT_NE(adjust[0].find("tu01gf"), std::string::npos) << adjust[0];
+    EXPECT_NE(adjust[1].find("tu02gm"), std::string::npos) << adjust[1];
+    ASSERT_EQ(firebase.size(), 2u);
+    EXPECT_NE(firebase[0].find("GetFood1"), std::string::npos) << firebase[0];
+    EXPECT_TRUE(store->HasKey("Tutorial_GetMat2"));
+    // Played again from the start screen, the same steps report nothing more.
+    Tut().ReturnToLogin();
+    Tut().StartTutorial(false, TutorialStep::GetFood1);
+    Run(2);
+    EXPECT_EQ(CallsTo("AdjustAnalytics").size(), 2u);
+    EXPECT_EQ(CallsTo("Firebase").size(), 2u);
+}
+
+TEST_F(TutorialGame, WithTheHostOffNoStepIsReportedOrRemembered) {
+    Start(-1, "English", true);
+    Run(9.5f);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::GetFood1);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_FALSE(store->HasKey("Tutorial_GetFood1"));
+}
+
+TEST_F(TutorialGame, StonesSpentOnTheGateDuringTheTutorialStay) {
+    Start();
+    store->SetInt(LocalKeys::MagicStone, 30);
+    Run(9.5f);
+    ASSERT_TRUE(Tut().isShowing);
+    int granted = 0;
+    GameSdkPanel::Ins->Show(ADType::RefreshCard, [&] { ++granted; });
+    Frames(1);
+    GameSdkPanel::Ins->stoneBtn->Click();
+    Frames(1);
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(store->GetInt(LocalKeys::MagicStone), 30);
+}
 
 TEST_F(TutorialGame, TheRecordOfCompletedStepsNeverGoesBack) {
     struct Row {

@@ -17,11 +17,12 @@
 #include "game/economy/CardFactoryLogic.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/platform/ADSdkManager.h"
+#include "game/platform/AllSdkManager.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameMgr.h"
-#include "game/table/InitMgr.h"
 #include "game/table/StackSceneMgr.h"
 #include "game/tutorial/TutorialMask.h"
 #include "game/tutorial/TutorialPanel.h"
@@ -51,8 +52,6 @@ constexpr int kStoryWord = 2000;
 
 TutorialMgr::TutorialMgr() : ember::Node("TutorialMgr") {
     Ins = this;
-    for (int i = 0; i < kTutorialStepCount; ++i)
-        eventCodeArray[size_t(i)] = 8001 + i;
     BuildScreen();
     cardSub_ = EventClass::OnUpdateCard.Add([this] { OnUpdateCard(); });
 }
@@ -354,17 +353,31 @@ void TutorialMgr::OnClickSkipBtn() {
 
 void TutorialMgr::Tutorial_Event(TutorialStep stepType, const std::string& eventKey,
                                  const std::string& eventValue) {
-    (void)eventKey;
-    (void)eventValue;
-    if (InitMgr::Ins && InitMgr::Ins->isSkipSDK)
+    // The tutorial's own events go out while it runs, unlike the facade's.
+    if (ADSdkManager::SkipSDK())
         return;
     try {
         auto& store = ember::Engine::Ins->Store();
-        const std::string key = std::string(LocalKeys::TutorialStep) + StepName(stepType);
+        const std::string name = StepName(stepType);
+        const std::string key = std::string(LocalKeys::TutorialStep) + name;
         if (store.HasKey(key))
             return;
         store.SetInt(key, 1);
         store.Save();
+        AllSdkManager* sdk = AllSdkManager::Ins;
+        if (!sdk)
+            return;
+        const auto arg = [](const std::string& text) -> ember::HostArg {
+            if (text.empty())
+                return ember::HostNull{};
+            return text;
+        };
+        const std::string& code = eventCodeArray.at(size_t(StepNumber(stepType) - 1));
+        sdk->SendKeyValueEventAdjust(code, arg(eventKey), arg(eventValue));
+        if (!eventKey.empty())
+            sdk->SendKeyValueEventFirebase(name, eventKey, arg(eventValue));
+        else
+            sdk->SendFirebaseEventName(name);
     } catch (const std::exception& e) {
         ember::Log::Error(std::string(e.what()));
         ember::Log::Error("ADSdkManager===Event_Normal_Android调用数据埋点接口出异常！");

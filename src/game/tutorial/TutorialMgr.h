@@ -51,8 +51,10 @@ public:
     int monsterTestDay = 1;
     ember::Ref<CardFactory> tmpCardFactory;  // the bag bought in step 3
     ember::Ref<ember::Node> ideaItem;        // the idea's row of step 8, once found
-    // The analytics code of each step, step 1 first.
-    std::array<int, kTutorialStepCount> eventCodeArray{};
+    // The analytics code of each step, step 1 first, as the code-keyed service knows them.
+    std::array<std::string, kTutorialStepCount> eventCodeArray{
+        "tu01gf", "tu02gm", "tu03gb", "tu04md", "tu05rl", "tu06mt",
+        "tu07lm", "tu08mi", "tu09km", "tu10bc", "tu11fn"};
 
     // ---- the parts on screen (built by the constructor) ----
     ember::Canvas* canvas = nullptr;           // everything of the tutorial but the highlight
