@@ -67,6 +67,13 @@ constexpr float kLeft = -3.5f, kRight = 3.5f, kBottom = -1.8f, kTop = 1.1f;
 constexpr float kNoBagSeconds = 30;
 // How far past the card limit a bought bag may take the table.
 constexpr int kBagOverLimit = 6;
+// How much a bag already bought counts against buying it again, in gold.
+constexpr double kBagVariety = 1.5;
+// The places of the table that are kept for soils, food, houses and the purse:
+// no child is raised when the people would take more.
+constexpr int kRoomForFood = 13;
+// The least of the year left when a child is begun.
+constexpr float kBabySeconds = 100;
 // Soils a settlement keeps (and one more for every six food it needs); more are
 // sold when room is short.
 constexpr int kSoilsKept = 4;
@@ -274,7 +281,7 @@ int PlayerBot::ProjectedFood() const {
     for (const Card* c : cards_) {
         // A grape growing in soil is a vine of grapes soon.
         if (c->Id() == Ids::Soil && c->doingAction != CardAction::Idle && time)
-            food += kGrapesPerVine;
+            food += kGrapesPerVine * FoodOf(Ids::Grapes);
         if (TypeOf(c) != CardType::BaseRes || !time)
             continue;
         for (const auto& [id, low] : CfgMgr::Instance->manLowMadeCfgDic)
@@ -297,7 +304,8 @@ int PlayerBot::FoodPerYear() const {
         for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic)
             if (row->Maker == c->Id() && c->Id() == Ids::Soil && row->WaitTime > 0 &&
                 row->MatList.size() == 1 && row->MatList[0].cardId == Ids::Grapes) {
-                food += year / (row->WaitTime + kHarvestSeconds) * (kGrapesPerVine - 1);
+                food += year / (row->WaitTime + kHarvestSeconds) * (kGrapesPerVine - 1) *
+                        FoodOf(Ids::Grapes);
                 break;
             }
         for (const auto& [id, row] : CfgMgr::Instance->autoMadeCfgDic)
@@ -494,7 +502,10 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
                 else
                     ++have[ch->Id()];
             }
+        // The bot builds on a person or in a house; a person that fell onto
+        // anything else is not building there.
         bool partOfRecipe = false;
+        const bool buildsHere = IsPerson(root) || root->Id() == Ids::House;
         for (const auto& [id, row] : CfgMgr::Instance->manHighMadeCfgDic) {
             if (row->OutAmount == 999 || persons > row->NeedPerson)
                 continue;
@@ -504,13 +515,13 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
             bool part = true;
             for (const auto& [cid, n] : have)
                 part = part && need.count(cid) && need[cid] >= n;
-            if (!part)
+            if (!part || !buildsHere)
                 continue;
             // Only on to what is wanted: a house's stones must not end as a hearth.
             if (row->OutCardPool.size() == 1) {
                 const int out = row->OutCardPool[0].cardId;
                 const bool wanted = out == Ids::Baby || CountOf(out) < WantOf(out) ||
-                                    (needs_.count(out) && CountOf(out) < needs_.at(out));
+                                    (needs_.count(out) && Available(out) < needs_.at(out));
                 if (!wanted)
                     continue;
             }
@@ -536,10 +547,11 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
                     acted = true;
                     return PutDown(p, error);
                 }
-        // A person holding what no recipe can be finished with puts it down.
+        // A person holding what no recipe can be finished with puts it down; a
+        // person that landed on another steps off.
         if (IsPerson(root)) {
             Card* top = Top(root);
-            if (top != root && !IsPerson(top) && Handy(top)) {
+            if (top != root && Handy(top)) {
                 acted = true;
                 return PutDown(top, error);
             }
@@ -685,7 +697,16 @@ bool PlayerBot::TryBaby(std::string& error, bool& acted) {
     int persons = 0;
     for (const Card* c : cards_)
         persons += IsPerson(c) ? 1 : 0;
-    if (free < 1 || persons < 2 || !FoodIsSafe(3) || FoodPerYear() < NeedNextYear() + 2)
+    const int need = GameDataMgr::Ins ? GameDataMgr::Ins->needFoodAmount : 0;
+    // Every person is a card: the table must keep room for the food they eat.
+    const int limit = GameDataMgr::Ins ? GameDataMgr::Ins->cardAmountLimit : 20;
+    const int people = GameDataMgr::Ins ? GameDataMgr::Ins->personAmount : persons;  // babies too
+    if (people >= limit - kRoomForFood)
+        return true;
+    // Raising a child holds two people for a minute: not in the year's last stretch,
+    // when the harvest for the meal needs hands.
+    if (free < 1 || persons < 2 || YearLeft() < kBabySeconds || !FoodIsSafe(3) ||
+        TableFood() < need + 2 || FoodPerYear() * 3 < NeedNextYear() * 4 + 6)
         return true;
     for (Card* house : cards_) {
         if (house->Id() != Ids::House || !IsLone(house) || !Handy(house) ||
@@ -804,10 +825,15 @@ bool PlayerBot::TryBuyBag(std::string& error, bool& acted) {
         return true;
     const int room = GameDataMgr::Ins->cardAmountLimit - GameDataMgr::Ins->cardsAmount;
     // While the buildings still want materials the cheap bags bring piles to gather;
-    // otherwise the dearest bag the box pays for.
+    // otherwise the dearest bag the box pays for. A bag bought often gives way to
+    // the others, so the settlement meets what they hold.
     bool lacking = false;
     for (const auto& [id, n] : needs_)
         lacking = lacking || (CardTypeOfId(id) == CardType::BaseRes && Available(id) < n);
+    auto score = [&](const CardBagCfg& cfg) {
+        const double bought = bagsBought_.count(cfg.id) ? bagsBought_.at(cfg.id) : 0;
+        return (lacking ? -cfg.NeedGold : cfg.NeedGold) - kBagVariety * bought;
+    };
     CardBagItem* best = nullptr;
     for (CardBagItem* b : hud->cardBagItems) {
         if (!b || !b->isOpened || !b->cardBagCfg || !b->ActiveInHierarchy())
@@ -817,14 +843,14 @@ bool PlayerBot::TryBuyBag(std::string& error, bool& acted) {
         if (box->goldAmount < cfg.NeedGold ||
             cfg.NormalOutAmount + cfg.SpecialAmount > room + kBagOverLimit)
             continue;
-        if (!best || (lacking ? cfg.NeedGold < best->cardBagCfg->NeedGold
-                              : cfg.NeedGold > best->cardBagCfg->NeedGold))
+        if (!best || score(cfg) > score(*best->cardBagCfg))
             best = b;
     }
     if (!best)
         return true;
     acted = true;
     Trace("buy bag " + std::to_string(best->cardBagId));
+    ++bagsBought_[best->cardBagCfg->id];
     ++result_.bags;
     ++result_.moves;
     return driver_.Drop(driver_.WorldToScreen(box->Position()), driver_.ElementScreenCenter(*best),
@@ -865,10 +891,8 @@ bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
             keep = 0;  // its lesson is learned when it comes
         else if (c->Id() == SpecialCardId::DiePerson)
             keep = CountOf(Ids::Shrine) > 0 ? 50 : 0.5;
-        else if (t == CardType::Food)
-            keep = food - c->provideFood >= 2 * need + 4
-                       ? 2
-                       : (food - c->provideFood >= need + 2 ? 20 : 60);
+        else if (t == CardType::Food || FoodPile(c->Id()))
+            keep = food >= 2 * need + 6 ? 2 : (food >= need + 4 ? 20 : 60);
         else if (c->Id() == Ids::Soil && CountOf(Ids::Soil) > kSoilsKept + NeedNextYear() / 6)
             keep = 4;  // more soil than one person can keep harvesting
         else if (t == CardType::Buildings || c->Id() == Ids::Soil || c->Id() == Ids::Ward ||
@@ -908,6 +932,11 @@ bool PlayerBot::Step(std::string& error, bool& over) {
         return StartGame(error);
     Look();
     RecordYear();
+    if (trace_ && GameDataMgr::Ins && GameDataMgr::Ins->personAmount != lastPersons_) {
+        Trace("persons " + std::to_string(lastPersons_) + " -> " +
+              std::to_string(GameDataMgr::Ins->personAmount));
+        lastPersons_ = GameDataMgr::Ins->personAmount;
+    }
     bool acted = false;
     if (!Housekeeping(error, acted) || acted)
         return !error.empty() ? false : true;

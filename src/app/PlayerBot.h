@@ -109,7 +109,9 @@ private:
     std::vector<Card*> cards_;  // live cards on the table, refreshed by Look
     std::map<int, int> needs_;  // materials still wanted for buildings, by card id
     int lastYear_ = 0;
-    int onFood_ = 0;  // persons gathering food now
+    int onFood_ = 0;                 // persons gathering food now
+    int lastPersons_ = 0;            // for the trace
+    std::map<int, int> bagsBought_;  // by bag id
     bool trace_ = false;
 };
 

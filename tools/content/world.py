@@ -43,7 +43,7 @@ CARDS = [
     card(1003, prio=3, cls=PEOPLE, sell=-1, cost=3, blood=20, aspeed=1.4, dmg="2,5", hit=80),
     card(1004, prio=2, cls=PEOPLE, sell=-1, cost=2, blood=16, aspeed=1.2, dmg="2,4", hit=80),
     # food
-    card(2000, stack=1, prio=9, cls=FOOD, sell=1, food=1),   # wild grapes
+    card(2000, stack=1, prio=9, cls=FOOD, sell=1, food=2),   # wild grapes
     card(2001, stack=1, prio=3, cls=FOOD, sell=3, food=4),   # roast meat
     card(2002, stack=1, prio=8, cls=FOOD, sell=1, food=2),   # raw meat
     card(2003, stack=1, prio=9, cls=FOOD, sell=1, food=1),   # mushroom
