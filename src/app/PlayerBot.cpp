@@ -42,6 +42,7 @@ namespace Ids {
 constexpr int Baby = 1;
 constexpr int Settler = 1000;
 constexpr int Grapes = 2000;
+constexpr int Vine = 4002;
 constexpr int RawMeat = 2002;
 constexpr int Fish = 2006;
 constexpr int Hearth = 3000;
@@ -60,6 +61,8 @@ constexpr double kStuckYearFactor = 10;
 constexpr float kPlantSeconds = 130;
 // What a planted grape brings.
 constexpr int kGrapesPerVine = 3;
+// Vines left lying per person before the bot plants more.
+constexpr int kVinesPerPerson = 2;
 constexpr float kHarvestSeconds = 30;
 // Where the bot puts cards down on the bare table, inside the region.
 constexpr float kLeft = -3.5f, kRight = 3.5f, kBottom = -1.8f, kTop = 1.1f;
@@ -71,7 +74,7 @@ constexpr int kBagOverLimit = 6;
 constexpr double kBagVariety = 1.5;
 // The places of the table that are kept for soils, food, houses and the purse:
 // no child is raised when the people would take more.
-constexpr int kRoomForFood = 13;
+constexpr int kRoomForFood = 12;
 // The least of the year left when a child is begun.
 constexpr float kBabySeconds = 100;
 // Soils a settlement keeps (and one more for every six food it needs); more are
@@ -281,7 +284,12 @@ int PlayerBot::ProjectedFood() const {
     for (const Card* c : cards_) {
         // A grape growing in soil is a vine of grapes soon.
         if (c->Id() == Ids::Soil && c->doingAction != CardAction::Idle && time)
-            food += kGrapesPerVine * FoodOf(Ids::Grapes);
+            for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic)
+                if (row->Maker == Ids::Soil && row->OutAmount < 999 && row->MatList.size() == 1 &&
+                    row->MatList[0].cardId == Ids::Grapes) {
+                    food += row->OutAmount * kGrapesPerVine * FoodOf(Ids::Grapes);
+                    break;
+                }
         if (TypeOf(c) != CardType::BaseRes || !time)
             continue;
         for (const auto& [id, low] : CfgMgr::Instance->manLowMadeCfgDic)
@@ -304,8 +312,8 @@ int PlayerBot::FoodPerYear() const {
         for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic)
             if (row->Maker == c->Id() && c->Id() == Ids::Soil && row->WaitTime > 0 &&
                 row->MatList.size() == 1 && row->MatList[0].cardId == Ids::Grapes) {
-                food += year / (row->WaitTime + kHarvestSeconds) * (kGrapesPerVine - 1) *
-                        FoodOf(Ids::Grapes);
+                food += year / (row->WaitTime + kHarvestSeconds * row->OutAmount) *
+                        (row->OutAmount * kGrapesPerVine - 1) * FoodOf(Ids::Grapes);
                 break;
             }
         for (const auto& [id, row] : CfgMgr::Instance->autoMadeCfgDic)
@@ -349,7 +357,8 @@ int PlayerBot::WantOf(int cardId) const {
     const int cards = static_cast<int>(cards_.size());
     switch (cardId) {
         case Ids::Hearth:
-            return 1;
+            // Only once there is something to cook on it.
+            return CountOf(Ids::RawMeat) + CountOf(Ids::Fish) + CountOf(Ids::Flour) > 0 ? 1 : 0;
         case Ids::House:
             return std::clamp((persons + 1) / 2, 1, 4);
         case Ids::Ward:
@@ -613,6 +622,12 @@ bool PlayerBot::TryPlant(std::string& error, bool& acted) {
             soil->doingAction != CardAction::Idle)
             continue;
         // A grape in the soil is three next season; eaten now it is one.
+        // Vines waiting for hands crowd the table: no more than the people harvest.
+        int persons = 0;
+        for (const Card* c : cards_)
+            persons += IsPerson(c) ? 1 : 0;
+        if (CountOf(Ids::Vine) >= kVinesPerPerson * persons + 1)
+            return true;
         Card* seed = nullptr;
         if (YearLeft() > kPlantSeconds || TableFood() - 1 >= need + 1)
             seed = Take(Ids::Grapes);
@@ -697,7 +712,6 @@ bool PlayerBot::TryBaby(std::string& error, bool& acted) {
     int persons = 0;
     for (const Card* c : cards_)
         persons += IsPerson(c) ? 1 : 0;
-    const int need = GameDataMgr::Ins ? GameDataMgr::Ins->needFoodAmount : 0;
     // Every person is a card: the table must keep room for the food they eat.
     const int limit = GameDataMgr::Ins ? GameDataMgr::Ins->cardAmountLimit : 20;
     const int people = GameDataMgr::Ins ? GameDataMgr::Ins->personAmount : persons;  // babies too
@@ -705,8 +719,8 @@ bool PlayerBot::TryBaby(std::string& error, bool& acted) {
         return true;
     // Raising a child holds two people for a minute: not in the year's last stretch,
     // when the harvest for the meal needs hands.
-    if (free < 1 || persons < 2 || YearLeft() < kBabySeconds || !FoodIsSafe(3) ||
-        TableFood() < need + 2 || FoodPerYear() * 3 < NeedNextYear() * 4 + 6)
+    if (free < 1 || persons < 2 || YearLeft() < kBabySeconds || !FoodIsSafe(3) || !FoodIsSafe(4) ||
+        FoodPerYear() * 3 < NeedNextYear() * 4 + 6)
         return true;
     for (Card* house : cards_) {
         if (house->Id() != Ids::House || !IsLone(house) || !Handy(house) ||
@@ -729,7 +743,7 @@ bool PlayerBot::TryBuild(std::string& error, bool& acted) {
         return true;
     // What is wanted, most wanted first; a missing material is wanted in its turn.
     std::vector<int> wanted;
-    for (int id : {Ids::Hearth, Ids::House, Ids::Ward, Ids::GreatWard})
+    for (int id : {Ids::House, Ids::Hearth, Ids::Ward, Ids::GreatWard})
         if (CountOf(id) < WantOf(id))
             wanted.push_back(id);
     for (const auto& [id, cfg] : CfgMgr::Instance->cardCfgDic)
@@ -983,6 +997,11 @@ bool PlayerBot::Step(std::string& error, bool& over) {
     if (!TrySellJunk(false, error, acted) || acted)
         return error.empty();
     if (trace_ && random_.Value01() < 0.05f) {
+        Trace("baby gate: free persons " + std::to_string(FreePerson() ? 1 : 0) + " year left " +
+              std::to_string(static_cast<int>(YearLeft())) + " safe3 " +
+              std::to_string(FoodIsSafe(3)) + " safe4 " + std::to_string(FoodIsSafe(4)) +
+              " perYear " + std::to_string(FoodPerYear()) + " nextNeed " +
+              std::to_string(NeedNextYear()) + " houses " + std::to_string(CountOf(Ids::House)));
         std::string n = "needs;";
         for (const auto& [id, k] : needs_)
             n += " " + std::to_string(id) + ":" + std::to_string(Available(id)) + "/" +

@@ -128,7 +128,8 @@ Card* SoakBot::RandomMovableCard(bool forSale, bool sellAnything) {
             continue;
         // The bot keeps its people and, but for the selling phase, their food, so
         // games last into the later years.
-        if (forSale && (c->groupCard || !c->cfg || c->cfg->SellGold <= 0 ||
+        // In the selling phase anything sellable goes, cards worth nothing too.
+        if (forSale && (c->groupCard || !c->cfg || c->cfg->SellGold < (sellAnything ? 0 : 1) ||
                         c->cfg->cardType == CardType::Person ||
                         (!sellAnything && c->cfg->cardType == CardType::Food)))
             continue;

@@ -53,9 +53,9 @@ def main():
         low = next(r for r in world.MAN_LOW if r[1] == out)
         crops = low[3] * expect(low[2], {k: 1 for k in low[2]})
         per_year = YEAR / t
-        print(f"  plant {list(mat)} -> {out} every {t:.0f} s: {per_year:.1f} piles a year, "
-              f"{crops:.0f} crops each, {per_year * (crops - 1):.1f} crops a year after replanting, "
-              f"{per_year * low[3] * low[4]:.0f} s of settler work")
+        print(f"  plant {list(mat)} -> {amount}x{out} every {t:.0f} s: {per_year * amount:.1f} piles "
+              f"a year, {crops:.0f} crops each, {per_year * (amount * crops - 1):.1f} crops a year "
+              f"after replanting, {per_year * amount * low[3] * low[4]:.0f} s of settler work")
 
     print("\nCooking (maker stays; material in, food out):")
     for nid, maker, mat, out, amount, t in world.NOT_MAN:

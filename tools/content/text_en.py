@@ -20,7 +20,7 @@ CARDS = {
     1002: ("Hunter", "Quick and sure with a bow. Needs 2 food a year."),
     1003: ("Warden", "Shield of the settlement, tough as an old oak. Needs 3 food a year."),
     1004: ("Wanderer", "Once a werewolf, freed by wolfsbane. Strong, and grateful. Needs 2 food a year."),
-    2000: ("Wild Grapes", "Sweet and juicy. Food 2. Plant one in soil to grow a new vine."),
+    2000: ("Wild Grapes", "Sweet and juicy. Food 1. Plant one in soil to grow two new vines."),
     2001: ("Roast Meat", "Cooked over the hearth. Food 4."),
     2002: ("Raw Meat", "Food 2. Cook it on a hearth to double its worth."),
     2003: ("Mushroom", "Found under the trees of the wood. Food 1."),

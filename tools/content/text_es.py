@@ -19,7 +19,7 @@ CARDS = {
     1002: ("Cazador", "Rápido y certero con el arco. Necesita 2 de comida al año."),
     1003: ("Guardián", "El escudo del poblado, duro como un roble viejo. Necesita 3 de comida al año."),
     1004: ("Errante", "Antes fue hombre lobo; el acónito lo liberó. Fuerte y agradecido. Necesita 2 de comida al año."),
-    2000: ("Uvas silvestres", "Dulces y jugosas. Comida 2. Planta un racimo en tierra para una nueva parra."),
+    2000: ("Uvas silvestres", "Dulces y jugosas. Comida 1. Planta un racimo en tierra para dos parras nuevas."),
     2001: ("Carne asada", "Asada en el fogón. Comida 4."),
     2002: ("Carne cruda", "Comida 2. Ásala en un fogón y valdrá el doble."),
     2003: ("Seta", "Crece bajo los árboles del bosque. Comida 1."),

@@ -19,7 +19,7 @@ CARDS = {
     1002: ("Chasseur", "Vif et précis à l'arc. Mange 2 nourritures par an."),
     1003: ("Gardien", "Le bouclier du village, solide comme un vieux chêne. Mange 3 nourritures par an."),
     1004: ("Vagabond", "Autrefois loup-garou, libéré par l'aconit. Fort et reconnaissant. Mange 2 nourritures par an."),
-    2000: ("Raisin sauvage", "Sucré et juteux. Nourriture 2. Plantez-en une grappe dans la terre pour une nouvelle vigne."),
+    2000: ("Raisin sauvage", "Sucré et juteux. Nourriture 1. Plantez-en une grappe dans la terre pour deux nouvelles vignes."),
     2001: ("Viande rôtie", "Cuite sur l'âtre. Nourriture 4."),
     2002: ("Viande crue", "Nourriture 2. Cuisez-la sur un âtre pour doubler sa valeur."),
     2003: ("Champignon", "Trouvé sous les arbres du bois. Nourriture 1."),

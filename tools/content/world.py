@@ -43,7 +43,7 @@ CARDS = [
     card(1003, prio=3, cls=PEOPLE, sell=-1, cost=3, blood=20, aspeed=1.4, dmg="2,5", hit=80),
     card(1004, prio=2, cls=PEOPLE, sell=-1, cost=2, blood=16, aspeed=1.2, dmg="2,4", hit=80),
     # food
-    card(2000, stack=1, prio=9, cls=FOOD, sell=1, food=2),   # wild grapes
+    card(2000, stack=1, prio=9, cls=FOOD, sell=1, food=1),   # wild grapes
     card(2001, stack=1, prio=3, cls=FOOD, sell=3, food=4),   # roast meat
     card(2002, stack=1, prio=8, cls=FOOD, sell=1, food=2),   # raw meat
     card(2003, stack=1, prio=9, cls=FOOD, sell=1, food=1),   # mushroom
@@ -172,7 +172,7 @@ MAN_LOW = [
 # Production without persons: the maker stays, the materials are used up.
 NOT_MAN = [
     # id, maker, materials, out card, out amount, seconds
-    (1, 4003, {2000: 1}, 4002, 1, 60.0),    # a grape planted in soil grows a vine
+    (1, 4003, {2000: 1}, 4002, 2, 60.0),    # a grape planted in soil grows two vines
     (2, 4003, {4012: 1}, 4013, 1, 90.0),    # wheat sown in soil grows a field
     (3, 3002, {1: 1}, 1000, 1, 90.0),       # a child grows up in its house
     (4, 3000, {2002: 1}, 2001, 1, 20.0),    # hearth: roast meat
@@ -297,8 +297,8 @@ BAGS = [
 
 # Fixed card sets: 1 is the starting bundle of a new game, 2 the first Satchel bought.
 START_CARDS = [
-    (1, [1000, 1000, 3, 4002, 4002, 4000, 4004, 2000, 2000, 4003, 4003]),
-    (2, [4006, 5001, 4002, 10101]),
+    (1, [1000, 1000, 3, 4002, 4002, 4000, 4000, 4004, 2000, 2000, 4003, 4003]),
+    (2, [4006, 5001, 4000, 10101]),
 ]
 
 # Rifts, by year. After the last row a rift opens every sixth year with the last row.
