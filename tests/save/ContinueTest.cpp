@@ -3,6 +3,7 @@
 // pile remembers; the year resumes at its saved time with the saved gold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -127,8 +128,7 @@ TEST_F(ContinueTest, SavedNumbersOutOfRangeAreHeldAndSumsDoNotWrap) {
     const float year = GameTimerMgr::Ins->OneYearSeconds;
     for (const Case& c : {
              Case{kMax, kMax, -1e9f, kMax, 100000, 1000000000, 0, 1000000},
-             Case{-5, kMin, std::nanf(""), -7, 1, 0, 0, 0},
-             Case{0, -1, 1e9f, 3, 1, 0, year, 3},
+             Case{-5, kMin, std::nanf(""), -7, 1, 0, 0, 0}, Case{0, -1, 1e9f, 3, 1, 0, year, 3},
              Case{4, 9, 30, 2, 4, 9, 30, 2},  // a sound save is taken as it is
          }) {
         SCOPED_TRACE(c.year);
@@ -137,8 +137,9 @@ TEST_F(ContinueTest, SavedNumbersOutOfRangeAreHeldAndSumsDoNotWrap) {
         store.SetInt("P1_GameDays", c.year);
         store.SetInt("P1_GoldAmount", c.gold);
         store.SetFloat("P1_LastCountTimer", c.timer);
-        store.SetString("P1_GroupCard_0", "id:2001;pos:0.000,0.000,0.000;provideFood:" +
-                                              std::to_string(c.food));
+        store.SetString("P1_GroupCard_0",
+                        "id:2001;pos:0.000,0.000,0.000;provideFood:" + std::to_string(c.food) +
+                            ";blood:" + std::to_string(c.food));
         store.Save();
         GameMgr::Ins->InitShow();
         GameMgr::Ins->StartLastGame();
@@ -151,6 +152,7 @@ TEST_F(ContinueTest, SavedNumbersOutOfRangeAreHeldAndSumsDoNotWrap) {
                 food = card;
         ASSERT_TRUE(food);
         EXPECT_EQ(food->provideFood, c.heldFood);
+        EXPECT_EQ(food->blood, std::clamp(c.food, -1000000, 1000000));
         EXPECT_EQ(ember::Log::Contains("is outside"), c.heldYear != c.year || c.heldGold != c.gold)
             << "what is held is logged";
 

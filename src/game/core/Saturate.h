@@ -15,6 +15,7 @@ namespace Playable {
 inline constexpr int kMaxYear = 100000;      // years a game can be saved in
 inline constexpr int kMaxFood = 1000000;     // food one card gives
 inline constexpr int kMaxGold = 1000000000;  // gold a saved purse holds
+inline constexpr int kMaxBlood = 1000000;    // hit points a saved card has (or lacks)
 }  // namespace Playable
 
 // a + b, held to the range of int.

@@ -77,7 +77,8 @@ int Card::Id() const {
 
 void Card::InitData(const CardCfg& cardCfg, const CardData* data) {
     if (data) {
-        blood = data->blood;
+        blood = HeldTo(data->blood, -Playable::kMaxBlood, Playable::kMaxBlood,
+                       "a saved card's hit points");
         goldAmount = 0;
         if (cardCfg.id == SpecialCardId::GoldBox) {
             goldAmount = LocalDataMgr::Ins ? HeldTo(LocalDataMgr::Ins->GetGoldAmount(), 0,
