@@ -31,6 +31,8 @@ constexpr int Bonus = 147;
 constexpr ember::Vec2 kSize{430, 330};
 constexpr ember::Vec2 kIconPos{0, 70};
 constexpr ember::Vec2 kIconSize{130, 130};
+constexpr ember::Vec2 kIconPosUnderName{0, 58};
+constexpr ember::Vec2 kIconSizeUnderName{106, 106};
 constexpr ember::Vec2 kNamePos{0, 140};
 constexpr ember::Vec2 kNameSize{400, 44};
 constexpr float kNameFont = 30;
@@ -132,6 +134,9 @@ void StoreItem::Show(std::shared_ptr<const StoreCfg> cfg) {
             auto* name =
                 PlatformUi::Word(this, "name", Words::RemoveAds, kNamePos, kNameSize, kNameFont);
             name->bold = true;
+            // The picture makes room for the name above it.
+            iconImage->SetSize(kIconSizeUnderName);
+            iconImage->SetLocalPosition({kIconPosUnderName.x, kIconPosUnderName.y, 0});
             notBuyObj = buyBtn;
             auto* bought = PanelKit::Img(this, "hasBuyObj", kBuyPos, kBuySize,
                                          PanelKit::kButtonDark, kBuySize.y * 0.25f);

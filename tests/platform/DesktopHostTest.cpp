@@ -1,0 +1,116 @@
+// What the desktop's own host does: the five-second advert screen, the purchase
+// it refuses in the player's language, the best-years leaderboard, and the
+// analytics file in the save folder.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../config/CfgFixture.h"
+#include "PlatformFixture.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Text.h"
+#include "game/platform/ADSdkManager.h"
+#include "game/platform/AllSdkManager.h"
+#include "game/platform/DesktopHost.h"
+#include "game/platform/GameSdkPanel.h"
+#include "game/platform/RewardAdScreen.h"
+#include "game/platform/StoreItem.h"
+#include "game/platform/StorePanel.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/ui/Button.h"
+#include "game/ui/LoginPanel.h"
+#include "game/ui/UIWordItem.h"
+
+namespace emberdeck::test {
+namespace {
+
+class Desktop : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Start(HostKind::Desktop);
+    }
+    DesktopHost& Host() { return *dynamic_cast<DesktopHost*>(AllSdkManager::Ins->GetHost()); }
+    std::vector<std::string> FileLines() {
+        std::ifstream in(saveDir / "analytics.jsonl");
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);)
+            lines.push_back(l);
+        return lines;
+    }
+};
+
+TEST_F(Desktop, ARewardedAdvertIsFiveRealSecondsAndLeavingEarlyEarnsNothing) {
+    NewGame();
+    int granted = 0;
+    GameSdkPanel::Ins->Show(ADType::RefreshCard, [&] { ++granted; });
+    GameSdkPanel::Ins->adBtn->Click();
+    auto& screen = *RewardAdScreen::Ins;
+    ASSERT_TRUE(screen.IsShowing());
+    EXPECT_EQ(screen.countText->text, "5");
+    RealSeconds(2.5f);
+    EXPECT_EQ(screen.countText->text, "3");
+    Shot("desktop_ad_screen");
+    screen.leaveBtn->Click();
+    Frames(2);
+    EXPECT_FALSE(screen.IsShowing());
+    EXPECT_EQ(granted, 0);
+    EXPECT_TRUE(GameSdkPanel::Ins->IsShowing());  // the gate stays for another try
+
+    GameSdkPanel::Ins->adBtn->Click();
+    RealSeconds(4.9f);
+    EXPECT_TRUE(screen.IsShowing());
+    EXPECT_EQ(granted, 0);
+    RealSeconds(0.2f);
+    Frames(2);
+    EXPECT_FALSE(screen.IsShowing());
+    EXPECT_EQ(granted, 1);
+    EXPECT_FALSE(GameSdkPanel::Ins->IsShowing());
+}
+
+TEST_F(Desktop, NothingIsSoldAndThePlayerIsToldSo) {
+    StorePanel::Ins->Show();
+    EXPECT_TRUE(StorePanel::Ins->notSoldText->ActiveSelf());
+    Frames(1);
+    Shot("store_desktop");
+    StorePanel::Ins->items[0]->buyBtn->Click();
+    EXPECT_EQ(Notice(),
+              "Purchases are made in the phone edition of the game. Nothing is sold on "
+              "the desktop.");
+    Frames(2);
+    EXPECT_EQ(Stones(), 0);
+    EXPECT_TRUE(ember::Log::Contains("购买商品失败"));
+}
+
+TEST_F(Desktop, AnalyticsAreWrittenAsJsonLinesInTheSaveFolder) {
+    ADSdkManager::Instance->Event_Normal(GaEventType::GameNewDay, "GameDay", "5");
+    ADSdkManager::Instance->Event_Normal(GaEventType::OpenStorePanel, std::string("a\"b\\c\n"));
+    const auto lines = FileLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines, Host().AnalyticsLines());
+    EXPECT_NE(
+        lines[0].find("\"service\":\"AdjustAnalytics\",\"method\":\"SendEventWithParameter\""),
+        std::string::npos);
+    EXPECT_NE(lines[1].find("\"args\":[\"GameNewDay\",\"GameDay\",\"5\"]"), std::string::npos);
+    EXPECT_NE(lines[2].find(",null]"), std::string::npos);  // the missing value
+    EXPECT_NE(lines[3].find("\"a\\\"b\\\\c\\n\""), std::string::npos);
+    EXPECT_EQ(lines[0].rfind("{\"time\":\"", 0), 0u);
+}
+
+TEST_F(Desktop, TheLeaderboardIsThePlayersBestYears) {
+    for (int year : {3, 9, 4, 9, 12})
+        ASSERT_TRUE(AllSdkManager::Ins->UpLoadScore(year));
+    EXPECT_EQ(Host().BestYears(), (std::vector<int>{12, 9, 4, 3}));
+    LoginPanel::Ins->paiHangBtn->Click();
+    EXPECT_EQ(Notice(), "Your best years: 12 · 9 · 4 · 3");
+    // A damaged list keeps what it can read, and says what it left out.
+    engine->Store().SetString("DesktopBestYears", "7,x,-2,5");
+    EXPECT_EQ(Host().BestYears(), (std::vector<int>{7, 5}));
+    EXPECT_TRUE(ember::Log::Contains("a damaged best year 'x'"));
+    Stop();
+    Start(HostKind::Desktop);  // kept with the save
+    EXPECT_EQ(Host().BestYears(), (std::vector<int>{7, 5}));
+}
+
+}  // namespace
+}  // namespace emberdeck::test

@@ -1,0 +1,159 @@
+// The facade's gates and its analytics events, through the real bridge to a
+// recording host.
+#include <gtest/gtest.h>
+
+#include "PlatformFixture.h"
+#include "engine/log/Log.h"
+#include "game/platform/ADSdkManager.h"
+#include "game/platform/AllSdkManager.h"
+#include "game/platform/CommonFuncAds.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/table/InitMgr.h"
+#include "game/tutorial/TutorialMgr.h"
+
+namespace emberdeck::test {
+namespace {
+
+class Facade : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Start();
+        TakeCalls();
+    }
+    ADSdkManager& Sdk() { return *ADSdkManager::Instance; }
+};
+
+enum class Gate { None, Tutorial, HostOff, AdsRemoved };
+
+TEST_F(Facade, EachGateLetsThroughWhatItShould) {
+    struct Case {
+        Gate gate;
+        std::vector<std::string> calls;  // what reaches the host
+        int rewards, interstitialCalls, buys, buyFails;
+    };
+    const std::vector<std::string> all = {"RewardAD.ShowAD()",
+                                          "InterstitialAD.ShowAD()",
+                                          "NativeADRight.ShowAD()",
+                                          "NativeADRight.DestroyAD()",
+                                          "NativeADBanner.ShowAD()",
+                                          "NativeADBanner.DestroyAD()",
+                                          "GpPayment.StartPay(\"199ms\")"};
+    const Case cases[] = {
+        {Gate::None, all, 0, 1, 0, 0},
+        {Gate::Tutorial, {}, 1, 1, 0, 1},
+        {Gate::HostOff, {}, 1, 1, 1, 0},
+        // Rewarded adverts and purchases stay; the unasked ones go, hiding still reaches the host.
+        {Gate::AdsRemoved,
+         {"RewardAD.ShowAD()", "InterstitialAD.ShowAD()", "NativeADRight.DestroyAD()",
+          "NativeADBanner.DestroyAD()", "GpPayment.StartPay(\"199ms\")"},
+         0,
+         1,
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.gate));
+        TutorialMgr::Ins->isShowing = c.gate == Gate::Tutorial;
+        InitMgr::Ins->isSkipSDK = c.gate == Gate::HostOff;
+        if (c.gate == Gate::AdsRemoved)
+            LocalDataMgr::Ins->DisableAD();
+        int rewards = 0, interstitials = 0, buys = 0, fails = 0;
+        Sdk().ShowRewardAD([&] { ++rewards; }, nullptr);
+        Sdk().ShowInterstitalAD([&] { ++interstitials; });
+        Sdk().ShowRightNativeAD();
+        Sdk().HideRightNativeAD();
+        Sdk().ShowBannerAD();
+        Sdk().HideBannerAD();
+        Sdk().Buy(
+            4.99f, 101, [&](int item) { buys += item == 101; }, [&] { ++fails; });
+        EXPECT_EQ(TakeCalls(), c.calls);
+        EXPECT_EQ(rewards, c.rewards);
+        EXPECT_EQ(interstitials, c.interstitialCalls);  // always, and before the advert
+        EXPECT_EQ(buys, c.buys);
+        EXPECT_EQ(fails, c.buyFails);
+    }
+    TutorialMgr::Ins->isShowing = false;
+    InitMgr::Ins->isSkipSDK = false;
+}
+
+TEST_F(Facade, TheScreenChangeBehindAnInterstitialAlwaysRunsOnALaterFrame) {
+    int left = 0;
+    CommonFunc::ShowInterstitalAD([&] { ++left; });
+    EXPECT_EQ(left, 0);  // posted before the advert is asked for
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"InterstitialAD.ShowAD()"}));
+    Frames(1);
+    EXPECT_EQ(left, 1);
+    LocalDataMgr::Ins->DisableAD();
+    CommonFunc::ShowInterstitalAD([&] { ++left; });
+    EXPECT_EQ(left, 2);  // ads removed: at once, nothing asked
+    EXPECT_TRUE(TakeCalls().empty());
+}
+
+TEST_F(Facade, EventsReachBothServicesWithTheirKeyOrWithout) {
+    const std::string code = Sdk().eventCodeDic.at(GaEventType::GameNewDay);
+    EXPECT_EQ(code.size(), 6u);
+    Sdk().Event_Normal(GaEventType::GameNewDay, "GameDay", "5");
+    Sdk().Event_Normal(GaEventType::OpenStorePanel);
+    const std::string storeCode = Sdk().eventCodeDic.at(GaEventType::OpenStorePanel);
+    EXPECT_EQ(TakeCalls(),
+              (std::vector<std::string>{
+                  "AdjustAnalytics.SendEventWithParameter(\"" + code + "\", \"GameDay\", \"5\")",
+                  "Firebase.SendEventWithParameter(\"GameNewDay\", \"GameDay\", \"5\")",
+                  "AdjustAnalytics.SendEventWithParameter(\"" + storeCode + "\", null, null)",
+                  "Firebase.SendEvent(\"OpenStorePanel\")"}));
+    // Every member has its own six-character code.
+    EXPECT_EQ(Sdk().eventCodeDic.size(), static_cast<size_t>(kGaEventTypeCount));
+    // An event without a code is logged and still reaches the name-keyed service.
+    Sdk().eventCodeDic.erase(GaEventType::KissBoss);
+    Sdk().Event_Normal(GaEventType::KissBoss);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Firebase.SendEvent(\"KissBoss\")"}));
+    EXPECT_TRUE(ember::Log::Contains("错误：获取KissBoss埋点code异常"));
+}
+
+TEST_F(Facade, TheFirstNewGameIsReportedOncePerInstallAndNeverWhileTheHostIsOff) {
+    InitMgr::Ins->isSkipSDK = true;
+    Sdk().Event_Normal(GaEventType::FirstNewGame);
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_FALSE(engine->Store().HasKey("FirstNewGame"));
+    InitMgr::Ins->isSkipSDK = false;
+    Sdk().Event_Normal(GaEventType::FirstNewGame);
+    EXPECT_EQ(TakeCalls().size(), 2u);
+    Stop();
+    Start();  // a new run on the same install
+    TakeCalls();
+    Sdk().Event_Normal(GaEventType::FirstNewGame);
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_EQ(engine->Store().GetInt("FirstNewGame"), 1);
+}
+
+TEST_F(Facade, NewbieEventsTakeTheirIndexFromTheTaskId) {
+    Sdk().Event_NewBie(117);
+    Sdk().Event_NewBie(103);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{
+                               "AdjustAnalytics.SendEvent(\"" + Sdk().newbieCodeList[17] + "\")",
+                               "Firebase.SendEvent(\"NewbieGuide18\")",
+                               "AdjustAnalytics.SendEvent(\"" + Sdk().newbieCodeList[3] + "\")",
+                               "Firebase.SendEvent(\"NewbieGuide4\")"}));
+    Sdk().Event_NewBie(118);  // past the list: logged, nothing sent
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_TRUE(ember::Log::Contains("118"));
+}
+
+TEST_F(Facade, TheBridgeMakesItsObjectsAndTheLeaderboardGetsTheBestYear) {
+    const std::vector<std::string> made = {
+        "com.emberdeck.game.InterstitialAD",  "com.emberdeck.game.RewardAD",
+        "com.emberdeck.game.GpPayment",       "com.emberdeck.game.Firebase",
+        "com.emberdeck.game.AdjustAnalytics", "com.emberdeck.game.AppOpenAD",
+        "com.emberdeck.game.NativeADLeft",    "com.emberdeck.game.NativeADRight",
+        "com.emberdeck.game.NativeADBanner",  "com.emberdeck.game.MainActivity"};
+    EXPECT_EQ(host.created, made);
+    LocalDataMgr::Ins->SetMaxGameDay(7);
+    AllSdkManager::Ins->CancleLoadingAppOpenAD();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"GpPayment.submitScore(7)",
+                                                     "AppOpenAD.NotShowAppOpenAD()"}));
+    EXPECT_TRUE(ember::Log::InfoContains("========UpLoadScore===="));
+}
+
+}  // namespace
+}  // namespace emberdeck::test
