@@ -1,0 +1,11 @@
+package com.emberdeck.testhost;
+
+public class AppOpenAD {
+    public AppOpenAD() {
+        Recorder.record("new AppOpenAD");
+    }
+
+    public static void NotShowAppOpenAD() {
+        Recorder.record("AppOpenAD.NotShowAppOpenAD()");
+    }
+}

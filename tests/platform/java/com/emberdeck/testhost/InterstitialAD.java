@@ -1,0 +1,11 @@
+package com.emberdeck.testhost;
+
+public class InterstitialAD {
+    public InterstitialAD() {
+        Recorder.record("new InterstitialAD");
+    }
+
+    public static void ShowAD() {
+        Recorder.record("InterstitialAD.ShowAD()");
+    }
+}
