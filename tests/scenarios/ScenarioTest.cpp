@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "ScenarioCheck.h"
@@ -50,8 +51,21 @@ std::vector<Case> FindCases() {
 fs::path GroupData(const std::string& group) {
     fs::path dir = fs::temp_directory_path() / ("ember-scenarios-" + std::to_string(::getpid())) /
                    group / "data";
-    if (fs::exists(dir))
+    // Made once per run: a folder left by an earlier run whose process had the same id
+    // holds the tables of that day, not today's.
+    static std::set<std::string> made;
+    // ...and gone when the run ends, so runs do not pile up folders.
+    static const struct Tidy {
+        fs::path root;
+        ~Tidy() {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        }
+    } tidy{fs::temp_directory_path() / ("ember-scenarios-" + std::to_string(::getpid()))};
+    if (made.count(group))
         return dir;
+    made.insert(group);
+    fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy(fs::path(EMBER_DATA_DIR) / "Cfg", dir / "Cfg", fs::copy_options::recursive);
     fs::path fixture = fs::path(EMBER_TEST_DIR) / group / "fixture";
