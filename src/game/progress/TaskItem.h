@@ -36,10 +36,6 @@ public:
     // Fits the row again a moment from now (its name changed).
     void Refit() { waited_ = 0; }
 
-    // The height a text of fontSize needs when wrapped to width, by the advance
-    // of its characters (wide scripts count as one em, others as about half).
-    static float TextHeight(const std::string& text, float fontSize, float width);
-
 private:
     void Fit();
     long long lastFrame_ = -2;  // the frame of the last update while shown

@@ -6,7 +6,13 @@
 namespace emberdeck::TextSize {
 
 namespace {
-constexpr float kNarrow = 0.52f, kWide = 1.0f, kLineHeight = 1.3f;
+// Advances in font sizes, measured on the game's fonts: small Latin letters about
+// 0.58, capitals 0.68, Arabic letters 0.45, a space 0.3; Chinese, Japanese and
+// emoji a full size.
+constexpr float kNarrow = 0.58f, kCapital = 0.68f, kArabic = 0.45f, kSpace = 0.3f, kWide = 1.0f;
+constexpr float kLineHeight = 1.3f;
+constexpr float kArabicLineHeight = 1.5f;  // its letters reach higher and lower
+constexpr float kRoom = 0.95f;             // of the width a line is reckoned to fill
 
 // The next code point of s from i (advancing i); a broken byte counts as one letter.
 char32_t Next(const std::string& s, size_t& i) {
@@ -31,29 +37,53 @@ bool IsWide(char32_t c) {
 float Height(const std::string& utf8, float fontSize, float width) {
     if (utf8.empty() || fontSize <= 0)
         return 0;
+    // A line takes words while they fit; a word wider than a line breaks inside
+    // it; wide letters are words of their own. The widths lean wide, so a box is
+    // rather a little tall than overrun by its text.
+    const float room = width * kRoom;
     int lines = 1;
-    float x = 0, word = 0;
+    float line = 0;
+    auto place = [&](float w) {
+        if (room <= 0) {
+            line += w;
+            return;
+        }
+        if (line > 0 && line + w > room) {
+            ++lines;
+            line = 0;
+        }
+        while (w > room) {
+            ++lines;
+            w -= room;
+        }
+        line += w;
+    };
+    float word = 0;
+    bool anyArabic = false;
     for (size_t i = 0; i < utf8.size();) {
         const char32_t c = Next(utf8, i);
         if (c == '\n') {
-            ++lines;
-            x = word = 0;
-            continue;
-        }
-        const float w = (IsWide(c) ? kWide : kNarrow) * fontSize;
-        // Words of narrow letters move to the next line whole; wide letters break anywhere.
-        if (c == ' ' || IsWide(c))
+            place(word);
             word = 0;
-        else
-            word += w;
-        x += w;
-        if (width > 0 && x > width) {
             ++lines;
-            x = c == ' ' ? 0 : (IsWide(c) || word >= width ? w : word);
-            word = IsWide(c) ? 0 : word;
+            line = 0;
+        } else if (c == ' ') {
+            place(word);
+            word = 0;
+            if (line > 0)
+                line += kSpace * fontSize;  // a space at a line's end does not wrap
+        } else if (IsWide(c)) {
+            place(word);
+            word = 0;
+            place(kWide * fontSize);
+        } else {
+            const bool arabic = c >= 0x0600 && c <= 0x06FF;
+            anyArabic = anyArabic || arabic;
+            word += (c >= 'A' && c <= 'Z' ? kCapital : arabic ? kArabic : kNarrow) * fontSize;
         }
     }
-    return float(lines) * kLineHeight * fontSize;
+    place(word);
+    return float(lines) * (anyArabic ? kArabicLineHeight : kLineHeight) * fontSize;
 }
 
 }  // namespace emberdeck::TextSize

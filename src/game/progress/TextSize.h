@@ -1,7 +1,7 @@
 // How tall a wrapped text comes out, reckoned from its letters: the panels that
 // size a box to their text or scroll a long one need it before the text is drawn.
 // Wide letters (Chinese, Japanese, emoji) take a full font size across, others
-// about half; a line is 1.3 font sizes high.
+// a little over half; words wrap whole; a line is 1.3 font sizes high.
 #pragma once
 
 #include <string>
