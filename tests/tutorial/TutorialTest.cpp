@@ -121,6 +121,38 @@ TEST_F(TutorialGame, StonesSpentOnTheGateDuringTheTutorialStay) {
     EXPECT_EQ(store->GetInt(LocalKeys::MagicStone), 30);
 }
 
+TEST_F(TutorialGame, TheReviveGateLeavesOneButtonToTapAndGrantsWithoutAnAdvert) {
+    Start();
+    Run(9.5f);
+    ASSERT_TRUE(Tut().isShowing);
+    int revived = 0;
+    GameSdkPanel& gate = *GameSdkPanel::Ins;
+    gate.Show(ADType::RecoverLife, [&] { ++revived; });
+    Tut().OnShowRecoverSDKPanel();
+    Frames(1);
+    ASSERT_TRUE(Tut().sdkMaskObj->ActiveInHierarchy());
+    const ember::Vec3 at = gate.adBtn->Position();
+    const ember::Vec2 onAd = engine->camera.ReferenceToScreen({at.x, at.y});
+    const ember::Vec3 stone = gate.stoneBtn->Position();
+    // Over the gate only the mask's copy of the ad button takes the pointer.
+    const ember::Node* hit = engine->picker.PickGraphic(onAd);
+    bool onMaskButton = false;
+    for (const ember::Node* n = hit; n; n = n->Parent())
+        onMaskButton = onMaskButton || n == Tut().maskAdBtn;
+    EXPECT_TRUE(onMaskButton);
+    EXPECT_NE(engine->picker.PickGraphic(engine->camera.ReferenceToScreen({stone.x, stone.y})),
+              gate.stoneBtn);
+    EXPECT_TRUE(Tut().fingerClickTrans->ActiveInHierarchy());
+    Shot("revive_gate");
+    engine->input.PointerDown(onAd);
+    engine->input.PointerUp(onAd);
+    Frames(2);
+    EXPECT_EQ(revived, 1);
+    EXPECT_FALSE(gate.IsShowing());
+    EXPECT_FALSE(Tut().sdkMaskObj->ActiveInHierarchy());
+    EXPECT_FALSE(Tut().fingerClickTrans->ActiveInHierarchy());
+}
+
 TEST_F(TutorialGame, TheRecordOfCompletedStepsNeverGoesBack) {
     struct Row {
         int stored;  // < 0: no record yet

@@ -2,12 +2,14 @@
 // the dragging and tapping fingers, the glows over the sell button and the card
 // bag, and the highlight that lifts one button above a dark overlay.
 #include <algorithm>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/PanelKit.h"
+#include "game/platform/GameSdkPanel.h"
 #include "game/tutorial/TutorialMask.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialPanel.h"
@@ -24,6 +26,9 @@ namespace {
 // highlighted button is drawn over the tutorial's own overlay.
 constexpr int kCanvasOrder = 25;
 constexpr int kHighlightOrder = 26;
+// The shade over the ad-or-stones gate lies over the gate (32), under the store (34).
+constexpr int kGateMaskOrder = 33;
+constexpr ember::Color kGateShade{0, 0, 0, 0.55f};
 
 // Layout, all in one place. The anchors the cards are laid out at, in table
 // units: two side by side in the middle, a third below them, all clear of the
@@ -142,6 +147,16 @@ void TutorialMgr::BuildScreen() {
 
     blackMask = canvas->AddChild<TutorialMask>();
 
+    sdkMaskObj = AddChild<ember::Canvas>("sdkMaskObj", ember::CanvasMode::Screen);
+    sdkMaskObj->sortOrder = kGateMaskOrder;
+    sdkMaskObj->SetPivot({0, 0});
+    sdkMaskObj->SetSize(PanelKit::kScreen);
+    sdkMaskObj->SetLocalPosition({0, 0, 0});
+    PanelKit::Shade(sdkMaskObj, kGateShade);
+    maskAdBtn = sdkMaskObj->AddChild<Button>("maskAdBtn");
+    maskAdBtn->onClick = [this] { OnClickMaskAdBtn(); };
+    sdkMaskObj->SetActive(false);
+
     highlightCanvas = AddChild<ember::Canvas>("TutorialHighlight", ember::CanvasMode::Screen);
     highlightCanvas->sortOrder = kHighlightOrder;
     highlightCanvas->SetPivot({0, 0});
@@ -155,6 +170,7 @@ ember::Vec2 TutorialMgr::WorldToUi(ember::Vec3 world) {
 }
 
 void TutorialMgr::ResetGuides() {
+    sdkMaskObj->SetActive(false);
     HideDragFinger();
     HideTapFinger();
     actionTips->SetActive(false);
@@ -273,6 +289,50 @@ void TutorialMgr::Normal(ember::Node* button) {
         fingerClickTrans->SetParent(tutorialRootTrans, false);
         fingerClickTrans->SetActive(false);
     }
+}
+
+// ---------------------------------------------------------------------------
+// The shade over the gate
+// ---------------------------------------------------------------------------
+
+void TutorialMgr::ShowGateMask() {
+    Button* ad = GameSdkPanel::Ins ? GameSdkPanel::Ins->adBtn : nullptr;
+    if (!ad || !ad->ActiveInHierarchy())
+        return;
+    // The mask's button looks as the gate's does and lies where it lies.
+    ember::Engine* engine = ember::Engine::Ins;
+    for (ember::Node* old : std::vector<ember::Node*>(maskAdBtn->Children()))
+        if (engine && old != fingerClickTrans)
+            engine->world.Destroy(old);
+    maskAdBtn->SetSize(ad->Size());
+    maskAdBtn->color = ad->color;
+    maskAdBtn->cornerRadius = ad->cornerRadius;
+    maskAdBtn->outlineColor = ad->outlineColor;
+    maskAdBtn->outlineWidth = ad->outlineWidth;
+    for (ember::Node* child : ad->Children()) {
+        auto* t = dynamic_cast<ember::Text*>(child);
+        if (!t || !t->ActiveSelf())
+            continue;
+        const ember::Vec3 at = t->LocalPosition();
+        auto* copy = PanelKit::Label(maskAdBtn, t->Name(), {at.x, at.y}, t->Size(), t->fontSize,
+                                     t->color, t->text);
+        copy->bold = t->bold;
+        copy->wrap = t->wrap;
+    }
+    const ember::Vec3 p = ad->Position();
+    maskAdBtn->SetPosition({p.x, p.y, 0});
+    sdkMaskObj->SetActive(true);
+    ShowTapFinger({p.x, p.y});
+    // The finger lies over the shade with the button.
+    fingerClickTrans->SetParent(maskAdBtn, true);
+}
+
+void TutorialMgr::OnClickMaskAdBtn() {
+    fingerClickTrans->SetParent(tutorialRootTrans, true);
+    sdkMaskObj->SetActive(false);
+    HideTapFinger();
+    if (GameSdkPanel::Ins && GameSdkPanel::Ins->IsShowing())
+        GameSdkPanel::Ins->OnClickAdBtn(GameSdkPanel::Ins->adBtn);
 }
 
 }  // namespace emberdeck

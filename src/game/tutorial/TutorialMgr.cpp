@@ -274,6 +274,9 @@ void TutorialMgr::GotoStep(TutorialStep step) {
         case TutorialStep::MonsterDoor4:
             StartStep(Step4_MonsterDoor());
             break;
+        case TutorialStep::ReviveLife5:
+            StartStep(Step5_ReviveLife());
+            break;
         case TutorialStep::MagicTool6:
             StartStep(Step6_MagicTool());
             break;

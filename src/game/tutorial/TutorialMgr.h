@@ -74,6 +74,10 @@ public:
     ember::RectNode* tutorialRootTrans = nullptr;  // the fingers' home
     Button* skipBtn = nullptr;
     ember::Image* tutorialMaskPanel = nullptr;  // the dark overlay behind a highlight
+    // Over the ad-or-stones gate: a shade with its own copy of the gate's ad button,
+    // so the revive step leaves the player one thing to tap.
+    ember::Canvas* sdkMaskObj = nullptr;
+    Button* maskAdBtn = nullptr;
 
     // ---- entry points ----
     // Once per launch, when the main scene opens: resumes or starts the tutorial
@@ -107,6 +111,7 @@ public:
     void OnBagThrown();  // the bought bag has thrown out all its cards
     void OnPersonDie();
     void KilledMonster();
+    void OnShowRecoverSDKPanel();  // the revive opened the ad-or-stones gate
     // The idea step's guided clicks: the left arrow, the idea tab, the idea's row,
     // the apply button, and the left info panel closed by the player.
     void ShowClickIdeaTabBtn();
@@ -173,6 +178,9 @@ private:
     ember::Routine Step2_NextMaterial(int half);
     ember::Routine Step3_GoldAndCardBag();
     ember::Routine Step4_MonsterDoor();
+    ember::Routine Step5_ReviveLife();
+    void ShowGateMask();
+    void OnClickMaskAdBtn();
     ember::Routine Step6_MagicTool();
     ember::Routine Step7_LearnMagic();
     ember::Routine Step8_MagicIdea();

@@ -10,6 +10,7 @@
 #include "game/economy/CardFactory.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/platform/GameSdkPanel.h"
 #include "game/progress/LeftInfoPanel.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
@@ -34,6 +35,8 @@ constexpr int kSoldSecond = ContentIds::SoldSecond;
 constexpr int kMagicTool = ContentIds::MagicTool;
 constexpr int kMagicPerson = ContentIds::MagicPerson;
 constexpr int kDoor = SpecialCardId::MonsterDoor;
+constexpr int kDeadPerson = SpecialCardId::DiePerson;
+constexpr int kAltar = SpecialCardId::RecoverLife;
 constexpr int kFightMonster = ContentIds::FightMonster;
 constexpr int kBoss = SpecialCardId::Boss;
 // Step 4 plays in a late year, when the door lets out its monster.
@@ -53,6 +56,7 @@ constexpr int Step2Title = 1100, Step2Hint = 1101, Step2SecondHint = 1102, Step2
               Step2Speech = 1104;
 constexpr int Step3Title = 1200, Step3Hint = 1201, Step3Speech = 1204, Step3BagSpeech = 1205;
 constexpr int Step4Title = 1300, Step4Hint = 1301, Step4Speech = 1302;
+constexpr int Step5Title = 1400, Step5Hint = 1401, Step5Speech = 1402;
 constexpr int Step9Title = 1700, Step9Hint = 1701, Step9Speech = 1702, Step9SecondSpeech = 1703,
               Step9Won = 1704;
 constexpr int Step10Title = 1800, Step10Hint = 1801, LastTitle = 1900;
@@ -199,6 +203,30 @@ ember::Routine TutorialMgr::Step4_MonsterDoor() {
 }
 
 // ---------------------------------------------------------------------------
+// Step 5: reviving the dead person at the altar, through the gate
+// ---------------------------------------------------------------------------
+
+ember::Routine TutorialMgr::Step5_ReviveLife() {
+    Tutorial_Event(TutorialStep::ReviveLife5);
+    SetYears(1, 1);
+    ClearTable();
+    Card* dead = LayOut({kDeadPerson}, 0);
+    Card* altar = LayOut({kAltar}, 1);
+    SetHint(Words::Step5Hint);
+    co_await Title(Words::Step5Title);
+    ShowDragFinger(PosOf(dead), PosOf(altar), kDragSeconds);
+    ShowPanel(Words::Step5Speech);
+}
+
+void TutorialMgr::OnShowRecoverSDKPanel() {
+    if (!isShowing)
+        return;
+    HideDragFinger();
+    HidePanel();
+    ShowGateMask();
+}
+
+// ---------------------------------------------------------------------------
 // Step 9: fighting a monster; step 10: the boss
 // ---------------------------------------------------------------------------
 
@@ -250,6 +278,8 @@ ember::Routine TutorialMgr::Step10_Lost() {
 
 ember::Routine TutorialMgr::Step6_MagicTool() {
     Tutorial_Event(TutorialStep::MagicTool6);
+    if (GameSdkPanel::Ins && GameSdkPanel::Ins->IsShowing())
+        GameSdkPanel::Ins->Hide();
     SetYears(1, 1);
     ClearTable();
     Card* wood = LayOut({kToolWood}, 0);
