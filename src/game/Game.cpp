@@ -24,11 +24,11 @@
 #include "game/platform/RewardAdScreen.h"
 #include "game/platform/StorePanel.h"
 #include "game/platform/TimeToRestPanel.h"
-#include "game/progress/Progress.h"
 #include "game/progress/BaiKePanel.h"
 #include "game/progress/CardInfoPanel.h"
 #include "game/progress/IdeaDetailPanel.h"
 #include "game/progress/LeftInfoPanel.h"
+#include "game/progress/Progress.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/CardLifeLogic.h"
@@ -230,6 +230,9 @@ void Game::EnterMainScene() {
     if (gameMgr->loginPanel)
         gameMgr->loginPanel->SetActive(true);
     gameMgr->Start();
+    // Every part is built and the host's state known: the start screen shows its entries.
+    if (LoginPanel::Ins)
+        LoginPanel::Ins->ShowEntries();
     if (audioMgr)
         audioMgr->PlayBgMusic(BgMusisType::Login);
     if (options.tutorial != TutorialLaunch::Off && tutorialMgr)

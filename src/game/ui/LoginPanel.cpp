@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
-#include "game/progress/AchievePanel.h"
 #include "game/platform/ADSdkManager.h"
 #include "game/platform/AllSdkManager.h"
 #include "game/platform/StorePanel.h"
+#include "game/progress/AchievePanel.h"
 #include "game/progress/BaiKePanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/GameMgr.h"
@@ -255,15 +255,17 @@ void LoginPanel::ApplyDirection() {
 void LoginPanel::ShowEntries() {
     beiKePanel = BaiKePanel::Ins;
     // Parts of the game that are not built in leave their entries hidden. The
-    // store and the leaderboard are always there (the desktop has its own).
-    const bool store = true;
+    // leaderboard is the host's (the desktop has its own): with the host switched
+    // off the entry would only write a line to the log, so the player is not shown it.
+    const bool store = StorePanel::Ins != nullptr;
+    const bool hostOn = AllSdkManager::Ins && !AllSdkManager::Ins->IsSkipSDK();
     achievePanel = AchievePanel::Ins;
     achieveBtn->SetActive(AchievePanel::Ins != nullptr);
     baiKeBtn->SetActive(BaiKePanel::Ins != nullptr);
     shopBtn->SetActive(store);
     addStoneBtn->SetActive(store);
     addLifeBtn->SetActive(store);
-    paiHangBtn->SetActive(true);
+    paiHangBtn->SetActive(hostOn);
     shareBtn->SetActive(false);
     tutorialBtn->SetActive(true);
     // The entries that show sit side by side about the middle.
@@ -279,17 +281,18 @@ void LoginPanel::ShowEntries() {
 }
 
 void LoginPanel::OnClickNewBtn() {
-    if (ADSdkManager::Instance)
-        ADSdkManager::Instance->Event_Normal(GaEventType::FirstNewGame);
     if (GameMgr::Ins)
         GameMgr::Ins->StartNewGame();
+    // Sent once per install (the facade keeps the flag).
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::FirstNewGame);
 }
 
 void LoginPanel::OnClickLastBtn() {
-    if (ADSdkManager::Instance)
-        ADSdkManager::Instance->Event_Normal(GaEventType::ContinueGame);
     if (GameMgr::Ins)
         GameMgr::Ins->StartLastGame();
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::ContinueGame);
 }
 
 void LoginPanel::OnClickAchieveBtn() {

@@ -1,0 +1,80 @@
+// The start screen's entries that reach the host: the leaderboard, with the host
+// on and switched off, and the store's three buttons.
+#include <gtest/gtest.h>
+
+#include "PlatformFixture.h"
+#include "engine/log/Log.h"
+#include "engine/store/SqliteStore.h"
+#include "game/platform/StorePanel.h"
+#include "game/table/GameMgr.h"
+#include "game/ui/Button.h"
+#include "game/ui/LoginPanel.h"
+
+namespace emberdeck::test {
+namespace {
+
+class StartScreen : public PlatformTest {
+protected:
+    // The recording host is there but the start-up object switches it off.
+    void StartWithTheHostSwitchedOff() {
+        ember::EngineConfig ec{(dir / "data").string(), saveDir.string(), 1};
+        engine = std::make_unique<ember::Engine>(
+            ec, std::make_unique<ember::SqliteStore>((saveDir / "emberdeck.db").string()));
+        engine->camera.pixelWidth = 1920;
+        engine->camera.pixelHeight = 1080;
+        GameOptions options;
+        options.headless = true;
+        options.splashSeconds = 0;
+        options.language = "English";
+        options.noHost = true;
+        options.host = &host;
+        game = std::make_unique<Game>(*engine, options);
+        game->EnterMainScene();
+        Frames(1);
+    }
+};
+
+TEST_F(StartScreen, TheLeaderboardOpensTheHostsListAndTellsTheAnalytics) {
+    Start();
+    ASSERT_TRUE(LoginPanel::Ins->paiHangBtn->ActiveSelf());
+    TakeCalls();
+    LoginPanel::Ins->paiHangBtn->Click();
+    Frames(1);
+    const std::vector<std::string> calls = TakeCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "GpPayment.showLeaderboard()");
+    bool told = false;
+    for (const std::string& c : calls)
+        told |= c.find("OpenPaiHangBang") != std::string::npos;
+    EXPECT_TRUE(told) << "the analytics event goes out before the list opens";
+    EXPECT_FALSE(ember::Log::InfoContains("Test:ShowPaiHang_Android"));
+}
+
+TEST_F(StartScreen, TheLeaderboardWithTheHostSwitchedOffOnlyLogs) {
+    StartWithTheHostSwitchedOff();
+    // Nothing the player could press would happen: the entry is not shown.
+    EXPECT_FALSE(LoginPanel::Ins->paiHangBtn->ActiveSelf());
+    TakeCalls();
+    LoginPanel::Ins->OnClickPaiHangBtn();
+    Frames(1);
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{});
+    EXPECT_TRUE(ember::Log::InfoContains("Test:ShowPaiHang_Android"));
+    EXPECT_TRUE(LoginPanel::Ins->ActiveInHierarchy());
+}
+
+TEST_F(StartScreen, EachStoreButtonOpensTheStore) {
+    Start();
+    for (Button* b :
+         {LoginPanel::Ins->shopBtn, LoginPanel::Ins->addStoneBtn, LoginPanel::Ins->addLifeBtn}) {
+        SCOPED_TRACE(b->Name());
+        ASSERT_TRUE(b->ActiveInHierarchy());
+        b->Click();
+        Frames(1);
+        EXPECT_TRUE(StorePanel::Ins->IsShowing());
+        StorePanel::Ins->Hide();
+        Frames(1);
+    }
+}
+
+}  // namespace
+}  // namespace emberdeck::test
