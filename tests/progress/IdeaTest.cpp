@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConst.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/platform/StorePanel.h"
 #include "game/progress/CardTreeMap.h"
 #include "game/progress/CardTreeText.h"
 #include "game/progress/IdeaDetailPanel.h"
@@ -16,7 +17,6 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/DragScrollView.h"
-#include "game/platform/StorePanel.h"
 
 #include <unistd.h>
 
@@ -65,6 +65,25 @@ TEST_F(IdeaTest, StonesUnlockAnEntryOnlyWhenThePlayerHasEnough) {
         EXPECT_EQ(CardTreeMap::Ins->rootNode != nullptr, c.unlocks);
         EXPECT_EQ(panel.stoneAmountText->text, "💎 " + std::to_string(c.left));
     }
+}
+
+TEST_F(IdeaTest, AWatchedAdvertUnlocksTheEntryItWasAskedForOnTheMainThread) {
+    Start();  // with the host switched off an advert counts as watched at once
+    auto [entry, idea] = TaughtEntry();
+    auto [other, otherIdea] = TaughtEntry(1);
+    IdeaDetailPanel& panel = *IdeaDetailPanel::Ins;
+    panel.Show(CfgMgr::Instance->cardCfgDic.Find(entry), false, true);
+    panel.adBtn->Click();
+    // The answer waits for the main-thread queue; meanwhile the player moved on.
+    EXPECT_FALSE(Local().ideasData.IsUnlockCardTree(entry));
+    panel.Show(CfgMgr::Instance->cardCfgDic.Find(other), false, true);
+    Frames(1);
+    EXPECT_TRUE(Local().ideasData.IsUnlockCardTree(entry));
+    EXPECT_TRUE(Local().ideasData.IsGotIdea(idea));
+    EXPECT_FALSE(Local().ideasData.IsUnlockCardTree(other));
+    EXPECT_TRUE(panel.lockRoot->ActiveSelf());  // the shown entry is still unknown
+    EXPECT_EQ(Local().GetMagicStoneAmount(), 0);
+    (void)otherIdea;
 }
 
 TEST_F(IdeaTest, AnIdeaGotOnceStaysKnownAfterItsCardIsGoneAndAcrossNewGames) {

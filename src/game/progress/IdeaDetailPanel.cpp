@@ -12,8 +12,9 @@
 #include "game/core/GameConst.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/PanelKit.h"
-#include "game/platform/StorePanel.h"
 #include "game/look/CardPicture.h"
+#include "game/platform/ADSdkManager.h"
+#include "game/platform/StorePanel.h"
 #include "game/progress/CardTreeItem.h"
 #include "game/progress/CardTreeMap.h"
 #include "game/progress/CardTreeText.h"
@@ -21,10 +22,11 @@
 #include "game/progress/LeftInfoPanel.h"
 #include "game/progress/TaskMgr.h"
 #include "game/save/LocalDataMgr.h"
+#include "game/tutorial/TutorialMgr.h"
 #include "game/ui/Button.h"
+#include "game/ui/Loom.h"
 #include "game/ui/UIWordItem.h"
 #include "game/ui/WordTips.h"
-#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -227,7 +229,8 @@ void IdeaDetailPanel::Show(std::shared_ptr<const CardCfg> cfg, bool isGot, bool 
         return;
     curCfg = std::move(cfg);
     const CardCfg& c = *curCfg;
-    (void)isFromClickUI;
+    if (isFromClickUI && !root->ActiveSelf() && ADSdkManager::Instance)
+        ADSdkManager::Instance->ShowRightNativeAD();
     // The panel's right close button stands in for the left one while this shows.
     if (LeftInfoPanel* left = LeftInfoPanel::Ins) {
         left->closeBtn->SetActive(false);
@@ -316,6 +319,8 @@ void IdeaDetailPanel::Hide() {
     if (GameUIMgr::Ins && GameUIMgr::Ins->ideaItemSelectTrans)
         GameUIMgr::Ins->ideaItemSelectTrans->SetActive(false);
     cardTreeMap->ClearTmp();
+    if (wasShown && ADSdkManager::Instance)
+        ADSdkManager::Instance->HideRightNativeAD();
 }
 
 void IdeaDetailPanel::OnClickCloseBtn() {
@@ -344,9 +349,30 @@ void IdeaDetailPanel::OnClickApplyBtn() {
 }
 
 void IdeaDetailPanel::OnClickAdBtn() {
-    // No advert service answers in this build: the player hears that none is ready.
-    if (WordTips::Instance)
-        WordTips::Instance->Show(CommonFunc::UIWord(Words::NoAdReady));
+    if (!curCfg)
+        return;
+    // The host answers on its own thread: the unlock or the notice waits for the
+    // main thread. The entry is the one shown when the ad was asked for.
+    const int entryId = curCfg->id;
+    auto watched = [entryId] {
+        Loom::AddToQueueNoDelay([entryId](const std::any&) {
+            if (IdeaDetailPanel::Ins)
+                IdeaDetailPanel::Ins->UnlockEntry(entryId);
+        });
+    };
+    auto notReady = [] {
+        Loom::AddToQueueNoDelay([](const std::any&) {
+            if (WordTips::Instance)
+                WordTips::Instance->Show(CommonFunc::UIWord(Words::NoAdReady));
+        });
+    };
+    ADSdkManager* sdk = ADSdkManager::Instance;
+    if (!sdk) {
+        notReady();
+        return;
+    }
+    sdk->Event_Normal(GaEventType::UnlockIdeaByAd);
+    sdk->ShowRewardAD(watched, notReady);
 }
 
 void IdeaDetailPanel::OnClickStoneBtn() {
@@ -359,6 +385,8 @@ void IdeaDetailPanel::OnClickStoneBtn() {
         OnClickAddStoneBtn();
         return;
     }
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::UnlockIdeaByStone);
     local->AddMagicStoneAmount(-GameConst::UnlockIdeaCostStone);
     Unlock();
 }
@@ -369,9 +397,11 @@ void IdeaDetailPanel::OnClickAddStoneBtn() {
 }
 
 void IdeaDetailPanel::Unlock() {
-    if (!curCfg)
-        return;
-    const int id = curCfg->id;
+    if (curCfg)
+        UnlockEntry(curCfg->id);
+}
+
+void IdeaDetailPanel::UnlockEntry(int id) {
     if (LocalDataMgr::Ins)
         LocalDataMgr::Ins->ideasData.AppendTreeCard(id);
     EventClass::OnUnlockTreeCard.Invoke(id);

@@ -40,8 +40,11 @@ public:
     void OnClickStoneBtn();
     void OnClickAddStoneBtn();
     void OnClickCloseBtn();
-    // The entry becomes known now (an ad watched or stones paid).
+    // The shown entry becomes known now (an ad watched or stones paid).
     void Unlock();
+    // That entry becomes known (an ad for it was watched, perhaps after the
+    // panel moved on); the panel follows if it shows the entry.
+    void UnlockEntry(int treeCardId);
     void OnUnlockTreeCard(int treeCardId);
     void OnUpdateMagicStone();
     void OnDestroy() override;
