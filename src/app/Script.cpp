@@ -98,7 +98,7 @@ bool ReadPoint(const std::vector<std::string>& tok, size_t& i, ScriptPoint& p, s
         char* end = nullptr;
         const long n = std::strtol(id.c_str(), &end, 10);
         if (id.empty() || *end != '\0' || n < 0 || n > 99999) {
-            error = "'" + tok[i] + "' is not a card point like card:1000";
+            error = Quoted(tok[i]) + " is not a card point like card:1000";
             return false;
         }
         p.cardId = int(n);

@@ -1,6 +1,10 @@
 // Feeds arbitrary bytes to the store as its save file: opening, reading every
 // value and saving again must never crash, and a file that is not a sound save is
-// moved aside unchanged, never lost.
+// moved aside unchanged, never lost. First the bytes are read by a copy of the game
+// that does not hold the save (another copy holds its lock): that copy must leave
+// the file exactly as it was.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -25,6 +29,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path file = dir / "emberdeck.db";
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::ofstream(file, std::ios::binary) << bytes;
+    {
+        // Another copy holds the save: this one reads it and writes nothing.
+        const int lock = ::open(ember::SqliteStore::LockPath(file.string()).c_str(),
+                                O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (lock < 0 || ::flock(lock, LOCK_EX | LOCK_NB) != 0)
+            std::abort();
+        {
+            ember::SqliteStore reader(file.string());
+            if (!reader.IsHeldByAnotherCopy())
+                std::abort();
+            (void)reader.GetInt("gold");
+            reader.SetInt("gold", 2);
+            reader.Save();
+        }
+        ::close(lock);
+        std::ifstream in(file, std::ios::binary);
+        const std::string after((std::istreambuf_iterator<char>(in)), {});
+        if (after != bytes)
+            std::abort();
+    }
     {
         ember::SqliteStore store(file.string());
         for (const char* key : {"gold", "year", "name", ""}) {
