@@ -4,12 +4,16 @@
 
 #include "PlatformFixture.h"
 #include "engine/log/Log.h"
+#include "game/config/CardCfg.h"
+#include "game/config/CfgMgr.h"
 #include "game/platform/ADSdkManager.h"
 #include "game/platform/AllSdkManager.h"
 #include "game/platform/CommonFuncAds.h"
+#include "game/progress/IdeaDetailPanel.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/InitMgr.h"
 #include "game/tutorial/TutorialMgr.h"
+#include "game/ui/Button.h"
 
 namespace emberdeck::test {
 namespace {
@@ -153,6 +157,38 @@ TEST_F(Facade, TheBridgeMakesItsObjectsAndTheLeaderboardGetsTheBestYear) {
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"GpPayment.submitScore(7)",
                                                      "AppOpenAD.NotShowAppOpenAD()"}));
     EXPECT_TRUE(ember::Log::InfoContains("========UpLoadScore===="));
+}
+
+}  // namespace
+}  // namespace emberdeck::test
+
+namespace emberdeck::test {
+namespace {
+
+TEST_F(Facade, AnIdeaUnlockedByAdvertIsReportedAndLearnedOnceTheAdvertWasWatched) {
+    NewGame();
+    int entry = 0;
+    for (int idea : CfgMgr::Instance->ideaCardIdList) {
+        const int e = CfgMgr::Instance->cardCfgDic.Find(idea)->Priority;
+        if (CfgMgr::Instance->cardTreeCfgDic.ContainsKey(e) &&
+            !LocalDataMgr::Ins->ideasData.IsUnlockCardTree(e)) {
+            entry = e;
+            break;
+        }
+    }
+    ASSERT_NE(entry, 0);
+    IdeaDetailPanel& panel = *IdeaDetailPanel::Ins;
+    panel.Show(CfgMgr::Instance->cardCfgDic.Find(entry), false, true);
+    TakeCalls();
+    panel.adBtn->Click();
+    const auto calls = TakeCalls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[1], "Firebase.SendEvent(\"UnlockIdeaByAd\")");
+    EXPECT_EQ(calls[2], "RewardAD.ShowAD()");
+    EXPECT_FALSE(LocalDataMgr::Ins->ideasData.IsUnlockCardTree(entry));
+    host.Answer("OnRewardCallbackFromJava", "ad");
+    Frames(2);
+    EXPECT_TRUE(LocalDataMgr::Ins->ideasData.IsUnlockCardTree(entry));
 }
 
 }  // namespace

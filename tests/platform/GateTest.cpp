@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "PlatformFixture.h"
+#include "app/UiNames.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConst.h"
 #include "game/economy/GameTimerMgr.h"
@@ -161,6 +164,35 @@ TEST_F(Gate, LooksRight) {
     Open(ADType::RecoverLife);
     Frames(1);
     Shot("gate_recover_life");
+}
+
+}  // namespace
+}  // namespace emberdeck::test
+
+namespace emberdeck::test {
+namespace {
+
+TEST_F(Gate, ItsShadeTakesEveryPressMeantForTheTableAndTheHud) {
+    Open(ADType::RecoverLife);
+    Frames(1);
+    for (const char* name : {"GameUIMgr.pauseBtn", "GameUIMgr.settingBtnTrans"}) {
+        ember::Node* n = FindUiElement(name);
+        ASSERT_NE(n, nullptr) << name;
+        auto* rect = dynamic_cast<ember::RectNode*>(n);
+        ember::Vec3 c[4];
+        rect->WorldCorners(c);
+        const ember::Vec3 mid = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
+        const ember::Vec2 screen = engine->camera.ReferenceToScreen({mid.x, mid.y});
+        const ember::Graphic* hit = engine->picker.PickGraphic(screen);
+        ASSERT_NE(hit, nullptr) << name;
+        EXPECT_EQ(hit->Name(), "shade") << name;
+    }
+    // The table and its top row lie under it too.
+    for (ember::Vec3 world : {ember::Vec3{-3.35f, 2.11f, 0}, ember::Vec3{3, -1.5f, 0}}) {
+        const ember::Graphic* hit = engine->picker.PickGraphic(engine->camera.WorldToScreen(world));
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->Name(), "shade");
+    }
 }
 
 }  // namespace

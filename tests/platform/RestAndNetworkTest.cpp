@@ -54,6 +54,7 @@ TEST_F(Rest, TheFirstYearHasNoBreakAndAWatchedAdvertLeavesTheGift) {
     P().Show();
     ASSERT_TRUE(P().IsShowing());
     EXPECT_TRUE(GameTimerMgr::Ins->isPause);
+    Shot("rest_offer");
     P().OnClickConfirm();
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"RewardAD.ShowAD()"}));
     host.Answer("OnRewardCallbackFromJava", "ad");
@@ -131,6 +132,7 @@ TEST_F(Network, TenSecondsWithoutNetworkEndTheGameAndAShorterLossStartsAgain) {
     RealSeconds(0.2f);
     EXPECT_TRUE(notice.isShowBox);
     EXPECT_TRUE(notice.root->ActiveSelf());
+    Shot("network_notice");
     EXPECT_TRUE(ember::Log::InfoContains("当前网络不可用"));
     EXPECT_TRUE(ember::Log::InfoContains("====noNetWorkTime==="));
     // Once up it stays, network or not, until the player quits.
