@@ -1,6 +1,8 @@
 // The platform tests' game (see PlatformFixture.h).
 #include "PlatformFixture.h"
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "../common/GameTestKit.h"
@@ -25,7 +27,18 @@ void PlatformTest::SetUp() {
     for (char& c : name)
         if (c == '/')
             c = '_';
-    dir = fs::temp_directory_path() / "emberdeck_platform" / name;
+    // One folder per process: the same test runs at once from every worktree here,
+    // and two runs on one save folder would fight over it.
+    const fs::path root =
+        fs::temp_directory_path() / ("emberdeck_platform-" + std::to_string(::getpid()));
+    static const struct Tidy {  // gone when the run ends
+        fs::path root;
+        ~Tidy() {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        }
+    } tidy{root};
+    dir = root / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy(EMBER_DATA_DIR, dir / "data", fs::copy_options::recursive);
