@@ -22,12 +22,16 @@
 #include "game/config/ManHighMadeCfg.h"
 #include "game/config/ManLowMadeCfg.h"
 #include "game/config/NotManMadeCfg.h"
+#include "game/config/TaskCfg.h"
 #include "game/core/CardType.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
 #include "game/economy/CardBagItem.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
+#include "game/progress/TaskGuidePanel.h"
+#include "game/progress/TaskMgr.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameDataMgr.h"
@@ -68,6 +72,10 @@ constexpr float kHarvestSeconds = 30;
 constexpr float kLeft = -3.5f, kRight = 3.5f, kBottom = -1.8f, kTop = 1.1f;
 // No bag is bought this close to the year's end: its cards would crowd the meal.
 constexpr float kNoBagSeconds = 30;
+// How often, in frames, the trace shows the table while the bot waits.
+constexpr long long kTraceEvery = 900;
+// How often the bot tries a guided task's panels before it leaves them be.
+constexpr int kGuideTries = 3;
 // How far past the card limit a bought bag may take the table.
 constexpr int kBagOverLimit = 6;
 // How much a bag already bought counts against buying it again, in gold.
@@ -416,12 +424,21 @@ bool PlayerBot::SellCard(Card* card, std::string& error) {
     ember::Node* sell = FindUiElement("GameUIMgr.sellBtn");
     if (!card || !sell || !sell->ActiveInHierarchy())
         return driver_.RunFrames(10, error);
-    ++result_.sold;
     ++result_.moves;
     Trace("sell " + std::to_string(card->Id()));
-    return driver_.Drop(driver_.WorldToScreen(card->Position()), driver_.ElementScreenCenter(*sell),
-                        error) &&
-           Spacing(error);
+    ember::Ref<Card> sold(card);
+    const uint64_t uid = driver_.Uids().Of(card);
+    if (!driver_.Drop(driver_.WorldToScreen(card->Position()), driver_.ElementScreenCenter(*sell),
+                      error) ||
+        !Spacing(error))
+        return false;
+    // A card under others may not be the one the press takes: after a second miss
+    // it is left alone.
+    if (sold)
+        ++missedSales_[uid];
+    else
+        ++result_.sold;
+    return true;
 }
 
 bool PlayerBot::StartGame(std::string& error) {
@@ -438,6 +455,16 @@ bool PlayerBot::Housekeeping(std::string& error, bool& acted) {
     acted = true;
     if (PanelShown("EatFoodPanel") || PanelShown("NewYearPanel"))
         return driver_.RunFrames(15, error);
+    // The platform's panels: the store and the ad-or-stones gate are closed; the
+    // break offer is taken (with the host off it answers at once).
+    if (PanelShown("StorePanel"))
+        return driver_.Click("StorePanel.closeBtn", error) && Spacing(error);
+    if (PanelShown("GameSdkPanel"))
+        return driver_.Click("GameSdkPanel.closeBtn", error) && Spacing(error);
+    if (PanelShown("TimeToRestPanel")) {
+        Trace("take the break offer");
+        return driver_.Click("TimeToRestPanel.confirmBtn", error) && driver_.RunFrames(15, error);
+    }
     // A bought bag lying on the table is opened with a tap.
     if (ember::Node* bag = FindUiElement("CardFactoryLogic.bags[0]")) {
         Trace("open a bag");
@@ -454,11 +481,47 @@ bool PlayerBot::Housekeeping(std::string& error, bool& acted) {
         if (!driver_.GetGame().stackSceneRoot)  // only a covered button is passed over
             return false;
     }
+    if (!FollowGuidedTask(error, acted) || acted)
+        return error.empty();
     ember::Node* faster = FindUiElement("GameUIMgr.oneSpeedBtn");
     if (faster && faster->ActiveInHierarchy() && GameTimerMgr::Ins && !GameTimerMgr::Ins->isPause)
         return driver_.Click("GameUIMgr.oneSpeedBtn", error);
     acted = false;
     return true;
+}
+
+// The guided tasks that ask for a look at the ideas are followed through the left
+// panel: the idea tab opened, an idea's recipe pinned on the table, the panel shut.
+// The others follow from playing.
+bool PlayerBot::FollowGuidedTask(std::string& error, bool& acted) {
+    acted = false;
+    auto* guide = TaskGuidePanel::Ins;
+    if (!guide || !guide->currentGuideTaskId || !CfgMgr::Instance || guideMisses_ >= kGuideTries ||
+        TaskMgr::IsFinished(guide->currentGuideTaskId))
+        return true;
+    auto task = CfgMgr::Instance->Get<TaskCfg>(CfgType::Task, guide->currentGuideTaskId);
+    if (!task ||
+        (task->taskType != TaskType::OpenIdeaPanel && task->taskType != TaskType::ApplyIdeaToDesk))
+        return true;
+    // Only through what is shown; a button that will not take the click is given up.
+    auto tap = [&](const char* name) {
+        ember::Node* n = FindUiElement(name);
+        if (!n || !n->ActiveInHierarchy())
+            return false;
+        std::string why;
+        return driver_.Click(name, why) && driver_.RunFrames(3, why);
+    };
+    acted = true;
+    ++guideMisses_;  // a few tries a game, whatever comes of them
+    Trace("follow the guided task " + std::to_string(task->id));
+    if (tap("GameUIMgr.leftArrowTrans") && tap("LeftInfoPanel.ideaTabBtn") &&
+        task->taskType == TaskType::ApplyIdeaToDesk) {
+        if (tap("LeftInfoPanel.ideas[0]"))
+            tap("IdeaDetailPanel.applyBtn");
+        tap("IdeaDetailPanel.closeBtn");
+    }
+    tap("LeftInfoPanel.closeBtn");
+    return driver_.RunFrames(2, error);
 }
 
 // ---- the moves, in the order of what matters most ----
@@ -891,6 +954,9 @@ bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
     for (Card* c : cards_) {
         if (!Handy(c) || c->cfg->SellGold < 0)
             continue;
+        if (auto m = missedSales_.find(driver_.Uids().Of(c));
+            m != missedSales_.end() && m->second >= 2)
+            continue;
         Card* root = c->groupCard ? c->groupCard.Get() : c;
         const bool free = c->doingAction == CardAction::Idle &&
                           (IsLone(c) || (root && IsIdlePile(root) && Top(root) == c));
@@ -939,6 +1005,13 @@ bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
 bool PlayerBot::Step(std::string& error, bool& over) {
     Game& game = driver_.GetGame();
     if (PanelShown("GameOverPanel")) {
+        // Everyone is brought back when the stones pay for it; otherwise it is over.
+        if (LocalDataMgr::Ins &&
+            LocalDataMgr::Ins->GetMagicStoneAmount() >= GameConst::RecoverAllCostStone) {
+            Trace("revive everyone for magic stones");
+            ++result_.revivals;
+            return driver_.Click("GameOverPanel.recoverAllBtn", error) && Spacing(error);
+        }
         over = true;
         return true;
     }
@@ -996,7 +1069,7 @@ bool PlayerBot::Step(std::string& error, bool& over) {
     // Past the limit is left to the selling phase, after the meal has eaten.
     if (!TrySellJunk(false, error, acted) || acted)
         return error.empty();
-    if (trace_ && random_.Value01() < 0.05f) {
+    if (trace_ && driver_.GetEngine().clock.FrameCount() % kTraceEvery < 30) {
         Trace("baby gate: free persons " + std::to_string(FreePerson() ? 1 : 0) + " year left " +
               std::to_string(static_cast<int>(YearLeft())) + " safe3 " +
               std::to_string(FoodIsSafe(3)) + " safe4 " + std::to_string(FoodIsSafe(4)) +
@@ -1082,7 +1155,7 @@ std::string PlayerBot::ResultJson(uint64_t seed) const {
     j += "],\"moves\":" + std::to_string(result_.moves) +
          ",\"fights\":" + std::to_string(result_.fights) +
          ",\"bags\":" + std::to_string(result_.bags) + ",\"sold\":" + std::to_string(result_.sold) +
-         "}";
+         ",\"revivals\":" + std::to_string(result_.revivals) + "}";
     return j;
 }
 

@@ -40,9 +40,10 @@ struct BotResult {
     std::map<int, BotYear> years;  // by year, at its start
     std::set<int> seen;            // every card id that lay on the table
     int moves = 0;
-    int fights = 0;  // persons sent against creatures
-    int bags = 0;    // bags bought
-    int sold = 0;    // cards sold
+    int fights = 0;    // persons sent against creatures
+    int bags = 0;      // bags bought
+    int sold = 0;      // cards sold
+    int revivals = 0;  // games over undone for magic stones
 };
 
 class PlayerBot {
@@ -62,6 +63,7 @@ private:
     bool Step(std::string& error, bool& over);
     bool StartGame(std::string& error);
     bool Housekeeping(std::string& error, bool& acted);
+    bool FollowGuidedTask(std::string& error, bool& acted);
     bool Spacing(std::string& error);
     // Drops card (a lone card or the top of a pile) onto the stack of target.
     bool Move(Card* card, Card* target, std::string& error);
@@ -112,6 +114,9 @@ private:
     int onFood_ = 0;                 // persons gathering food now
     int lastPersons_ = 0;            // for the trace
     std::map<int, int> bagsBought_;  // by bag id
+    int guideMisses_ = 0;            // tries at a guided task's panels
+    std::map<uint64_t, int>
+        missedSales_;  // by card uid: drops on the sell button that sold nothing
     bool trace_ = false;
 };
 
