@@ -180,6 +180,7 @@ private:
     ember::Routine Step4_MonsterDoor();
     ember::Routine Step5_ReviveLife();
     void ShowGateMask();
+    ember::Routine GateMaskCor();
     void OnClickMaskAdBtn();
     ember::Routine Step6_MagicTool();
     ember::Routine Step7_LearnMagic();

@@ -70,6 +70,7 @@ constexpr float kSecondSellSeconds = 2.5f;
 constexpr float kBagFingerSeconds = 2;
 constexpr float kFedSpeechSeconds = 3, kMealSeconds = 4;
 constexpr float kNextMaterialDelay = 1.2f;
+constexpr int kGateWaitFrames = 10;
 constexpr float kFightFingerSeconds = 1.55f, kFightSpeechGap = 1, kAfterWinSeconds = 3;
 
 // Stages of step 2 and step 3, so a report that comes twice acts once.
@@ -223,6 +224,14 @@ void TutorialMgr::OnShowRecoverSDKPanel() {
         return;
     HideDragFinger();
     HidePanel();
+    StartStep(GateMaskCor());
+}
+
+ember::Routine TutorialMgr::GateMaskCor() {
+    // The gate may open a frame after the revive asks for it.
+    for (int i = 0; i < kGateWaitFrames && !(GameSdkPanel::Ins && GameSdkPanel::Ins->IsShowing());
+         ++i)
+        co_await ember::NextFrame{};
     ShowGateMask();
 }
 
