@@ -159,6 +159,8 @@ const std::vector<Entry>& Entries() {
              []() -> ember::Node* {
                  return TutorialMgr::Ins ? TutorialMgr::Ins->ideaItem.Get() : nullptr;
              }},
+            {"TutorialMgr.maskAdBtn",
+             []() -> ember::Node* { return TutorialMgr::Ins ? TutorialMgr::Ins->maskAdBtn : nullptr; }},
             {"TutorialMgr.skipBtn",
              []() -> ember::Node* {
                  return TutorialMgr::Ins ? TutorialMgr::Ins->skipBtn : nullptr;
