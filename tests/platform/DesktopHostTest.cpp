@@ -9,6 +9,7 @@
 #include "PlatformFixture.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
+#include "game/economy/GameTimerMgr.h"
 #include "game/platform/ADSdkManager.h"
 #include "game/platform/AllSdkManager.h"
 #include "game/platform/DesktopHost.h"
@@ -66,6 +67,15 @@ TEST_F(Desktop, ARewardedAdvertIsFiveRealSecondsAndLeavingEarlyEarnsNothing) {
     EXPECT_FALSE(screen.IsShowing());
     EXPECT_EQ(granted, 1);
     EXPECT_FALSE(GameSdkPanel::Ins->IsShowing());
+    EXPECT_FALSE(GameTimerMgr::Ins->isPause);
+
+    // Asked for outside the gate, the advert holds the year while it plays.
+    ADSdkManager::Instance->ShowRewardAD([&] { ++granted; }, nullptr);
+    EXPECT_TRUE(GameTimerMgr::Ins->isPause);
+    RealSeconds(5.2f);
+    Frames(2);
+    EXPECT_EQ(granted, 2);
+    EXPECT_FALSE(GameTimerMgr::Ins->isPause);
 }
 
 TEST_F(Desktop, NothingIsSoldAndThePlayerIsToldSo) {

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/economy/GameTimerMgr.h"
 #include "game/economy/PanelKit.h"
 #include "game/platform/PlatformUi.h"
 #include "game/ui/Button.h"
@@ -72,6 +73,10 @@ RewardAdScreen::~RewardAdScreen() {
 void RewardAdScreen::Show(std::function<void(bool)> done) {
     if (IsShowing())
         Finish(false);
+    if (auto* timer = GameTimerMgr::Ins) {
+        wasPaused_ = timer->isPause;
+        timer->PauseGame();
+    }
     done_ = std::move(done);
     remaining_ = kSeconds;
     countText->text = std::to_string(static_cast<int>(std::ceil(remaining_)));
@@ -89,6 +94,8 @@ bool RewardAdScreen::IsShowing() const {
 
 void RewardAdScreen::Finish(bool rewarded) {
     root->SetActive(false);
+    if (!wasPaused_ && GameTimerMgr::Ins)
+        GameTimerMgr::Ins->RunGameWithOneSpeed();
     auto done = std::move(done_);
     done_ = nullptr;
     if (done)

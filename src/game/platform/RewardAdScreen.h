@@ -1,5 +1,6 @@
 // What a rewarded advert is on the desktop: a pause screen of five real seconds
-// that says an advert would play here. Staying to the end earns the reward;
+// that says an advert would play here. The year clock holds while it shows, as
+// a phone's game holds behind its advert. Staying to the end earns the reward;
 // leaving early earns nothing.
 #pragma once
 
@@ -41,6 +42,7 @@ private:
     void Finish(bool rewarded);
     std::function<void(bool)> done_;
     float remaining_ = 0;
+    bool wasPaused_ = false;  // the clock was held already when the screen came up
 };
 
 }  // namespace emberdeck
