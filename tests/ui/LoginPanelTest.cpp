@@ -2,6 +2,7 @@
 // and a tap on the new-game label starting a game.
 #include <gtest/gtest.h>
 
+#include "../common/GameTestKit.h"
 #include "UiFixture.h"
 #include "engine/ui/Text.h"
 #include "game/table/GameMgr.h"
@@ -46,6 +47,33 @@ TEST_F(LoginPanelTest, TappingTheNewGameLabelStartsAGame) {
     Tap(ReferenceOf(LoginPanel::Ins->newGameBtn->FindChild("Text")));
     Run(0.5f);
     EXPECT_FALSE(LoginPanel::Ins->ActiveInHierarchy());
+}
+
+// The splash holds for its wait with the title art and a loading line in the
+// player's language, then gives way to the start screen.
+TEST(Splash, ShowsTheTitleAndALoadingLineForItsWaitThenTheStartScreen) {
+    ember::Engine engine(TestEngineConfig(EMBER_DATA_DIR));
+    GameOptions options;
+    options.headless = true;
+    options.noHost = true;
+    options.splashSeconds = 5;
+    options.language = "French";
+    Game game(engine, options);
+    auto textOf = [&](const char* name) {
+        auto* t = dynamic_cast<ember::Text*>(game.splash->FindChild(name));
+        return t ? t->text : std::string("<none>");
+    };
+    for (int i = 0; i < 60 * 4; ++i)
+        game.Frame(1.0f / 60);
+    EXPECT_FALSE(game.InMainScene());
+    EXPECT_TRUE(game.splash->ActiveSelf());
+    EXPECT_EQ(textOf("Title"), "Emberdeck");
+    EXPECT_EQ(textOf("Loading"), "On allume le feu…");
+    for (int i = 0; i < 60 * 1 + 5; ++i)
+        game.Frame(1.0f / 60);
+    EXPECT_TRUE(game.InMainScene());
+    EXPECT_FALSE(game.splash->ActiveSelf());
+    EXPECT_TRUE(LoginPanel::Ins->ActiveInHierarchy());
 }
 
 }  // namespace
