@@ -15,6 +15,7 @@
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameDataMgr.h"
 #include "game/table/GameMgr.h"
+#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck::test {
 
@@ -123,12 +124,12 @@ TEST_F(Fights, AStrikeHitsByItsChanceAndDealsOneOfItsTwoValues) {
         std::string damage;
         float hit;
         std::map<int, int> expectShare;  // damage -> per cent of strikes, +-8
+        bool tutorialFight = false;      // the tutorial's rigged fight
     };
     const Case cases[] = {
-        {"2,5", 100, {{2, 50}, {5, 50}}},
-        {"3,3", 100, {{3, 100}}},
-        {"2,5", 0, {{0, 100}}},
-        {"4,6", 50, {{0, 50}, {4, 25}, {6, 25}}},
+        {"2,5", 100, {{2, 50}, {5, 50}}}, {"3,3", 100, {{3, 100}}},
+        {"2,5", 0, {{0, 100}}},           {"4,6", 50, {{0, 50}, {4, 25}, {6, 25}}},
+        {"4,6", 0, {{2, 100}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage + " " + std::to_string(c.hit));
@@ -137,6 +138,10 @@ TEST_F(Fights, AStrikeHitsByItsChanceAndDealsOneOfItsTwoValues) {
         Set({kPerson, 10, 1, c.damage, c.hit});
         Set({kAnimal, 100000, 0, "0", 0});
         Start();
+        if (c.tutorialFight) {
+            TutorialMgr::Ins->isShowing = true;
+            TutorialMgr::Ins->currentStep = TutorialStep::KillMonster9;
+        }
         Card* person = Put(kPerson, {-2, 0, 0});
         Card* animal = Put(kAnimal, {2, 0, 0});
         animal->StopAnimalJump();  // a hop beside the person would push it off its place

@@ -62,8 +62,10 @@ void CardLifeLogic::KillPerson(Card* person) {
     if (AnyPersonLeft(cardsList))
         return;
     // The tutorial's own fight ends in its script, never in the game-over panel.
-    if (Tutorial())
+    if (Tutorial()) {
+        TutorialMgr::Ins->OnPersonDie();
         return;
+    }
     if (GameTimerMgr::Ins)
         GameTimerMgr::Ins->PauseGame();
     if (GameUIMgr::Ins)
@@ -85,9 +87,10 @@ void CardLifeLogic::KilledMonster(Card* monster) {
     }
     if (AchieveMgr::Ins)
         AchieveMgr::Ins->KillMonsterAmount(id);
-    if (id == SpecialCardId::Boss)
-        if (ADSdkManager::Instance)
-            ADSdkManager::Instance->Event_Normal(GaEventType::KissBoss);
+    if (id == SpecialCardId::Boss && ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::KissBoss);
+    if (Tutorial())
+        TutorialMgr::Ins->KilledMonster();
     KillNotManCard(monster);
 }
 

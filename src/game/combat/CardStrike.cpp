@@ -9,6 +9,7 @@
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialStep.h"
 #include "game/ui/BaseAudioMgr.h"
 
 namespace emberdeck {
@@ -31,7 +32,12 @@ int DrawDamage(const CardCfg& cfg, bool& isHit) {
     ember::Random& random = ember::Engine::Ins->random;
     const float r = random.Value01() * 100.0f;
     isHit = Tutorial() || cfg.HitPercent > r;
-    if (!isHit || !cfg.DamageRange)
+    if (!isHit)
+        return 0;
+    // The tutorial's fight is rigged: the person wins in a known number of blows.
+    if (Tutorial() && TutorialMgr::Ins->currentStep == TutorialStep::KillMonster9)
+        return cfg.cardType == CardType::Person ? 2 : 0;
+    if (!cfg.DamageRange)
         return 0;
     return (*cfg.DamageRange)[random.Range(0, 2)];
 }
