@@ -1,6 +1,7 @@
 // The script parser (see Script.h).
 #include "app/Script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -94,14 +95,24 @@ bool ReadPoint(const std::vector<std::string>& tok, size_t& i, ScriptPoint& p, s
         return false;
     }
     if (tok[i].rfind("card:", 0) == 0) {
-        const std::string id = tok[i].substr(5);
-        char* end = nullptr;
-        const long n = std::strtol(id.c_str(), &end, 10);
-        if (id.empty() || *end != '\0' || n < 0 || n > 99999) {
-            error = Quoted(tok[i]) + " is not a card point like card:1000";
+        // card:ID or card:ID:N, both whole numbers without signs.
+        const std::string rest = tok[i].substr(5);
+        const size_t colon = rest.find(':');
+        auto whole = [](const std::string& t, long max, long& out) {
+            if (t.empty() || t.size() > 6 ||
+                !std::all_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+                return false;
+            out = std::strtol(t.c_str(), nullptr, 10);
+            return out <= max;
+        };
+        long id = 0, index = 0;
+        if (!whole(rest.substr(0, colon), 99999, id) ||
+            (colon != std::string::npos && !whole(rest.substr(colon + 1), 9999, index))) {
+            error = Quoted(tok[i]) + " is not a card point like card:1000 or card:1000:2";
             return false;
         }
-        p.cardId = int(n);
+        p.cardId = int(id);
+        p.cardIndex = int(index);
         ++i;
         return true;
     }

@@ -30,12 +30,13 @@ enum class ScriptOp {
 
 // A point of a pointer command: world units on the table, the centre of a
 // named UI element (e.g. "GameUIMgr.sellBtn") when element is set, or where a
-// card of an id lies ("card:1000", the first of that id on the table) when
-// cardId is set.
+// card of an id lies when cardId is set ("card:1000", the first of that id on
+// the table; "card:1000:2", the third, counted from 0 in card-list order).
 struct ScriptPoint {
     float x = 0, y = 0;
     std::string element;
     int cardId = -1;
+    int cardIndex = 0;
 };
 
 struct ScriptCommand {

@@ -108,14 +108,18 @@ ember::Vec2 ScriptDriver::ElementScreenCenter(const ember::Node& node) const {
 
 bool ScriptDriver::ToScreen(const ScriptPoint& p, ember::Vec2& screen, std::string& error) const {
     if (p.cardId >= 0) {
+        int seen = 0;
         if (CardLifeLogic::Ins)
             for (Card* c : CardLifeLogic::Ins->cardsList)
-                if (c && !c->IsDestroyed() && c->Id() == p.cardId) {
+                if (c && !c->IsDestroyed() && c->Id() == p.cardId && seen++ == p.cardIndex) {
                     const ember::Vec3 at = c->Position();
                     screen = WorldToScreen({at.x, at.y, 0});
                     return true;
                 }
-        error = "no card " + std::to_string(p.cardId) + " on the table";
+        error = seen == 0
+                    ? "no card " + std::to_string(p.cardId) + " on the table"
+                    : "no card " + std::to_string(p.cardId) + ":" + std::to_string(p.cardIndex) +
+                          " on the table (only " + std::to_string(seen) + " of that id)";
         return false;
     }
     if (p.element.empty()) {

@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/combat/MonsterAndPersonLogic.h"
+#include "game/combat/MonsterDoorLogic.h"
 #include "game/combat/RecoverLifeLogic.h"
+#include "game/combat/TravelShopLogic.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/LanguageSetting.h"
 #include "game/core/EventClass.h"
@@ -95,6 +97,8 @@ Game::Game(ember::Engine& e, GameOptions o)
     cardLifeLogic = std::make_unique<CardLifeLogic>(engine, stackSceneMgr->cardsRoot);
     monsterAndPersonLogic = std::make_unique<MonsterAndPersonLogic>();
     recoverLifeLogic = std::make_unique<RecoverLifeLogic>();
+    monsterDoorLogic = std::make_unique<MonsterDoorLogic>();
+    travelShopLogic = std::make_unique<TravelShopLogic>();
     uiFixMgr->BuildTableFrame(stackSceneRoot);
 
     // The year cycle and the economy: the clock, the HUD and its panels, the top

@@ -26,6 +26,8 @@ class GameMgr;
 class InitMgr;
 class LocalDataMgr;
 class MonsterAndPersonLogic;
+class MonsterDoorLogic;
+class TravelShopLogic;
 class RecoverLifeLogic;
 class Progress;
 class StackSceneMgr;
@@ -103,6 +105,8 @@ public:
     std::unique_ptr<CardLifeLogic> cardLifeLogic;
     std::unique_ptr<MonsterAndPersonLogic> monsterAndPersonLogic;  // line fights
     std::unique_ptr<RecoverLifeLogic> recoverLifeLogic;            // reviving the dead
+    std::unique_ptr<MonsterDoorLogic> monsterDoorLogic;
+    std::unique_ptr<TravelShopLogic> travelShopLogic;
     std::unique_ptr<EconomyLinks> economyLinks;
     std::unique_ptr<Economy> economy;    // the year clock, the HUD, selling and card bags
     std::unique_ptr<Progress> progress;  // tasks, achievements and their panels on the HUD

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
@@ -42,6 +43,9 @@ std::string FighterRow(const Fighter& f) {
 void CombatTest::SetUp() {
     ember::Log::SetQuiet(true);
     ember::Log::Clear();
+    doorRows.clear();
+    shopRow.clear();
+    deathRows.clear();
     fighters = {{1000}, {1001}, {7001, 4, 0, "0", 0}, {8001, 10, 1, "1,1", 100}};
     DeathRow(7001, "2002%1", 1);
     DeathRow(8001, "2002%1", 1);
@@ -73,10 +77,34 @@ void CombatTest::NoDeathRow(int id) {
     std::erase_if(deathRows, [id](const auto& r) { return r.first == id; });
 }
 
+void CombatTest::Door(int id, int year, int amount, float waitTime, const std::string& seed) {
+    doorRows.push_back(Row({{"ID", std::to_string(id)},
+                            {"Year", std::to_string(year)},
+                            {"MonsterAmount", std::to_string(amount)},
+                            {"WaitTime", Num(waitTime)},
+                            {"MonsterSeed", seed}}));
+}
+
+void CombatTest::Shop(int beginYear, int spaceYear, int costGold, float chance,
+                      const std::string& seed) {
+    shopRow = Row({{"ID", "1"},
+                   {"BeginYear", std::to_string(beginYear)},
+                   {"SpaceYear", std::to_string(spaceYear)},
+                   {"CostGold", std::to_string(costGold)},
+                   {"RandomValue", Num(chance)},
+                   {"CardsSeed", seed}});
+}
+
+void CombatTest::NextYear() {
+    GameTimerMgr::Ins->GotoNextYear();
+    Frames(2);
+}
+
 void CombatTest::Start() {
-    std::vector<std::string> cards = {CardRowOf({0, -1}), CardRowOf({1, -1, 0, 0}),
-                                      CardRowOf({3, -1}), CardRowOf({2002, 1, 1}),
-                                      CardRowOf({4001, 1})};
+    std::vector<std::string> cards = {CardRowOf({0, -1}),      CardRowOf({1, -1, 0, 0}),
+                                      CardRowOf({3, -1}),      CardRowOf({7, -1}),
+                                      CardRowOf({8, -1}),      CardRowOf({10, 4}),
+                                      CardRowOf({2002, 1, 1}), CardRowOf({4001, 1})};
     for (const Fighter& f : fighters)
         cards.push_back(FighterRow(f));
     cfg.WriteLanguage("English", CfgTables::Card, Array(cards));
@@ -84,6 +112,9 @@ void CombatTest::Start() {
     for (auto& [id, row] : deathRows)
         rows.push_back(row);
     cfg.WriteShared(CfgTables::NotManDie, Array(rows));
+    cfg.WriteShared(CfgTables::MonsterDoor, Array(doorRows));
+    if (!shopRow.empty())
+        cfg.WriteShared(CfgTables::TravelShop, Array({shopRow}));
     cfg.WriteShared(CfgTables::StartCards, Array({Row({{"ID", "1"}, {"CardList", "4001"}}),
                                                   Row({{"ID", "2"}, {"CardList", "4001"}})}));
     engine = std::make_unique<ember::Engine>(TestEngineConfig(cfg.Dir().string()));

@@ -44,7 +44,12 @@ protected:
     void Set(const Fighter& f);
     void DeathRow(int id, const std::string& outIdList, int outAmount);
     void NoDeathRow(int id);
+    // A monster door record and the travel shop's record.
+    void Door(int id, int year, int amount, float waitTime, const std::string& seed);
+    void Shop(int beginYear, int spaceYear, int costGold, float chance, const std::string& seed);
     void Start();
+    // The next year begins, as the new-year panel begins it.
+    void NextYear();
 
     emberdeck::Card* Put(int id, ember::Vec3 pos);
     emberdeck::Card* Stack(const std::vector<int>& ids, ember::Vec3 pos);
@@ -64,6 +69,8 @@ protected:
     std::unique_ptr<Game> game;
     std::vector<Fighter> fighters;
     std::vector<std::pair<int, std::string>> deathRows;  // id, row json
+    std::vector<std::string> doorRows;
+    std::string shopRow;
 
 private:
     ember::Vec3 pointer_{};

@@ -41,6 +41,7 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"drop 0 0 1 1", ScriptOp::Drop, 2, 0},
         {"drop 0 0 GameUIMgr.cardBagItems[0]", ScriptOp::Drop, 2, 0},
         {"drop CardLifeLogic.goldBoxCard 1 1", ScriptOp::Drop, 2, 0},
+        {"drop card:1000 card:7:1", ScriptOp::Drop, 2, 0},
         {"click GameUIMgr.pauseBtn", ScriptOp::Click, 0, 0},
         {"frames 0", ScriptOp::Frames, 0, 0},
         {"wait 2.5", ScriptOp::Wait, 0, 0},
@@ -64,6 +65,11 @@ TEST(ScriptParser, ReadsEveryCommand) {
     std::string error;
     ASSERT_TRUE(emberdeck::ParseScriptLine("drop 0 0 GameUIMgr.sellBtn", 1, cmd, error));
     EXPECT_EQ(cmd->points[1].element, "GameUIMgr.sellBtn");
+    ASSERT_TRUE(emberdeck::ParseScriptLine("drop card:8 card:1000:12", 1, cmd, error));
+    EXPECT_EQ(cmd->points[0].cardId, 8);
+    EXPECT_EQ(cmd->points[0].cardIndex, 0);
+    EXPECT_EQ(cmd->points[1].cardId, 1000);
+    EXPECT_EQ(cmd->points[1].cardIndex, 12);
     ASSERT_TRUE(emberdeck::ParseScriptLine("card 1000 -1.5 2", 1, cmd, error));
     EXPECT_EQ(cmd->ids[0], 1000);
     EXPECT_FLOAT_EQ(cmd->points[0].x, -1.5f);
@@ -98,6 +104,11 @@ TEST(ScriptParser, RejectsMalformedLines) {
         {"wait inf", "SECONDS"},
         {"screenshot", "needs one file"},
         {"dump a b", "at most one file"},
+        {"press card:", "not a card point"},
+        {"press card:-7", "not a card point"},
+        {"press card:7:", "not a card point"},
+        {"press card:7:x", "not a card point"},
+        {"press card:7:1:2", "not a card point"},
     };
     for (const auto& [line, why] : cases) {
         std::optional<emberdeck::ScriptCommand> cmd;
@@ -192,6 +203,26 @@ TEST_F(Invariants, CatchDestroyedCardsStillReferenced) {
     pile_->childCardsList.pop_back();
     berry_->groupCard.Reset();
     berry_->parentCard.Reset();
+    EXPECT_EQ(CheckNow(), "");
+}
+
+TEST_F(Invariants, CatchFightsThatAreNotMutualAndALockedPersonThatIsNone) {
+    person_->enemyList.emplace_back(berry_);
+    EXPECT_NE(CheckNow().find("which does not fight it"), std::string::npos) << CheckNow();
+    berry_->enemyList.emplace_back(person_);
+    EXPECT_EQ(CheckNow(), "");
+    person_->enemyList.clear();
+    berry_->enemyList.clear();
+    auto& locked = emberdeck::GameDataMgr::Ins->lockedPerson;
+    locked = berry_;
+    EXPECT_NE(CheckNow().find("is not a living person"), std::string::npos) << CheckNow();
+    locked = person_;
+    EXPECT_EQ(CheckNow(), "");
+    const int blood = person_->blood;
+    person_->blood = 0;
+    EXPECT_NE(CheckNow().find("is not a living person"), std::string::npos) << CheckNow();
+    person_->blood = blood;
+    locked.Reset();
     EXPECT_EQ(CheckNow(), "");
 }
 

@@ -109,6 +109,16 @@ def main():
               f"{int(hp / (3 * settler)) + 1} s for 3 settlers, who take "
               f"{hp / (3 * settler) * hurt:.0f} damage meanwhile")
 
+    tid, begin, space, cost, chance, pool = world.TRAVEL_SHOP
+    total = sum(pool.values())
+    share = {c: w / total for c, w in pool.items()}
+    goods = sum(SELL[c] * p for c, p in share.items() if c not in (1000, 10000))
+    food = sum(FOOD.get(c, 0) * p for c, p in share.items())
+    print(f"\nTravel shop: from year {begin}, every {space} years at {chance:.0f} %, "
+          f"{cost} gold a card: goods worth {goods:.1f} gold and {food:.1f} food a pick, "
+          f"a settler {share.get(1000, 0) * 100:.0f} % and an idea "
+          f"{share.get(10000, 0) * 100:.0f} % of picks")
+
 
 if __name__ == "__main__":
     main()

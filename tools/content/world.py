@@ -314,9 +314,11 @@ DOORS = [
     (8, 25, 1, 60.0, {8008: 1}),             # the Lord of the Long Night, then every 6 years
 ]
 
-# The pedlar's cart: from year 2, every second year, 70 % chance.
-TRAVEL_SHOP = (1, 2, 2, 5, 70.0, {5001: 3, 5005: 2, 5006: 1, 12: 2, 5011: 2, 4002: 3, 7000: 2,
-                                  7001: 1, 10000: 3, 1000: 1, 2009: 2, 4012: 2, 10: 1})
+# The pedlar's cart: from year 2, every second year, 70 % chance; 5 gold a card. It sells
+# what a young settlement cannot make yet, each pick worth its price: a settler now and
+# then, ideas, a hearty stew, worked iron and ember, chests, beasts and the shrine of return.
+TRAVEL_SHOP = (1, 2, 2, 5, 70.0, {1000: 2, 10000: 3, 2009: 3, 5005: 2, 5006: 2, 5011: 1, 12: 2,
+                                  5013: 1, 7001: 2, 7000: 1, 10: 1})
 
 # Store: real-money offers of magic stones; 105 removes the adverts.
 STORE = [

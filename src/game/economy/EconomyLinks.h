@@ -1,18 +1,10 @@
-// What the year cycle, the meal, selling and card bags ask of parts of the game
-// that are not always there: the travel shop and monster doors. The
-// composition root fills these with
-// the managers that answer them; an empty link is skipped (a question gets the
-// answer of a game without that part), so the economy runs on its own in tests
-// and before every part exists.
+// What the year cycle, the meal, selling and card bags once asked through links
+// of parts of the game that were not there yet. Every part has landed and is
+// called directly; what stays is the question of the tutorial's flag, answered
+// for a game built without the tutorial.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <utility>
-
 namespace emberdeck {
-
-class CardFactory;
 
 struct EconomyLinks {
     EconomyLinks();
@@ -21,19 +13,8 @@ struct EconomyLinks {
     EconomyLinks& operator=(const EconomyLinks&) = delete;
     static EconomyLinks* Ins;
 
-
-    // ---- the new year ----
-    std::function<void()> travelShopLeave;
-    std::function<void(int year)> travelShopCome;
-    std::function<void(int year)> monsterDoorCome;
-
-    // Helpers that answer for a missing link.
+    // TutorialMgr.isShowing, false without a tutorial.
     static bool Tutorial();
-    template <class Fn, class... Args>
-    static void Call(Fn EconomyLinks::*link, Args&&... args) {
-        if (Ins && Ins->*link)
-            (Ins->*link)(std::forward<Args>(args)...);
-    }
 };
 
 }  // namespace emberdeck

@@ -9,6 +9,8 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/combat/MonsterDoorLogic.h"
+#include "game/combat/TravelShopLogic.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CommonFunc.h"
 #include "game/core/Saturate.h"
@@ -133,9 +135,12 @@ void GameTimerMgr::GotoNextYear() {
         timerProgress->fillAmount = 0;
     StopClock();
     countGameTimeCor = ember::Engine::Ins->routines.Start(this, CountGameTime_Cor());
-    EconomyLinks::Call(&EconomyLinks::travelShopLeave);
-    EconomyLinks::Call(&EconomyLinks::travelShopCome, spendDays);
-    EconomyLinks::Call(&EconomyLinks::monsterDoorCome, spendDays);
+    if (TravelShopLogic::Ins) {
+        TravelShopLogic::Ins->DestroyCard();
+        TravelShopLogic::Ins->Show(spendDays);
+    }
+    if (MonsterDoorLogic::Ins)
+        MonsterDoorLogic::Ins->CreateMonsterDoorCard(spendDays);
     RecoverPersonBlood();
     if (TaskMgr::Ins)
         TaskMgr::Ins->CountGameDays(spendDays);

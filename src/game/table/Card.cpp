@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/combat/MonsterDoorLogic.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/ConstID.h"
 #include "game/core/GameConst.h"
@@ -159,9 +160,8 @@ void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData
     Action_MonsterMoveNearPerson();
     Action_MarketSell(c);
     Action_AttackLockedEnemyList();
-    StackSceneMgr* mgr = StackSceneMgr::Ins;
-    if (mgr && mgr->hooks.monsterDoorDoAction)
-        mgr->hooks.monsterDoorDoAction(this, GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 1);
+    if (MonsterDoorLogic::Ins)
+        MonsterDoorLogic::Ins->DoAction(this, GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 1);
 }
 
 void Card::ShowCardUI() {

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "game/combat/MonsterAndPersonLogic.h"
+#include "game/combat/TravelShopLogic.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
@@ -229,6 +230,10 @@ void Card::OnPointerDown(const ember::PointerEvent&) {
         beginDownCardPos = Position();
         SetPosition(Lifted(Position()));
     }
+    // Only this press's outlines count: a release on the top row (a sale, a bag)
+    // leaves the last press's list behind, and a stale shop in it sold to a gold
+    // box that could no longer pay.
+    ClearWillStackRootCardList();
     scene->FindCanStackCardsGroup(this);
     if (Card* src = clickDownGroupCard.Get())
         src->isSelfPause = true;
@@ -437,7 +442,7 @@ void Card::MoveToOtherCard(Card* otherCard) {
         return;
     if (Action_CombineDestroyCreateNew(this, otherCard))
         return;
-    if (TakesOver(&TableHooks::travelShopBuyCard, this, otherCard) ||
+    if ((TravelShopLogic::Ins && TravelShopLogic::Ins->BuyCard(this, otherCard)) ||
         TakesOver(&TableHooks::recoverLife, this, otherCard))
         return;
     if (TypeOf(this) == CardType::Animal)

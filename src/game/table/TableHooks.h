@@ -1,5 +1,5 @@
 // What the table still asks of parts of the game that are not built yet:
-// monster doors, the travel shop and reviving. An empty hook is
+// reviving. An empty hook is
 // skipped and a bool hook that is empty takes nothing over. Each part that lands
 // deletes the hooks it answers and is called directly.
 #pragma once
@@ -14,9 +14,7 @@ class Card;
 struct CardCfg;
 
 struct TableHooks {
-    // ---- monster doors, the travel shop and reviving ----
-    std::function<void(Card* card, int spendDays)> monsterDoorDoAction;
-    std::function<bool(Card* goldBox, Card* travelShop)> travelShopBuyCard;
+    // ---- reviving ----
     std::function<bool(Card* dieCard, Card* recoverCard)> recoverLife;
 };
 
