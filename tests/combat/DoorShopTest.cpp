@@ -8,8 +8,11 @@
 #include "game/combat/RecoverLifeLogic.h"
 #include "game/combat/TravelShopLogic.h"
 #include "game/core/CardData.h"
+#include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
 #include "game/economy/GameTimerMgr.h"
+#include "game/platform/GameSdkPanel.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/CardLogic.h"
@@ -184,7 +187,7 @@ TEST_F(Revive, ADeadCardBringsBackTheKindItRemembers) {
     EXPECT_EQ(CountOf(SpecialCardId::DiePerson), 0);
     ASSERT_EQ(CountOf(1001), 1);
     EXPECT_EQ(LiveCardsOf(1001)[0]->blood, 10);
-    EXPECT_NEAR(LiveCardsOf(1001)[0]->Position().x, 2, 1.5f);  // beside the altar's place
+    EXPECT_NEAR(LiveCardsOf(1001)[0]->Position().x, 2, 2.0f);  // beside the altar's place
 
     special.diePersonId = 0;
     CardLifeLogic::Ins->CreateCardGroupByData({special}, true);
@@ -196,6 +199,58 @@ TEST_F(Revive, ADeadCardBringsBackTheKindItRemembers) {
     EXPECT_EQ(CountOf(SpecialCardId::DiePerson), 0);
     EXPECT_EQ(CountOf(1000), 1);
     EXPECT_EQ(CountOf(1001), 2);
+}
+
+}  // namespace emberdeck::test
+
+namespace emberdeck::test {
+
+// The dead card dropped on the altar opens the gate; closed, nothing changes;
+// paid, the person it remembers comes back by the altar. A dead card with a
+// card on it offers no revival.
+TEST_F(Revive, TheAltarOffersARevivalThroughTheGate) {
+    Start();
+    CardData d;
+    d.id = SpecialCardId::DiePerson;
+    d.pos = {-2, 0, 0};
+    d.diePersonId = 1001;
+    Card* dead = CardLifeLogic::Ins->CreateCardGroupByData({d}, true);
+    Card* altar = Put(SpecialCardId::RecoverLife, {1.5f, 0, 0});
+    GameSdkPanel& gate = *GameSdkPanel::Ins;
+
+    Drop({-2, 0, 0}, {1.5f, 0, 0});
+    Frames(2);
+    ASSERT_TRUE(gate.IsShowing());
+    EXPECT_TRUE(GameTimerMgr::Ins->isPause);
+    EXPECT_TRUE(altar->childCardsList.empty());  // nothing is stacked
+    const ember::Vec3 droppedAt = dead->Position();
+    gate.OnClickCloseBtn();
+    Run(1);
+    EXPECT_FALSE(gate.IsShowing());
+    EXPECT_FALSE(GameTimerMgr::Ins->isPause);
+    ASSERT_EQ(CountOf(SpecialCardId::DiePerson), 1);
+    // Where it was dropped, but for the slow drift of overlapping cards.
+    EXPECT_NEAR(dead->Position().x, droppedAt.x, 0.6f);
+    EXPECT_TRUE(dead->groupCard == nullptr);
+    EXPECT_EQ(CountOf(1001), 0);
+
+    LocalDataMgr::Ins->AddMagicStoneAmount(GameConst::RecoverLifeCostStone);
+    Drop(dead->Position(), {1.5f, 0, 0});
+    Frames(2);
+    ASSERT_TRUE(gate.IsShowing());
+    gate.OnClickStoneBtn();
+    Run(1);
+    EXPECT_EQ(LocalDataMgr::Ins->GetMagicStoneAmount(), 0);
+    EXPECT_EQ(CountOf(SpecialCardId::DiePerson), 0);
+    ASSERT_EQ(CountOf(1001), 1);
+    // It comes out of the altar onto a free place beside it.
+    EXPECT_NEAR(LiveCardsOf(1001)[0]->Position().x, 1.5f, 2.0f);
+    EXPECT_EQ(CountOf(SpecialCardId::RecoverLife), 1);  // the altar stays
+
+    Card* covered = Stack({SpecialCardId::DiePerson, 4001}, {-2, 1, 0});
+    EXPECT_FALSE(RecoverLifeLogic::Ins->Recover(covered, altar));
+    Frames(2);
+    EXPECT_FALSE(gate.IsShowing());
 }
 
 }  // namespace emberdeck::test

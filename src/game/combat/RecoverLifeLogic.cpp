@@ -3,18 +3,49 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/SpecialCardId.h"
 #include "game/economy/EffectMgr.h"
+#include "game/platform/GameSdkPanel.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/StackSceneMgr.h"
+#include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialStep.h"
 
 namespace emberdeck {
 
 RecoverLifeLogic* RecoverLifeLogic::Ins = nullptr;
+
+namespace {
+
+// The gate opens in the frame after the drop, once the release is over.
+ember::Routine GotoRecoverLifePanel() {
+    co_await ember::NextFrame{};
+    RecoverLifeLogic* logic = RecoverLifeLogic::Ins;
+    if (!logic || !logic->tmpDieCard)
+        co_return;
+    if (!GameSdkPanel::Ins) {
+        ember::Log::Error("异常: no ad-or-stones gate; the dead person cannot be revived");
+        co_return;
+    }
+    // Closed without an advert or stones, nothing happens: the dead card stays
+    // where it was dropped.
+    GameSdkPanel::Ins->Show(ADType::RecoverLife, [] {
+        RecoverLifeLogic* l = RecoverLifeLogic::Ins;
+        if (!l)
+            return;
+        Card* dead = l->tmpDieCard.Get();
+        Card* altar = l->tmpRecoverCard.Get();
+        if (dead)
+            l->Do_RecoverLife(dead, altar ? altar->Position() : dead->Position());
+    });
+}
+
+}  // namespace
 
 RecoverLifeLogic::RecoverLifeLogic() {
     Ins = this;
@@ -23,6 +54,17 @@ RecoverLifeLogic::RecoverLifeLogic() {
 RecoverLifeLogic::~RecoverLifeLogic() {
     if (Ins == this)
         Ins = nullptr;
+}
+
+bool RecoverLifeLogic::Recover(Card* dieCard, Card* recoverCard) {
+    if (!dieCard || !recoverCard || dieCard->IsDestroyed() || recoverCard->IsDestroyed() ||
+        dieCard->Id() != SpecialCardId::DiePerson || !dieCard->childCardsList.empty() ||
+        recoverCard->Id() != SpecialCardId::RecoverLife)
+        return false;
+    tmpDieCard = dieCard;
+    tmpRecoverCard = recoverCard;
+    ember::Engine::Ins->routines.Start(recoverCard, GotoRecoverLifePanel());
+    return true;
 }
 
 void RecoverLifeLogic::Do_RecoverLife(Card* dieCard, ember::Vec3 recoverPos) {
@@ -42,6 +84,8 @@ void RecoverLifeLogic::Do_RecoverLife(Card* dieCard, ember::Vec3 recoverPos) {
         StackSceneMgr::Ins->CreateANewCard(recoverPos, id, nullptr);
     if (CardLifeLogic::Ins)
         CardLifeLogic::Ins->DestroyACardSelf(dieCard);
+    if (TutorialMgr::Ins && TutorialMgr::Ins->isShowing)
+        TutorialMgr::Ins->GotoNextStep(TutorialStep::MagicTool6, false);
 }
 
 }  // namespace emberdeck

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "game/combat/MonsterAndPersonLogic.h"
+#include "game/combat/RecoverLifeLogic.h"
 #include "game/combat/TravelShopLogic.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/GameConst.h"
@@ -19,7 +20,6 @@
 #include "game/table/CardLogic.h"
 #include "game/table/GameMgr.h"
 #include "game/table/StackSceneMgr.h"
-#include "game/table/TableHookCall.h"
 #include "game/ui/BaseAudioMgr.h"
 
 namespace emberdeck {
@@ -28,13 +28,6 @@ namespace {
 
 CardType TypeOf(const Card* c) {
     return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
-}
-
-// A hand-over that is not there takes nothing over.
-template <class Fn, class... Args>
-bool TakesOver(Fn TableHooks::*hook, Args&&... args) {
-    TableHooks* h = Hooks();
-    return h && h->*hook && (h->*hook)(std::forward<Args>(args)...);
 }
 
 void PlaySound(AudioIndex index) {
@@ -443,7 +436,7 @@ void Card::MoveToOtherCard(Card* otherCard) {
     if (Action_CombineDestroyCreateNew(this, otherCard))
         return;
     if ((TravelShopLogic::Ins && TravelShopLogic::Ins->BuyCard(this, otherCard)) ||
-        TakesOver(&TableHooks::recoverLife, this, otherCard))
+        (RecoverLifeLogic::Ins && RecoverLifeLogic::Ins->Recover(this, otherCard)))
         return;
     if (TypeOf(this) == CardType::Animal)
         StopAnimalJump();

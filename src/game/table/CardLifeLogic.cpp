@@ -1,7 +1,6 @@
 // Making, counting and destroying cards; taking cards out of stacks and
 // rebuilding stacks (see CardLifeLogic.h).
 #include "game/table/CardLifeLogic.h"
-#include "game/table/TableHookCall.h"
 
 #include <algorithm>
 #include <string>
@@ -12,9 +11,9 @@
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
+#include "game/platform/ADSdkManager.h"
 #include "game/progress/AchieveMgr.h"
 #include "game/progress/TaskMgr.h"
-#include "game/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLogic.h"

@@ -10,7 +10,6 @@
 #include "engine/core/Math.h"
 #include "game/core/CardType.h"
 #include "game/table/RecipeIndex.h"
-#include "game/table/TableHooks.h"
 
 namespace ember {
 class Canvas;
@@ -61,7 +60,6 @@ public:
     // The drag plane and the four borders.
     ember::Node* constPlane = nullptr;
     std::vector<ember::Node*> borders;
-    TableHooks hooks;
     RecipeIndex recipeIndex;
 
     // ---- set-up ----
