@@ -34,8 +34,11 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
+#include "game/table/CardLogic.h"
 #include "game/table/GameDataMgr.h"
 #include "game/table/OutlineRule.h"
+#include "game/table/RecipeIndex.h"
+#include "game/table/StackSceneMgr.h"
 
 namespace emberdeck {
 
@@ -386,6 +389,7 @@ void PlayerBot::RecordYear() {
     if (y <= lastYear_ || !GameDataMgr::Ins)
         return;
     lastYear_ = y;
+    missedSales_.clear();  // a new year, a new table
     result_.reached = std::max(result_.reached, y);
     BotYear row;
     row.persons = GameDataMgr::Ins->personAmount;
@@ -428,8 +432,12 @@ bool PlayerBot::SellCard(Card* card, std::string& error) {
     Trace("sell " + std::to_string(card->Id()));
     ember::Ref<Card> sold(card);
     const uint64_t uid = driver_.Uids().Of(card);
-    if (!driver_.Drop(driver_.WorldToScreen(card->Position()), driver_.ElementScreenCenter(*sell),
-                      error) ||
+    // A root is taken by the strip its stack leaves free; after a miss, any card
+    // is tried there too (another card may lie over its middle).
+    ember::Vec3 grip = card->Position();
+    if ((!card->groupCard && !card->childCardsList.empty()) || missedSales_.count(uid))
+        grip.y += kRootGrip;
+    if (!driver_.Drop(driver_.WorldToScreen(grip), driver_.ElementScreenCenter(*sell), error) ||
         !Spacing(error))
         return false;
     // A card under others may not be the one the press takes: after a second miss
@@ -602,7 +610,7 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
             if (persons < row->NeedPerson)
                 next = FreePerson();
             for (const auto& [cid, n] : need)
-                if (!next && have[cid] < n)
+                if (!next && have[cid] < n && !MakesOther(root, cid, row->id))
                     next = Take(cid, root);
             if (next && OutlineRule(next).Passes(root)) {
                 acted = true;
@@ -630,6 +638,22 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
         }
     }
     return true;
+}
+
+bool PlayerBot::MakesOther(Card* root, int addId, int rowId) const {
+    if (!StackSceneMgr::Ins)
+        return false;
+    RecipeIndex& index = StackSceneMgr::Ins->recipeIndex;
+    RecipeIndex::Amounts all, others;
+    CardLogic::GetStackCardAmountList(root, all);
+    const int persons = CardLogic::GetStackCardPersonAmount(root, others) +
+                        (CardTypeOfId(addId) == CardType::Person ? 1 : 0);
+    if (CardTypeOfId(addId) != CardType::Person)
+        CardLogic::AddACardToCardAmountList(addId, others);
+    CardLogic::AddACardToCardAmountList(addId, all);
+    if (auto row = index.MatchManHighMade(persons, others); row && row->id != rowId)
+        return true;
+    return index.MatchCombineNew(all) != nullptr || index.MatchNotManMade(all) != nullptr;
 }
 
 bool PlayerBot::PutDown(Card* card, std::string& error) {
@@ -829,7 +853,12 @@ bool PlayerBot::TryBuild(std::string& error, bool& acted) {
             }
             if (!ready)
                 continue;
-            Card* first = Take(row->BorrowList.front().cardId);
+            // The first material that does not on its own make something else with
+            // the person (a holly wood alone would be carved into a staff).
+            Card* first = nullptr;
+            for (const CardAmount& b : row->BorrowList)
+                if (!first && !MakesOther(person, b.cardId, row->id))
+                    first = Take(b.cardId);
             if (first && OutlineRule(first).Passes(person)) {
                 acted = true;
                 return Move(first, person, error);

@@ -68,6 +68,9 @@ private:
     // Drops card (a lone card or the top of a pile) onto the stack of target.
     bool Move(Card* card, Card* target, std::string& error);
     bool SellCard(Card* card, std::string& error);
+    // Whether adding a card of addId to root's stack would make something other than
+    // the person recipe rowId (a complete other recipe on the way to this one).
+    bool MakesOther(Card* root, int addId, int rowId) const;
     // Takes a card (the top of a stack) off and lays it on free table.
     bool PutDown(Card* card, std::string& error);
 
