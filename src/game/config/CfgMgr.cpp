@@ -84,9 +84,12 @@ bool CfgMgr::LoadConfigs(LocalLanguage language) {
 
 void CfgMgr::RebuildIndexes() {
     ideaCardIdList.clear();
+    teachingIdeaDic.clear();
     for (const auto& [id, card] : cardCfgDic)
-        if (id >= kIdeaIdMin && id <= kIdeaIdMax)
+        if (id >= kIdeaIdMin && id <= kIdeaIdMax) {
             ideaCardIdList.push_back(id);
+            teachingIdeaDic.emplace(card->Priority, id);  // the first idea of an entry stays
+        }
 
     taskCfgTypesDic.clear();
     newbieTaskIdList.clear();

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/config/AchieveCfg.h"
@@ -107,6 +108,9 @@ public:
 
     // Derived from the tables after every complete load.
     std::vector<int> ideaCardIdList;  // card ids 10000..19999, card-table order
+    // The idea card that teaches each card-tree entry: the first in card-table
+    // order whose Priority is the entry's id.
+    std::unordered_map<int, int> teachingIdeaDic;
     // Task records by type, each list in task-table order.
     std::map<TaskType, std::vector<std::shared_ptr<const TaskCfg>>> taskCfgTypesDic;
     std::vector<int> newbieTaskIdList;  // task ids below 200, task-table order

@@ -46,12 +46,10 @@ std::optional<int> LD_Ideas::TeachingIdea(int treeCardId) {
     const CfgMgr* cfg = CfgMgr::Instance;
     if (!cfg)
         return std::nullopt;
-    for (int ideaId : cfg->ideaCardIdList) {
-        auto card = cfg->cardCfgDic.Find(ideaId);
-        if (card && card->Priority == treeCardId)
-            return ideaId;
-    }
-    return std::nullopt;
+    auto it = cfg->teachingIdeaDic.find(treeCardId);
+    if (it == cfg->teachingIdeaDic.end())
+        return std::nullopt;
+    return it->second;
 }
 
 }  // namespace emberdeck
