@@ -257,8 +257,9 @@ TEST_F(TutorialGame, TheIdeaStepTakesItsClicksInOrderAndGivesTheButtonsBackWhenS
     EXPECT_EQ(tab->Parent(), tabParent);
     EXPECT_FALSE(Tut().tutorialMaskPanel->ActiveInHierarchy());
     Run(3);
-    EXPECT_FALSE(Tut().isShowing);  // past the steps this game does not hold yet, to the finish
-    EXPECT_EQ(store->GetInt(TutorialMgr::FinishTutorial), kTutorialStepCount);
+    EXPECT_EQ(Tut().currentStep, TutorialStep::KillMonster9);
+    EXPECT_FALSE(Tut().IsHighlighted(arrow));
+    EXPECT_FALSE(arrow->ActiveInHierarchy());
 }
 
 TEST_F(TutorialGame, PlayingTheTutorialWritesNothingButItsOwnRecord) {
@@ -290,7 +291,16 @@ TEST_F(TutorialGame, PlayingTheTutorialWritesNothingButItsOwnRecord) {
     Run(1.5f);
     ASSERT_TRUE(Tut().tmpCardFactory);
     Tap(Tut().tmpCardFactory->Position());
-    Run(12);
+    Run(11);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::MonsterDoor4);
+    // Steps 4 and 5: the door's monsters kill the settler, who is brought back free.
+    Run(40);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::ReviveLife5);
+    DropCard(0, 10);
+    Frames(3);
+    ASSERT_TRUE(Tut().sdkMaskObj->ActiveInHierarchy());
+    Tut().maskAdBtn->Click();
+    Run(4);
     ASSERT_EQ(Tut().currentStep, TutorialStep::MagicTool6);
     DropCard(5001, 5003);
     Run(6);
@@ -307,7 +317,13 @@ TEST_F(TutorialGame, PlayingTheTutorialWritesNothingButItsOwnRecord) {
     LeftInfoPanel::Ins->rightCloseBtn->Click();
     Frames(2);
     DropCard(1000, 5001);
+    Run(10);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::KillMonster9);
+    // Steps 9 and 10: a fight won and the boss's fight lost count for nothing.
+    DropCard(1001, 8002);
     Run(12);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::BossComing10);
+    Run(40);
     EXPECT_TRUE(LoginShown());
     EXPECT_FALSE(Tut().isShowing);
 

@@ -64,6 +64,8 @@ bool RecoverLifeLogic::Recover(Card* dieCard, Card* recoverCard) {
     tmpDieCard = dieCard;
     tmpRecoverCard = recoverCard;
     ember::Engine::Ins->routines.Start(recoverCard, GotoRecoverLifePanel());
+    if (TutorialMgr::Ins)
+        TutorialMgr::Ins->OnShowRecoverSDKPanel();
     return true;
 }
 

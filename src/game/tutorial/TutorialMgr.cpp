@@ -245,14 +245,6 @@ void TutorialMgr::GotoStep(TutorialStep step) {
     skipBtn->SetActive(true);
     ember::Engine::Ins->routines.StopAll(stepRunner);
     ClearTable();
-    // A step whose part of the game is not in this build is passed over and
-    // recorded as done, so the tutorial still comes to its end.
-    while (step != TutorialStep::Finish11 && !IsBuiltStep(step)) {
-        ember::Log::Info("TutorialMgr: the step " + std::string(StepName(step)) +
-                         " is not part of this build; going on");
-        step = StepOfNumber(StepNumber(step) + 1);
-        RecordProgress(step);
-    }
     currentStep = step;
     stepStage_ = 0;
     if (step == TutorialStep::Finish11) {
@@ -294,21 +286,6 @@ void TutorialMgr::GotoStep(TutorialStep step) {
             break;
         default:
             break;
-    }
-}
-
-bool TutorialMgr::IsBuiltStep(TutorialStep step) {
-    switch (step) {
-        case TutorialStep::GetFood1:
-        case TutorialStep::GetMat2:
-        case TutorialStep::GoldAndCardBag3:
-        case TutorialStep::MagicTool6:
-        case TutorialStep::LearnMagic7:
-        case TutorialStep::MagicIdea8:
-        case TutorialStep::Finish11:
-            return true;
-        default:
-            return false;
     }
 }
 

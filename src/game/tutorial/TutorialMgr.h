@@ -97,8 +97,6 @@ public:
     void OnClickSkipBtn();
     // The last completed step the store records (0 when none).
     int RecordedStep() const;
-    // Whether this build holds everything the step needs; the others are passed over.
-    static bool IsBuiltStep(TutorialStep step);
 
     // ---- hooks gameplay calls (each does nothing unless the tutorial runs) ----
     void OnUpdateCard();
