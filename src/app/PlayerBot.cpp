@@ -75,6 +75,11 @@ constexpr float kHarvestSeconds = 30;
 constexpr float kLeft = -3.5f, kRight = 3.5f, kBottom = -1.8f, kTop = 1.1f;
 // No bag is bought this close to the year's end: its cards would crowd the meal.
 constexpr float kNoBagSeconds = 30;
+// How many persons the bot sends against a creature: at least this many, and one
+// more for every so many of its hit points.
+constexpr int kFightersAtLeast = 2;
+constexpr int kBloodPerFighter = 10;
+constexpr int kFightDragSteps = 4;
 // How often, in frames, the trace shows the table while the bot waits.
 constexpr long long kTraceEvery = 900;
 // How often the bot tries a guided task's panels before it leaves them be.
@@ -492,8 +497,10 @@ bool PlayerBot::Housekeeping(std::string& error, bool& acted) {
     if (!FollowGuidedTask(error, acted) || acted)
         return error.empty();
     ember::Node* faster = FindUiElement("GameUIMgr.oneSpeedBtn");
-    if (faster && faster->ActiveInHierarchy() && GameTimerMgr::Ins && !GameTimerMgr::Ins->isPause)
+    if (faster && faster->ActiveInHierarchy() && GameTimerMgr::Ins && !GameTimerMgr::Ins->isPause) {
+        acted = true;  // a frame has run: what the bot saw of the table is old
         return driver_.Click("GameUIMgr.oneSpeedBtn", error);
+    }
     acted = false;
     return true;
 }
@@ -547,18 +554,60 @@ bool PlayerBot::TryRevive(std::string& error, bool& acted) {
 }
 
 bool PlayerBot::TryFight(std::string& error, bool& acted) {
+    // Enough hands against each creature: its hit points in tens, at least two; a
+    // person dropped on a creature joins the row fighting it. The hardest creature
+    // that still lacks hands first.
+    Card* target = nullptr;
     for (Card* m : cards_) {
         if (TypeOf(m) != CardType::Monster || m->groupCard || !Landed(m))
             continue;
-        // Never one against a creature alone when more can come: everyone free goes.
-        Card* p = FreePerson(true);
-        if (!p || !OutlineRule(p).Passes(m))
+        const int want = std::max(kFightersAtLeast, m->blood / kBloodPerFighter + 1);
+        if (static_cast<int>(m->enemyList.size()) >= want)
             continue;
-        acted = true;
-        ++result_.fights;
-        return Move(p, m, error);
+        if (!target || m->blood > target->blood)
+            target = m;
     }
-    return true;
+    if (!target)
+        return true;
+    // A free person, else one taken from its work (the top of a working stack).
+    Card* best = nullptr;
+    for (Card* c : cards_) {
+        if (!IsPerson(c) || !Handy(c))
+            continue;
+        Card* root = c->groupCard ? c->groupCard.Get() : c;
+        const bool free = IsLone(c) && c->doingAction == CardAction::Idle;
+        const bool atWork = root && root != c && Top(root) == c;
+        if (!free && !atWork)
+            continue;
+        // The free go first, then the strongest.
+        const int score = (free ? 1000 : 0) + c->blood;
+        const int bestScore =
+            best ? (IsLone(best) && best->doingAction == CardAction::Idle ? 1000 : 0) + best->blood
+                 : -1;
+        if (score > bestScore)
+            best = c;
+    }
+    if (!best)
+        return true;
+    acted = true;
+    ++result_.fights;
+    Trace("send " + std::to_string(best->Id()) + " against " + std::to_string(target->Id()));
+    // A creature on the hunt moves while the person is carried: each step of the
+    // drag aims at where it is now.
+    ember::Ref<Card> monster(target);
+    const ember::Vec2 from = driver_.WorldToScreen(best->Position());
+    if (!driver_.Press(from, error))
+        return false;
+    for (int i = 1; i <= kFightDragSteps; ++i) {
+        const ember::Vec3 at = monster ? monster->Position() : best->Position();
+        const ember::Vec2 to = driver_.WorldToScreen(at);
+        if (!driver_.DragTo(from + (to - from) * (static_cast<float>(i) / kFightDragSteps), error))
+            return false;
+    }
+    if (monster && !driver_.DragTo(driver_.WorldToScreen(monster->Position()), error))
+        return false;
+    ++result_.moves;
+    return driver_.Release(error) && Spacing(error);
 }
 
 // A stack the bot began (a house with one person, a person with part of what a
@@ -1054,8 +1103,12 @@ bool PlayerBot::Step(std::string& error, bool& over) {
         lastPersons_ = GameDataMgr::Ins->personAmount;
     }
     bool acted = false;
+    const long long frame = driver_.GetEngine().clock.FrameCount();
     if (!Housekeeping(error, acted) || acted)
         return !error.empty() ? false : true;
+    // Cards may have gone in any frame run since the look: look again.
+    if (driver_.GetEngine().clock.FrameCount() != frame)
+        Look();
     if (PanelShown("SellMoreCardPanel"))
         return TrySellJunk(true, error, acted) && (acted || driver_.RunFrames(10, error));
     using Try = bool (PlayerBot::*)(std::string&, bool&);

@@ -114,10 +114,10 @@ CARDS = [
     card(8001, cls=CREATURE, sell=-1, blood=6, aspeed=2.0, dmg="1,2", hit=70),    # ash slug
     card(8002, cls=CREATURE, sell=-1, blood=5, aspeed=1.2, dmg="1,2", hit=65),    # dusk bat
     card(8003, cls=CREATURE, sell=-1, blood=40, aspeed=2.2, dmg="4,7", hit=70),   # hill troll
-    card(8004, cls=CREATURE, sell=-1, blood=16, aspeed=1.6, dmg="2,4", hit=80),   # bog witch
-    card(8005, cls=CREATURE, sell=-1, blood=20, aspeed=1.3, dmg="2,4", hit=75),   # werewolf
+    card(8004, cls=CREATURE, sell=-1, blood=12, aspeed=1.6, dmg="2,3", hit=80),   # bog witch
+    card(8005, cls=CREATURE, sell=-1, blood=16, aspeed=1.4, dmg="2,3", hit=75),   # werewolf
     card(8006, cls=CREATURE, sell=-1, blood=10, aspeed=1.4, dmg="1,3", hit=75),   # cave spider
-    card(8007, cls=CREATURE, sell=-1, blood=28, aspeed=1.6, dmg="3,5", hit=75),   # marsh serpent
+    card(8007, cls=CREATURE, sell=-1, blood=22, aspeed=1.6, dmg="2,4", hit=75),   # marsh serpent
     card(8008, cls=CREATURE, sell=-1, blood=120, aspeed=1.8, dmg="6,10", hit=85),  # the boss
 ]
 
@@ -306,11 +306,11 @@ DOORS = [
     # id, year, monsters, countdown seconds, monster pool
     (1, 3, 1, 45.0, {8001: 3, 8002: 2}),
     (2, 5, 2, 45.0, {8001: 2, 8002: 2, 8006: 1}),
-    (3, 8, 2, 40.0, {8002: 2, 8006: 2, 8004: 1}),
-    (4, 11, 2, 40.0, {8006: 2, 8005: 2, 8004: 2}),
-    (5, 14, 3, 40.0, {8005: 2, 8004: 2, 8007: 1}),
+    (3, 8, 1, 40.0, {8002: 2, 8006: 2, 8004: 1}),
+    (4, 11, 2, 40.0, {8006: 3, 8005: 1, 8004: 1}),
+    (5, 14, 2, 40.0, {8005: 2, 8004: 2, 8007: 1}),
     (6, 18, 2, 40.0, {8003: 1, 8007: 1}),   # the tutorial's rift: both kill a lone settler
-    (7, 21, 3, 35.0, {8005: 2, 8003: 1, 8007: 2}),
+    (7, 21, 2, 35.0, {8005: 2, 8004: 1, 8007: 1}),
     (8, 25, 1, 60.0, {8008: 1}),             # the Lord of the Long Night, then every 6 years
 ]
 
