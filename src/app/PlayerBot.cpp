@@ -377,6 +377,8 @@ int PlayerBot::WantOf(int cardId) const {
             return CountOf(Ids::RawMeat) + CountOf(Ids::Fish) + CountOf(Ids::Flour) > 0 ? 1 : 0;
         case Ids::House:
             return std::clamp((persons + 1) / 2, 1, 4);
+        case Ids::Shrine:
+            return persons >= 3 ? 1 : 0;  // the fallen come back there
         case Ids::Ward:
         case Ids::GreatWard:
             return cards >= limit - 4 ? CountOf(cardId) + 1 : CountOf(cardId);
@@ -472,8 +474,15 @@ bool PlayerBot::Housekeeping(std::string& error, bool& acted) {
     // break offer is taken (with the host off it answers at once).
     if (PanelShown("StorePanel"))
         return driver_.Click("StorePanel.closeBtn", error) && Spacing(error);
-    if (PanelShown("GameSdkPanel"))
-        return driver_.Click("GameSdkPanel.closeBtn", error) && Spacing(error);
+    // The gate of a revival, a re-roll or a chest: the advert is watched (with the
+    // host off it pays at once); a gate without one is closed.
+    if (PanelShown("GameSdkPanel")) {
+        ember::Node* ad = FindUiElement("GameSdkPanel.adBtn");
+        const bool watch = ad && ad->ActiveInHierarchy();
+        Trace(watch ? "watch the advert at the gate" : "close the gate");
+        return driver_.Click(watch ? "GameSdkPanel.adBtn" : "GameSdkPanel.closeBtn", error) &&
+               Spacing(error);
+    }
     if (PanelShown("TimeToRestPanel")) {
         Trace("take the break offer");
         return driver_.Click("TimeToRestPanel.confirmBtn", error) && driver_.RunFrames(15, error);
@@ -879,7 +888,7 @@ bool PlayerBot::TryBuild(std::string& error, bool& acted) {
         return true;
     // What is wanted, most wanted first; a missing material is wanted in its turn.
     std::vector<int> wanted;
-    for (int id : {Ids::House, Ids::Hearth, Ids::Ward, Ids::GreatWard})
+    for (int id : {Ids::House, Ids::Hearth, Ids::Ward, Ids::Shrine, Ids::GreatWard})
         if (CountOf(id) < WantOf(id))
             wanted.push_back(id);
     for (const auto& [id, cfg] : CfgMgr::Instance->cardCfgDic)
