@@ -58,6 +58,7 @@ constexpr int Soil = 4003;
 constexpr int Wheat = 4012;
 constexpr int Flour = 5009;
 constexpr int Shrine = 10;
+constexpr int Bow = 5012;
 constexpr int Ward = 5;
 constexpr int GreatWard = 6;
 }  // namespace Ids
@@ -379,6 +380,10 @@ int PlayerBot::WantOf(int cardId) const {
             return std::clamp((persons + 1) / 2, 1, 4);
         case Ids::Shrine:
             return persons >= 3 ? 1 : 0;  // the fallen come back there
+        case Ids::Bow:
+            // A bow makes a settler a hunter, who fights better: one at a time while
+            // untrained settlers are left.
+            return persons >= 3 && CountOf(Ids::Settler) > 1 ? 1 : 0;
         case Ids::Ward:
         case Ids::GreatWard:
             return cards >= limit - 4 ? CountOf(cardId) + 1 : CountOf(cardId);
@@ -888,7 +893,7 @@ bool PlayerBot::TryBuild(std::string& error, bool& acted) {
         return true;
     // What is wanted, most wanted first; a missing material is wanted in its turn.
     std::vector<int> wanted;
-    for (int id : {Ids::House, Ids::Hearth, Ids::Ward, Ids::Shrine, Ids::GreatWard})
+    for (int id : {Ids::House, Ids::Hearth, Ids::Ward, Ids::Bow, Ids::Shrine, Ids::GreatWard})
         if (CountOf(id) < WantOf(id))
             wanted.push_back(id);
     for (const auto& [id, cfg] : CfgMgr::Instance->cardCfgDic)
