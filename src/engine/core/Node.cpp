@@ -178,6 +178,7 @@ void Node::InvalidateTransform() {
     if (transformDirty_)
         return;
     transformDirty_ = true;
+    ++transformStamp_;
     for (Node* c : children_)
         c->InvalidateTransform();
 }

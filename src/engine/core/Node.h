@@ -69,6 +69,10 @@ public:
     // True when this node or one above it is scaled to nothing or turned edge-on
     // (a card half way through its flip): then it covers no point at all.
     bool IsFlat() const { return Cached().flat; }
+    // Moves on whenever this node's world transform changes (it or a node above
+    // it moved, turned or scaled): a caller that saw the same stamp before knows
+    // the node has not moved since.
+    uint64_t TransformStamp() const { return transformStamp_; }
     // Maps a point from this node's local frame to world, and back.
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -117,6 +121,7 @@ private:
     Vec3 localScale_{1, 1, 1};
     mutable WorldTransform world_cache_;
     mutable bool transformDirty_ = true;  // when set, every node below is dirty too
+    uint64_t transformStamp_ = 0;
     bool wantsUpdate_ = false;
 };
 

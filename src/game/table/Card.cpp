@@ -218,13 +218,19 @@ void SetWorld(ember::Node* n, ember::Vec3 w, const Card::CanvasFrame& f) {
 
 }  // namespace
 
-void Card::Step(float deltaTime, const CanvasFrame& frame) {
+void Card::Step(float deltaTime, const CanvasFrame& frame, bool wake) {
     StackSceneMgr* mgr = StackSceneMgr::Ins;
     if (!mgr)
         return;
     // Stacked cards stop gliding while people eat, so food can fly out of stacks.
     Card* parent = mgr->isEatingFood ? nullptr : parentCard.Get();
     if (!parent && isMoving)
+        return;
+    // A card that has not moved (nor has the card it follows) since it was last
+    // found at rest would only be found at rest again.
+    const uint64_t parentStamp = parent ? parent->TransformStamp() : 0;
+    if (!wake && restStamp_ == TransformStamp() && restParent_ == parent &&
+        restParentStamp_ == parentStamp)
         return;
     ember::Vec3 pos = WorldOf(this, frame);
     bool moved = false;
@@ -245,8 +251,15 @@ void Card::Step(float deltaTime, const CanvasFrame& frame) {
     }
     if (!isMoving)
         moved |= CardLogic::ClampIntoRegion(pos);
-    if (moved)
+    if (moved) {
         SetWorld(this, pos, frame);
+        restParent_ = nullptr;  // look again next frame: a follower may still be catching up
+        restStamp_ = ~uint64_t{0};
+    } else if (!isMoving) {
+        restStamp_ = TransformStamp();
+        restParent_ = parent;
+        restParentStamp_ = parentStamp;
+    }
 }
 
 void Card::OnDestroy() {

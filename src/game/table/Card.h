@@ -169,7 +169,8 @@ public:
         ember::Vec3 origin;
         ember::Vec3 scale{1, 1, 1};
     };
-    void Step(float deltaTime, const CanvasFrame& frame);
+    // wake: step even a resting card (the table's edges moved).
+    void Step(float deltaTime, const CanvasFrame& frame, bool wake = false);
     void OnDestroy() override;
 
     // Stacks.
@@ -312,6 +313,11 @@ private:
     bool plainRimKnown_ = false;
     bool pressTaken_ = false;  // this card's last press picked it up
     bool kinematic_ = false;   // set by JustSetKinematic, cleared by RecoverPhysicsBox
+    // Where the card was last found at rest: its transform, the card it followed
+    // then and that card's transform.
+    uint64_t restStamp_ = ~uint64_t{0};
+    const Card* restParent_ = nullptr;
+    uint64_t restParentStamp_ = 0;
 };
 
 }  // namespace emberdeck

@@ -293,10 +293,17 @@ void StackSceneMgr::UpdateCards(float deltaTime) {
         frame.origin = cardsRoot->Position();
         frame.scale = scale;
     }
+    // When the table's edges moved (the window was resized) every card looks again.
+    const ember::Vec2 region{GameConst::gameRegionLeftX, GameConst::gameRegionRightX};
+    // So does every card when eating starts or ends (stacked cards stop following then).
+    const bool wake = region.x != steppedRegion_.x || region.y != steppedRegion_.y ||
+                      isEatingFood != steppedEating_;
+    steppedRegion_ = region;
+    steppedEating_ = isEatingFood;
     // Steps neither make nor destroy cards, so the list holds still meanwhile.
     for (Card* c : life->cardsList)
         if (c->ActiveSelf())
-            c->Step(deltaTime, frame);
+            c->Step(deltaTime, frame, wake);
 }
 
 void StackSceneMgr::FindCanStackCardsGroup(Card* clickCard) {

@@ -93,6 +93,8 @@ private:
     void LoadLooks();
     ember::Engine& engine_;
     std::vector<std::unique_ptr<CardMesh>> borderMeshes_;
+    ember::Vec2 steppedRegion_{};  // the table's side edges at the last card steps
+    bool steppedEating_ = false;
 };
 
 }  // namespace emberdeck
