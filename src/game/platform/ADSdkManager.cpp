@@ -56,10 +56,6 @@ ADSdkManager::~ADSdkManager() {
         Instance = nullptr;
 }
 
-bool ADSdkManager::Tutorial() {
-    return TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
-}
-
 bool ADSdkManager::SkipSDK() {
     return !Bridge() || Bridge()->IsSkipSDK();
 }
@@ -70,7 +66,7 @@ bool ADSdkManager::AdsRemoved() {
 
 void ADSdkManager::ShowRewardAD(std::function<void()> successCall,
                                 std::function<void()> notReadyCall) {
-    if (Tutorial() || SkipSDK()) {
+    if (TutorialMgr::Showing() || SkipSDK()) {
         if (successCall)
             successCall();
         return;
@@ -82,26 +78,26 @@ void ADSdkManager::ShowInterstitalAD(std::function<void()> successCall,
                                      std::function<void()> /*notReadyCall*/) {
     if (successCall)
         successCall();
-    if (Tutorial() || SkipSDK())
+    if (TutorialMgr::Showing() || SkipSDK())
         return;
     Bridge()->ShowInterstitialAD();
 }
 
 void ADSdkManager::ShowRightNativeAD() {
-    if (Tutorial() || SkipSDK() || AdsRemoved())
+    if (TutorialMgr::Showing() || SkipSDK() || AdsRemoved())
         return;
     Bridge()->ShowNativeRight();
 }
 
 void ADSdkManager::HideRightNativeAD() {
-    if (Tutorial() || SkipSDK())
+    if (TutorialMgr::Showing() || SkipSDK())
         return;
     Bridge()->DestroyNativeRight();
 }
 
 void ADSdkManager::ShowBannerAD(std::function<void()> successCall,
                                 std::function<void()> /*notReadyCall*/) {
-    if (Tutorial()) {
+    if (TutorialMgr::Showing()) {
         if (successCall)
             successCall();
         return;
@@ -112,14 +108,14 @@ void ADSdkManager::ShowBannerAD(std::function<void()> successCall,
 }
 
 void ADSdkManager::HideBannerAD() {
-    if (Tutorial() || SkipSDK())
+    if (TutorialMgr::Showing() || SkipSDK())
         return;
     Bridge()->DestroyBannerAD();
 }
 
 void ADSdkManager::Buy(float price, int itemCfgId, std::function<void(int)> successCall,
                        std::function<void()> failCall) {
-    if (Tutorial()) {
+    if (TutorialMgr::Showing()) {
         if (failCall)
             failCall();
         return;
@@ -136,7 +132,7 @@ void ADSdkManager::Share() {}
 
 void ADSdkManager::Event_Normal(GaEventType eventType, std::optional<std::string> eventKey,
                                 std::optional<std::string> eventValue) {
-    if (Tutorial() || SkipSDK())
+    if (TutorialMgr::Showing() || SkipSDK())
         return;
     if (eventType == GaEventType::FirstNewGame && !SetOnceFlag(FirstNewGame))
         return;
@@ -153,7 +149,7 @@ void ADSdkManager::Event_Normal(GaEventType eventType, std::optional<std::string
 }
 
 void ADSdkManager::Event_NewBie(int newGuideId) {
-    if (Tutorial() || SkipSDK())
+    if (TutorialMgr::Showing() || SkipSDK())
         return;
     const int index = newGuideId % kNewbieIdBase;
     if (index < 0 || index >= static_cast<int>(newbieCodeList.size())) {

@@ -48,7 +48,6 @@ public:
     // The tenth kill of a monster achievement (500 to 506), sent once per install.
     void Event_KillMonster10(int achieveId, int count);
 
-    static bool Tutorial();
     static bool SkipSDK();
     static bool AdsRemoved();
 };

@@ -174,7 +174,7 @@ void GameSdkPanel::OnClickCloseBtn() {
 void GameSdkPanel::OnClickAdBtn(ember::Node* /*go*/) {
     auto* sdk = ADSdkManager::Instance;
     if (adType == ADType::RecoverLife) {
-        if (TutorialMgr::Ins && TutorialMgr::Ins->isShowing) {
+        if (TutorialMgr::Showing()) {
             Hide();
             RunSuccess();
             return;

@@ -93,7 +93,7 @@ int TimeToRestPanel::RewardCardId(int spendDays) {
 }
 
 void TimeToRestPanel::Show() {
-    if (TutorialMgr::Ins && TutorialMgr::Ins->isShowing)
+    if (TutorialMgr::Showing())
         return;
     auto* timer = GameTimerMgr::Ins;
     if (!timer || timer->spendDays <= 1 || IsShowing())

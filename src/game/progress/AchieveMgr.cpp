@@ -14,24 +14,6 @@ namespace emberdeck {
 
 AchieveMgr* AchieveMgr::Ins = nullptr;
 
-namespace {
-
-bool Tutorial() {
-    return TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
-}
-
-template <class Pred>
-int CountLiveCards(Pred pred) {
-    int n = 0;
-    if (CardLifeLogic::Ins)
-        for (const Card* c : CardLifeLogic::Ins->cardsList)
-            if (c && !c->IsDestroyed() && pred(*c))
-                ++n;
-    return n;
-}
-
-}  // namespace
-
 AchieveMgr::AchieveMgr() {
     Ins = this;
 }
@@ -71,17 +53,17 @@ void AchieveMgr::Report(AchieveType type, bool withTarget, int targetCard, int v
 }
 
 void AchieveMgr::OnlineHaveIdCard(int cardId) {
-    if (Tutorial() || !First(AchieveType::OnlineHaveIdCard, true, cardId))
+    if (TutorialMgr::Showing() || !First(AchieveType::OnlineHaveIdCard, true, cardId))
         return;
     Report(AchieveType::OnlineHaveIdCard, true, cardId,
-           CountLiveCards([cardId](const Card& c) { return c.Id() == cardId; }));
+           CardLifeLogic::CountLiveCards([cardId](const Card& c) { return c.Id() == cardId; }));
 }
 
 void AchieveMgr::ExplorePlace(int placeCardId) {
-    if (Tutorial() || !First(AchieveType::OnlineExplore, true, placeCardId))
+    if (TutorialMgr::Showing() || !First(AchieveType::OnlineExplore, true, placeCardId))
         return;
     // A place being explored lies loose with exactly one person on it.
-    const int exploring = CountLiveCards([placeCardId](const Card& c) {
+    const int exploring = CardLifeLogic::CountLiveCards([placeCardId](const Card& c) {
         if (c.Id() != placeCardId || c.groupCard || c.childCardsList.size() != 1)
             return false;
         const Card* on = c.childCardsList.front().Get();
@@ -91,7 +73,7 @@ void AchieveMgr::ExplorePlace(int placeCardId) {
 }
 
 void AchieveMgr::KillMonsterAmount(int monsterId) {
-    if (Tutorial() || !LocalDataMgr::Ins)
+    if (TutorialMgr::Showing() || !LocalDataMgr::Ins)
         return;
     // The counter runs even without an achievement for this monster.
     const int kills = LocalDataMgr::Ins->killMonsterData.CountMonsterKillAmount(monsterId);
@@ -99,33 +81,33 @@ void AchieveMgr::KillMonsterAmount(int monsterId) {
 }
 
 void AchieveMgr::OpenBaoXiang() {
-    if (Tutorial() || !LocalDataMgr::Ins)
+    if (TutorialMgr::Showing() || !LocalDataMgr::Ins)
         return;
     const int opened = LocalDataMgr::Ins->CountOpenBaoXiangTimes();
     Report(AchieveType::OpenBaoXiang, false, 0, opened);
 }
 
 void AchieveMgr::OnlineHaveGoldAmount(int goldAmount) {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     Report(AchieveType::OnlineHaveGoldAmount, false, 0, goldAmount);
 }
 
 void AchieveMgr::OnlineHaveCardAmount(int cardAmount) {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     Report(AchieveType::OnlineHaveCardAmount, false, 0, cardAmount);
 }
 
 void AchieveMgr::ManLowMade(int lowCardId) {
-    if (Tutorial() || !LocalDataMgr::Ins)
+    if (TutorialMgr::Showing() || !LocalDataMgr::Ins)
         return;
     const int harvests = LocalDataMgr::Ins->manLowMadeData.CountLowPickTimes(lowCardId);
     Report(AchieveType::ManLowMade, true, lowCardId, harvests);
 }
 
 void AchieveMgr::SurvivalDay(int day) {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     Report(AchieveType::SurvivalDay, false, 0, day);
 }

@@ -57,7 +57,7 @@ void CardTreeMap::ShowTreeMap(int rootCardId) {
     rootNode->item->SetLocalPosition({rootNodePos.x, rootNodePos.y, 0});
     DrawLines(*rootNode);
     // While the tutorial runs the map only shows; its cards take no clicks.
-    const bool clickable = !(TutorialMgr::Ins && TutorialMgr::Ins->isShowing);
+    const bool clickable = !(TutorialMgr::Showing());
     for (CardTreeItem* item : items)
         item->interactable = clickable;
 }

@@ -97,7 +97,7 @@ bool TaskGuidePanel::IsShowing() const {
 
 void TaskGuidePanel::InitShow() {
     currentGuideTaskId = 0;
-    if (TutorialMgr::Ins && TutorialMgr::Ins->isShowing) {
+    if (TutorialMgr::Showing()) {
         Hide();
         return;
     }

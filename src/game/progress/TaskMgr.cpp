@@ -18,25 +18,6 @@ namespace emberdeck {
 
 TaskMgr* TaskMgr::Ins = nullptr;
 
-namespace {
-
-bool Tutorial() {
-    return TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
-}
-
-// The live cards that pass the test.
-template <class Pred>
-int CountLiveCards(Pred pred) {
-    int n = 0;
-    if (CardLifeLogic::Ins)
-        for (const Card* c : CardLifeLogic::Ins->cardsList)
-            if (c && !c->IsDestroyed() && pred(*c))
-                ++n;
-    return n;
-}
-
-}  // namespace
-
 TaskMgr::TaskMgr() {
     Ins = this;
 }
@@ -96,7 +77,7 @@ void TaskMgr::OnceTask(TaskType type) {
 }
 
 void TaskMgr::SetTaskFinished(const TaskCfg& cfg) {
-    if (Tutorial() || !LocalDataMgr::Ins)
+    if (TutorialMgr::Showing() || !LocalDataMgr::Ins)
         return;
     LocalDataMgr::Ins->tasksData.SetFinish(cfg.id);
     EventClass::OnTaskFinished.Invoke(cfg.id);
@@ -107,13 +88,13 @@ void TaskMgr::SetTaskFinished(const TaskCfg& cfg) {
 // ---- the triggers ----
 
 void TaskMgr::GotNewCard(int cardId) {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     FinishFirstWithTarget(TaskType::GotNewCard, cardId);
 }
 
 void TaskMgr::OnlineHaveIdCard(int cardId) {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     const TaskList* tasks = TasksOf(TaskType::OnlineHaveIdCard);
     if (!tasks)
@@ -121,15 +102,16 @@ void TaskMgr::OnlineHaveIdCard(int cardId) {
     for (const auto& t : *tasks) {
         if (t->TargetCard != cardId)
             continue;
-        if (!IsFinished(t->id) &&
-            CountLiveCards([cardId](const Card& c) { return c.Id() == cardId; }) >= t->TaskValue)
+        if (!IsFinished(t->id) && CardLifeLogic::CountLiveCards([cardId](const Card& c) {
+                                      return c.Id() == cardId;
+                                  }) >= t->TaskValue)
             SetTaskFinished(*t);
         return;
     }
 }
 
 void TaskMgr::OnlineHaveTypeCard(int cardId) {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     const TaskList* tasks = TasksOf(TaskType::OnlineHaveTypeCard);
     if (!tasks)
@@ -140,33 +122,33 @@ void TaskMgr::OnlineHaveTypeCard(int cardId) {
         if (CardLogic::GetCardType(t->TargetCard) != kind || IsFinished(t->id))
             continue;
         if (live < 0)
-            live =
-                CountLiveCards([kind](const Card& c) { return c.cfg && c.cfg->cardType == kind; });
+            live = CardLifeLogic::CountLiveCards(
+                [kind](const Card& c) { return c.cfg && c.cfg->cardType == kind; });
         if (live >= t->TaskValue)
             SetTaskFinished(*t);
     }
 }
 
 void TaskMgr::OnlineHaveGoldAmount(int goldAmount) {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     FinishEveryReached(TaskType::OnlineHaveGoldAmount, goldAmount);
 }
 
 void TaskMgr::CountGameDays(int gameDays) {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     FinishEveryReached(TaskType::CountGameDays, gameDays);
 }
 
 void TaskMgr::SellCard() {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     OnceTask(TaskType::SellCard);
 }
 
 void TaskMgr::UnlockCardBag(int cardBagId) {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     const TaskList* tasks = TasksOf(TaskType::UnlockCardBag);
     if (!tasks)
@@ -181,74 +163,74 @@ void TaskMgr::UnlockCardBag(int cardBagId) {
 }
 
 void TaskMgr::KillMonster(int monsterId) {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     FinishFirstWithTarget(TaskType::KillMonster, monsterId);
 }
 
 void TaskMgr::ExplorePlace(int placeCardId) {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     FinishFirstWithTarget(TaskType::ExplorePlace, placeCardId);
 }
 
 void TaskMgr::CountGotIdeas() {
-    if (Tutorial() || !LocalDataMgr::Ins)
+    if (TutorialMgr::Showing() || !LocalDataMgr::Ins)
         return;
     FinishEveryReached(TaskType::CountGotIdeas,
                        static_cast<int>(LocalDataMgr::Ins->ideasData.ideaIdList.ids.size()));
 }
 
 void TaskMgr::OpenIdeaPanel() {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     OnceTask(TaskType::OpenIdeaPanel);
 }
 
 void TaskMgr::ApplyIdeaToDesk() {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     OnceTask(TaskType::ApplyIdeaToDesk);
 }
 
 void TaskMgr::KillAnyMonster(int monsterId) {
-    if (Tutorial() || CardLogic::GetCardType(monsterId) != CardType::Monster)
+    if (TutorialMgr::Showing() || CardLogic::GetCardType(monsterId) != CardType::Monster)
         return;
     OnceTask(TaskType::KillAnyMonster);
 }
 
 void TaskMgr::OpenBaoXiang() {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     OnceTask(TaskType::OpenBaoXiang);
 }
 
 void TaskMgr::WolfChangeToMan() {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     OnceTask(TaskType::WolfChangeToMan);
 }
 
 void TaskMgr::TravelShopBuy() {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     OnceTask(TaskType::TravelShopBuy);
 }
 
 void TaskMgr::BlackMarketSell() {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     OnceTask(TaskType::BlackMarketSell);
 }
 
 void TaskMgr::MadeMuGun() {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     OnceTask(TaskType::MadeMuGun);
 }
 
 void TaskMgr::PlantGrapeOnSoil() {
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     OnceTask(TaskType::PlantGrapeOnSoil);
 }

@@ -102,6 +102,15 @@ Card* CardLifeLogic::New(ember::Vec3 initPos, int cardId, const CardData* cardDa
     return card;
 }
 
+int CardLifeLogic::CountLiveCards(const std::function<bool(const Card&)>& pred) {
+    int n = 0;
+    if (Ins)
+        for (const Card* c : Ins->cardsList)
+            if (c && !c->IsDestroyed() && pred(*c))
+                ++n;
+    return n;
+}
+
 void CardLifeLogic::JustDestroyACard(Card* card) {
     if (!card || card->IsDestroyed())
         return;

@@ -59,6 +59,9 @@ public:
     void ClearTemp();
 
     int LiveCardCount() const { return static_cast<int>(cardsList.size()); }
+    // How many live cards pass the test (destroyed ones waiting to leave are not
+    // counted); 0 while there is no table.
+    static int CountLiveCards(const std::function<bool(const Card&)>& pred);
     // More live cards than push apart: bodies then skip contacts altogether.
     bool IsCrowded() const { return crowded_; }
 

@@ -38,6 +38,8 @@ public:
     TutorialMgr();
     ~TutorialMgr() override;
     static TutorialMgr* Ins;
+    // Whether the tutorial runs now (false when the game was built without it).
+    static bool Showing() { return Ins && Ins->isShowing; }
 
     // The store key of the last completed step (0 to 11; 11: finished).
     static constexpr const char* FinishTutorial = "FinishTutorial";
