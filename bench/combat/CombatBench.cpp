@@ -85,6 +85,11 @@ void BM_FightFrame(benchmark::State& state) {
     for (auto _ : state)
         t.game->Frame(1.0f / 60);
     state.counters["cards"] = static_cast<double>(emberdeck::CardLifeLogic::Ins->LiveCardCount());
+    // Hit points lost over the run: the fights really strike.
+    double lost = 0;
+    for (emberdeck::Card* c : emberdeck::CardLifeLogic::Ins->cardsList)
+        lost += 1000000 - c->blood;
+    state.counters["damage"] = lost;
     state.counters["routines"] = t.engine->routines.Count();
 }
 BENCHMARK(BM_FightFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
