@@ -69,6 +69,17 @@ TEST(Golden, SixLanguages) {
     EXPECT_EQ(CheckGolden(out, "six_languages"), "");
 }
 
+// Brackets in right-to-left text face the way the text reads.
+TEST(Golden, ArabicBrackets) {
+    Scene out;
+    out.Renderer().SetClearColor(Color::FromHex("#F7F3EA"));
+    auto* canvas = out.world.Root()->AddChild<Canvas>("UI");
+    AddLine(canvas, "المهام (1/7)", 130, 60);
+    AddLine(canvas, "مهمة (خشب) و «ذهب» [3]", 0, 60);
+    AddLine(canvas, "Tasks (1/7)", -130, 60);
+    EXPECT_EQ(CheckGolden(out, "arabic_brackets"), "");
+}
+
 TEST(Golden, Primitives) {
     Scene out;
     out.Renderer().SetClearColor(Color::FromHex("#2B3A2F"));

@@ -43,6 +43,25 @@ TEST(Bidi, RunsComeInVisualOrder) {
         EXPECT_EQ(Runs(layout, c.text), c.runs) << c.text;
 }
 
+TEST(Bidi, BracketsOfRightToLeftTextAreMirrored) {
+    FontSet fonts;
+    TextLayout layout(fonts);
+    struct Case {
+        const char* text;
+        const char* runs;  // left to right on screen, as drawn
+    } cases[] = {
+        // A heading with its count: the count stays in brackets, on the left.
+        {"المهام (1/7)", "(|1/7|)|المهام "},
+        {"مهمة (خشب)", "(|خشب|)|مهمة "},
+        {"أ «ب» [ج]", "[|ج|]| |«|ب|»|أ "},
+        // Left-to-right text keeps its brackets as they are.
+        {"Tasks (1/7)", "Tasks (1/7)"},
+        {"Score: (مرحبا)", "Score: (|مرحبا|)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Runs(layout, c.text), c.runs) << c.text;
+}
+
 TEST(Bidi, EachScriptGetsItsFont) {
     FontSet fonts;
     TextLayout layout(fonts);

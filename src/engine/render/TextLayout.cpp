@@ -44,6 +44,13 @@ bool NoBreakBefore(char32_t c) {
     return kClose.find(c) != std::u32string::npos;
 }
 
+// The mirror image of a paired character (brackets, quotation marks, less and
+// greater), or the character itself.
+char32_t Mirrored(char32_t c) {
+    FriBidiChar m = 0;
+    return fribidi_get_mirror_char(FriBidiChar(c), &m) ? char32_t(m) : c;
+}
+
 int Round(float v) {
     return int(std::lround(v));
 }
@@ -120,7 +127,13 @@ std::vector<TextRun> TextLayout::Runs(const std::u32string& line, const std::vec
         }
         // A font's direction is fixed: characters laid out against it go one by one,
         // so a digit drawn by the Arabic font inside a number is not reversed.
-        bool against = fonts_.IsRightToLeft(face) != bool(levels[i] & 1);
+        bool rightToLeft = levels[i] & 1;
+        bool against = fonts_.IsRightToLeft(face) != rightToLeft;
+        // The shaper mirrors brackets only in a right-to-left font: a bracket of
+        // right-to-left text drawn by a left-to-right font takes its mirror image
+        // here, so "(1/7)" in an Arabic heading does not show as ")1/7(".
+        if (rightToLeft && !fonts_.IsRightToLeft(face))
+            c = Mirrored(c);
         if (have && runs.back().face == face && !(against && !IsJoiner(c))) {
             runs.back().text.push_back(c);
         } else {
