@@ -335,5 +335,41 @@ TEST_F(TutorialGame, PlayingTheTutorialWritesNothingButItsOwnRecord) {
     EXPECT_TRUE(store->HasKey(std::string(LocalKeys::TutorialStep) + "GetFood1"));
 }
 
+// The steps with fingers and highlights, as a player sees them in two of the
+// languages; the pictures go to the temp folder for a person to look at.
+struct ScreenCase {
+    const char* language;
+    int recorded;  // the step shown is the next one
+    float wait;
+};
+
+class StepScreens : public TutorialGame, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(StepScreens, ShowTheStepsGuides) {
+    const ScreenCase c = GetParam();
+    Start(c.recorded, c.language);
+    Run(c.wait);
+    const TutorialStep step = StepOfNumber(c.recorded + 1);
+    ASSERT_EQ(Tut().currentStep, step);
+    EXPECT_TRUE(Tut().actionTips->ActiveInHierarchy());
+    EXPECT_TRUE(Tut().uiPanel->IsShown() || step == TutorialStep::GetFood1);
+    if (step == TutorialStep::MagicIdea8) {
+        EXPECT_TRUE(Tut().IsHighlighted(GameUIMgr::Ins->leftArrowTrans));
+        EXPECT_TRUE(Tut().fingerClickTrans->ActiveInHierarchy());
+    } else if (step == TutorialStep::GetFood1) {
+        EXPECT_TRUE(Tut().fingerMoveTrans->ActiveInHierarchy());
+    }
+    EXPECT_FALSE(Shot(std::string(StepName(step)) + "_" + c.language).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, StepScreens,
+    ::testing::Values(ScreenCase{"English", 0, 9.5f}, ScreenCase{"Japanese", 0, 9.5f},
+                      ScreenCase{"English", 3, 4}, ScreenCase{"Japanese", 3, 4},
+                      ScreenCase{"English", 7, 4}, ScreenCase{"Japanese", 7, 4}),
+    [](const auto& info) {
+        return std::string(info.param.language) + "_step" + std::to_string(info.param.recorded + 1);
+    });
+
 }  // namespace
 }  // namespace emberdeck::test
