@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/economy/CardBagItem.h"
 #include "game/economy/CardFactory.h"
 #include "game/economy/EatFoodPanel.h"
@@ -19,6 +20,7 @@
 #include "game/save/LocalKeys.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/GameMgr.h"
+#include "game/tutorial/TutorialMask.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialPanel.h"
 #include "game/ui/Button.h"
@@ -151,6 +153,47 @@ TEST_F(TutorialGame, TheReviveGateLeavesOneButtonToTapAndGrantsWithoutAnAdvert) 
     EXPECT_FALSE(gate.IsShowing());
     EXPECT_FALSE(Tut().sdkMaskObj->ActiveInHierarchy());
     EXPECT_FALSE(Tut().fingerClickTrans->ActiveInHierarchy());
+}
+
+TEST(TutorialSpeech, TheTwoGuidesSpeakInTurn) {
+    TutorialPanel panel;
+    const char* lines[] = {"one", "two", "three"};
+    for (int i = 0; i < 3; ++i) {
+        panel.Show(lines[i]);
+        EXPECT_TRUE(panel.IsShown());
+        EXPECT_EQ(panel.roleText->text, lines[i]);
+        EXPECT_EQ(panel.role1->ActiveSelf(), i % 2 == 0) << i;
+        EXPECT_EQ(panel.role2->ActiveSelf(), i % 2 == 1) << i;
+    }
+    panel.Hide();
+    EXPECT_FALSE(panel.IsShown());
+}
+
+TEST_F(TutorialGame, TheBlackFadeMakesItsChangeUnseenThenClears) {
+    Start(kTutorialStepCount);
+    TutorialMask& mask = *Tut().blackMask;
+    int changed = 0, finished = 0;
+    mask.Show([&] { ++changed; }, [&] { ++finished; }, 0.5f);
+    Run(0.25f);
+    EXPECT_TRUE(mask.root->ActiveInHierarchy());
+    EXPECT_GT(mask.maskImage->color.a, 0.2f);  // part of the way to black
+    EXPECT_LT(mask.maskImage->color.a, 0.95f);
+    EXPECT_EQ(changed, 0);
+    Run(0.3f);
+    EXPECT_EQ(changed, 1);
+    EXPECT_GT(mask.maskImage->color.a, 0.7f);  // just begun to clear
+    EXPECT_EQ(finished, 0);
+    Run(0.55f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(mask.root->ActiveInHierarchy());
+    // A fade stopped half-way runs neither of its calls.
+    mask.Show([&] { ++changed; }, [&] { ++finished; }, 0.5f);
+    Run(0.2f);
+    mask.Stop();
+    Run(1.5f);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(mask.root->ActiveInHierarchy());
 }
 
 TEST_F(TutorialGame, TheRecordOfCompletedStepsNeverGoesBack) {

@@ -188,6 +188,7 @@ private:
     void NormalIdeaButtons();
     ember::Routine Step9_KillMonster();
     ember::Routine Step9_Won();
+    ember::Routine HideDragFingerCor(float seconds);
     ember::Routine Step10_BossComing();
     ember::Routine Step10_Lost();
 

@@ -253,11 +253,16 @@ ember::Routine TutorialMgr::Step9_KillMonster() {
     SetHint(Words::Step9Hint);
     co_await Title(Words::Step9Title);
     ShowDragFinger(PosOf(person), PosOf(monster), kDragSeconds);
+    // The finger shows the way once, while the guides speak on.
+    StartStep(HideDragFingerCor(kFightFingerSeconds));
     ShowPanel(Words::Step9Speech);
-    co_await Wait(kFightFingerSeconds);
-    HideDragFinger();
     co_await Wait(kFightSpeechGap);
     ShowPanel(Words::Step9SecondSpeech);
+}
+
+ember::Routine TutorialMgr::HideDragFingerCor(float seconds) {
+    co_await Wait(seconds);
+    HideDragFinger();
 }
 
 ember::Routine TutorialMgr::Step9_Won() {
