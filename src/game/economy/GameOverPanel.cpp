@@ -58,18 +58,6 @@ constexpr int BackToStart = 118;
 constexpr int ReviveAll = 119;
 }  // namespace Words
 const char* const kStone = "💎";
-
-// A label that shows an interface word and follows a change of language.
-UIWordItem* Word(ember::Node* parent, const char* name, int wordId, ember::Vec2 pos,
-                 ember::Vec2 size, float font, ember::Color color = PanelKit::kInk) {
-    auto* word = parent->AddChild<UIWordItem>(wordId, name);
-    word->SetLocalPosition({pos.x, pos.y, 0});
-    word->SetSize(size);
-    word->fontSize = font;
-    word->color = color;
-    word->wrap = false;
-    return word;
-}
 }  // namespace
 
 GameOverPanel::GameOverPanel() : ember::RectNode("GameOverPanel") {
@@ -79,7 +67,7 @@ GameOverPanel::GameOverPanel() : ember::RectNode("GameOverPanel") {
     // Glyph labels stay white so the pictures keep their own colours.
     PanelKit::Label(plate, "icon", kSkullPos, kSkullSize, kSkullFont, ember::Color::White(),
                     "🪦");
-    Word(plate, "title", Words::Title, kTitlePos, kTitleSize, kTitleFont)->bold = true;
+    PanelKit::Word(plate, "title", Words::Title, kTitlePos, kTitleSize, kTitleFont)->bold = true;
     contentText = PanelKit::Label(plate, "contentText", kContentPos, kContentSize, kContentFont);
     PanelKit::Label(plate, "stoneIcon", {kStonesPos.x - 70, kStonesPos.y}, kGlyphSize, kStonesFont,
                     ember::Color::White(), kStone);
@@ -89,14 +77,15 @@ GameOverPanel::GameOverPanel() : ember::RectNode("GameOverPanel") {
                                 "+", kButtonFont, [this] { OnClickAddStoneBtn(); });
     returnBtn = PanelKit::Btn(plate, "returnBtn", kReturnPos, kBigButtonSize, PanelKit::kButton, "",
                               kButtonFont, [this] { OnClickReturnBtn(); });
-    Word(returnBtn, "word", Words::BackToStart, {0, 0}, kButtonWordSize, kButtonFont);
+    PanelKit::Word(returnBtn, "word", Words::BackToStart, {0, 0}, kButtonWordSize, kButtonFont);
     recoverAllBtn =
         PanelKit::Btn(plate, "recoverAllBtn", kRecoverPos, kBigButtonSize, PanelKit::kGreen, "",
                       kButtonFont, [this] { OnClickRecoverAllBtn(); });
     // It pays magic stones, and sounds like it.
     recoverAllBtn->clickSound = Button::ClickSound::Stone;
     // The recover button reads its word over "❤ 20 💎": the heart, the price, the stone.
-    Word(recoverAllBtn, "word", Words::ReviveAll, kRecoverWordPos, kButtonWordSize, kButtonFont);
+    PanelKit::Word(recoverAllBtn, "word", Words::ReviveAll, kRecoverWordPos, kButtonWordSize,
+                   kButtonFont);
     PanelKit::Label(recoverAllBtn, "heartIcon", {kCostPos.x - 70, kCostPos.y}, kGlyphSize,
                     kButtonFont, ember::Color::White(), "❤️");
     costStoneText =

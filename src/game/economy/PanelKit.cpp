@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/Button.h"
 #include "game/ui/UIFixMgr.h"
+#include "game/ui/UIWordItem.h"
 
 namespace emberdeck::PanelKit {
 
@@ -40,6 +41,15 @@ ember::Text* Label(ember::Node* parent, const std::string& name, ember::Vec2 pos
     t->color = color;
     t->text = text;
     return t;
+}
+
+UIWordItem* Word(ember::Node* parent, const std::string& name, int wordId, ember::Vec2 pos,
+                 ember::Vec2 size, float fontSize, ember::Color color) {
+    auto* word = Place(parent->AddChild<UIWordItem>(wordId, name), pos, size);
+    word->fontSize = fontSize;
+    word->color = color;
+    word->wrap = false;
+    return word;
 }
 
 Button* Btn(ember::Node* parent, const std::string& name, ember::Vec2 pos, ember::Vec2 size,

@@ -19,6 +19,7 @@ class Text;
 namespace emberdeck {
 
 class Button;
+class UIWordItem;
 
 namespace PanelKit {
 
@@ -41,6 +42,9 @@ ember::Image* Img(ember::Node* parent, const std::string& name, ember::Vec2 pos,
                   ember::Color color, float cornerRadius = 0, const std::string& sprite = "");
 ember::Text* Label(ember::Node* parent, const std::string& name, ember::Vec2 pos, ember::Vec2 size,
                    float fontSize, ember::Color color = kInk, const std::string& text = "");
+// A one-line label of an interface word, centred at pos; it follows a change of language.
+UIWordItem* Word(ember::Node* parent, const std::string& name, int wordId, ember::Vec2 pos,
+                 ember::Vec2 size, float fontSize, ember::Color color = kInk);
 // A rounded button with a centred label child named "Label".
 Button* Btn(ember::Node* parent, const std::string& name, ember::Vec2 pos, ember::Vec2 size,
             ember::Color color, const std::string& label, float fontSize,

@@ -70,8 +70,8 @@ GameSdkPanel::GameSdkPanel() : ember::Canvas("GameSdkPanel", ember::CanvasMode::
                    "Card/" + std::to_string(SpecialCardId::BaoXiang)};
     root = PlatformUi::ShadedRoot(this, kShade);
     auto* plate = PanelKit::Plate(root, "plate", kPlatePos, kPlateSize);
-    titleText = PlatformUi::Word(plate, "title", Words::TitleRecoverLife, kTitlePos, kTitleSize,
-                                 kTitleFont);
+    titleText =
+        PanelKit::Word(plate, "title", Words::TitleRecoverLife, kTitlePos, kTitleSize, kTitleFont);
     titleText->bold = true;
     iconImage = PanelKit::Img(plate, "iconImage", kIconPos, kIconSize, ember::Color::White(), 18);
     PanelKit::Label(plate, "stoneIcon", {kBalancePos.x - 110, kBalancePos.y}, kGlyphSize,
@@ -83,13 +83,13 @@ GameSdkPanel::GameSdkPanel() : ember::Canvas("GameSdkPanel", ember::CanvasMode::
 
     adBtn = PanelKit::Btn(plate, "adBtn", kAdBtnPos, kBigBtnSize, PanelKit::kGreen, "", kBtnFont,
                           [this] { OnClickAdBtn(adBtn); });
-    PlatformUi::Word(adBtn, "word", Words::WatchAd, kBtnWordPos, kBtnWordSize, kBtnFont);
+    PanelKit::Word(adBtn, "word", Words::WatchAd, kBtnWordPos, kBtnWordSize, kBtnFont);
     PanelKit::Label(adBtn, "adIcon", kBtnLinePos, kGlyphSize, kBtnFont, ember::Color::White(), "🎬");
 
     stoneBtn = PanelKit::Btn(plate, "stoneBtn", kStoneBtnPos, kBigBtnSize, PanelKit::kButton, "",
                              kBtnFont, [this] { OnClickStoneBtn(); });
     stoneBtn->clickSound = Button::ClickSound::Stone;
-    PlatformUi::Word(stoneBtn, "word", Words::PayStones, kBtnWordPos, kBtnWordSize, kBtnFont);
+    PanelKit::Word(stoneBtn, "word", Words::PayStones, kBtnWordPos, kBtnWordSize, kBtnFont);
     costStoneText = PanelKit::Label(stoneBtn, "costStoneText", {kBtnLinePos.x - 25, kBtnLinePos.y},
                                     kBtnLineSize, kBtnFont);
     PanelKit::Label(stoneBtn, "costIcon", {kBtnLinePos.x + 45, kBtnLinePos.y}, kGlyphSize, kBtnFont,

@@ -41,12 +41,12 @@ NetworkTipsPanel::NetworkTipsPanel()
     WantsUpdate();
     root = PlatformUi::ShadedRoot(this, kShade);
     auto* plate = PanelKit::Plate(root, "plate", {0, 0}, kPlateSize);
-    PlatformUi::Word(plate, "text", Words::NoNetwork, kTextPos, kTextSize, kTextFont)->wrap = true;
+    PanelKit::Word(plate, "text", Words::NoNetwork, kTextPos, kTextSize, kTextFont)->wrap = true;
     okBtn = PanelKit::Img(plate, "okBtn", kOkPos, kOkSize, PanelKit::kButton, kOkSize.y * 0.25f);
     okBtn->outlineColor = PanelKit::kPlateEdge;
     okBtn->outlineWidth = 3;
     okBtn->raycastTarget = true;
-    PlatformUi::Word(okBtn, "word", Words::Quit, {0, 0}, kOkSize, kOkFont);
+    PanelKit::Word(okBtn, "word", Words::Quit, {0, 0}, kOkSize, kOkFont);
     UIListener::Get(okBtn)->onUpNormalAni = [this](ember::Node*) { OnClickOkBtn(); };
 }
 

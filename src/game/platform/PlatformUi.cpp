@@ -3,7 +3,6 @@
 
 #include "engine/ui/Image.h"
 #include "game/economy/PanelKit.h"
-#include "game/ui/UIWordItem.h"
 
 namespace emberdeck::PlatformUi {
 
@@ -16,17 +15,6 @@ ember::RectNode* ShadedRoot(ember::Canvas* canvas, ember::Color shade) {
     s->raycastTarget = true;
     root->SetActive(false);
     return root;
-}
-
-UIWordItem* Word(ember::Node* parent, const char* name, int wordId, ember::Vec2 pos,
-                 ember::Vec2 size, float font) {
-    auto* word = parent->AddChild<UIWordItem>(wordId, name);
-    word->SetLocalPosition({pos.x, pos.y, 0});
-    word->SetSize(size);
-    word->fontSize = font;
-    word->color = PanelKit::kInk;
-    word->wrap = false;
-    return word;
 }
 
 }  // namespace emberdeck::PlatformUi

@@ -16,8 +16,6 @@ class Image;
 
 namespace emberdeck {
 
-class UIWordItem;
-
 namespace PlatformUi {
 
 inline constexpr const char* kStone = "💎";
@@ -33,9 +31,6 @@ inline constexpr int kNetworkOrder = 38;
 // A layer as large as the screen centred on the canvas, with a shade over
 // everything under it that takes the pointer; hidden at first.
 ember::RectNode* ShadedRoot(ember::Canvas* canvas, ember::Color shade);
-// A label of one interface word, centred at pos.
-UIWordItem* Word(ember::Node* parent, const char* name, int wordId, ember::Vec2 pos,
-                 ember::Vec2 size, float font);
 
 }  // namespace PlatformUi
 }  // namespace emberdeck

@@ -52,16 +52,16 @@ RewardAdScreen::RewardAdScreen() : ember::Canvas("RewardAdScreen", ember::Canvas
     WantsUpdate();
     root = PlatformUi::ShadedRoot(this, kShade);
     auto* plate = PanelKit::Plate(root, "plate", {0, 0}, kPlateSize);
-    PlatformUi::Word(plate, "title", Words::Title, kTitlePos, kTitleSize, kTitleFont)->bold = true;
+    PanelKit::Word(plate, "title", Words::Title, kTitlePos, kTitleSize, kTitleFont)->bold = true;
     auto* explain =
-        PlatformUi::Word(plate, "explain", Words::Explain, kExplainPos, kExplainSize, kExplainFont);
+        PanelKit::Word(plate, "explain", Words::Explain, kExplainPos, kExplainSize, kExplainFont);
     explain->wrap = true;
     countText = PanelKit::Label(plate, "countText", kCountPos, kCountSize, kCountFont);
     countText->bold = true;
-    PlatformUi::Word(plate, "seconds", Words::SecondsLeft, kSecondsPos, kSecondsSize, kSecondsFont);
+    PanelKit::Word(plate, "seconds", Words::SecondsLeft, kSecondsPos, kSecondsSize, kSecondsFont);
     leaveBtn = PanelKit::Btn(plate, "leaveBtn", kLeavePos, kLeaveSize, PanelKit::kButtonDark, "",
                              kLeaveFont, [this] { Leave(); });
-    PlatformUi::Word(leaveBtn, "word", Words::Leave, {0, 0}, kLeaveSize, kLeaveFont)->color =
+    PanelKit::Word(leaveBtn, "word", Words::Leave, {0, 0}, kLeaveSize, kLeaveFont)->color =
         PanelKit::kPlate;
 }
 

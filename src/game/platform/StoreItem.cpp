@@ -79,7 +79,7 @@ StoreItem::StoreItem() : ember::RectNode("StoreItem") {
     auto* badge = PanelKit::Img(this, "freeTipsObj", kBadgePos, kBadgeSize, kBadge, 16);
     freeTipsObj = badge;
     auto* bonusWord =
-        PlatformUi::Word(badge, "bonus", Words::Bonus, {0, 14}, {kBadgeSize.x, 30}, kBadgeFont);
+        PanelKit::Word(badge, "bonus", Words::Bonus, {0, 14}, {kBadgeSize.x, 30}, kBadgeFont);
     bonusWord->color = ember::Color::White();
     freePercentText = PanelKit::Label(badge, "freePercentText", {0, -16}, {kBadgeSize.x, 32},
                                       kBadgeFont + 4, ember::Color::White());
@@ -132,7 +132,7 @@ void StoreItem::Show(std::shared_ptr<const StoreCfg> cfg) {
         // The offer names itself and shows whether it is bought already.
         if (!notBuyObj) {
             auto* name =
-                PlatformUi::Word(this, "name", Words::RemoveAds, kNamePos, kNameSize, kNameFont);
+                PanelKit::Word(this, "name", Words::RemoveAds, kNamePos, kNameSize, kNameFont);
             name->bold = true;
             // The picture makes room for the name above it.
             iconImage->SetSize(kIconSizeUnderName);
@@ -140,7 +140,7 @@ void StoreItem::Show(std::shared_ptr<const StoreCfg> cfg) {
             notBuyObj = buyBtn;
             auto* bought = PanelKit::Img(this, "hasBuyObj", kBuyPos, kBuySize,
                                          PanelKit::kButtonDark, kBuySize.y * 0.25f);
-            PlatformUi::Word(bought, "word", Words::Purchased, {0, 0}, kBuySize, kBuyFont)->color =
+            PanelKit::Word(bought, "word", Words::Purchased, {0, 0}, kBuySize, kBuyFont)->color =
                 PanelKit::kPlate;
             hasBuyObj = bought;
         }

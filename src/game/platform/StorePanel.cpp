@@ -54,7 +54,7 @@ StorePanel::StorePanel() : ember::Canvas("StorePanel", ember::CanvasMode::Screen
     sortOrder = PlatformUi::kStoreOrder;
     root = PlatformUi::ShadedRoot(this, kShade);
     auto* plate = PanelKit::Plate(root, "plate", {0, 0}, kPlateSize);
-    PlatformUi::Word(plate, "title", Words::Store, kTitlePos, kTitleSize, kTitleFont)->bold = true;
+    PanelKit::Word(plate, "title", Words::Store, kTitlePos, kTitleSize, kTitleFont)->bold = true;
     PanelKit::Label(plate, "stoneIcon", {kBalancePos.x - 110, kBalancePos.y}, kGlyphSize,
                     kBalanceFont, ember::Color::White(), PlatformUi::kStone);
     magicStoneText =
@@ -69,8 +69,8 @@ StorePanel::StorePanel() : ember::Canvas("StorePanel", ember::CanvasMode::Screen
         item->SetActive(false);
         items.push_back(item);
     }
-    notSoldText = PlatformUi::Word(plate, "notSoldText", Words::NotSoldOnDesktop, kNotSoldPos,
-                                   kNotSoldSize, kNotSoldFont);
+    notSoldText = PanelKit::Word(plate, "notSoldText", Words::NotSoldOnDesktop, kNotSoldPos,
+                                 kNotSoldSize, kNotSoldFont);
     notSoldText->SetActive(false);
     stoneSub_ = EventClass::OnUpdateMagicStone.Add([this] { OnUpdateMagicStone(); });
     SetUp();

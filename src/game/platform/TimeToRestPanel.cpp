@@ -59,7 +59,7 @@ ember::Image* AnimatedButton(ember::Node* parent, const char* name, ember::Vec2 
     btn->outlineColor = PanelKit::kPlateEdge;
     btn->outlineWidth = 3;
     btn->raycastTarget = true;
-    PlatformUi::Word(btn, "word", wordId, {0, 0}, kBtnSize, kBtnFont);
+    PanelKit::Word(btn, "word", wordId, {0, 0}, kBtnSize, kBtnFont);
     // Acts once the press-and-release animation is over, without a sound.
     UIListener::Get(btn)->onUpNormalAni = [act = std::move(act)](ember::Node*) { act(); };
     return btn;
@@ -72,8 +72,8 @@ TimeToRestPanel::TimeToRestPanel() : ember::Canvas("TimeToRestPanel", ember::Can
     sortOrder = PlatformUi::kRestOrder;
     root = PlatformUi::ShadedRoot(this, kShade);
     auto* plate = PanelKit::Plate(root, "plate", {0, 0}, kPlateSize);
-    PlatformUi::Word(plate, "title", Words::Title, kTitlePos, kTitleSize, kTitleFont)->bold = true;
-    PlatformUi::Word(plate, "offer", Words::Offer, kOfferPos, kOfferSize, kOfferFont)->wrap = true;
+    PanelKit::Word(plate, "title", Words::Title, kTitlePos, kTitleSize, kTitleFont)->bold = true;
+    PanelKit::Word(plate, "offer", Words::Offer, kOfferPos, kOfferSize, kOfferFont)->wrap = true;
     confirmBtn = AnimatedButton(plate, "confirmBtn", kConfirmPos, PanelKit::kGreen, Words::Watch,
                                 [this] { OnClickConfirm(); });
     closeBtn = AnimatedButton(plate, "closeBtn", kClosePos, PanelKit::kButton, Words::NoThanks,

@@ -75,22 +75,16 @@ AchievePanel::AchievePanel() : ember::Canvas("AchievePanel", ember::CanvasMode::
                        PanelKit::kScreen, kBgColor);
     bg->raycastTarget = true;  // nothing under the panel reacts
 
-    auto* title = AddChild<UIWordItem>(ProgressWords::Achievements, "title");
-    title->SetLocalPosition({kTitlePos.x, kTitlePos.y, 0});
-    title->SetSize(kTitleSize);
-    title->fontSize = kTitleFont;
-    title->bold = true;
-    title->color = Color{0.96f, 0.66f, 0.3f, 1};
-    title->wrap = false;
+    PanelKit::Word(this, "title", ProgressWords::Achievements, kTitlePos, kTitleSize, kTitleFont,
+                   Color{0.96f, 0.66f, 0.3f, 1})
+        ->bold = true;
 
     returnBtn = PanelKit::Btn(this, "returnBtn", kReturnPos, kReturnSize, PanelKit::kButton, "",
                               kReturnFont, [this] { OnClickReturnBtn(); });
     returnBtn->FindChild("Label")->SetActive(false);
-    auto* back = returnBtn->AddChild<UIWordItem>(ProgressWords::Return, "Word");
-    back->SetSize(kReturnSize);
-    back->fontSize = kReturnFont;
-    back->bold = true;
-    back->wrap = false;
+    PanelKit::Word(returnBtn, "Word", ProgressWords::Return, {0, 0}, kReturnSize, kReturnFont,
+                   Color::White())
+        ->bold = true;
 
     // The balance opens the store, as the "+" on it says.
     stoneBtn = PanelKit::Btn(this, "stoneGroup", kStonePos, kStoneSize, PanelKit::kPlate, "",

@@ -72,24 +72,15 @@ BaiKePanel::BaiKePanel() : ember::Canvas("BaiKePanel", ember::CanvasMode::Screen
     PanelKit::Label(decoration, "rune2", {0, -kDecorationSize.y / 2 + 40}, {80, 60}, 44,
                     Color{0.96f, 0.66f, 0.3f, 0.6f}, "✨");
 
-    auto* title = AddChild<UIWordItem>(Words::Title, "Title");
-    title->SetLocalPosition({kTitlePos.x, kTitlePos.y, 0});
-    title->SetSize(kTitleSize);
-    title->fontSize = kTitleFont;
-    title->bold = true;
-    title->color = kTitleColor;
-    title->wrap = false;
+    PanelKit::Word(this, "Title", Words::Title, kTitlePos, kTitleSize, kTitleFont, kTitleColor)
+        ->bold = true;
     totalText = PanelKit::Label(this, "totalText", kTotalPos, kTotalSize, kTotalFont,
                                 Color{0.97f, 0.93f, 0.84f, 1});
     totalText->wrap = false;
 
     returnBtn = PanelKit::Btn(this, "returnBtn", kReturnPos, kReturnSize, PanelKit::kButton, "", 34,
                               [this] { OnClickReturnBtn(); });
-    auto* ret = returnBtn->AddChild<UIWordItem>(Words::Return, "Text");
-    ret->SetSize(kReturnSize);
-    ret->fontSize = 34;
-    ret->color = PanelKit::kInk;
-    ret->wrap = false;
+    PanelKit::Word(returnBtn, "Text", Words::Return, {0, 0}, kReturnSize, 34);
 
     scrollView = AddChild<DragScrollView>("scrollView");
     scrollView->SetSize(kListSize);

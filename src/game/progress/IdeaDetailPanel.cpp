@@ -96,11 +96,9 @@ constexpr const char* kStoneGlyph = "💎";
 
 ember::Text* WordLabel(ember::Node* parent, const char* name, int wordId, Vec2 pos, Vec2 size,
                        float font, Color color = PanelKit::kInk) {
-    auto* t = parent->AddChild<UIWordItem>(wordId, name);
-    t->SetLocalPosition({pos.x, pos.y, 0});
-    t->SetSize(size);
-    t->fontSize = font;
-    t->color = color;
+    // These words may take a second line.
+    auto* t = PanelKit::Word(parent, name, wordId, pos, size, font, color);
+    t->wrap = true;
     return t;
 }
 

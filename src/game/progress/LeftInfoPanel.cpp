@@ -11,17 +11,17 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
 #include "game/economy/PanelKit.h"
+#include "game/platform/ADSdkManager.h"
 #include "game/progress/CardTreeMap.h"
 #include "game/progress/IdeaDetailPanel.h"
 #include "game/progress/IdeaListView.h"
 #include "game/progress/ProgressWords.h"
 #include "game/progress/TaskGroupItem.h"
 #include "game/progress/TaskItem.h"
-#include "game/platform/ADSdkManager.h"
 #include "game/progress/TaskMgr.h"
+#include "game/tutorial/TutorialMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/UIWordItem.h"
-#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -70,11 +70,8 @@ LeftInfoPanel::LeftInfoPanel() : ember::RectNode("LeftInfoPanel") {
         Button* b = PanelKit::Btn(plate, name, pos, kTabSize, tabBtnColors[1], "", kTabFont,
                                   [this, click] { (this->*click)(); });
         b->FindChild("Label")->SetActive(false);
-        auto* label = b->AddChild<UIWordItem>(word, "Word");
-        label->SetSize(kTabSize);
-        label->fontSize = kTabFont;
-        label->bold = true;
-        label->wrap = false;
+        PanelKit::Word(b, "Word", word, {0, 0}, kTabSize, kTabFont, ember::Color::White())->bold =
+            true;
         return b;
     };
     taskTabBtn =

@@ -61,12 +61,8 @@ TaskGuidePanel::TaskGuidePanel() : ember::RectNode("TaskGuidePanel") {
                                  "", kRewardFont, [this] { OnClickGetRewardBtn(); });
     if (auto* label = dynamic_cast<ember::Text*>(getRewardBtn->FindChild("Label")))
         label->SetActive(false);
-    auto* word = getRewardBtn->AddChild<UIWordItem>(ProgressWords::Collect, "Word");
-    word->SetSize(kRewardSize);
-    word->fontSize = kRewardFont;
-    word->color = PanelKit::kInk;
-    word->bold = true;
-    word->wrap = false;
+    PanelKit::Word(getRewardBtn, "Word", ProgressWords::Collect, {0, 0}, kRewardSize, kRewardFont)
+        ->bold = true;
     getRewardBtn->SetActive(false);
     root->SetActive(false);
     sub_ = EventClass::OnTaskFinished.Add([this](int taskId) { OnTaskFinished(taskId); });
