@@ -121,11 +121,7 @@ protected:
         engine = std::make_unique<ember::Engine>(ec);
         engine->camera.pixelWidth = 1920;
         engine->camera.pixelHeight = 1080;
-        GameOptions options;
-        options.headless = true;
-        options.splashSeconds = 0;
-        options.language = "English";
-        options.host = h;
+        GameOptions options = Options(h);
         options.packageName = kPackage;
         game = std::make_unique<Game>(*engine, options);
         Frames(1);  // the splash ends at once, dropping the app-open advert

@@ -56,19 +56,28 @@ void PlatformTest::StoreRows(const std::vector<std::string>& rows) {
     std::ofstream(dir / "data" / "Cfg" / "商店配置表.json") << Array(rows);
 }
 
+GameOptions PlatformTest::Options(ember::Host* host) {
+    GameOptions options;
+    options.headless = true;
+    options.splashSeconds = 0;
+    options.language = "English";
+    options.host = host;
+    return options;
+}
+
 void PlatformTest::Start(HostKind kind) {
+    GameOptions options = Options(kind == HostKind::Recording ? &host : nullptr);
+    options.noHost = kind == HostKind::Off;
+    StartWith(options);
+}
+
+void PlatformTest::StartWith(const GameOptions& options) {
     ember::EngineConfig ec = TestEngineConfig((dir / "data").string());
     ec.saveDir = saveDir.string();
     auto store = std::make_unique<ember::SqliteStore>((saveDir / "emberdeck.db").string());
     engine = std::make_unique<ember::Engine>(ec, std::move(store));
     engine->camera.pixelWidth = 1920;
     engine->camera.pixelHeight = 1080;
-    GameOptions options;
-    options.headless = true;
-    options.splashSeconds = 0;
-    options.language = "English";
-    options.noHost = kind == HostKind::Off;
-    options.host = kind == HostKind::Recording ? &host : nullptr;
     game = std::make_unique<Game>(*engine, options);
     game->EnterMainScene();
     Frames(1);

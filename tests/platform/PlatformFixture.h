@@ -27,6 +27,10 @@ protected:
     void StoreRows(const std::vector<std::string>& rows);
     // Builds the engine (its save on disk in the test's folder) and the game.
     void Start(HostKind kind = HostKind::Recording);
+    // The same with the game options a test chose.
+    void StartWith(const GameOptions& options);
+    // A game with no window that skips the splash, in English, on host.
+    static GameOptions Options(ember::Host* host);
     // Ends the game and the engine; the save stays for the next Start.
     void Stop();
     // A new game on the table, the clock running.

@@ -4,7 +4,6 @@
 
 #include "PlatformFixture.h"
 #include "engine/log/Log.h"
-#include "engine/store/SqliteStore.h"
 #include "game/platform/StorePanel.h"
 #include "game/table/GameMgr.h"
 #include "game/ui/Button.h"
@@ -17,20 +16,9 @@ class StartScreen : public PlatformTest {
 protected:
     // The recording host is there but the start-up object switches it off.
     void StartWithTheHostSwitchedOff() {
-        ember::EngineConfig ec{(dir / "data").string(), saveDir.string(), 1};
-        engine = std::make_unique<ember::Engine>(
-            ec, std::make_unique<ember::SqliteStore>((saveDir / "emberdeck.db").string()));
-        engine->camera.pixelWidth = 1920;
-        engine->camera.pixelHeight = 1080;
-        GameOptions options;
-        options.headless = true;
-        options.splashSeconds = 0;
-        options.language = "English";
+        GameOptions options = Options(&host);
         options.noHost = true;
-        options.host = &host;
-        game = std::make_unique<Game>(*engine, options);
-        game->EnterMainScene();
-        Frames(1);
+        StartWith(options);
     }
 };
 
