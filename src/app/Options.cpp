@@ -257,6 +257,11 @@ std::string Usage() {
 
 std::string DefaultDataDir(const char* argv0) {
     std::error_code ec;
+#ifdef __EMSCRIPTEN__
+    // The page packs the data at /data of its file system (web/WebLink.cmake).
+    if (fs::is_directory("/data", ec))
+        return "/data";
+#endif
 #ifdef EMBER_DATA_DIR
     if (fs::is_directory(EMBER_DATA_DIR, ec))
         return EMBER_DATA_DIR;
@@ -268,6 +273,10 @@ std::string DefaultDataDir(const char* argv0) {
 }
 
 std::string DefaultSaveDir() {
+#ifdef __EMSCRIPTEN__
+    // The folder web/saves.js keeps in the browser's IndexedDB.
+    return "/saves";
+#endif
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg)
         return (fs::path(xdg) / "emberdeck").string();

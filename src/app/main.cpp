@@ -11,11 +11,16 @@
 #include "app/PlayerBot.h"
 #include "app/ScriptDriver.h"
 #include "app/SoakBot.h"
+#include "app/WebProbe.h"
 #include "engine/Engine.h"
 #include "engine/backend/Platform.h"
 #include "engine/log/Log.h"
 #include "engine/store/SqliteStore.h"
 #include "game/Game.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -38,6 +43,38 @@ bool PrepareSaveDir(const std::string& dir, std::string& why) {
     why = "not writable";
     return false;
 }
+
+// One frame of the window: input, the game, the fit check, the drawing. False once the
+// game has ended (the window closed or the player quit), after saving it.
+struct FrameLoop {
+    ember::Platform& platform;
+    ember::Engine& engine;
+    emberdeck::Game& game;
+    ember::Renderer& renderer;
+    int checkedW = 0, checkedH = 0;
+
+    bool Step() {
+        if (!platform.PollEvents(engine.input, engine.camera)) {
+            game.SaveOnQuit();
+            return false;
+        }
+        game.Frame(platform.FrameDelta());
+        // Once per window size, after the frame that refitted to it: is it all in view?
+        if (game.InMainScene() &&
+            (engine.camera.pixelWidth != checkedW || engine.camera.pixelHeight != checkedH)) {
+            checkedW = engine.camera.pixelWidth;
+            checkedH = engine.camera.pixelHeight;
+            emberdeck::LogFitCheck(engine.camera);
+        }
+        renderer.Draw(engine.world, engine.camera);
+        renderer.Present();
+        if (game.QuitRequested()) {
+            game.SaveOnQuit();
+            return false;
+        }
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -78,6 +115,12 @@ int main(int argc, char** argv) {
 
     if (opts.watch)
         opts.headless = false;
+#ifdef __EMSCRIPTEN__
+    // The page is the window: its size to start with, and the browser paces the frames.
+    opts.windowWidth = EM_ASM_INT({ return window.innerWidth || 1280; });
+    opts.windowHeight = EM_ASM_INT({ return window.innerHeight || 720; });
+    opts.vsync = false;
+#endif
     std::unique_ptr<ember::Platform> platform =
         opts.headless
             ? ember::CreateHeadlessPlatform(opts.windowWidth, opts.windowHeight, opts.fps, dataDir)
@@ -125,27 +168,31 @@ int main(int argc, char** argv) {
         return report(emberdeck::RunSoak(opts.soakYears, seed, engine, game, *platform));
 
     ember::Renderer& renderer = platform->GetRenderer();
-    int checkedW = 0, checkedH = 0;
-    for (int frame = 0; opts.frames == 0 || frame < opts.frames; ++frame) {
-        if (!platform->PollEvents(engine.input, engine.camera)) {
-            game.SaveOnQuit();
+#ifdef __EMSCRIPTEN__
+    // The page owns the loop: the browser calls one frame per display refresh. main
+    // never returns from this call (emscripten unwinds it), so its objects stay alive
+    // for the frames.
+    FrameLoop loop{*platform, engine, game, renderer};
+    emberdeck::InstallWebProbe(engine, game, *platform);
+    EM_ASM({ Module.emberRunning = true; });
+    emscripten_set_main_loop_arg(
+        [](void* arg) {
+            auto* l = static_cast<FrameLoop*>(arg);
+            const double start = emscripten_get_now();
+            const bool more = l->Step();
+            emberdeck::RecordWebFrame(float(emscripten_get_now() - start));
+            if (!more) {
+                emscripten_cancel_main_loop();
+                EM_ASM({ Module.emberRunning = false; });
+            }
+        },
+        &loop, 0, 1);
+#else
+    FrameLoop loop{*platform, engine, game, renderer};
+    for (int frame = 0; opts.frames == 0 || frame < opts.frames; ++frame)
+        if (!loop.Step())
             break;
-        }
-        game.Frame(platform->FrameDelta());
-        // Once per window size, after the frame that refitted to it: is it all in view?
-        if (game.InMainScene() &&
-            (engine.camera.pixelWidth != checkedW || engine.camera.pixelHeight != checkedH)) {
-            checkedW = engine.camera.pixelWidth;
-            checkedH = engine.camera.pixelHeight;
-            emberdeck::LogFitCheck(engine.camera);
-        }
-        renderer.Draw(engine.world, engine.camera);
-        renderer.Present();
-        if (game.QuitRequested()) {
-            game.SaveOnQuit();
-            break;
-        }
-    }
+#endif
     int status = 0;
     if (!opts.screenshot.empty() && !renderer.Screenshot(opts.screenshot))
         status = 1;

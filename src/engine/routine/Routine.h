@@ -10,12 +10,12 @@
 // a routine may destroy its own owner (it finishes the current step safely).
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+#include "engine/routine/Coroutine.h"
 
 #include "engine/core/Object.h"
 

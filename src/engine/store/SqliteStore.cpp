@@ -19,6 +19,7 @@
 #include <map>
 
 #include "engine/log/Log.h"
+#include "engine/store/BrowserSaves.h"
 
 namespace ember {
 
@@ -584,6 +585,7 @@ bool SqliteStore::Flush() {
         return fail();
     if (Exec(db_, "COMMIT", err) != SQLITE_OK)
         return fail();
+    WriteSavesToBrowser();
     dirty_.clear();
     deletedPrefixes_.clear();
     clearAll_ = false;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/NumberText.h"
 #include "engine/log/Log.h"
 
 namespace emberdeck {
@@ -46,7 +47,7 @@ std::optional<T> ReadNumber(std::string_view text) {
     if (!t.empty() && t.front() == '+')
         t.remove_prefix(1);
     T value{};
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    auto [end, ec] = ember::FromChars(t.data(), t.data() + t.size(), value);
     if (t.empty() || ec != std::errc() || end != t.data() + t.size())
         return std::nullopt;
     return value;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/NumberText.h"
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/save/LocalDataMgr.h"
@@ -19,9 +20,8 @@ constexpr int kDiePersonCardId = 0;
 constexpr int kNotDeadPersonId = 1000;
 
 void AppendFixed3(std::string& out, float v) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
-    std::string_view s(buf, ec == std::errc() ? end - buf : 0);
+    std::string text = ember::Fixed3(v);
+    std::string_view s(text);
     if (s == "-0.000")
         s = "0.000";  // a card resting a hair left of zero is at zero
     out += s;
@@ -37,7 +37,7 @@ bool ParseInt(std::string_view s, int& out) {
 bool ParseFloat(std::string_view s, float& out) {
     if (s.empty())
         return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [p, ec] = ember::FromChars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 

@@ -1,0 +1,130 @@
+// The browser page's probe (see WebProbe.h).
+#include "app/WebProbe.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+#include "app/ScriptDriver.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#define EMBER_WEB_EXPORT extern "C" EMSCRIPTEN_KEEPALIVE
+#else
+#define EMBER_WEB_EXPORT extern "C"
+#endif
+
+namespace emberdeck {
+
+namespace {
+
+struct Probe {
+    std::ostringstream sink;  // the driver writes nothing here: only its dump is read
+    ScriptDriver driver;
+    std::string answer;          // the text handed to JavaScript, kept until the next call
+    std::vector<float> frameMs;  // the latest frames' times, oldest first
+
+    Probe(ember::Engine& engine, Game& game, ember::Platform& platform)
+        : driver(engine, game, platform, sink) {}
+};
+
+std::unique_ptr<Probe>& TheProbe() {
+    static std::unique_ptr<Probe> probe;
+    return probe;
+}
+
+// "x y" in the game's window pixels, or "" with the reason on the log.
+const char* Where(const ScriptPoint& point) {
+    Probe* p = TheProbe().get();
+    if (!p)
+        return "";
+    ember::Vec2 at;
+    std::string error;
+    if (!p->driver.ToScreen(point, at, error)) {
+        std::fprintf(stderr, "emberdeck: web probe: %s\n", error.c_str());
+        return "";
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f %.1f", double(at.x), double(at.y));
+    p->answer = buf;
+    return p->answer.c_str();
+}
+
+}  // namespace
+
+void InstallWebProbe(ember::Engine& engine, Game& game, ember::Platform& platform) {
+    TheProbe() = std::make_unique<Probe>(engine, game, platform);
+}
+
+void RecordWebFrame(float ms) {
+    Probe* p = TheProbe().get();
+    if (!p)
+        return;
+    constexpr size_t kKept = 600;
+    if (p->frameMs.size() == kKept)
+        p->frameMs.erase(p->frameMs.begin());
+    p->frameMs.push_back(ms);
+}
+
+}  // namespace emberdeck
+
+// The driver's state dump (docs/driver.md), one line of JSON.
+EMBER_WEB_EXPORT const char* emberdeck_dump() {
+    auto* p = emberdeck::TheProbe().get();
+    if (!p)
+        return "";
+    p->answer = p->driver.Dump();
+    return p->answer.c_str();
+}
+
+// The centre of a named UI element in window pixels ("x y"), "" when it is not shown.
+EMBER_WEB_EXPORT const char* emberdeck_element_xy(const char* name) {
+    emberdeck::ScriptPoint point;
+    point.element = name ? name : "";
+    return emberdeck::Where(point);
+}
+
+// A point of the table (world units) in window pixels ("x y").
+EMBER_WEB_EXPORT const char* emberdeck_world_xy(float x, float y) {
+    emberdeck::ScriptPoint point;
+    point.x = x;
+    point.y = y;
+    return emberdeck::Where(point);
+}
+
+// One driver command (docs/driver.md) run at once, such as "card 4002 0 0"; commands
+// that run frames run them inside this call. "" when it ran, else the reason.
+EMBER_WEB_EXPORT const char* emberdeck_command(const char* line) {
+    auto* p = emberdeck::TheProbe().get();
+    if (!p)
+        return "the game is not running";
+    std::optional<emberdeck::ScriptCommand> cmd;
+    std::string error;
+    bool quit = false;
+    if (!emberdeck::ParseScriptLine(line ? line : "", 1, cmd, error) ||
+        (cmd && !p->driver.Execute(*cmd, error, quit))) {
+        p->answer = error.empty() ? std::string("failed") : error;
+        return p->answer.c_str();
+    }
+    return "";
+}
+
+// The times of the latest frames in milliseconds, oldest first, comma separated; the
+// list starts again after each call.
+EMBER_WEB_EXPORT const char* emberdeck_frame_times() {
+    auto* p = emberdeck::TheProbe().get();
+    if (!p)
+        return "";
+    p->answer.clear();
+    char buf[32];
+    for (float ms : p->frameMs) {
+        std::snprintf(buf, sizeof buf, "%s%.3f", p->answer.empty() ? "" : ",", double(ms));
+        p->answer += buf;
+    }
+    p->frameMs.clear();
+    return p->answer.c_str();
+}

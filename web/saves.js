@@ -1,0 +1,35 @@
+// The saves of the browser build live in IndexedDB: the save folder is an IDBFS mount,
+// read in before the game starts and written back after each save of the game and
+// whenever the page is hidden (a closed tab gives no later chance).
+var Module = typeof Module !== 'undefined' ? Module : {};
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  var dir = '/saves';
+  FS.mkdir(dir);
+  FS.mount(IDBFS, {}, dir);
+  addRunDependency('emberdeck-saves');
+  FS.syncfs(true, function (err) {
+    if (err) console.error('emberdeck: the saves could not be read from the browser (' + err + ')');
+    removeRunDependency('emberdeck-saves');
+  });
+});
+
+(function () {
+  var busy = false, again = false;
+  // One write at a time; a request during a write is served by one more write after it.
+  Module.emberWriteSaves = function () {
+    if (busy) { again = true; return; }
+    busy = true;
+    FS.syncfs(false, function (err) {
+      busy = false;
+      if (err) console.error('emberdeck: the saves could not be written to the browser (' + err + ')');
+      else Module.emberSavesWritten = (Module.emberSavesWritten || 0) + 1;
+      if (again) { again = false; Module.emberWriteSaves(); }
+    });
+  };
+  if (typeof document !== 'undefined') {
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden' && Module.emberRunning) Module.emberWriteSaves();
+    });
+  }
+})();
