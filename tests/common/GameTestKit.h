@@ -1,15 +1,17 @@
 // What the whole-game test fixtures share: the engine and game set-up of a test
 // run, card rows for a test's own card table, cards put down as a saved game would
-// put them, and the live cards of an id.
+// put them, the live cards of an id, and pictures of the screen to look at.
 // Header only: a .cpp in this folder would make a test program of its own.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../config/CfgFixture.h"
 #include "engine/Engine.h"
+#include "engine/backend/Platform.h"
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/CardData.h"
@@ -85,6 +87,24 @@ inline std::vector<emberdeck::Card*> LiveCardsOf(int id) {
         if (c && !c->IsDestroyed() && c->Id() == id)
             out.push_back(c);
     return out;
+}
+
+// The screen as it is drawn now, written as name.png into the temporary folder
+// `folder`; its path, or empty without a renderer (the picture is only skipped).
+// The headless renderer is made once per test program, on the first dataDir.
+inline std::string Screenshot(ember::Engine& engine, const std::string& dataDir,
+                              const std::string& folder, const std::string& name) {
+    static std::unique_ptr<ember::Platform> platform;
+    if (!platform)
+        platform = ember::CreateHeadlessPlatform(1920, 1080, 60, dataDir);
+    if (!platform)
+        return "";
+    const auto dir = std::filesystem::temp_directory_path() / folder;
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / (name + ".png")).string();
+    platform->GetRenderer().Draw(engine.world, engine.camera);
+    platform->GetRenderer().Screenshot(path);
+    return path;
 }
 
 }  // namespace emberdeck::test

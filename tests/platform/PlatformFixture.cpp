@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "../common/GameTestKit.h"
-#include "engine/backend/Platform.h"
 #include "engine/log/Log.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/Image.h"
@@ -104,15 +103,7 @@ void PlatformTest::RealSeconds(float seconds) {
 
 void PlatformTest::Shot(const std::string& name) {
     // Pictures for a person to look at; a missing renderer only skips them.
-    static std::unique_ptr<ember::Platform> platform;
-    if (!platform)
-        platform = ember::CreateHeadlessPlatform(1920, 1080, 60, (dir / "data").string());
-    if (!platform)
-        return;
-    const auto shots = fs::temp_directory_path() / "emberdeck_platform_shots";
-    fs::create_directories(shots);
-    platform->GetRenderer().Draw(engine->world, engine->camera);
-    platform->GetRenderer().Screenshot((shots / (name + ".png")).string());
+    Screenshot(*engine, (dir / "data").string(), "emberdeck_platform_shots", name);
 }
 
 std::vector<std::string> PlatformTest::TakeCalls() {

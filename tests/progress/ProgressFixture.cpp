@@ -4,7 +4,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/backend/Platform.h"
 #include "engine/log/Log.h"
 #include "game/config/CfgMgr.h"
 #include "game/table/CardLifeLogic.h"
@@ -111,17 +110,7 @@ void ProgressTest::Tutorial(bool on) {
 
 std::string ProgressTest::Shot(const std::string& name) {
     // Pictures for a person to look at; a missing renderer only skips them.
-    static std::unique_ptr<ember::Platform> platform;
-    if (!platform)
-        platform = ember::CreateHeadlessPlatform(1920, 1080, 60, EMBER_DATA_DIR);
-    if (!platform)
-        return "";
-    const auto dir = std::filesystem::temp_directory_path() / "emberdeck_progress";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / (name + ".png")).string();
-    platform->GetRenderer().Draw(engine->world, engine->camera);
-    platform->GetRenderer().Screenshot(path);
-    return path;
+    return Screenshot(*engine, EMBER_DATA_DIR, "emberdeck_progress", name);
 }
 
 }  // namespace emberdeck::test
