@@ -194,7 +194,7 @@ TEST_F(TableTest, AnimalsPutDownTogetherFallApart) {
 }
 
 TEST_F(TableTest, MonstersDoorsAndFightingCardsCannotBePickedUp) {
-    StartGame();
+    StartGame(BaseContent().Door(1, 1));
     Card* monster = Make(8001, {-2, 0, 0});
     Card* door = Make(7, {0, 0, 0});
     Card* fighter = Make(1000, {2, 0, 0});

@@ -137,6 +137,7 @@ TEST_F(TableTest, ARestoredStackStartsItsRecipeButARestoredDoorDoesNot) {
     Content content = BaseContent();
     content.Combine(21, "4001x2", 5002, 10);
     content.Combine(22, "7x1+4001x1", 5002, 10);
+    content.Door(1, 1);  // the restored door belongs to this year and stays
     StartGame(content);
     std::vector<CardData> pile(2), door(2);
     pile[0].id = pile[1].id = 4001;

@@ -125,6 +125,15 @@ Content& Content::Task(int id, int type, int target, int value) {
     return *this;
 }
 
+Content& Content::Door(int id, int year) {
+    doors.push_back({{"ID", std::to_string(id)},
+                     {"Year", std::to_string(year)},
+                     {"MonsterAmount", "0"},
+                     {"WaitTime", "1000"},
+                     {"MonsterSeed", "8001%1"}});
+    return *this;
+}
+
 Content& Content::TravelShop(int id, int costGold) {
     travelShop.push_back({{"ID", std::to_string(id)},
                           {"BeginYear", "2"},
@@ -141,7 +150,7 @@ void Content::Write(const std::string& dir) const {
     WriteTable(cfg / "人工高级制造配置表.json", manHigh);
     WriteTable(cfg / "人工低级制造配置表.json", manLow);
     WriteTable(cfg / "商店配置表.json", {});
-    WriteTable(cfg / "怪物入口配置表.json", {});
+    WriteTable(cfg / "怪物入口配置表.json", doors);
     WriteTable(cfg / "成就奖励配置表.json", {});
     WriteTable(cfg / "指定卡包配置表.json", {});
     WriteTable(cfg / "旅行推车配置表.json", travelShop);

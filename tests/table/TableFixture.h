@@ -22,7 +22,7 @@ using Row = std::map<std::string, std::string>;
 
 struct Content {
     std::vector<Row> cards, manHigh, manLow, notMan, combine, combineDestroy, travelShop, cardTree,
-        autoMade, tasks;
+        autoMade, tasks, doors;
 
     // A card row; every numeric field as text.
     Content& Card(int id, bool canStack = false, int sellGold = 1, int provideFood = 0,
@@ -36,6 +36,9 @@ struct Content {
     Content& Combine(int id, const std::string& idList, int newId, float wait = 10);
     Content& CombineDestroy(int id, const std::string& cardList, const std::string& newCard);
     Content& TravelShop(int id, int costGold);
+    // A monster door of the year that lets out nothing for a long while: a door
+    // laid on the table in that year stays there.
+    Content& Door(int id, int year);
     Content& Task(int id, int type, int target = 0, int value = 1);
 
     // Writes every table under dir/Cfg.
