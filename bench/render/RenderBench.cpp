@@ -1,4 +1,5 @@
-// What drawing costs: a table of 300 cards with names and badges drawn by the
+// What drawing costs: a table of 300 cards (each drawn as one kept picture, or
+// part by part when the second argument is 0) with names and badges drawn by the
 // software renderer at 1280x720 (the frame time to keep under 16.7 ms), the
 // first frame of a fresh renderer (fonts opened, pictures made), and the
 // resident memory once Chinese, Japanese and Arabic text has been drawn.
@@ -33,7 +34,8 @@ struct Table {
 
 // 300 cards scattered over the table as a late game has them: many overlap,
 // some in stacks, every one face up with a name and its badges.
-std::unique_ptr<Table> MakeTable(int count, const std::vector<std::string>& names) {
+std::unique_ptr<Table> MakeTable(int count, const std::vector<std::string>& names,
+                                 bool cached = true) {
     auto t = std::make_unique<Table>();
     auto* canvas = t->world.Root()->AddChild<ember::Canvas>("Cards", ember::CanvasMode::World);
     canvas->SetLocalScale({0.0047f, 0.0047f, 1});
@@ -44,6 +46,7 @@ std::unique_ptr<Table> MakeTable(int count, const std::vector<std::string>& name
     for (int i = 0; i < count; ++i) {
         auto* card = canvas->AddChild<ember::Node>("Card");
         card->SetLocalScale({172, 215, 1});
+        card->SetCachedGroup(cached);  // as the game's cards are
         float x = -4.0f + float(next() % 8000) / 1000.0f,
               y = -2.0f + float(next() % 3600) / 1000.0f;
         card->SetLocalPosition({x / 0.0047f, y / 0.0047f, 0});
@@ -75,21 +78,28 @@ const std::vector<std::string> kNames = {"Settler",      "Wild Grapes",     "Hou
 
 void BM_Draw300Cards(benchmark::State& state) {
     ember::Log::SetQuiet(true);
-    auto table = MakeTable(int(state.range(0)), kNames);
+    auto table = MakeTable(int(state.range(0)), kNames, state.range(1) != 0);
     ember::Offscreen out(1280, 720, EMBER_DATA_DIR);
     out.Draw(table->world, table->camera);  // pictures and names made once
     for (auto _ : state)
         out.Draw(table->world, table->camera);
     state.counters["draws"] = out.Renderer().LastDrawCount();
+    state.counters["group_mb"] = double(out.Renderer().Groups().Bytes()) / (1 << 20);
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Draw300Cards)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_Draw300Cards)
+    ->Args({300, 0})
+    ->Args({300, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
-// Where the time of a card goes: 0 faces only, 1 with pictures, 2 with names, 3 with badges.
+// Where the time of a card drawn part by part goes: 0 faces only, 1 with pictures,
+// 2 with names, 3 with badges.
 void BM_CardParts(benchmark::State& state) {
     ember::Log::SetQuiet(true);
-    auto table = MakeTable(300, kNames);
+    auto table = MakeTable(300, kNames, false);
     for (CardFaceParts& p : table->cards) {
         int level = int(state.range(0));
         p.iconImage->SetActive(level >= 1);
@@ -120,6 +130,26 @@ void BM_Draw300CardsNewNames(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Draw300CardsNewNames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same table while every card slides a fraction of a pixel each frame (the
+// camera panning): every kept picture is made again, the worst case of the cache.
+void BM_Draw300CardsMoving(benchmark::State& state) {
+    ember::Log::SetQuiet(true);
+    auto table = MakeTable(300, kNames, state.range(0) != 0);
+    ember::Offscreen out(1280, 720, EMBER_DATA_DIR);
+    out.Draw(table->world, table->camera);
+    float dx = 0;
+    for (auto _ : state) {
+        dx += 0.37f;
+        for (CardFaceParts& p : table->cards) {
+            ember::Node* card = p.imageTrans->Parent();
+            ember::Vec3 at = card->LocalPosition();
+            card->SetLocalPosition({at.x + (int(dx) % 2 ? 0.37f : -0.37f), at.y, at.z});
+        }
+        out.Draw(table->world, table->camera);
+    }
+}
+BENCHMARK(BM_Draw300CardsMoving)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A fresh renderer's first frame of a full table: fonts opened, every picture,
 // shape and name made.

@@ -47,6 +47,13 @@ void Node::AdoptChild(std::unique_ptr<Node> child) {
     ChangedStructure();
 }
 
+void Node::SetCachedGroup(bool on) {
+    if (on == cachedGroup_)
+        return;
+    cachedGroup_ = on;
+    ChangedStructure();  // the renderer finds its groups again with the draw order
+}
+
 void Node::WantsUpdate(bool wants) {
     if (wants == wantsUpdate_)
         return;

@@ -85,6 +85,11 @@ public:
     // does). The rest of the tree is never walked for it.
     virtual void Update() {}
     void WantsUpdate(bool wants = true);
+    // A group drawn as one picture (a card): the renderer keeps a picture of the
+    // node's whole subtree and copies it, making it again only when something seen
+    // on it changed. The outermost marked node above a graphic holds it.
+    bool CachedGroup() const { return cachedGroup_; }
+    void SetCachedGroup(bool on);
     // Called when the node is destroyed, before its children are.
     virtual void OnDestroy() {}
 
@@ -123,6 +128,7 @@ private:
     mutable bool transformDirty_ = true;  // when set, every node below is dirty too
     uint64_t transformStamp_ = 0;
     bool wantsUpdate_ = false;
+    bool cachedGroup_ = false;
 };
 
 }  // namespace ember

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -54,6 +56,38 @@ inline void LayOver(uint32_t& d, uint32_t s, uint32_t a) {
         ((((s & 0xFF00) * a + (d & 0xFF00) * ia) >> 8) & 0xFF00);
 }
 
+// The same into a group's picture, which keeps its alpha and premultiplied colour,
+// so laying it over the table later gives what drawing its parts there would.
+inline void LayIn(uint32_t& d, uint32_t s, uint32_t a) {
+    if (a == 0)
+        return;
+    if (a == 255) {
+        d = s | 0xFF000000;
+        return;
+    }
+    uint32_t ia = 255 - a;
+    uint32_t da = d >> 24;
+    uint32_t oa = a + (da * ia + 127) / 255;
+    d = (oa << 24) | ((((s & 0xFF00FF) * a + (d & 0xFF00FF) * ia) >> 8) & 0xFF00FF) |
+        ((((s & 0xFF00) * a + (d & 0xFF00) * ia) >> 8) & 0xFF00);
+}
+
+bool Straight(const Vec2 q[4]) {
+    const float eps = 0.01f;
+    return std::fabs(q[0].x - q[1].x) < eps && std::fabs(q[2].x - q[3].x) < eps &&
+           std::fabs(q[1].y - q[2].y) < eps && std::fabs(q[0].y - q[3].y) < eps;
+}
+
+// The signature of a group: plain bytes of every value seen on it.
+template <class T>
+void Put(std::string& sig, const T& v) {
+    sig.append(reinterpret_cast<const char*>(&v), sizeof(v));
+}
+void PutText(std::string& sig, const std::string& t) {
+    Put(sig, uint32_t(t.size()));
+    sig.append(t);
+}
+
 // Where an axis-aligned quad lands: the part of a tw x th picture (u, v in 0..1)
 // drawn into a screen rectangle, mirrored as the corners are.
 struct AxisPlacement {
@@ -86,7 +120,7 @@ bool IsPlainShape(const std::string& sprite) {
 }  // namespace
 
 Vec2 SdlRenderer::Mapping::ToScreen(Vec3 p) const {
-    return world ? camera->WorldToScreen(p) : camera->ReferenceToScreen({p.x, p.y});
+    return (world ? camera->WorldToScreen(p) : camera->ReferenceToScreen({p.x, p.y})) - shift;
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& dataDir,
@@ -137,32 +171,234 @@ void SdlRenderer::Draw(World& world, const Camera& camera) {
     Mapping worldMap{&camera, true,
                      camera.pixelHeight / (2 * std::max(camera.orthographicSize, 1e-6f))};
     Mapping screenMap{&camera, false, camera.ReferenceScale()};
-    for (const DrawItem& item : DrawOrder(world)) {
-        const Mapping& m = item.canvas->mode == CanvasMode::World ? worldMap : screenMap;
-        if (item.clip) {
-            Vec3 c[4];
-            item.clip->WorldCorners(c);
-            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-            for (const Vec3& p : c) {
-                Vec2 s = m.ToScreen(p);
-                x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x),
-                y1 = std::max(y1, s.y);
-            }
-            SDL_Rect r{int(std::floor(x0)), int(std::floor(y0)),
-                       int(std::ceil(x1 - std::floor(x0))), int(std::ceil(y1 - std::floor(y0)))};
-            SetClip(&r);
-        } else {
-            SetClip(nullptr);
-        }
-        if (auto* img = dynamic_cast<const Image*>(item.graphic))
-            DrawImage(*img, m);
-        else if (auto* text = dynamic_cast<const Text*>(item.graphic))
-            DrawText(*text, m);
-        else if (!dynamic_cast<const ScrollView*>(item.graphic))
-            DrawPlain(*item.graphic, m);
+    const std::vector<DrawItem>& order = DrawOrder(world);
+    if (orderBuild_ != DrawOrderBuilds() || kinds_.size() != order.size()) {
+        FindGroups(order);
+        orderBuild_ = DrawOrderBuilds();
     }
+    ++frame_;
+    for (size_t i = 0; i < order.size();) {
+        const DrawItem& item = order[i];
+        const Mapping& m = item.canvas->mode == CanvasMode::World ? worldMap : screenMap;
+        const GroupRun run = runs_[i];
+        if (run.group && soft_) {
+            SetClip(nullptr);
+            if (!DrawGroup(order, i, run.count, run.group, m))
+                for (int k = 0; k < run.count; ++k)
+                    DrawOne(order[i + size_t(k)], kinds_[i + size_t(k)], m);
+            i += size_t(run.count);
+            continue;
+        }
+        DrawOne(item, kinds_[i], m);
+        ++i;
+    }
+    groups_.Trim(frame_);
     SetClip(nullptr);
     Flush();
+}
+
+void SdlRenderer::FindGroups(const std::vector<DrawItem>& order) {
+    kinds_.resize(order.size());
+    runs_.assign(order.size(), GroupRun{});
+    std::vector<const Node*> groupOf(order.size(), nullptr);
+    std::unordered_map<const Node*, int> total;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Graphic* g = order[i].graphic;
+        kinds_[i] = dynamic_cast<const Image*>(g)        ? Kind::Image
+                    : dynamic_cast<const Text*>(g)       ? Kind::Text
+                    : dynamic_cast<const ScrollView*>(g) ? Kind::Scroll
+                                                         : Kind::Plain;
+        const Node* top = nullptr;
+        for (const Node* n = g; n; n = n->Parent())
+            if (n->CachedGroup())
+                top = n;
+        groupOf[i] = top;
+        if (top)
+            ++total[top];
+    }
+    // A group is one picture only where all of its items follow each other; one
+    // that others are drawn between (a part lifted to another depth) is drawn
+    // part by part.
+    for (size_t i = 0; i < order.size();) {
+        const Node* g = groupOf[i];
+        size_t end = i + 1;
+        while (end < order.size() && g && groupOf[end] == g)
+            ++end;
+        if (g && total[g] == int(end - i))
+            runs_[i] = {g, int(end - i)};
+        i = end;
+    }
+}
+
+void SdlRenderer::DrawOne(const DrawItem& item, Kind kind, const Mapping& m) {
+    if (item.clip) {
+        Vec3 c[4];
+        item.clip->WorldCorners(c);
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Vec3& p : c) {
+            Vec2 s = m.ToScreen(p);
+            x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x),
+            y1 = std::max(y1, s.y);
+        }
+        SDL_Rect r{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - std::floor(x0))),
+                   int(std::ceil(y1 - std::floor(y0)))};
+        SetClip(&r);
+    } else {
+        SetClip(nullptr);
+    }
+    DrawKind(*item.graphic, kind, m);
+}
+
+void SdlRenderer::DrawKind(const Graphic& g, Kind kind, const Mapping& m) {
+    switch (kind) {
+        case Kind::Image:
+            return DrawImage(static_cast<const Image&>(g), m);
+        case Kind::Text:
+            return DrawText(static_cast<const Text&>(g), m);
+        case Kind::Plain:
+            return DrawPlain(g, m);
+        case Kind::Scroll:
+            return;
+    }
+}
+
+bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, int count,
+                            const Node* group, const Mapping& m) {
+    // The picture hangs from the pixel under the group's origin; every part is
+    // kept in the signature as it lies from there (sub-pixel places included,
+    // so a copy lands exactly where the parts would).
+    const Vec2 anchor = m.ToScreen(group->Position());
+    if (!std::isfinite(anchor.x) || !std::isfinite(anchor.y) || std::fabs(anchor.x) > 1e6f ||
+        std::fabs(anchor.y) > 1e6f)
+        return false;
+    const Vec2 origin{std::floor(anchor.x), std::floor(anchor.y)};
+    std::string& sig = signature_;
+    sig.clear();
+    Put(sig, m.pixelsPerUnit);
+    Put(sig, anchor - origin);
+    for (size_t i = first; i < first + size_t(count); ++i) {
+        const DrawItem& item = order[i];
+        if (item.clip)
+            return false;  // a scroll view's viewport cuts it: drawn as it is
+        const Graphic& g = *item.graphic;
+        Vec3 c[4];
+        g.WorldCorners(c);
+        Vec2 q[4];
+        for (int k = 0; k < 4; ++k)
+            q[k] = m.ToScreen(c[k]) - origin;
+        if (!Straight(q))
+            return false;  // turned on screen
+        Put(sig, &g);
+        Put(sig, kinds_[i]);
+        Put(sig, q);
+        Put(sig, g.LossyScale());
+        Put(sig, g.Size());
+        Put(sig, g.Pivot());
+        Put(sig, g.color);
+        if (kinds_[i] == Kind::Image) {
+            const auto& img = static_cast<const Image&>(g);
+            PutText(sig, img.sprite);
+            PutText(sig, img.placeholder);
+            Put(sig, img.fillMethod);
+            Put(sig, img.fillAmount);
+            Put(sig, img.fillFromRight);
+            Put(sig, img.cornerRadius);
+            Put(sig, img.outlineColor);
+            Put(sig, img.outlineWidth);
+        } else if (kinds_[i] == Kind::Text) {
+            const auto& t = static_cast<const Text&>(g);
+            PutText(sig, t.text);
+            PutText(sig, t.langHint);
+            Put(sig, t.fontSize);
+            Put(sig, t.bold);
+            Put(sig, t.align);
+            Put(sig, t.valign);
+            Put(sig, t.wrap);
+            Put(sig, t.shrinkToFit);
+            Put(sig, t.minFontSize);
+            Put(sig, t.outlineColor);
+            Put(sig, t.outlineWidth);
+        }
+    }
+
+    GroupPictures::Picture& pic = groups_.Get(group);
+    pic.lastDrawn = frame_;
+    if (pic.signature.size() != sig.size() ||
+        std::memcmp(pic.signature.data(), sig.data(), sig.size()) != 0) {
+        // Changed: drawn part by part until it holds still for a frame, so a card
+        // that changes every frame (moving, its bar filling) is never drawn twice.
+        pic.signature.assign(sig);
+        pic.ready = false;
+        pic.oversized = false;
+        return false;
+    }
+    if (pic.oversized)
+        return false;
+    if (!pic.ready) {
+        // Draw it afresh: first where its parts reach (a text may run over its box).
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (size_t i = first; i < first + size_t(count); ++i) {
+            const Graphic& g = *order[i].graphic;
+            Vec2 q[4];
+            if (kinds_[i] == Kind::Text) {
+                if (!PlaceText(static_cast<const Text&>(g), m, q))
+                    continue;
+            } else if (kinds_[i] != Kind::Scroll) {
+                Vec3 c[4];
+                g.WorldCorners(c);
+                for (int k = 0; k < 4; ++k)
+                    q[k] = m.ToScreen(c[k]);
+            } else {
+                continue;
+            }
+            for (int k = 0; k < 4; ++k)
+                x0 = std::min(x0, q[k].x), y0 = std::min(y0, q[k].y), x1 = std::max(x1, q[k].x),
+                y1 = std::max(y1, q[k].y);
+        }
+        if (!(x1 > x0 && y1 > y0)) {
+            pic.pixels.reset();  // nothing of it shows
+        } else {
+            const int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
+            const int w = int(std::ceil(x1)) + 1 - left, h = int(std::ceil(y1)) + 1 - top;
+            if (w > kMaxSide || h > kMaxSide || size_t(w) * size_t(h) * 4 > groups_.Budget()) {
+                pic.pixels.reset();
+                pic.oversized = true;  // larger than the budget allows: drawn part by part
+                return false;
+            }
+            if (pic.pixels && pic.pixels->w == w && pic.pixels->h == h)
+                SDL_memset(pic.pixels->pixels, 0, size_t(pic.pixels->pitch) * size_t(h));
+            else
+                pic.pixels = NewSurface(w, h);
+            if (!pic.pixels) {
+                Log::ErrorOnce(std::string("a group's picture could not be made: ") +
+                               SDL_GetError());
+                pic.oversized = true;
+                return false;
+            }
+            pic.x = left - int(origin.x);
+            pic.y = top - int(origin.y);
+            SDL_Surface* screen = soft_;
+            const int drawn = drawn_;
+            soft_ = pic.pixels.get();
+            layer_ = true;
+            Mapping into = m;
+            into.shift = m.shift + Vec2{float(left), float(top)};
+            for (size_t i = first; i < first + size_t(count); ++i)
+                DrawKind(*order[i].graphic, kinds_[i], into);
+            soft_ = screen;
+            layer_ = false;
+            drawn_ = drawn;
+        }
+        GroupPictures::FindOpaqueRuns(pic);
+        pic.ready = true;
+        groups_.CountMade();
+    }
+    if (pic.pixels) {
+        ++drawn_;
+        Flush();
+        GroupPictures::Composite(pic, soft_, int(origin.x) + pic.x, int(origin.y) + pic.y);
+    }
+    return true;
 }
 
 void SdlRenderer::Flush() {
@@ -186,6 +422,16 @@ void SdlRenderer::SoftFill(SDL_Rect r, SDL_Color c) {
     uint32_t rgb = (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
     uint32_t a = c.a, ia = 255 - a;
     uint32_t srb = (rgb & 0xFF00FF) * a, sg = (rgb & 0xFF00) * a;
+    if (layer_ && a != 255) {
+        for (int y = in.y; y < in.y + in.h; ++y) {
+            uint32_t* row = PixelRow(soft_, y) + in.x;
+            for (int x = 0; x < in.w; ++x)
+                LayIn(row[x], rgb, a);
+        }
+        return;
+    }
+    if (layer_)
+        rgb |= 0xFF000000;  // opaque in the group's picture
     for (int y = in.y; y < in.y + in.h; ++y) {
         uint32_t* row = PixelRow(soft_, y) + in.x;
         if (a == 255) {
@@ -206,35 +452,42 @@ void SdlRenderer::SoftBlit(SDL_Surface* src, SDL_Rect sr, SDL_Rect dst, int flip
         return;
     Flush();
     const bool same = sr.w == dst.w && sr.h == dst.h && !flip;
-    if (same && alpha == 255) {
-        // The common case (a picture made at its drawn size): one straight pass per row.
+    // The same passes onto the opaque frame or into a group's picture.
+    auto pass = [&](auto lay) {
+        if (same && alpha == 255) {
+            // The common case (a picture made at its drawn size): one straight pass per row.
+            for (int y = in.y; y < in.y + in.h; ++y) {
+                const uint32_t* srow = PixelRow(src, sr.y + y - dst.y) + sr.x + (in.x - dst.x);
+                uint32_t* drow = PixelRow(soft_, y) + in.x;
+                for (int x = 0; x < in.w; ++x)
+                    lay(drow[x], srow[x], srow[x] >> 24);
+            }
+            return;
+        }
         for (int y = in.y; y < in.y + in.h; ++y) {
-            const uint32_t* srow = PixelRow(src, sr.y + y - dst.y) + sr.x + (in.x - dst.x);
-            uint32_t* drow = PixelRow(soft_, y) + in.x;
-            for (int x = 0; x < in.w; ++x)
-                LayOver(drow[x], srow[x], srow[x] >> 24);
+            int ty = y - dst.y;
+            int sy = same ? ty : int((int64_t(ty) * sr.h) / dst.h);
+            if (flip & SDL_FLIP_VERTICAL)
+                sy = sr.h - 1 - sy;
+            const uint32_t* srow = PixelRow(src, sr.y + sy) + sr.x;
+            uint32_t* drow = PixelRow(soft_, y);
+            for (int x = in.x; x < in.x + in.w; ++x) {
+                int tx = x - dst.x;
+                int sx = same ? tx : int((int64_t(tx) * sr.w) / dst.w);
+                if (flip & SDL_FLIP_HORIZONTAL)
+                    sx = sr.w - 1 - sx;
+                uint32_t s = srow[sx];
+                uint32_t a = s >> 24;
+                if (alpha != 255)
+                    a = (a * alpha + 127) / 255;
+                lay(drow[x], s, a);
+            }
         }
-        return;
-    }
-    for (int y = in.y; y < in.y + in.h; ++y) {
-        int ty = y - dst.y;
-        int sy = same ? ty : int((int64_t(ty) * sr.h) / dst.h);
-        if (flip & SDL_FLIP_VERTICAL)
-            sy = sr.h - 1 - sy;
-        const uint32_t* srow = PixelRow(src, sr.y + sy) + sr.x;
-        uint32_t* drow = PixelRow(soft_, y);
-        for (int x = in.x; x < in.x + in.w; ++x) {
-            int tx = x - dst.x;
-            int sx = same ? tx : int((int64_t(tx) * sr.w) / dst.w);
-            if (flip & SDL_FLIP_HORIZONTAL)
-                sx = sr.w - 1 - sx;
-            uint32_t s = srow[sx];
-            uint32_t a = s >> 24;
-            if (alpha != 255)
-                a = (a * alpha + 127) / 255;
-            LayOver(drow[x], s, a);
-        }
-    }
+    };
+    if (layer_)
+        pass([](uint32_t& d, uint32_t s, uint32_t a) { LayIn(d, s, a); });
+    else
+        pass([](uint32_t& d, uint32_t s, uint32_t a) { LayOver(d, s, a); });
 }
 
 void SdlRenderer::DrawQuad(Pic pic, float u0, float v0, float u1, float v1, const Vec2 q[4],
@@ -258,8 +511,8 @@ void SdlRenderer::DrawQuad(Pic pic, float u0, float v0, float u1, float v1, cons
             SoftBlit(pic.surface, at.src, at.dst, at.flip, col.a);
         return;
     }
-    if (!tex)
-        return;
+    if (!tex || layer_)
+        return;  // a group's picture takes only what is drawn in software
     queued_ = true;
     if (axis) {
         SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
@@ -365,6 +618,8 @@ void SdlRenderer::FillRect(const SDL_Rect& r, Color c) {
     SDL_Color col = ToSdl(c);
     if (soft_)
         return SoftFill(r, col);
+    if (layer_)
+        return;
     queued_ = true;
     SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
@@ -415,7 +670,7 @@ bool SdlRenderer::DrawSliced(const Image& img, const Vec2 q[4], int w, int h, in
     if (soft_ && corners.surface) {
         for (int i = 0; i < 4; ++i)
             SoftBlit(corners.surface, src[i], dst[i], 0, alpha);
-    } else if (corners.tex) {
+    } else if (corners.tex && !layer_) {
         SDL_SetTextureColorMod(corners.tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(corners.tex, alpha);
         for (int i = 0; i < 4; ++i)
@@ -441,17 +696,27 @@ bool SdlRenderer::DrawSliced(const Image& img, const Vec2 q[4], int w, int h, in
 }
 
 void SdlRenderer::DrawText(const Text& t, const Mapping& m) {
-    if (t.text.empty() || (t.color.a <= 0 && t.outlineColor.a <= 0))
+    Vec2 q[4];
+    const TextTexture* tex = PlaceText(t, m, q);
+    if (!tex)
         return;
+    if (t.outlineWidth > 0 && t.outlineColor.a > 0 && tex->outline)
+        DrawQuad({tex->outline, tex->outlinePixels}, 0, 0, 1, 1, q, AlphaOnly(t.outlineColor));
+    DrawQuad({tex->fill, tex->fillPixels}, 0, 0, 1, 1, q, AlphaOnly(t.color));
+}
+
+const TextTexture* SdlRenderer::PlaceText(const Text& t, const Mapping& m, Vec2 q[4]) {
+    if (t.text.empty() || (t.color.a <= 0 && t.outlineColor.a <= 0))
+        return nullptr;
     Vec3 s = t.LossyScale();
     float sx = std::fabs(s.x * m.pixelsPerUnit), sy = std::fabs(s.y * m.pixelsPerUnit);
     if (sx <= 0 || sy <= 0)
-        return;
+        return nullptr;
     TextKey key;
     key.text = t.text;
     key.px = int(std::lround(t.fontSize * sy));
     if (key.px < 3 || key.px > 512)
-        return;  // too small to read, or a runaway scale
+        return nullptr;  // too small to read, or a runaway scale
     key.bold = t.bold;
     key.wrapWidth = t.wrap ? std::max(1, Px(t.Size().x * sx)) : 0;
     key.align = int(t.align);
@@ -462,7 +727,7 @@ void SdlRenderer::DrawText(const Text& t, const Mapping& m) {
     key.outlineRgb = outlined ? Rgb(t.outlineColor) : 0;
     const TextTexture* tex = texts_->Get(key);
     if (!tex)
-        return;
+        return nullptr;
     // A label that does not wrap shrinks to its box rather than run over its card;
     // one that wraps and may shrink does so when its lines overflow the box's height.
     // Neither goes below its readable floor.
@@ -480,7 +745,7 @@ void SdlRenderer::DrawText(const Text& t, const Mapping& m) {
         float shrink = float(boxW) / float(tex->w - 2 * tex->pad);
         refit(std::max(minPx, int(key.px * shrink)));
         if (!tex)
-            return;
+            return nullptr;
     }
     const int boxH = Px(t.Size().y * sy);
     // One pixel at a time: a smaller size may need fewer lines, and the largest
@@ -490,7 +755,7 @@ void SdlRenderer::DrawText(const Text& t, const Mapping& m) {
          ++step) {
         refit(key.px - 1);
         if (!tex)
-            return;
+            return nullptr;
     }
 
     // Place the picture in the rectangle by the alignment, in the node's own units.
@@ -505,12 +770,9 @@ void SdlRenderer::DrawText(const Text& t, const Mapping& m) {
                                                  : y0 + (size.y + lh) / 2;
     Vec3 local[4] = {
         {left, top - lh, 0}, {left, top, 0}, {left + lw, top, 0}, {left + lw, top - lh, 0}};
-    Vec2 q[4];
     for (int i = 0; i < 4; ++i)
         q[i] = m.ToScreen(t.TransformPoint(local[i]));
-    if (outlined && tex->outline)
-        DrawQuad({tex->outline, tex->outlinePixels}, 0, 0, 1, 1, q, AlphaOnly(t.outlineColor));
-    DrawQuad({tex->fill, tex->fillPixels}, 0, 0, 1, 1, q, AlphaOnly(t.color));
+    return tex;
 }
 
 void SdlRenderer::Present() {

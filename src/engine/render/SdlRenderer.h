@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/FontSet.h"
+#include "engine/render/GroupPictures.h"
 #include "engine/render/PictureManifest.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
@@ -21,6 +23,9 @@ namespace ember {
 class Image;
 class Text;
 class Graphic;
+class Node;
+struct DrawItem;
+struct TextTexture;
 
 class SdlRenderer : public Renderer {
 public:
@@ -44,6 +49,8 @@ public:
     SpriteCache& Sprites() { return *sprites_; }
     PictureManifest& Manifest() { return manifest_; }
     int LastDrawCount() const { return drawn_; }
+    // The kept pictures of cached groups (software target only).
+    GroupPictures& Groups() { return groups_; }
 
     // How a graphic's points reach output pixels: through the camera for the world
     // canvas, through the reference fit for screen canvases.
@@ -51,10 +58,27 @@ public:
         const Camera* camera = nullptr;
         bool world = true;
         float pixelsPerUnit = 1;
+        Vec2 shift{};  // subtracted: where a group's picture lies on screen
         Vec2 ToScreen(Vec3 p) const;
     };
 
 private:
+    // What each item of the draw order is, and the runs of the cached groups in it,
+    // found again whenever the draw order is built again.
+    enum class Kind : uint8_t { Plain, Image, Text, Scroll };
+    struct GroupRun {
+        const Node* group = nullptr;  // null: the item is drawn alone
+        int count = 1;                // the group's items from here on
+    };
+    void FindGroups(const std::vector<DrawItem>& order);
+    void DrawOne(const DrawItem& item, Kind kind, const Mapping& m);
+    void DrawKind(const Graphic& g, Kind kind, const Mapping& m);
+    // Draws a group's items [first, first + count) as its kept picture, made again
+    // when what is seen on it changed; false when it must be drawn part by part.
+    bool DrawGroup(const std::vector<DrawItem>& order, size_t first, int count, const Node* group,
+                   const Mapping& m);
+    // Where a text's picture lands on screen, or null when nothing shows.
+    const TextTexture* PlaceText(const Text& text, const Mapping& m, Vec2 q[4]);
     void DrawImage(const Image& img, const Mapping& m);
     void DrawText(const Text& text, const Mapping& m);
     void DrawPlain(const Graphic& g, const Mapping& m);
@@ -83,6 +107,13 @@ private:
     std::unique_ptr<SpriteCache> sprites_;
     Color clear_{0.10f, 0.11f, 0.13f, 1};
     int drawn_ = 0;
+    bool layer_ = false;  // soft_ is a group's picture, with alpha (premultiplied)
+    GroupPictures groups_;
+    uint64_t frame_ = 0;
+    uint64_t orderBuild_ = ~uint64_t{0};
+    std::vector<Kind> kinds_;
+    std::vector<GroupRun> runs_;
+    std::string signature_;  // built each frame for each group, compared with the kept one
     bool clipOn_ = false;
     SDL_Rect clip_{};
 };

@@ -109,6 +109,7 @@ struct KeptOrder {
     std::vector<CanvasKey> canvases;
     std::vector<DrawItem> items;
     uint64_t raycastChanges = ~uint64_t{0};  // what the pick list was built at
+    uint64_t builds = 0;
     std::vector<DrawItem> pickItems;
 };
 
@@ -145,7 +146,12 @@ const std::vector<DrawItem>& DrawOrder(World& world) {
     kept.structure = world.StructureVersion();
     kept.depth = world.DepthVersion();
     kept.raycastChanges = ~uint64_t{0};
+    ++kept.builds;
     return kept.items;
+}
+
+uint64_t DrawOrderBuilds() {
+    return Kept().builds;
 }
 
 const std::vector<DrawItem>& PickOrder(World& world) {

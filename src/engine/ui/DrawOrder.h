@@ -5,6 +5,7 @@
 // z is nearer the camera and drawn later), tree order breaking ties.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace ember {
@@ -25,6 +26,10 @@ struct DrawItem {
 // switched on or off, destroyed), a z changed, or a root canvas's order changed;
 // the reference holds until the next call.
 const std::vector<DrawItem>& DrawOrder(World& world);
+
+// Counts the builds of the draw order: a caller keeping something per item knows
+// by it when the list changed.
+uint64_t DrawOrderBuilds();
 
 // The draw order's raycast targets, first drawn first: what the pointer can hit.
 // Kept like the draw order, and built again when a raycastTarget changes.

@@ -14,6 +14,8 @@ namespace emberdeck {
 void CardTemplate::Build(ember::Engine& engine, Card& card) {
     // The look (face, back, outline, bar, key button, badges) is the card face's.
     CardFace::AttachTo(CardFace::Build(card, [c = &card] { c->OnClickBaoXiangKeyBtn(); }), card);
+    // A card lying still is drawn once and then copied, until something on it changes.
+    card.SetCachedGroup(true);
 
     card.cardRigBody = engine.physics.CreateBody(&card, "Card");
     card.cardCollider = card.cardRigBody;

@@ -1,0 +1,112 @@
+// The kept pictures of cached groups (see GroupPictures.h).
+#include "engine/render/GroupPictures.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ember {
+
+namespace {
+size_t BytesOf(const GroupPictures::Picture& p) {
+    size_t n = p.signature.capacity() + p.opaque.capacity() * sizeof(p.opaque[0]);
+    if (p.pixels)
+        n += size_t(p.pixels->h) * size_t(p.pixels->pitch);
+    return n;
+}
+}  // namespace
+
+void GroupPictures::FindOpaqueRuns(Picture& p) {
+    p.opaque.clear();
+    if (!p.pixels)
+        return;
+    SDL_Surface* s = p.pixels.get();
+    p.opaque.reserve(size_t(s->h));
+    for (int y = 0; y < s->h; ++y) {
+        const uint32_t* row = PixelRow(s, y);
+        int first = 0;
+        while (first < s->w && (row[first] >> 24) != 255)
+            ++first;
+        int last = s->w;
+        while (last > first && (row[last - 1] >> 24) != 255)
+            --last;
+        // The longest opaque run from the first opaque pixel: a card's row is
+        // soft edge, solid middle, soft edge.
+        int end = first;
+        while (end < last && (row[end] >> 24) == 255)
+            ++end;
+        p.opaque.push_back({first, end});
+    }
+}
+
+void GroupPictures::Composite(const Picture& p, SDL_Surface* target, int x, int y) {
+    if (!p.pixels)
+        return;
+    SDL_Surface* s = p.pixels.get();
+    const int x0 = std::max(0, x), x1 = std::min(target->w, x + s->w);
+    const int y0 = std::max(0, y), y1 = std::min(target->h, y + s->h);
+    for (int ty = y0; ty < y1; ++ty) {
+        const int sy = ty - y;
+        const uint32_t* src = PixelRow(s, sy);
+        uint32_t* dst = PixelRow(target, ty);
+        // Straight copy of the opaque run (clipped), blending on either side.
+        const int runA = std::clamp(x + p.opaque[size_t(sy)].first, x0, x1);
+        const int runB = std::clamp(x + p.opaque[size_t(sy)].second, runA, x1);
+        auto blend = [&](int from, int to) {
+            for (int tx = from; tx < to; ++tx) {
+                const uint32_t c = src[tx - x];
+                const uint32_t a = c >> 24;
+                if (a == 0)
+                    continue;
+                uint32_t& d = dst[tx];
+                if (a == 255) {
+                    d = c & 0xFFFFFF;
+                    continue;
+                }
+                // The picture's colour is premultiplied: what shows through is scaled.
+                const uint32_t ia = 255 - a;
+                d = ((c & 0xFF00FF) + ((((d & 0xFF00FF) * ia) >> 8) & 0xFF00FF)) |
+                    ((c & 0xFF00) + ((((d & 0xFF00) * ia) >> 8) & 0xFF00));
+            }
+        };
+        blend(x0, runA);
+        if (runB > runA)
+            std::memcpy(dst + runA, src + (runA - x), size_t(runB - runA) * 4);
+        blend(runB, x1);
+    }
+}
+
+size_t GroupPictures::Bytes() const {
+    size_t n = 0;
+    for (const auto& [group, p] : pictures_)
+        n += BytesOf(p);
+    return n;
+}
+
+void GroupPictures::Trim(uint64_t frame) {
+    size_t total = 0;
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (frame > it->second.lastDrawn + kForgetFrames) {
+            it = pictures_.erase(it);
+        } else {
+            total += BytesOf(it->second);
+            ++it;
+        }
+    }
+    if (total <= budget_)
+        return;
+    std::vector<std::pair<uint64_t, const Node*>> byAge;
+    byAge.reserve(pictures_.size());
+    for (const auto& [group, p] : pictures_)
+        byAge.push_back({p.lastDrawn, group});
+    std::sort(byAge.begin(), byAge.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [drawn, group] : byAge) {
+        if (total <= budget_)
+            break;
+        auto it = pictures_.find(group);
+        total -= BytesOf(it->second);
+        pictures_.erase(it);
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,266 @@
+// A cached group (a card) is drawn into a kept picture and copied after: the copy
+// must look as its parts drawn one by one would, be made again after any change
+// seen on it (once the change holds for a frame) and only then, and give way to
+// drawing part by part where a picture cannot stand for it (turned, split in the
+// draw order, clipped, over budget).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/Offscreen.h"
+#include "engine/render/Raster.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace ember::test {
+namespace {
+
+// A small card: soft shadow, rounded outlined panel, a picture, a name, a badge
+// with its number (off), and a progress bar (off).
+struct MiniCard {
+    Node* root = nullptr;
+    Image* panel = nullptr;
+    Image* icon = nullptr;
+    Text* name = nullptr;
+    Image* badge = nullptr;
+    Text* number = nullptr;
+    Image* bar = nullptr;
+};
+
+Image* AddImage(Node* parent, Vec2 size, Vec3 pos, Color c, float corner = 0) {
+    auto* img = parent->AddChild<Image>("Part");
+    img->SetSize(size);
+    img->SetLocalPosition(pos);
+    img->color = c;
+    img->cornerRadius = corner;
+    return img;
+}
+
+MiniCard MakeCard(Node* canvas, Vec3 pos) {
+    MiniCard c;
+    c.root = canvas->AddChild<Node>("Card");
+    c.root->SetLocalPosition(pos);
+    c.root->SetCachedGroup(true);
+    AddImage(c.root, {120, 30}, {3, -70, 0}, Color::FromHex("#00000050"), 14);
+    c.panel = AddImage(c.root, {120, 150}, {}, Color::FromHex("#FBF5E9"), 12);
+    c.panel->outlineColor = Color::FromHex("#8C7B65");
+    c.panel->outlineWidth = 5;
+    c.icon = AddImage(c.root, {70, 70}, {0, -5, 0}, Color::White());
+    c.icon->sprite = "Card/1000";
+    c.icon->placeholder = "S";
+    c.name = c.root->AddChild<Text>("Name");
+    c.name->SetSize({104, 30});
+    c.name->SetLocalPosition({0, 55, 0});
+    c.name->fontSize = 17;
+    c.name->bold = true;
+    c.name->wrap = false;
+    c.name->color = Color::Black();
+    c.name->text = "Settler";
+    c.badge = AddImage(c.root, {32, 32}, {-38, -56, 0}, Color::FromHex("#E9A70E"));
+    c.badge->sprite = "UI/Circle";
+    c.badge->outlineColor = Color::FromHex("#FFFFFFE6");
+    c.badge->outlineWidth = 2;
+    c.number = c.badge->AddChild<Text>("Number");
+    c.number->SetSize({30, 24});
+    c.number->fontSize = 17;
+    c.number->text = "3";
+    c.number->outlineColor = Color::FromHex("#00000099");
+    c.number->outlineWidth = 1.2f;
+    c.badge->SetActive(false);
+    c.bar = AddImage(c.root, {110, 10}, {0, 84, 0}, Color::FromHex("#7ED957"), 5);
+    c.bar->fillMethod = FillMethod::Horizontal;
+    c.bar->fillAmount = 0.25f;
+    c.bar->SetActive(false);
+    return c;
+}
+
+struct Table {
+    World world;
+    Camera camera;
+    Canvas* canvas = nullptr;
+    MiniCard a, b;
+    Table() {
+        canvas = world.Root()->AddChild<Canvas>("Cards", CanvasMode::World);
+        canvas->SetLocalScale({0.007f, 0.007f, 1});
+        a = MakeCard(canvas, {-40, 10, 0});  // b overlaps a
+        b = MakeCard(canvas, {35, -30, 0});
+        b.name->text = "Wood";
+    }
+    void SetCached(bool on) {
+        a.root->SetCachedGroup(on);
+        b.root->SetCachedGroup(on);
+    }
+};
+
+// The largest difference of any channel of any pixel.
+int MaxDiff(SDL_Surface* x, SDL_Surface* y) {
+    int worst = 0;
+    for (int r = 0; r < x->h; ++r) {
+        const uint32_t *p = PixelRow(x, r), *q = PixelRow(y, r);
+        for (int i = 0; i < x->w; ++i)
+            for (int sh = 0; sh < 24; sh += 8)
+                worst =
+                    std::max(worst, std::abs(int((p[i] >> sh) & 255) - int((q[i] >> sh) & 255)));
+    }
+    return worst;
+}
+
+// Draws the table with its pictures kept (`kept`, warmed up before) and part by
+// part on a fresh renderer, and gives the largest difference.
+int DiffFromParts(Table& t, Offscreen& kept) {
+    kept.Draw(t.world, t.camera);
+    Offscreen parts(kept.Width(), kept.Height(), std::string(EMBER_TEST_DIR) + "/fixture");
+    t.SetCached(false);
+    parts.Draw(t.world, t.camera);
+    t.SetCached(true);
+    return MaxDiff(kept.Surface(), parts.Surface());
+}
+
+const std::string kFixture = std::string(EMBER_TEST_DIR) + "/fixture";
+
+TEST(GroupPicture, EveryVisibleChangeIsDrawnAgainAndNothingElse) {
+    struct Case {
+        const char* what;
+        std::function<void(MiniCard&)> change;
+        bool remade;  // the changed card's picture is made again
+    };
+    const Case cases[] = {
+        {"nothing", [](MiniCard&) {}, false},
+        {"name", [](MiniCard& c) { c.name->text = "Iron Ingot"; }, true},
+        {"language", [](MiniCard& c) { c.name->langHint = "ja"; }, true},
+        {"badge shown", [](MiniCard& c) { c.badge->SetActive(true); }, true},
+        {"badge number", [](MiniCard& c) { c.badge->SetActive(true), c.number->text = "12"; },
+         true},
+        {"outline", [](MiniCard& c) { c.panel->outlineColor = Color::FromHex("#3A7BD5"); }, true},
+        {"bar shown", [](MiniCard& c) { c.bar->SetActive(true); }, true},
+        {"bar fill", [](MiniCard& c) { c.bar->SetActive(true), c.bar->fillAmount = 0.6f; }, true},
+        {"flip",
+         [](MiniCard& c) {
+             c.root->SetLocalRotation({55, 0, 0});
+         },
+         true},
+        {"fade", [](MiniCard& c) { c.panel->color.a = 0.5f; }, true},
+        {"picture", [](MiniCard& c) { c.icon->sprite = "Card/2000", c.icon->placeholder = "W"; },
+         true},
+        {"part resized",
+         [](MiniCard& c) {
+             c.icon->SetSize({50, 50});
+         },
+         true},
+        {"part moved",
+         [](MiniCard& c) {
+             c.icon->SetLocalPosition({4, -5, 0});
+         },
+         true},
+        {"moved a fraction",
+         [](MiniCard& c) {
+             c.root->SetLocalPosition({-39.3f, 10.4f, 0});
+         },
+         true},
+        {"scaled",
+         [](MiniCard& c) {
+             c.root->SetLocalScale({1.2f, 1.2f, 1});
+         },
+         true},
+        {"name bold off", [](MiniCard& c) { c.name->bold = false; }, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Table t;
+        Offscreen kept(400, 300, kFixture);
+        kept.Draw(t.world, t.camera);  // new: drawn part by part
+        kept.Draw(t.world, t.camera);  // held still: the pictures are made
+        kept.Draw(t.world, t.camera);
+        const uint64_t made = kept.Renderer().Groups().Made();
+        EXPECT_EQ(made, 2u);
+        k.change(t.a);
+        // The frame of the change draws a by its parts, the next makes its picture.
+        EXPECT_LE(DiffFromParts(t, kept), 3);
+        EXPECT_EQ(kept.Renderer().Groups().Made(), made);
+        EXPECT_LE(DiffFromParts(t, kept), 3);
+        EXPECT_EQ(kept.Renderer().Groups().Made(), made + (k.remade ? 1 : 0));
+        EXPECT_EQ(kept.Renderer().LastDrawCount(), 2);  // one copy a card
+    }
+}
+
+TEST(GroupPicture, DrawnPartByPartWhereAPictureCannotStandForIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Table&)> change;
+    };
+    const Case cases[] = {
+        {"turned",
+         [](Table& t) {
+             t.a.root->SetLocalRotation({0, 0, 20});
+         }},
+        // A part lifted over the other card: a's parts are no longer one run.
+        {"split by depth",
+         [](Table& t) {
+             t.a.name->SetLocalPosition({0, 55, -5});
+         }},
+        {"over budget", [](Table& t) { (void)t; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Table t;
+        Offscreen kept(400, 300, kFixture);
+        if (std::string(k.what) == "over budget")
+            kept.Renderer().Groups().SetBudget(1000);
+        k.change(t);
+        kept.Draw(t.world, t.camera);
+        kept.Draw(t.world, t.camera);
+        EXPECT_LE(DiffFromParts(t, kept), 3);
+        const int expected = std::string(k.what) == "over budget" ? 0 : 1;
+        EXPECT_EQ(kept.Renderer().Groups().Made(), uint64_t(expected));
+    }
+}
+
+TEST(GroupPicture, ClippedByAScrollViewIsDrawnPartByPart) {
+    World world;
+    Camera camera;
+    auto* ui = world.Root()->AddChild<Canvas>("UI");
+    auto* view = ui->AddChild<ScrollView>("View");
+    view->SetSize({300, 120});
+    view->color = Color::Clear();
+    MiniCard c = MakeCard(view->Content(), {0, 0, 0});
+    Offscreen kept(400, 300, kFixture);
+    kept.Draw(world, camera);
+    kept.Draw(world, camera);
+    EXPECT_EQ(kept.Renderer().Groups().Made(), 0u);
+    Offscreen parts(400, 300, kFixture);
+    c.root->SetCachedGroup(false);
+    parts.Draw(world, camera);
+    EXPECT_EQ(MaxDiff(kept.Surface(), parts.Surface()), 0);
+}
+
+TEST(GroupPicture, TheLeastRecentlyDrawnGoFirstOverTheBudget) {
+    Table t;
+    Offscreen kept(400, 300, kFixture);
+    kept.Draw(t.world, t.camera);
+    kept.Draw(t.world, t.camera);
+    ASSERT_EQ(kept.Renderer().Groups().Count(), 2u);
+    const size_t both = kept.Renderer().Groups().Bytes();
+    t.b.root->SetActive(false);  // b misses a frame
+    kept.Draw(t.world, t.camera);
+    kept.Renderer().Groups().SetBudget(both - 1);
+    t.b.root->SetActive(true);
+    t.a.root->SetActive(false);
+    kept.Draw(t.world, t.camera);  // over budget now: a, drawn a frame before b, goes
+    EXPECT_EQ(kept.Renderer().Groups().Count(), 1u);
+    t.a.root->SetActive(true);
+    kept.Renderer().Groups().SetBudget(64u << 20);
+    const uint64_t made = kept.Renderer().Groups().Made();
+    kept.Draw(t.world, t.camera);
+    kept.Draw(t.world, t.camera);
+    EXPECT_EQ(kept.Renderer().Groups().Made(), made + 1);  // only a is made again
+    EXPECT_LE(DiffFromParts(t, kept), 3);
+}
+
+}  // namespace
+}  // namespace ember::test
