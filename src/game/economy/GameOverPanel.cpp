@@ -20,7 +20,6 @@
 #include "game/table/GameMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/UIWordItem.h"
-#include "game/ui/WordTips.h"
 
 namespace emberdeck {
 
@@ -129,17 +128,11 @@ void GameOverPanel::Hide() {
 }
 
 void GameOverPanel::OnClickRecoverAllBtn() {
-    auto* save = LocalDataMgr::Ins;
-    if (!save || save->GetMagicStoneAmount() < GameConst::RecoverAllCostStone) {
-        if (WordTips::Instance)
-            WordTips::Instance->Show(CommonFunc::UIWord(EconomyWords::NotEnoughStone));
-        if (StorePanel::Ins)
-            StorePanel::Ins->Show();
+    if (!StorePanel::EnoughStones(GameConst::RecoverAllCostStone))
         return;
-    }
     if (ADSdkManager::Instance)
         ADSdkManager::Instance->Event_Normal(GaEventType::GameOverRecoverAll);
-    save->AddMagicStoneAmount(-GameConst::RecoverAllCostStone);
+    LocalDataMgr::Ins->AddMagicStoneAmount(-GameConst::RecoverAllCostStone);
     Hide();
     // Taken first: the continuation may lead to another game over.
     auto call = std::move(recoverAllCall);

@@ -29,7 +29,6 @@ namespace Words {
 constexpr int WatchAd = 121;
 constexpr int PayStones = 122;
 constexpr int AdNotReady = 124;
-constexpr int NotEnoughStones = 125;
 constexpr int TitleRecoverLife = 136;
 constexpr int TitleRefreshCard = 137;
 constexpr int TitleBaoXiangKey = 138;
@@ -204,19 +203,12 @@ void GameSdkPanel::OnClickAdBtn(ember::Node* /*go*/) {
 }
 
 void GameSdkPanel::OnClickStoneBtn() {
-    auto* save = LocalDataMgr::Ins;
-    const int balance = save ? save->GetMagicStoneAmount() : 0;
     const int cost = CostOf(adType);
-    if (!save || balance < cost) {
-        if (WordTips::Instance)
-            WordTips::Instance->Show(CommonFunc::UIWord(Words::NotEnoughStones));
-        if (StorePanel::Ins)
-            StorePanel::Ins->Show();
+    if (!StorePanel::EnoughStones(cost))
         return;
-    }
     if (adType == ADType::RecoverLife && ADSdkManager::Instance)
         ADSdkManager::Instance->Event_Normal(GaEventType::RecoverCardUseStone);
-    save->AddMagicStoneAmount(-cost);
+    LocalDataMgr::Ins->AddMagicStoneAmount(-cost);
     Hide();
     RunSuccess();
 }

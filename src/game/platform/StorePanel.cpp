@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/CfgMgr.h"
+#include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
 #include "game/economy/PanelKit.h"
 #include "game/platform/ADSdkManager.h"
@@ -15,6 +16,7 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/UIWordItem.h"
+#include "game/ui/WordTips.h"
 
 namespace emberdeck {
 
@@ -25,6 +27,7 @@ namespace {
 namespace Words {
 constexpr int Store = 5;
 constexpr int NotSoldOnDesktop = 184;
+constexpr int NotEnoughStones = 125;
 }  // namespace Words
 
 // Layout in reference pixels from the centre of the screen.
@@ -100,6 +103,16 @@ void StorePanel::SetUp() {
         ++i;
     }
     OnUpdateMagicStone();
+}
+
+bool StorePanel::EnoughStones(int cost) {
+    if (LocalDataMgr::Ins && LocalDataMgr::Ins->GetMagicStoneAmount() >= cost)
+        return true;
+    if (WordTips::Instance)
+        WordTips::Instance->Show(CommonFunc::UIWord(Words::NotEnoughStones));
+    if (Ins)
+        Ins->Show();
+    return false;
 }
 
 void StorePanel::Show() {

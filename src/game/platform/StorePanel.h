@@ -38,6 +38,10 @@ public:
     bool IsShowing() const;
     void ShowBoughtStates();
     void OnUpdateMagicStone();
+    // Whether the save holds cost magic stones; when it does not (or there is no
+    // save) the player is told so and the store opens, so a purchase that falls
+    // short leads to where stones are bought.
+    static bool EnoughStones(int cost);
 
     // The slots the plate has room for.
     static constexpr int kSlots = 6;

@@ -38,7 +38,6 @@ using ember::Vec2;
 
 namespace Words {
 constexpr int NoAdReady = 124;
-constexpr int TooFewStones = 125;
 constexpr int PinToTable = 126;
 constexpr int UsedToMake = 128;
 constexpr int StillUnknown = 131;
@@ -377,12 +376,8 @@ void IdeaDetailPanel::OnClickStoneBtn() {
     LocalDataMgr* local = LocalDataMgr::Ins;
     if (!curCfg || !local)
         return;
-    if (local->GetMagicStoneAmount() < GameConst::UnlockIdeaCostStone) {
-        if (WordTips::Instance)
-            WordTips::Instance->Show(CommonFunc::UIWord(Words::TooFewStones));
-        OnClickAddStoneBtn();
+    if (!StorePanel::EnoughStones(GameConst::UnlockIdeaCostStone))
         return;
-    }
     if (ADSdkManager::Instance)
         ADSdkManager::Instance->Event_Normal(GaEventType::UnlockIdeaByStone);
     local->AddMagicStoneAmount(-GameConst::UnlockIdeaCostStone);
