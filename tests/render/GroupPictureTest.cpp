@@ -205,6 +205,11 @@ TEST(GroupPicture, DrawnPartByPartWhereAPictureCannotStandForIt) {
              t.a.name->SetLocalPosition({0, 55, -5});
          }},
         {"over budget", [](Table& t) { (void)t; }},
+        // Off the frame nothing shows, and no picture is made for it either.
+        {"off the frame",
+         [](Table& t) {
+             t.a.root->SetLocalPosition({-900, 10, 0});
+         }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

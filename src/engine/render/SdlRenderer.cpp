@@ -360,6 +360,8 @@ bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, in
         } else {
             const int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
             const int w = int(std::ceil(x1)) + 1 - left, h = int(std::ceil(y1)) + 1 - top;
+            if (left >= soft_->w || top >= soft_->h || left + w <= 0 || top + h <= 0)
+                return true;  // wholly off the frame: nothing shows, no picture is made
             if (w > kMaxSide || h > kMaxSide || size_t(w) * size_t(h) * 4 > groups_.Budget()) {
                 pic.pixels.reset();
                 pic.oversized = true;  // larger than the budget allows: drawn part by part
