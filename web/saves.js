@@ -27,9 +27,17 @@ Module.preRun.push(function () {
       if (again) { again = false; Module.emberWriteSaves(); }
     });
   };
+  // Hidden or leaving: the game saves as a closed window does (its commit writes the
+  // folder back); the write after it covers a game that had nothing new to save.
+  function leaving() {
+    if (!Module.emberRunning) return;
+    Module._emberdeck_save_now();
+    Module.emberWriteSaves();
+  }
   if (typeof document !== 'undefined') {
     document.addEventListener('visibilitychange', function () {
-      if (document.visibilityState === 'hidden' && Module.emberRunning) Module.emberWriteSaves();
+      if (document.visibilityState === 'hidden') leaving();
     });
+    window.addEventListener('pagehide', leaving);
   }
 })();

@@ -10,6 +10,7 @@
 
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "game/Game.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -127,4 +128,11 @@ EMBER_WEB_EXPORT const char* emberdeck_frame_times() {
     }
     p->frameMs.clear();
     return p->answer.c_str();
+}
+
+// Saves the running game now, as closing the window does; the page calls it when it is
+// hidden (a phone's browser may end a hidden page without another word). 1 when saved.
+EMBER_WEB_EXPORT int emberdeck_save_now() {
+    auto* p = emberdeck::TheProbe().get();
+    return p && p->driver.GetGame().SaveOnQuit() ? 1 : 0;
 }
