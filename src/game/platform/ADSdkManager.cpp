@@ -4,11 +4,14 @@
 #include "engine/host/Host.h"
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/config/CommonFunc.h"
 #include "game/platform/AllSdkManager.h"
 #include "game/platform/SdkCodes.h"
 #include "game/progress/AchieveMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/tutorial/TutorialMgr.h"
+#include "game/ui/Loom.h"
+#include "game/ui/WordTips.h"
 
 namespace emberdeck {
 
@@ -18,6 +21,7 @@ namespace {
 
 constexpr int kNewbieIdBase = 100;
 constexpr int kKillTenAmount = 10;
+constexpr int kNoAdReadyWord = 124;
 
 AllSdkManager* Bridge() {
     return AllSdkManager::Ins;
@@ -72,6 +76,29 @@ void ADSdkManager::ShowRewardAD(std::function<void()> successCall,
         return;
     }
     Bridge()->ShowRewardAD(std::move(successCall), std::move(notReadyCall));
+}
+
+void ADSdkManager::ShowRewardADForPanel(std::function<void()> granted,
+                                        std::function<void()> notReady) {
+    auto onGranted = [granted = std::move(granted)] {
+        Loom::AddToQueueNoDelay([granted](const std::any&) {
+            if (granted)
+                granted();
+        });
+    };
+    auto onNotReady = [notReady = std::move(notReady)] {
+        Loom::AddToQueueNoDelay([notReady](const std::any&) {
+            if (WordTips::Instance)
+                WordTips::Instance->Show(CommonFunc::UIWord(kNoAdReadyWord));
+            if (notReady)
+                notReady();
+        });
+    };
+    if (!Instance) {
+        onNotReady();
+        return;
+    }
+    Instance->ShowRewardAD(std::move(onGranted), std::move(onNotReady));
 }
 
 void ADSdkManager::ShowInterstitalAD(std::function<void()> successCall,

@@ -30,6 +30,12 @@ public:
     static constexpr const char* FirstNewGame = LocalKeys::FirstNewGame;
 
     void ShowRewardAD(std::function<void()> successCall, std::function<void()> notReadyCall);
+    // A rewarded advert for a panel. The host answers on its own thread, so the
+    // answer waits for the main thread: granted runs once it was watched; when no
+    // advert is ready (or there is no ad manager) the player is told so, then
+    // notReady runs.
+    static void ShowRewardADForPanel(std::function<void()> granted,
+                                     std::function<void()> notReady = nullptr);
     // successCall runs at once, then the advert is asked for; notReadyCall never runs.
     void ShowInterstitalAD(std::function<void()> successCall,
                            std::function<void()> notReadyCall = nullptr);

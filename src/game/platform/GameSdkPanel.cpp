@@ -3,7 +3,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
@@ -15,9 +14,7 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/Button.h"
-#include "game/ui/Loom.h"
 #include "game/ui/UIWordItem.h"
-#include "game/ui/WordTips.h"
 
 namespace emberdeck {
 
@@ -28,7 +25,6 @@ namespace {
 namespace Words {
 constexpr int WatchAd = 121;
 constexpr int PayStones = 122;
-constexpr int AdNotReady = 124;
 constexpr int TitleRecoverLife = 136;
 constexpr int TitleRefreshCard = 137;
 constexpr int TitleBaoXiangKey = 138;
@@ -181,25 +177,12 @@ void GameSdkPanel::OnClickAdBtn(ember::Node* /*go*/) {
         if (sdk)
             sdk->Event_Normal(GaEventType::RecoverCardWatchAd);
     }
-    auto granted = [] {
-        Loom::AddToQueueNoDelay([](const std::any&) {
-            if (auto* gate = GameSdkPanel::Ins) {
-                gate->Hide();
-                gate->RunSuccess();
-            }
-        });
-    };
-    auto notReady = [] {
-        Loom::AddToQueueNoDelay([](const std::any&) {
-            if (WordTips::Instance)
-                WordTips::Instance->Show(CommonFunc::UIWord(Words::AdNotReady));
-        });
-    };
-    if (!sdk) {
-        notReady();
-        return;
-    }
-    sdk->ShowRewardAD(granted, notReady);
+    ADSdkManager::ShowRewardADForPanel([] {
+        if (auto* gate = GameSdkPanel::Ins) {
+            gate->Hide();
+            gate->RunSuccess();
+        }
+    });
 }
 
 void GameSdkPanel::OnClickStoneBtn() {

@@ -3,7 +3,6 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Image.h"
-#include "game/config/CommonFunc.h"
 #include "game/core/GameConst.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/PanelKit.h"
@@ -16,7 +15,6 @@
 #include "game/ui/Loom.h"
 #include "game/ui/UIListener.h"
 #include "game/ui/UIWordItem.h"
-#include "game/ui/WordTips.h"
 
 namespace emberdeck {
 
@@ -25,7 +23,6 @@ TimeToRestPanel* TimeToRestPanel::Ins = nullptr;
 namespace {
 
 namespace Words {
-constexpr int AdNotReady = 124;
 constexpr int Title = 139;
 constexpr int Offer = 140;
 constexpr int Watch = 141;
@@ -116,27 +113,17 @@ bool TimeToRestPanel::IsShowing() const {
 }
 
 void TimeToRestPanel::OnClickConfirm() {
-    auto granted = [] {
-        Loom::AddToQueueNoDelay([](const std::any&) {
+    ADSdkManager::ShowRewardADForPanel(
+        [] {
             if (auto* panel = TimeToRestPanel::Ins; panel && panel->IsShowing()) {
                 panel->Hide();
                 panel->GiveReward();
             }
-        });
-    };
-    auto notReady = [] {
-        Loom::AddToQueueNoDelay([](const std::any&) {
-            if (WordTips::Instance)
-                WordTips::Instance->Show(CommonFunc::UIWord(Words::AdNotReady));
+        },
+        [] {
             if (TimeToRestPanel::Ins)
                 TimeToRestPanel::Ins->Hide();
         });
-    };
-    if (!ADSdkManager::Instance) {
-        notReady();
-        return;
-    }
-    ADSdkManager::Instance->ShowRewardAD(granted, notReady);
 }
 
 void TimeToRestPanel::GiveReward() {

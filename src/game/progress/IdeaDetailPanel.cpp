@@ -24,9 +24,7 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/Button.h"
-#include "game/ui/Loom.h"
 #include "game/ui/UIWordItem.h"
-#include "game/ui/WordTips.h"
 
 namespace emberdeck {
 
@@ -37,7 +35,6 @@ using ember::Color;
 using ember::Vec2;
 
 namespace Words {
-constexpr int NoAdReady = 124;
 constexpr int PinToTable = 126;
 constexpr int UsedToMake = 128;
 constexpr int StillUnknown = 131;
@@ -351,25 +348,12 @@ void IdeaDetailPanel::OnClickAdBtn() {
     // The host answers on its own thread: the unlock or the notice waits for the
     // main thread. The entry is the one shown when the ad was asked for.
     const int entryId = curCfg->id;
-    auto watched = [entryId] {
-        Loom::AddToQueueNoDelay([entryId](const std::any&) {
-            if (IdeaDetailPanel::Ins)
-                IdeaDetailPanel::Ins->UnlockEntry(entryId);
-        });
-    };
-    auto notReady = [] {
-        Loom::AddToQueueNoDelay([](const std::any&) {
-            if (WordTips::Instance)
-                WordTips::Instance->Show(CommonFunc::UIWord(Words::NoAdReady));
-        });
-    };
-    ADSdkManager* sdk = ADSdkManager::Instance;
-    if (!sdk) {
-        notReady();
-        return;
-    }
-    sdk->Event_Normal(GaEventType::UnlockIdeaByAd);
-    sdk->ShowRewardAD(watched, notReady);
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::UnlockIdeaByAd);
+    ADSdkManager::ShowRewardADForPanel([entryId] {
+        if (IdeaDetailPanel::Ins)
+            IdeaDetailPanel::Ins->UnlockEntry(entryId);
+    });
 }
 
 void IdeaDetailPanel::OnClickStoneBtn() {
