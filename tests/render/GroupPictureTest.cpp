@@ -199,6 +199,11 @@ TEST(GroupPicture, DrawnPartByPartWhereAPictureCannotStandForIt) {
          [](Table& t) {
              t.a.root->SetLocalRotation({0, 0, 20});
          }},
+        {"a part with no size turned",
+         [](Table& t) {
+             t.a.name->SetSize({0, 0});
+             t.a.name->SetLocalRotation({0, 0, 30});
+         }},
         // A part lifted over the other card: a's parts are no longer one run.
         {"split by depth",
          [](Table& t) {

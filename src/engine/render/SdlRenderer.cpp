@@ -286,8 +286,11 @@ bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, in
         Vec2 q[4];
         for (int k = 0; k < 4; ++k)
             q[k] = m.ToScreen(c[k]) - origin;
-        if (!Straight(q))
-            return false;  // turned on screen
+        // Turned on screen (a part with no size shows it only by its rotation).
+        const Vec3 turn = g.Rotation();
+        if (!Straight(q) || std::fabs(std::remainder(turn.z, 360.0f)) > 0.01f)
+            return false;
+        Put(sig, turn);
         Put(sig, &g);
         Put(sig, kinds_[i]);
         Put(sig, q);
