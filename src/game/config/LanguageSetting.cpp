@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/host/BrowserPage.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace emberdeck {
@@ -39,11 +40,37 @@ LocalLanguage SystemLanguage() {
     return LocalLanguage::English;
 }
 
+namespace {
+
+const char* CodeOf(LocalLanguage language) {
+    switch (language) {
+        case LocalLanguage::Chinese:
+            return "zh";
+        case LocalLanguage::French:
+            return "fr";
+        case LocalLanguage::Arabic:
+            return "ar";
+        case LocalLanguage::Spanish:
+            return "es";
+        case LocalLanguage::Japanese:
+            return "ja";
+        case LocalLanguage::English:
+            break;
+    }
+    return "en";
+}
+
+}  // namespace
+
 namespace CommonFunc {
 
 LocalLanguage GetUseLanguage(ember::KeyValueStore& store) {
-    if (store.HasKey(UseLanguage))
-        return static_cast<LocalLanguage>(store.GetInt(UseLanguage));
+    if (store.HasKey(UseLanguage)) {
+        const auto language = static_cast<LocalLanguage>(store.GetInt(UseLanguage));
+        // The browser's page learns a language it did not expect (its fonts come later).
+        ember::TellPageLanguage(CodeOf(language));
+        return language;
+    }
     const LocalLanguage language = SystemLanguage();
     SetUseLanguage(store, language);
     return language;
@@ -52,6 +79,7 @@ LocalLanguage GetUseLanguage(ember::KeyValueStore& store) {
 void SetUseLanguage(ember::KeyValueStore& store, LocalLanguage lan) {
     store.SetInt(UseLanguage, static_cast<int>(lan));
     store.Save();
+    ember::TellPageLanguage(CodeOf(lan));
 }
 
 }  // namespace CommonFunc
