@@ -192,9 +192,7 @@ void Node::InvalidateTransform() {
 
 // One node's own transform: scale, the flips (x squashes y, y squashes x), the turn
 // about z, then the offset; composed with the parent's.
-const Node::WorldTransform& Node::Cached() const {
-    if (!transformDirty_)
-        return world_cache_;
+const Node::WorldTransform& Node::Recompute() const {
     float la = localScale_.x, lb = 0, lc = 0, ld = localScale_.y;
     bool flat = la == 0 || ld == 0;
     if (localRotation_.x != 0) {
@@ -251,15 +249,9 @@ Vec3 Node::TransformPoint(Vec3 p) const {
     return {w.a * p.x + w.b * p.y + w.t.x, w.c * p.x + w.d * p.y + w.t.y, w.zs * p.z + w.zt};
 }
 
-Vec2 Node::InverseTransformXY(Vec2 p) const {
-    const WorldTransform& w = Cached();
-    const float det = w.a * w.d - w.b * w.c;
-    if (std::fabs(det) <= kFlat) {
-        const Vec3 local = InverseTransformPoint({p.x, p.y, w.zt});
-        return {local.x, local.y};
-    }
-    const float x = p.x - w.t.x, y = p.y - w.t.y;
-    return {(w.d * x - w.b * y) / det, (w.a * y - w.c * x) / det};
+Vec2 Node::InverseTransformFlatXY(Vec2 p) const {
+    const Vec3 local = InverseTransformPoint({p.x, p.y, Cached().zt});
+    return {local.x, local.y};
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 p) const {

@@ -77,7 +77,15 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     // The same on the table plane only, for a node that is not flat (IsFlat()).
-    Vec2 InverseTransformXY(Vec2 world) const;
+    Vec2 InverseTransformXY(Vec2 world) const {
+        const WorldTransform& w = Cached();
+        const float det = w.a * w.d - w.b * w.c;
+        if (det > kFlatDeterminant || det < -kFlatDeterminant) {
+            const float x = world.x - w.t.x, y = world.y - w.t.y;
+            return {(w.d * x - w.b * y) / det, (w.a * y - w.c * x) / det};
+        }
+        return InverseTransformFlatXY(world);
+    }
 
     // Called once per frame, in tree order, before physics and routines, for the
     // active nodes that asked for it with WantsUpdate(): a class that overrides
@@ -110,7 +118,11 @@ private:
         Vec3 lossyScale{1, 1, 1};
         bool flat = false;
     };
-    const WorldTransform& Cached() const;
+    // The kept transform; worked out again first when something moved.
+    const WorldTransform& Cached() const { return transformDirty_ ? Recompute() : world_cache_; }
+    const WorldTransform& Recompute() const;
+    Vec2 InverseTransformFlatXY(Vec2 world) const;
+    static constexpr float kFlatDeterminant = 1e-6f;
     void InvalidateTransform();
     void ChangedStructure();  // tells the world its tree changed (draw order, updates)
     void ChangedDepth();      // tells the world a z changed (depth-sorted drawing)
