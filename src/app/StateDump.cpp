@@ -212,7 +212,7 @@ std::string DumpState(const Game& game, CardUids& uids) {
     j["seenCards"] = seenCards;
 
     // Read without writing, as the stones are: the tutorial's own record.
-    json tutorial = {{"showing", TutorialMgr::Ins && TutorialMgr::Ins->isShowing},
+    json tutorial = {{"showing", TutorialMgr::Showing()},
                      {"step", TutorialMgr::Ins ? StepNumber(TutorialMgr::Ins->currentStep) : 0},
                      {"recorded", e.Store().GetInt(TutorialMgr::FinishTutorial, 0)}};
     j["tutorial"] = tutorial;

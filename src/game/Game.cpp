@@ -15,7 +15,6 @@
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/economy/Economy.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/platform/ADSdkManager.h"
@@ -103,7 +102,6 @@ Game::Game(ember::Engine& e, GameOptions o)
 
     // The year cycle and the economy: the clock, the HUD and its panels, the top
     // row with the sell button and the card bags. The HUD shows with the table.
-    economyLinks = std::make_unique<EconomyLinks>();
     economy = std::make_unique<Economy>(engine, stackSceneRoot, root);
     economy->WireTable(*stackSceneMgr);
     economy->ui->SetActive(false);
@@ -247,7 +245,7 @@ bool Game::SaveOnQuit() {
     auto* timer = GameTimerMgr::Ins;
     if (!timer || !timer->isPlayingGame || !engine.routines.IsRunning(timer->countGameTimeCor))
         return false;
-    if (TutorialMgr::Ins && TutorialMgr::Ins->isShowing)
+    if (TutorialMgr::Showing())
         return false;
     return LocalDataMgr::Ins && LocalDataMgr::Ins->SaveGameData();
 }

@@ -20,7 +20,6 @@ namespace emberdeck {
 class CardLifeLogic;
 class CfgMgr;
 class Economy;
-class EconomyLinks;
 class GameDataMgr;
 class GameMgr;
 class InitMgr;
@@ -107,7 +106,6 @@ public:
     std::unique_ptr<RecoverLifeLogic> recoverLifeLogic;            // reviving the dead
     std::unique_ptr<MonsterDoorLogic> monsterDoorLogic;
     std::unique_ptr<TravelShopLogic> travelShopLogic;
-    std::unique_ptr<EconomyLinks> economyLinks;
     std::unique_ptr<Economy> economy;    // the year clock, the HUD, selling and card bags
     std::unique_ptr<Progress> progress;  // tasks, achievements and their panels on the HUD
     std::unique_ptr<GameMgr> gameMgr;

@@ -9,7 +9,6 @@
 #include "game/economy/CardBagItem.h"
 #include "game/economy/CardFactory.h"
 #include "game/economy/CardFactoryLogic.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/GoldBoxLogic.h"
 #include "game/economy/RefreshCardsPanel.h"

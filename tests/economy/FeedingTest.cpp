@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/SpecialCardId.h"
 #include "game/economy/EatFoodPanel.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/GameOverPanel.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"

@@ -1,13 +1,12 @@
 // The HUD's smaller parts: the tip line of the idea applied to the table, the
 // settings button's two states, and the left arrow.
 #include "EconomyFixture.h"
-#include "game/tutorial/TutorialMgr.h"
 #include "engine/ui/Text.h"
 #include "game/config/CfgMgr.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/progress/LeftInfoPanel.h"
 #include "game/save/LocalDataMgr.h"
+#include "game/tutorial/TutorialMgr.h"
 #include "game/ui/Button.h"
 #include "game/ui/SettingPanel.h"
 

@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/EatFoodPanel.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/NewYearPanel.h"

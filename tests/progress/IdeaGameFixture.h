@@ -13,7 +13,6 @@
 #include "engine/log/Log.h"
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/table/GameMgr.h"
 
 namespace emberdeck::test {

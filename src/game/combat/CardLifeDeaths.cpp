@@ -29,10 +29,6 @@ namespace emberdeck {
 
 namespace {
 
-bool Tutorial() {
-    return TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
-}
-
 bool AnyPersonLeft(const std::vector<Card*>& cards) {
     for (const Card* c : cards)
         if (c && !c->IsDestroyed() && c->cfg &&
@@ -62,7 +58,7 @@ void CardLifeLogic::KillPerson(Card* person) {
     if (AnyPersonLeft(cardsList))
         return;
     // The tutorial's own fight ends in its script, never in the game-over panel.
-    if (Tutorial()) {
+    if (TutorialMgr::Showing()) {
         TutorialMgr::Ins->OnPersonDie();
         return;
     }
@@ -89,7 +85,7 @@ void CardLifeLogic::KilledMonster(Card* monster) {
         AchieveMgr::Ins->KillMonsterAmount(id);
     if (id == SpecialCardId::Boss && ADSdkManager::Instance)
         ADSdkManager::Instance->Event_Normal(GaEventType::KissBoss);
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         TutorialMgr::Ins->KilledMonster();
     KillNotManCard(monster);
 }

@@ -21,21 +21,17 @@ void PlaySound(AudioIndex index) {
         BaseAudioMgr::ins->Play(index);
 }
 
-bool Tutorial() {
-    return TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
-}
-
 // The hit chance is drawn from [0, 100); a card hits when its HitPercent lies
 // above the draw, so 100 always hits and 0 never does. A hit deals one of the two
 // damage values, never one between them.
 int DrawDamage(const CardCfg& cfg, bool& isHit) {
     ember::Random& random = ember::Engine::Ins->random;
     const float r = random.Value01() * 100.0f;
-    isHit = Tutorial() || cfg.HitPercent > r;
+    isHit = TutorialMgr::Showing() || cfg.HitPercent > r;
     if (!isHit)
         return 0;
     // The tutorial's fight is rigged: the person wins in a known number of blows.
-    if (Tutorial() && TutorialMgr::Ins->currentStep == TutorialStep::KillMonster9)
+    if (TutorialMgr::Showing() && TutorialMgr::Ins->currentStep == TutorialStep::KillMonster9)
         return cfg.cardType == CardType::Person ? 2 : 0;
     if (!cfg.DamageRange)
         return 0;

@@ -97,7 +97,7 @@ void MonsterDoorLogic::DoAction(Card* monsterDoorCard, int years) {
     if (!monsterDoorCard || monsterDoorCard->Id() != SpecialCardId::MonsterDoor)
         return;
     // The tutorial plays its door in a year of its own.
-    if (TutorialMgr::Ins && TutorialMgr::Ins->isShowing)
+    if (TutorialMgr::Showing())
         years = TutorialMgr::Ins->monsterTestDay;
     ember::Engine::Ins->routines.Start(monsterDoorCard, DoorCor(monsterDoorCard, years));
 }

@@ -86,7 +86,7 @@ void RecoverLifeLogic::Do_RecoverLife(Card* dieCard, ember::Vec3 recoverPos) {
         StackSceneMgr::Ins->CreateANewCard(recoverPos, id, nullptr);
     if (CardLifeLogic::Ins)
         CardLifeLogic::Ins->DestroyACardSelf(dieCard);
-    if (TutorialMgr::Ins && TutorialMgr::Ins->isShowing)
+    if (TutorialMgr::Showing())
         TutorialMgr::Ins->GotoNextStep(TutorialStep::MagicTool6, false);
 }
 

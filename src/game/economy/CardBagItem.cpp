@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/config/CardBagCfg.h"
 #include "game/core/EventClass.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/EffectMgr.h"
 #include "game/economy/PanelKit.h"
 #include "game/save/LocalDataMgr.h"
+#include "game/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -66,7 +66,7 @@ int CardBagItem::FinishedTaskAmount() {
 void CardBagItem::InitShow(std::shared_ptr<const CardBagCfg> cfg) {
     cardBagCfg = std::move(cfg);
     cardBagId = cardBagCfg ? cardBagCfg->id : 0;
-    if (EconomyLinks::Tutorial())
+    if (TutorialMgr::Showing())
         isOpened = false;
     else
         isOpened = cardBagCfg && FinishedTaskAmount() >= cardBagCfg->TaskAmount;
@@ -83,7 +83,7 @@ void CardBagItem::ShowLook() {
 }
 
 void CardBagItem::OnTaskFinished(int /*taskId*/) {
-    if (!cardBagCfg || isOpened || EconomyLinks::Tutorial())
+    if (!cardBagCfg || isOpened || TutorialMgr::Showing())
         return;
     if (FinishedTaskAmount() < cardBagCfg->TaskAmount)
         return;

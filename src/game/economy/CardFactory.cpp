@@ -12,7 +12,6 @@
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/GameConst.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/EconomySound.h"
 #include "game/economy/EffectMgr.h"
 #include "game/economy/GameUIMgr.h"
@@ -222,7 +221,7 @@ void CardFactory::OnClick() {
     const ember::Vec3 p = Position();
     SetPosition({p.x, p.y, hoverZ});
     ember::Engine::Ins->routines.Start(this, CreateInitCards_Cor());
-    if (EconomyLinks::Tutorial())
+    if (TutorialMgr::Showing())
         TutorialMgr::Ins->HideFingerClickAnimation();
 }
 
@@ -267,7 +266,7 @@ ember::Routine CardFactory::CreateInitCards_Cor() {
             if (isShowRefreshBtn && !hasMonster && GameUIMgr::Ins &&
                 GameUIMgr::Ins->refreshCardsPanel)
                 GameUIMgr::Ins->refreshCardsPanel->Show(from, cardBagId, thrown);
-            if (EconomyLinks::Tutorial())
+            if (TutorialMgr::Showing())
                 TutorialMgr::Ins->OnBagThrown();
             co_return;
         }

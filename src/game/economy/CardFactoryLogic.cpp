@@ -13,7 +13,6 @@
 #include "game/core/SpecialCardId.h"
 #include "game/economy/CardBagItem.h"
 #include "game/economy/CardFactory.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/EconomySound.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/RefreshCardsPanel.h"
@@ -107,13 +106,13 @@ void CardFactoryLogic::New(int bagNum, CardBagItem* bagItem,
                 list.back() = SpecialCardId::Person;
         }
     } else if (bagNum == kFirstBag &&
-               (EconomyLinks::Tutorial() || (save && !save->IsUsedFirstCardBag()))) {
+               (TutorialMgr::Showing() || (save && !save->IsUsedFirstCardBag()))) {
         list = StartCards(kFirstBagRecord);
         // Without its fixed set (logged) the first bag is an ordinary one.
         if (list.empty())
             StandardOutCardsList(*bagCfg, list);
         isShowRefresh = false;
-        if (!EconomyLinks::Tutorial() && save)
+        if (!TutorialMgr::Showing() && save)
             save->SetUsedFirstCardBag();
     } else {
         StandardOutCardsList(*bagCfg, list);

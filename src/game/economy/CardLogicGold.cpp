@@ -2,7 +2,6 @@
 // little show (a puff, or the coins for a task reward), the sound and the
 // triggers that watch the gold owned.
 #include "engine/core/Math.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/EconomySound.h"
 #include "game/economy/EffectMgr.h"
 #include "game/economy/GameUIMgr.h"
@@ -40,7 +39,7 @@ void CardLogic::AddGoldAmount(int addAmount, bool isFromTask) {
         if (AchieveMgr::Ins)
             AchieveMgr::Ins->OnlineHaveGoldAmount(gold);
     }
-    if (EconomyLinks::Tutorial())
+    if (TutorialMgr::Showing())
         TutorialMgr::Ins->OnUpdateGoldAmount(gold);
 }
 

@@ -12,7 +12,6 @@
 #include "game/config/CommonFunc.h"
 #include "game/core/CardData.h"
 #include "game/core/SpecialCardId.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/EconomySound.h"
 #include "game/economy/EconomyWords.h"
 #include "game/economy/EffectMgr.h"

@@ -8,7 +8,6 @@
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/EconomyWords.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/PanelKit.h"

@@ -15,7 +15,6 @@
 #include "game/config/CommonFunc.h"
 #include "game/core/Saturate.h"
 #include "game/economy/EatFoodPanel.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/EconomyWords.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/PanelKit.h"
@@ -53,7 +52,7 @@ void GameTimerMgr::StartGame(int days) {
     spendDays = days;
     isShowedRedTimeTips = false;
     countCurYearTime = 0;
-    if (!EconomyLinks::Tutorial() && LocalDataMgr::Ins)
+    if (!TutorialMgr::Showing() && LocalDataMgr::Ins)
         countCurYearTime = HeldTo(LocalDataMgr::Ins->GetLastCountTimer(), 0.0f,
                                   std::max(OneYearSeconds, 0.0f), "the saved time of the year");
     isPause = false;
@@ -80,7 +79,7 @@ ember::Routine GameTimerMgr::CountGameTime_Cor() {
         countCurYearTime += ember::Engine::Ins->clock.DeltaTime();
         ShowRedTimeTips();
         if (countCurYearTime >= OneYearSeconds) {
-            if (!EconomyLinks::Tutorial()) {
+            if (!TutorialMgr::Showing()) {
                 DoPersonEatFood();
                 co_return;
             }
@@ -98,7 +97,7 @@ ember::Routine GameTimerMgr::CountGameTime_Cor() {
 }
 
 void GameTimerMgr::ShowRedTimeTips() {
-    if (EconomyLinks::Tutorial() || isShowedRedTimeTips)
+    if (TutorialMgr::Showing() || isShowedRedTimeTips)
         return;
     if (std::fabs(OneYearSeconds - kWarnSecondsLeft - countCurYearTime) >= kWarnHalfWindow)
         return;

@@ -16,7 +16,6 @@
 #include "game/economy/CardFactory.h"
 #include "game/economy/CardFactoryLogic.h"
 #include "game/economy/EatFoodPanel.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/EffectMgr.h"
 #include "game/economy/GameOverPanel.h"
 #include "game/economy/GameTimerMgr.h"

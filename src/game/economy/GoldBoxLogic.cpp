@@ -5,7 +5,6 @@
 #include "game/core/SpecialCardId.h"
 #include "game/economy/CardBagItem.h"
 #include "game/economy/CardFactoryLogic.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/progress/TaskMgr.h"
 #include "game/table/Card.h"

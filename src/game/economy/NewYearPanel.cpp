@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "game/config/CommonFunc.h"
 #include "game/core/Saturate.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/EconomyWords.h"
 #include "game/economy/GameTimerMgr.h"
 #include "game/economy/PanelKit.h"

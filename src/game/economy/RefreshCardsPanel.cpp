@@ -6,7 +6,6 @@
 #include "game/core/GameConst.h"
 #include "game/economy/CardBagItem.h"
 #include "game/economy/CardFactoryLogic.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/EffectMgr.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/economy/PanelKit.h"

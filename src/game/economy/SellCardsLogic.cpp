@@ -10,7 +10,6 @@
 #include "game/config/CardCfg.h"
 #include "game/core/GameConst.h"
 #include "game/core/Saturate.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/PanelKit.h"
 #include "game/progress/TaskMgr.h"
 #include "game/table/Card.h"
@@ -39,7 +38,7 @@ bool SellCardsLogic::IsCardGroupCanSell(Card* movingCard) const {
     if (!movingCard->smallRegionTrans ||
         !CardLogic::RectTransContains(sellBtnTrans, movingCard->smallRegionTrans))
         return false;
-    if (EconomyLinks::Tutorial())
+    if (TutorialMgr::Showing())
         return TutorialMgr::Ins->IsSellingAllowed();
     return true;
 }

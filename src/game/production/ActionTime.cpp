@@ -15,7 +15,7 @@ bool ActionTime::NextStepCounts(const Card& card) {
 
 float ActionTime::CountingStep(bool withTutorialSpeed) {
     const float dt = ember::Engine::Ins ? ember::Engine::Ins->clock.DeltaTime() : 0.0f;
-    if (withTutorialSpeed && TutorialMgr::Ins && TutorialMgr::Ins->isShowing)
+    if (withTutorialSpeed && TutorialMgr::Showing())
         return dt * TutorialMgr::Ins->actionSpeed;
     return dt;
 }

@@ -69,7 +69,7 @@ void CombineOutput(Card* root, const CombineNewCfg& c) {
     }
     ProductionOutput::Make(root->Position(), c.NewID, true, kCombining, c.id);
     CardLogic::ClearGroupCards(root, true);
-    if (TutorialMgr::Ins && TutorialMgr::Ins->isShowing && c.NewID == kTutorialMagicPersonId)
+    if (TutorialMgr::Showing() && c.NewID == kTutorialMagicPersonId)
         TutorialMgr::Ins->GotoNextStep(TutorialStep::MagicIdea8);
 }
 

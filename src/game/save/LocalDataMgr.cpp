@@ -8,8 +8,8 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
 #include "game/economy/GameTimerMgr.h"
-#include "game/progress/LeftInfoPanel.h"
 #include "game/platform/AllSdkManager.h"
+#include "game/progress/LeftInfoPanel.h"
 #include "game/save/LocalKeys.h"
 #include "game/table/GameMgr.h"
 #include "game/tutorial/TutorialMgr.h"
@@ -75,7 +75,7 @@ void LocalDataMgr::RemoveKey(const std::string& key) {
 }
 
 bool LocalDataMgr::IsTutorialShowing() const {
-    return TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
+    return TutorialMgr::Showing();
 }
 
 void LocalDataMgr::SetIntAndSave(const std::string& key, int value) {

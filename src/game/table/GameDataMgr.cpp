@@ -6,9 +6,9 @@
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/core/Saturate.h"
+#include "game/platform/ADSdkManager.h"
 #include "game/progress/AchieveMgr.h"
 #include "game/progress/TaskMgr.h"
-#include "game/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/table/Card.h"
 #include "game/table/StackSceneMgr.h"
@@ -17,14 +17,6 @@
 namespace emberdeck {
 
 GameDataMgr* GameDataMgr::Ins = nullptr;
-
-namespace {
-
-bool Tutorial() {
-    return TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
-}
-
-}  // namespace
 
 GameDataMgr::GameDataMgr() {
     Ins = this;
@@ -38,7 +30,7 @@ GameDataMgr::~GameDataMgr() {
 void GameDataMgr::StartChapter(int days) {
     days = HeldTo(days, 1, Playable::kMaxYear, "the year to start in");
     InitChapterData();
-    if (!Tutorial())
+    if (!TutorialMgr::Showing())
         LoadDatasFromLocal();
     InitGame(days);
 }
@@ -69,7 +61,7 @@ void GameDataMgr::InitGame(int days) {
     if (!scene)
         return;
     scene->Init(days);
-    if (Tutorial())
+    if (TutorialMgr::Showing())
         return;
     if (TaskMgr::Ins)
         TaskMgr::Ins->CountGameDays(days);

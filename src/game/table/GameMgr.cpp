@@ -57,7 +57,7 @@ void GameMgr::ShowTable(bool show) {
 
 void GameMgr::StartNewGame() {
     ShowTable(true);
-    const bool tutorial = TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
+    const bool tutorial = TutorialMgr::Showing();
     if (!tutorial && LocalDataMgr::Ins)
         LocalDataMgr::Ins->ClearChapter();
     lastGameDay = 1;

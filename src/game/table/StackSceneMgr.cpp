@@ -175,7 +175,7 @@ void StackSceneMgr::ClearTemp() {
 }
 
 bool StackSceneMgr::TutorialShowing() const {
-    return TutorialMgr::Ins && TutorialMgr::Ins->isShowing;
+    return TutorialMgr::Showing();
 }
 
 // ---------------------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
-#include "game/economy/EconomyLinks.h"
 #include "game/economy/GameUIMgr.h"
 #include "game/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
@@ -224,7 +223,7 @@ void SettingPanel::OnClickReturnBtn() {
         sdk->HideBannerAD();
     }
     // A replayed tutorial is left through its own way out.
-    if (TutorialMgr::Ins && TutorialMgr::Ins->isShowing)
+    if (TutorialMgr::Showing())
         TutorialMgr::Ins->ReturnToLogin();
     else if (GameMgr::Ins)
         GameMgr::Ins->ReturnToLogin();
