@@ -173,7 +173,8 @@ async function main() {
     const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
     page.on('pageerror', (e) => errors.push(e.message));
     page.on('console', (m) => {
-      if (m.type() === 'error' && /emberdeck/.test(m.text())) errors.push(m.text());
+      // The game's own log: an error line means something a player would miss.
+      if (m.type() === 'error' && /emberdeck|^\[error\]/.test(m.text())) errors.push(m.text());
     });
 
     const first = await openPage(page, url);

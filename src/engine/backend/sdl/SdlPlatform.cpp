@@ -18,6 +18,10 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Camera.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace ember {
 
 namespace {
@@ -26,6 +30,12 @@ constexpr float kLongestFrame = 0.1f;      // after a stall the game steps at mo
 constexpr double kPacedFrame = 1.0 / 120;  // the rate the game is made for
 
 Reachability AskInterfaces() {
+#ifdef __EMSCRIPTEN__
+    // A page sees no interfaces; the browser says whether it is online.
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; })
+               ? Reachability::ReachableViaLocalAreaNetwork
+               : Reachability::NotReachable;
+#endif
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) {
         Log::ErrorOnce("network: the device's interfaces cannot be read; taken as reachable");
