@@ -631,7 +631,19 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
         return true;
     for (Card* root : cards_) {
         if (root->groupCard || root->childCardsList.empty() ||
-            root->doingAction != CardAction::Idle || IsIdlePile(root) || !Handy(root))
+            root->doingAction != CardAction::Idle || !Handy(root))
+            continue;
+        // Persons that fell onto one another (a fighter dropped short of a running
+        // creature) are no pile of material: the top one steps off and back to work.
+        if (IsPerson(root) && IsIdlePile(root)) {
+            Card* top = Top(root);
+            if (top != root && Handy(top)) {
+                acted = true;
+                return PutDown(top, error);
+            }
+            continue;
+        }
+        if (IsIdlePile(root))
             continue;
         // What the stack holds, and the person recipe it is a part of.
         std::map<int, int> have;
@@ -1057,6 +1069,10 @@ bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
         const bool topOfWork = forRoom && root && root != c && Top(root) == c && !IsPerson(c);
         if (!free && !topOfWork)
             continue;
+        // A warding circle holds more places than it takes: selling one for room
+        // makes the table smaller.
+        if (forRoom && (c->Id() == Ids::Ward || c->Id() == Ids::GreatWard))
+            continue;
         const CardType t = TypeOf(c);
         double keep = topOfWork && !free ? 10 : 5;
         if (t == CardType::Idea)
@@ -1083,6 +1099,16 @@ bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
             pickKeep = keep;
         }
     }
+    // Room must be made but all that is left is worked: a person steps off its
+    // work, so that what it worked on may go.
+    if (!pick && forRoom)
+        for (Card* c : cards_) {
+            Card* root = c->groupCard ? c->groupCard.Get() : nullptr;
+            if (IsPerson(c) && Handy(c) && root && Top(root) == c && !IsPerson(root)) {
+                acted = true;
+                return PutDown(c, error);
+            }
+        }
     // Without need of room, only what is of little use goes, or what pays for the
     // next bag the settlement is saving for.
     if (!pick || (!forRoom && pickKeep > (savingForBag ? 8 : 3)))
