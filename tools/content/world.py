@@ -160,7 +160,7 @@ MAN_HIGH = [
 MAN_LOW = [
     # id, pile card, pool, harvests per card, seconds per harvest
     (1, 4002, {2000: 1}, 3, 10.0),              # wild vine -> grapes (the tutorial needs 3)
-    (2, 4000, {4001: 4, 5001: 2}, 3, 10.0),     # old tree -> wood, now and then holly
+    (2, 4000, {4001: 4, 5001: 2}, 4, 10.0),     # old tree -> wood, now and then holly
     (3, 4004, {4005: 5, 4011: 1}, 3, 12.0),     # boulder -> stone, now and then ore
     (4, 4006, {4007: 1}, 3, 8.0),               # reed bed -> fibre
     (5, 4008, {4009: 1}, 3, 10.0),              # clay bank -> clay
