@@ -292,9 +292,21 @@ bool SoakBot::LeaveAndContinue(std::string& error) {
     Note("continue");
     if (!driver_.Click("LoginPanel.continueBtn", error))
         return false;
-    error = CompareTables(left, SnapshotTable(), kContinuedTimeSlack);
-    if (!error.empty())
+    // A game left in the last instant of its year comes back to that instant and
+    // may reach the year's end in the frames of the continue click: its meal then
+    // has eaten, and only the year (or the next) still has to match.
+    const TableSnapshot back = SnapshotTable();
+    const bool yearEndedSince =
+        GameTimerMgr::Ins && GameUIMgr::Ins && GameUIMgr::Ins->IsYearEndSettling() &&
+        left.yearTime >= GameTimerMgr::Ins->OneYearSeconds - kContinuedTimeSlack;
+    if (yearEndedSince) {
+        if (back.year != left.year && back.year != left.year + 1) {
+            error = CompareTables(left, back, kContinuedTimeSlack);
+            return false;
+        }
+    } else if (error = CompareTables(left, back, kContinuedTimeSlack); !error.empty()) {
         return false;
+    }
     if (left.selling && !PanelShown("SellMoreCardPanel")) {
         error = "the game was left in its selling phase but continued without it";
         return false;
