@@ -1222,7 +1222,11 @@ bool PlayerBot::Step(std::string& error, bool& over) {
 
 bool PlayerBot::Play(int years, std::string& error) {
     ember::Engine& engine = driver_.GetEngine();
-    if (!StartGame(error))
+    // A game already on the table (laid out by a script) is played on.
+    Game& game = driver_.GetGame();
+    const bool onTable = game.InMainScene() && game.stackSceneRoot &&
+                         game.stackSceneRoot->ActiveSelf() && CardLifeLogic::Ins;
+    if (!onTable && !StartGame(error))
         return false;
     long long lastYearFrame = engine.clock.FrameCount();
     int lastSeen = Year();

@@ -50,7 +50,8 @@ class PlayerBot {
 public:
     PlayerBot(ScriptDriver& driver, uint64_t seed);
 
-    // Plays one game until it is lost or `years` years have begun. False with
+    // Plays one game (the one on the table, else a new one) until it is lost or
+    // `years` years have begun. False with
     // error only when an invariant broke or the driver failed; a lost game is a
     // result, not an error.
     bool Play(int years, std::string& error);
