@@ -866,6 +866,19 @@ bool PlayerBot::TryHunt(std::string& error, bool& acted) {
 }
 
 bool PlayerBot::TryBaby(std::string& error, bool& acted) {
+    // A child grows up only in a house: one that came out of its house (knocked out
+    // in a fight, or its house sold) goes back into a free one.
+    for (Card* baby : cards_) {
+        if (baby->Id() != Ids::Baby || !IsLone(baby) || !Handy(baby) ||
+            baby->doingAction != CardAction::Idle)
+            continue;
+        for (Card* house : cards_)
+            if (house->Id() == Ids::House && IsLone(house) && Handy(house) &&
+                house->doingAction == CardAction::Idle && OutlineRule(baby).Passes(house)) {
+                acted = true;
+                return Move(baby, house, error);
+            }
+    }
     int free = 0;
     for (const Card* c : cards_)
         free += IsPerson(c) && IsLone(c) && Handy(c) && c->doingAction == CardAction::Idle ? 1 : 0;

@@ -32,30 +32,51 @@ int PersonsOnPersons() {
     return n;
 }
 
-TEST(PlayerBot, PersonsFallenOntoOneAnotherGoBackToWork) {
+// Children lying alone, outside any house: they never grow up.
+int ChildrenOutsideAHouse() {
+    int n = 0;
+    for (const emberdeck::Card* c : emberdeck::CardLifeLogic::Ins->cardsList)
+        n += !c->IsDestroyed() && c->Id() == 1 && !c->groupCard && c->childCardsList.empty();
+    return n;
+}
+
+struct Fault {
+    const char* what;
+    const char* table;  // laid out beside food for the year's meal and a vine to work
+    int (*count)();
+};
+
+// Each fault is on the table when the bot takes it over, and gone within the year.
+TEST(PlayerBot, SetsRightWhatItOnceLeftStanding) {
     ember::Log::SetQuiet(true);
-    const fs::path dir =
-        fs::temp_directory_path() / ("ember-playerbot-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    {
-        std::ostringstream out;
-        scenario::Session session(EMBER_DATA_DIR, dir, 1, out);
-        // Three settlers in one pile, as a fighter dropped short of a running
-        // creature lands on another.
-        // Food for the year's meal and a vine to work.
-        std::istringstream script(
-            "new\nstack 1.5 -1.5 1000 1000 1000\nstack -2 -1.5 2000 2000 2000 2000 2000 2000 "
-            "2000 2000\ncard 4002 -3.5 -1.5\nframes 5\n");
-        std::string error;
-        ASSERT_EQ(session.driver->Run(script, error), 0) << error;
-        ASSERT_EQ(PersonsOnPersons(), 2);
-        emberdeck::PlayerBot bot(*session.driver, 1);
-        ASSERT_TRUE(bot.Play(1, error)) << error;
-        ASSERT_EQ(bot.Result().end, "alive after 1 years") << bot.ResultJson(1);
-        EXPECT_EQ(PersonsOnPersons(), 0) << bot.ResultJson(1);
+    const Fault faults[] = {
+        // as a fighter dropped short of a running creature lands on another
+        {"three settlers in one pile", "stack 1.5 -1.5 1000 1000 1000\n", PersonsOnPersons},
+        {"a child beside a free house", "card 1000 1.5 -1.5\ncard 1 3 -1.5\ncard 3002 3 0.5\n",
+         ChildrenOutsideAHouse},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.what);
+        const fs::path dir =
+            fs::temp_directory_path() / ("ember-playerbot-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            std::ostringstream out;
+            scenario::Session session(EMBER_DATA_DIR, dir, 1, out);
+            std::istringstream script(std::string("new\n") + f.table +
+                                      "stack -2 -1.5 2000 2000 2000 2000 2000 2000 2000 2000\n"
+                                      "card 4002 -3.5 -1.5\nframes 5\n");
+            std::string error;
+            ASSERT_EQ(session.driver->Run(script, error), 0) << error;
+            ASSERT_GT(f.count(), 0);
+            emberdeck::PlayerBot bot(*session.driver, 1);
+            ASSERT_TRUE(bot.Play(1, error)) << error;
+            ASSERT_EQ(bot.Result().end, "alive after 1 years") << bot.ResultJson(1);
+            EXPECT_EQ(f.count(), 0) << bot.ResultJson(1);
+        }
+        fs::remove_all(dir);
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace
