@@ -152,13 +152,7 @@ void CombatTest::Run(float seconds) {
 }
 
 bool CombatTest::RunUntil(const std::function<bool()>& pred, float seconds) {
-    const int frames = static_cast<int>(std::lround(seconds / kStep));
-    for (int i = 0; i < frames; ++i) {
-        if (pred())
-            return true;
-        game->Frame(kStep);
-    }
-    return pred();
+    return RunGameUntil(*game, kStep, pred, seconds);
 }
 
 int CombatTest::CountOf(int id) const {

@@ -4,7 +4,9 @@
 // Header only: a .cpp in this folder would make a test program of its own.
 #pragma once
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +41,18 @@ inline std::unique_ptr<Game> StartTestGame(ember::Engine& engine, const std::str
     options.splashSeconds = 0;
     options.language = language;
     return std::make_unique<Game>(engine, options);
+}
+
+// Runs the game frames of step seconds until pred holds (true) or seconds have
+// passed (then pred's answer at the end).
+inline bool RunGameUntil(Game& game, float step, const std::function<bool()>& pred, float seconds) {
+    const int frames = static_cast<int>(std::lround(seconds / step));
+    for (int i = 0; i < frames; ++i) {
+        if (pred())
+            return true;
+        game.Frame(step);
+    }
+    return pred();
 }
 
 // One card of a test's card table; IsCanStack off so outputs never join a pile.

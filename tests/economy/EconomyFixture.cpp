@@ -92,13 +92,7 @@ void EconomyTest::Run(float seconds) {
 }
 
 bool EconomyTest::RunUntil(const std::function<bool()>& pred, float seconds) {
-    const int frames = static_cast<int>(std::lround(seconds / kStep));
-    for (int i = 0; i < frames; ++i) {
-        if (pred())
-            return true;
-        game->Frame(kStep);
-    }
-    return pred();
+    return RunGameUntil(*game, kStep, pred, seconds);
 }
 
 int EconomyTest::CountOf(int id) const {

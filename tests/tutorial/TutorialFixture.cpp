@@ -95,17 +95,7 @@ int TutorialGame::Cards() const {
 }
 
 std::string TutorialGame::Shot(const std::string& name) {
-    static std::unique_ptr<ember::Platform> platform;
-    if (!platform)
-        platform = ember::CreateHeadlessPlatform(1920, 1080, 60, EMBER_DATA_DIR);
-    if (!platform)
-        return {};
-    const auto dir = std::filesystem::temp_directory_path() / "emberdeck_tutorial";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / (name + ".png")).string();
-    platform->GetRenderer().Draw(engine->world, engine->camera);
-    platform->GetRenderer().Screenshot(path);
-    return path;
+    return Screenshot(*engine, EMBER_DATA_DIR, "emberdeck_tutorial", name);
 }
 
 }  // namespace emberdeck::test

@@ -52,17 +52,7 @@ ember::Vec2 UiGame::ReferenceOf(const ember::Node* n) const {
 }
 
 std::string UiGame::Shot(const std::string& name) {
-    static std::unique_ptr<ember::Platform> platform;
-    if (!platform)
-        platform = ember::CreateHeadlessPlatform(1920, 1080, 60, EMBER_DATA_DIR);
-    if (!platform)
-        return {};
-    const auto dir = std::filesystem::temp_directory_path() / "emberdeck_ui";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / (name + ".png")).string();
-    platform->GetRenderer().Draw(engine->world, engine->camera);
-    platform->GetRenderer().Screenshot(path);
-    return path;
+    return Screenshot(*engine, EMBER_DATA_DIR, "emberdeck_ui", name);
 }
 
 }  // namespace emberdeck::test

@@ -74,6 +74,19 @@ void AddBadge(ember::Node* face, const char* name, ember::Vec3 pos, Color color,
 
 }  // namespace
 
+void CardFace::ShowBadge(ember::Image* bg, ember::Text* text, bool show, const std::string& sprite,
+                         int value) {
+    if (!bg)
+        return;
+    bg->SetActive(show);
+    if (!show)
+        return;
+    if (!sprite.empty())
+        bg->sprite = sprite;
+    if (text)
+        text->text = std::to_string(value);
+}
+
 CardFaceParts CardFace::Build(ember::Node& card, std::function<void()> onKey) {
     CardFaceParts p;
 

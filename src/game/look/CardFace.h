@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "game/ui/Button.h"
@@ -54,6 +55,10 @@ public:
     // Builds the tree under card (face down: the back shows, badges, bar, key and
     // outline are off) and returns its parts. onKey runs when the key is clicked.
     static CardFaceParts Build(ember::Node& card, std::function<void()> onKey);
+
+    // A badge (gold, food, hit points) shown with its number and picture, or hidden.
+    static void ShowBadge(ember::Image* bg, ember::Text* text, bool show, const std::string& sprite,
+                          int value);
 
     // Copies the parts into a card's fields of the same names.
     template <class C>

@@ -9,6 +9,7 @@
 #include "game/config/CommonFunc.h"
 #include "game/core/SpecialCardId.h"
 #include "game/economy/PanelKit.h"
+#include "game/look/CardFace.h"
 #include "game/look/CardLooks.h"
 #include "game/look/CardPicture.h"
 #include "game/progress/TextSize.h"
@@ -30,18 +31,6 @@ constexpr float kHintPad = 65;     // the box is the text's height and this
 constexpr float kOneLine = 26;     // a text of one short line ...
 constexpr float kOneLineBox = 84;  // ... gets a box of this height
 
-void ShowBadge(ember::Image* bg, ember::Text* text, bool show, const std::string& sprite,
-               int value) {
-    if (!bg)
-        return;
-    bg->SetActive(show);
-    if (!show)
-        return;
-    if (!sprite.empty())
-        bg->sprite = sprite;
-    if (text)
-        text->text = std::to_string(value);
-}
 }  // namespace
 
 BaiKeCard::BaiKeCard() : ember::RectNode("baiKeCard") {
@@ -112,11 +101,12 @@ void BaiKeCard::Show(const CardCfg* cfg) {
     face.iconImage->sprite = CardPicture::BigCardPath(c.id);
     face.iconImage->placeholder = CardPicture::PlaceholderLetter(c.Name);
     const bool isGoldBox = c.id == SpecialCardId::GoldBox;
-    ShowBadge(face.goldBg, face.goldText, c.SellGold >= 0 || isGoldBox,
-              look ? look->goldSprite : "", isGoldBox ? 0 : c.SellGold);
-    ShowBadge(face.foodBg, face.foodText, c.ProvideFood > 0, look ? look->foodSprite : "",
-              c.ProvideFood);
-    ShowBadge(face.bloodBg, face.bloodText, c.Blood > 0, look ? look->bloodSprite : "", c.Blood);
+    CardFace::ShowBadge(face.goldBg, face.goldText, c.SellGold >= 0 || isGoldBox,
+                        look ? look->goldSprite : "", isGoldBox ? 0 : c.SellGold);
+    CardFace::ShowBadge(face.foodBg, face.foodText, c.ProvideFood > 0, look ? look->foodSprite : "",
+                        c.ProvideFood);
+    CardFace::ShowBadge(face.bloodBg, face.bloodText, c.Blood > 0, look ? look->bloodSprite : "",
+                        c.Blood);
 }
 
 }  // namespace emberdeck

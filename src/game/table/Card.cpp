@@ -1,6 +1,7 @@
 // A card's look, its per-frame step and the stack structure changes made on it
 // (see Card.h).
 #include "game/table/Card.h"
+#include "game/look/CardFace.h"
 #include "game/look/CardPicture.h"
 
 #include <algorithm>
@@ -51,19 +52,6 @@ const SpecialLookInfo* LookOf(const CardCfg& cfg) {
                       std::to_string(static_cast<int>(cfg.cardType)) +
                       " has no look (the card's face)");
     return nullptr;
-}
-
-void ShowBadge(ember::Image* bg, ember::Text* text, bool show, const std::string& sprite,
-               int value) {
-    if (!bg)
-        return;
-    bg->SetActive(show);
-    if (!show)
-        return;
-    if (!sprite.empty())
-        bg->sprite = sprite;
-    if (text)
-        text->text = std::to_string(value);
 }
 
 }  // namespace
@@ -147,10 +135,11 @@ void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData
     }
 
     const bool isGoldBox = c.id == SpecialCardId::GoldBox;
-    ShowBadge(goldBg, goldText, c.SellGold >= 0 || isGoldBox, look ? look->goldSprite : "",
-              isGoldBox ? goldAmount : c.SellGold);
-    ShowBadge(foodBg, foodText, provideFood > 0, look ? look->foodSprite : "", provideFood);
-    ShowBadge(bloodBg, bloodText, blood > 0, look ? look->bloodSprite : "", blood);
+    CardFace::ShowBadge(goldBg, goldText, c.SellGold >= 0 || isGoldBox,
+                        look ? look->goldSprite : "", isGoldBox ? goldAmount : c.SellGold);
+    CardFace::ShowBadge(foodBg, foodText, provideFood > 0, look ? look->foodSprite : "",
+                        provideFood);
+    CardFace::ShowBadge(bloodBg, bloodText, blood > 0, look ? look->bloodSprite : "", blood);
     if (baoXiangKeyBtn && baoXiangKeyBtn->Parent())
         baoXiangKeyBtn->Parent()->SetActive(c.id == SpecialCardId::BaoXiang);
 
