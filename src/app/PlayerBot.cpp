@@ -100,13 +100,6 @@ constexpr int kSoilsKept = 4;
 // The stack's root strip left visible above the next card: where a stack is pressed.
 constexpr float kRootGrip = 0.42f;
 
-bool PanelShown(const char* name) {
-    for (const auto& [panel, shown] : PanelStates())
-        if (panel == name)
-            return shown;
-    return false;
-}
-
 CardType TypeOf(const Card* c) {
     return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
 }

@@ -40,13 +40,6 @@ constexpr float kLeaveWhileSelling = 0.4f;
 // A continued year's clock may have run one frame (at x1) before it is read.
 constexpr float kContinuedTimeSlack = 0.05f;
 
-bool PanelShown(const char* name) {
-    for (const auto& [panel, shown] : PanelStates())
-        if (panel == name)
-            return shown;
-    return false;
-}
-
 bool OnTable(const Game& game) {
     return game.stackSceneRoot && game.stackSceneRoot->ActiveSelf() && CardLifeLogic::Ins;
 }

@@ -15,6 +15,12 @@
 #include "game/economy/RedTimeTipsPanel.h"
 #include "game/economy/RefreshCardsPanel.h"
 #include "game/economy/SellMoreCardPanel.h"
+#include "game/platform/GameSdkPanel.h"
+#include "game/platform/NetworkTipsPanel.h"
+#include "game/platform/RewardAdScreen.h"
+#include "game/platform/StoreItem.h"
+#include "game/platform/StorePanel.h"
+#include "game/platform/TimeToRestPanel.h"
 #include "game/progress/AchieveGroup.h"
 #include "game/progress/AchieveItem.h"
 #include "game/progress/AchievePanel.h"
@@ -30,12 +36,6 @@
 #include "game/progress/SmallItem.h"
 #include "game/progress/TaskGroupItem.h"
 #include "game/progress/TaskGuidePanel.h"
-#include "game/platform/GameSdkPanel.h"
-#include "game/platform/NetworkTipsPanel.h"
-#include "game/platform/RewardAdScreen.h"
-#include "game/platform/StoreItem.h"
-#include "game/platform/StorePanel.h"
-#include "game/platform/TimeToRestPanel.h"
 #include "game/table/Card.h"
 #include "game/table/CardLifeLogic.h"
 #include "game/table/StackSceneMgr.h"
@@ -160,7 +160,9 @@ const std::vector<Entry>& Entries() {
                  return TutorialMgr::Ins ? TutorialMgr::Ins->ideaItem.Get() : nullptr;
              }},
             {"TutorialMgr.maskAdBtn",
-             []() -> ember::Node* { return TutorialMgr::Ins ? TutorialMgr::Ins->maskAdBtn : nullptr; }},
+             []() -> ember::Node* {
+                 return TutorialMgr::Ins ? TutorialMgr::Ins->maskAdBtn : nullptr;
+             }},
             {"TutorialMgr.skipBtn",
              []() -> ember::Node* {
                  return TutorialMgr::Ins ? TutorialMgr::Ins->skipBtn : nullptr;
@@ -381,6 +383,13 @@ std::vector<std::pair<std::string, bool>> PanelStates() {
         out.emplace_back(p.name, n && !n->IsDestroyed() && n->ActiveInHierarchy());
     }
     return out;
+}
+
+bool PanelShown(const std::string& name) {
+    for (const auto& [panel, shown] : PanelStates())
+        if (panel == name)
+            return shown;
+    return false;
 }
 
 }  // namespace emberdeck

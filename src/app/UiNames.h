@@ -20,5 +20,7 @@ ember::Node* FindUiElement(const std::string& name, bool* known = nullptr);
 std::vector<std::string> UiElementNames();
 // Every panel class with whether it is shown now, in a fixed order.
 std::vector<std::pair<std::string, bool>> PanelStates();
+// Whether the panel class of that name is shown now (false for an unknown name).
+bool PanelShown(const std::string& name);
 
 }  // namespace emberdeck
