@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../tests/config/CfgFixture.h"
+#include "../common/BenchTable.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/Game.h"
@@ -38,24 +39,13 @@ std::string FighterRow(int id, const char* speed) {
                 {"Desc", ""}});
 }
 
-struct Table {
+struct Table : emberdeck::bench::BenchTable {
     CfgFixture cfg;
-    std::unique_ptr<ember::Engine> engine;
-    std::unique_ptr<emberdeck::Game> game;
 
     explicit Table(int scale) {
-        ember::Log::SetQuiet(true);
         cfg.WriteLanguage("English", emberdeck::CfgTables::Card,
                           Array({FighterRow(1000, "0.8"), FighterRow(8001, "1.2")}));
-        ember::EngineConfig ec;
-        ec.dataDir = cfg.Dir().string();
-        engine = std::make_unique<ember::Engine>(ec);
-        emberdeck::GameOptions options;
-        options.headless = true;
-        options.noHost = true;
-        options.language = "English";
-        game = std::make_unique<emberdeck::Game>(*engine, options);
-        game->stackSceneRoot->SetActive(true);
+        Start(cfg.Dir().string());
 
         auto put = [](int id, float x, float y) {
             emberdeck::CardData d;

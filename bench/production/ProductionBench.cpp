@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../tests/config/CfgFixture.h"
+#include "../common/BenchTable.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/Game.h"
@@ -34,13 +35,10 @@ std::string CardRow(int id) {
                 {"Desc", ""}});
 }
 
-struct Table {
+struct Table : emberdeck::bench::BenchTable {
     CfgFixture cfg;
-    std::unique_ptr<ember::Engine> engine;
-    std::unique_ptr<emberdeck::Game> game;
 
     explicit Table(int scale) {
-        ember::Log::SetQuiet(true);
         cfg.WriteLanguage("English", emberdeck::CfgTables::Card,
                           Array({CardRow(1000), CardRow(3012), CardRow(4000), CardRow(4001),
                                  CardRow(6000), CardRow(7000), CardRow(2002)}));
@@ -56,15 +54,7 @@ struct Table {
             emberdeck::CfgTables::AutoMade,
             Array(
                 {Row({{"ID", "1"}, {"Maker", "7000"}, {"Out", "2002"}, {"SpaceTime", "100000"}})}));
-        ember::EngineConfig ec;
-        ec.dataDir = cfg.Dir().string();
-        engine = std::make_unique<ember::Engine>(ec);
-        emberdeck::GameOptions options;
-        options.headless = true;
-        options.noHost = true;
-        options.language = "English";
-        game = std::make_unique<emberdeck::Game>(*engine, options);
-        game->stackSceneRoot->SetActive(true);
+        Start(cfg.Dir().string());
 
         auto put = [](std::vector<int> ids, float x, float y) {
             std::vector<emberdeck::CardData> list;

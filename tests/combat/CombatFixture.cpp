@@ -143,12 +143,11 @@ emberdeck::Card* CombatTest::Stack(const std::vector<int>& ids, ember::Vec3 pos)
 }
 
 void CombatTest::Frames(int n) {
-    for (int i = 0; i < n; ++i)
-        game->Frame(kStep);
+    RunGameFrames(*game, kStep, n);
 }
 
 void CombatTest::Run(float seconds) {
-    Frames(static_cast<int>(std::lround(seconds / kStep)));
+    RunGameSeconds(*game, kStep, seconds);
 }
 
 bool CombatTest::RunUntil(const std::function<bool()>& pred, float seconds) {

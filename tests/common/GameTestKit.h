@@ -43,6 +43,17 @@ inline std::unique_ptr<Game> StartTestGame(ember::Engine& engine, const std::str
     return std::make_unique<Game>(engine, options);
 }
 
+// Runs n game frames of step seconds.
+inline void RunGameFrames(Game& game, float step, int n) {
+    for (int i = 0; i < n; ++i)
+        game.Frame(step);
+}
+
+// Runs the game for about seconds of game time in frames of step seconds.
+inline void RunGameSeconds(Game& game, float step, float seconds) {
+    RunGameFrames(game, step, static_cast<int>(std::lround(seconds / step)));
+}
+
 // Runs the game frames of step seconds until pred holds (true) or seconds have
 // passed (then pred's answer at the end).
 inline bool RunGameUntil(Game& game, float step, const std::function<bool()>& pred, float seconds) {

@@ -83,12 +83,11 @@ emberdeck::Card* EconomyTest::Make(int id, ember::Vec3 pos) {
 }
 
 void EconomyTest::Frames(int n) {
-    for (int i = 0; i < n; ++i)
-        game->Frame(kStep);
+    RunGameFrames(*game, kStep, n);
 }
 
 void EconomyTest::Run(float seconds) {
-    Frames(static_cast<int>(std::lround(seconds / kStep)));
+    RunGameSeconds(*game, kStep, seconds);
 }
 
 bool EconomyTest::RunUntil(const std::function<bool()>& pred, float seconds) {

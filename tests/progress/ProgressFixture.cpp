@@ -96,12 +96,11 @@ emberdeck::Card* ProgressTest::Make(int id, ember::Vec3 pos) {
 }
 
 void ProgressTest::Frames(int n) {
-    for (int i = 0; i < n; ++i)
-        game->Frame(kStep);
+    RunGameFrames(*game, kStep, n);
 }
 
 void ProgressTest::Run(float seconds) {
-    Frames(static_cast<int>(std::lround(seconds / kStep)));
+    RunGameSeconds(*game, kStep, seconds);
 }
 
 void ProgressTest::Tutorial(bool on) {

@@ -40,8 +40,7 @@ void TutorialGame::Start(int finishTutorial, const std::string& language, bool n
 }
 
 void TutorialGame::Frames(int n) {
-    for (int i = 0; i < n; ++i)
-        game->Frame(kStep);
+    RunGameFrames(*game, kStep, n);
 }
 
 void TutorialGame::DropCardOn(int fromId, ember::Vec3 world) {

@@ -27,8 +27,7 @@ void UiGame::Start(const std::string& language, const std::string& dataDir,
 }
 
 void UiGame::Frames(int n) {
-    for (int i = 0; i < n; ++i)
-        game->Frame(kStep);
+    RunGameFrames(*game, kStep, n);
 }
 
 void UiGame::Press(ember::Vec2 reference) {
