@@ -80,6 +80,11 @@ public:
 
     RoutineHandle Start(Node* owner, Routine routine);
     void Stop(RoutineHandle h);
+    // Stops the routine the handle names, if any, and empties the handle.
+    void StopAndForget(RoutineHandle& h) {
+        Stop(h);
+        h = {};
+    }
     void StopAll(Node* owner);
     // Stops and frees every routine (the end of a game).
     void Clear();

@@ -27,10 +27,6 @@ CardType TypeOf(const Card* c) {
     return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
 }
 
-ember::RoutineScheduler& Routines() {
-    return ember::Engine::Ins->routines;
-}
-
 Card* LockedPerson() {
     return GameDataMgr::Ins ? GameDataMgr::Ins->lockedPerson.Get() : nullptr;
 }
@@ -228,9 +224,7 @@ void Card::Action_MonsterMoveNearPerson() {
 void Card::StopMonsterMoveCor() {
     isLoopFindPerson = false;
     monsterMoveTweener.Kill();
-    if (monsterMoveNearPersonCor)
-        Routines().Stop(monsterMoveNearPersonCor);
-    monsterMoveNearPersonCor = {};
+    Routines().StopAndForget(monsterMoveNearPersonCor);
 }
 
 bool Card::IsLockedPersonMoving() const {
@@ -290,9 +284,7 @@ void Card::Action_AttackLockedEnemyList() {
 }
 
 void Card::StopAttackLockedEnemyList() {
-    if (attackEnemyListCor)
-        Routines().Stop(attackEnemyListCor);
-    attackEnemyListCor = {};
+    Routines().StopAndForget(attackEnemyListCor);
 }
 
 }  // namespace emberdeck

@@ -17,10 +17,6 @@ CardType TypeOf(const Card* c) {
     return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
 }
 
-ember::RoutineScheduler& Routines() {
-    return ember::Engine::Ins->routines;
-}
-
 // The hunter's side of a finished hunt.
 void EndHunt(Card* person) {
     person->ShowAttackIcon(false);
@@ -88,9 +84,7 @@ bool Card::Action_TryAttackAnimal(Card* personCard, Card* animalCard) {
 }
 
 void Card::StopAttackAnimalCor() {
-    if (attackAnimalCor)
-        Routines().Stop(attackAnimalCor);
-    attackAnimalCor = {};
+    Routines().StopAndForget(attackAnimalCor);
     // A hunt stopped before the prey died lets the prey go: left hunted it could
     // never be picked up nor hunted again.
     Card* animal = attackAnimal.Get();

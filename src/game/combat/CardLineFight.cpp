@@ -13,10 +13,6 @@ namespace emberdeck {
 
 namespace {
 
-ember::RoutineScheduler& Routines() {
-    return ember::Engine::Ins->routines;
-}
-
 Card* RandomEnemy(const Card* c) {
     std::vector<Card*> live;
     for (auto& r : c->enemyList)
@@ -86,9 +82,7 @@ void Card::MonsterAttackBindPersons() {
 }
 
 void Card::StopMonsterAttackBindPersons() {
-    if (monsterAttackBindPersonsCor)
-        Routines().Stop(monsterAttackBindPersonsCor);
-    monsterAttackBindPersonsCor = {};
+    Routines().StopAndForget(monsterAttackBindPersonsCor);
 }
 
 void Card::PersonAttackMonster(Card* monsterCard, float delayTime) {
@@ -100,9 +94,7 @@ void Card::PersonAttackMonster(Card* monsterCard, float delayTime) {
 }
 
 void Card::StopPersonAttackMonster() {
-    if (personAttackMonsterCor)
-        Routines().Stop(personAttackMonsterCor);
-    personAttackMonsterCor = {};
+    Routines().StopAndForget(personAttackMonsterCor);
 }
 
 }  // namespace emberdeck

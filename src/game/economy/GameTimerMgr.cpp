@@ -62,9 +62,7 @@ void GameTimerMgr::StartGame(int days) {
 }
 
 void GameTimerMgr::StopClock() {
-    if (countGameTimeCor)
-        ember::Engine::Ins->routines.Stop(countGameTimeCor);
-    countGameTimeCor = {};
+    ember::Engine::Ins->routines.StopAndForget(countGameTimeCor);
 }
 
 ember::Routine GameTimerMgr::CountGameTime_Cor() {

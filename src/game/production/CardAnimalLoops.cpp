@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char* kAutoProduction = "automatic production";
 
-ember::RoutineScheduler& Routines() {
-    return ember::Engine::Ins->routines;
-}
-
 // One hop towards a free slot: a tilt, up and over the midpoint, down on the
 // slot, straight again; eased as a whole.
 void Hop(Card& a) {
@@ -42,7 +38,8 @@ ember::Routine AnimalJumpLoop(Card* a) {
     while (a->isAnimalLoopJump) {
         // Started in a statement of its own: GCC 12 destroys the temporaries of a
         // co_await expression twice.
-        const ember::RoutineHandle wait = Routines().Start(a, a->WaitTimeCor(a->animalJumpTime));
+        const ember::RoutineHandle wait =
+            Card::Routines().Start(a, a->WaitTimeCor(a->animalJumpTime));
         co_await wait;
         if (!a->isAnimalLoopJump)
             break;
@@ -56,7 +53,7 @@ ember::Routine AutoMadeLoop(Card* a, std::shared_ptr<const AutoMadeCfg> row) {
         ember::Log::Error("异常: " + std::string(kAutoProduction) + " row " +
                           std::to_string(row->id) + " has no positive SpaceTime");
     while (a->isLoopAnimalAutoMade) {
-        const ember::RoutineHandle wait = Routines().Start(a, a->WaitTimeCor(row->SpaceTime));
+        const ember::RoutineHandle wait = Card::Routines().Start(a, a->WaitTimeCor(row->SpaceTime));
         co_await wait;
         if (!a->isLoopAnimalAutoMade)
             break;
@@ -83,9 +80,7 @@ void Card::Action_AnimalJump(const CardCfg& cardCfg) {
 void Card::StopAnimalJump() {
     animalJumpSeq.Kill();
     isAnimalLoopJump = false;
-    if (animalJumpCor)
-        Routines().Stop(animalJumpCor);
-    animalJumpCor = {};
+    Routines().StopAndForget(animalJumpCor);
 }
 
 void Card::Action_AnimalAutoMade(const CardCfg& cardCfg) {
@@ -108,9 +103,7 @@ void Card::Action_AnimalAutoMade(const CardCfg& cardCfg) {
 
 void Card::StopAnimalAutoMade() {
     isLoopAnimalAutoMade = false;
-    if (animalAutoMadeCor)
-        Routines().Stop(animalAutoMadeCor);
-    animalAutoMadeCor = {};
+    Routines().StopAndForget(animalAutoMadeCor);
 }
 
 void Card::ResetAnimalAutoState(Card* animalCard) {

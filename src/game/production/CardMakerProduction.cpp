@@ -24,10 +24,6 @@ constexpr int kTutorialMagicPersonId = 1001;
 constexpr const char* kMakerProduction = "non-person production";
 constexpr const char* kCombining = "combining";
 
-ember::RoutineScheduler& Routines() {
-    return ember::Engine::Ins->routines;
-}
-
 // The end of a maker's wait: all outputs at once, the materials used, the makers
 // left lone where they lie.
 void MakerOutput(Card* root, const NotManMadeCfg& c) {
@@ -56,7 +52,7 @@ ember::Routine NotManMadeRoutine(Card* root, std::shared_ptr<const NotManMadeCfg
             TaskMgr::Ins->PlantGrapeOnSoil();
     // Started in a statement of its own: GCC 12 destroys the temporaries of a
     // co_await expression twice.
-    const ember::RoutineHandle wait = Routines().Start(
+    const ember::RoutineHandle wait = Card::Routines().Start(
         root, root->ShowTimeProgressCall(c->WaitTime, [root, c] { MakerOutput(root, *c); }));
     co_await wait;
 }
@@ -77,7 +73,7 @@ ember::Routine CombineNewRoutine(Card* root, std::shared_ptr<const CombineNewCfg
     root->doingAction = CardAction::CombineNew;
     if (TutorialMgr::Ins)
         TutorialMgr::Ins->OnDoCardAction();
-    const ember::RoutineHandle wait = Routines().Start(
+    const ember::RoutineHandle wait = Card::Routines().Start(
         root, root->ShowTimeProgressCall(c->WaitTime, [root, c] { CombineOutput(root, *c); }));
     co_await wait;
 }

@@ -24,10 +24,6 @@ namespace {
 
 constexpr const char* kTreasureChest = "treasure chest";
 
-ember::RoutineScheduler& Routines() {
-    return ember::Engine::Ins->routines;
-}
-
 // Sells the card that lay directly on the market when its wait began, if it is
 // still there.
 void MarketSale(Card* market, const ember::Ref<Card>& sold) {
@@ -53,7 +49,7 @@ ember::Routine MarketSellLoop(Card* market) {
         // Ends without a sale when the market is emptied before the time is up.
         // Started in a statement of its own: GCC 12 destroys the temporaries of a
         // co_await expression twice.
-        const ember::RoutineHandle wait = Routines().Start(
+        const ember::RoutineHandle wait = Card::Routines().Start(
             market, market->WaitTimeCor222(GameConst::MarketTime,
                                            [market, first] { MarketSale(market, first); }));
         co_await wait;

@@ -30,10 +30,6 @@ constexpr int kHouseWithBabyRowId = 1;
 constexpr const char* kPersonProduction = "person production";
 constexpr const char* kGathering = "gathering";
 
-ember::RoutineScheduler& Routines() {
-    return ember::Engine::Ins->routines;
-}
-
 // A freshly made card's own state, as its definition gives it.
 CardData NewCardData(int cardId, ember::Vec3 pos) {
     CardData data;
@@ -91,7 +87,7 @@ ember::Routine ManMadeRoutine(Card* root, std::shared_ptr<const ManHighMadeCfg> 
             const bool isLast = n + 1 == c->OutAmount;
             // Started in a statement of its own: GCC 12 destroys the temporaries of a
             // co_await expression twice.
-            const ember::RoutineHandle wait = Routines().Start(
+            const ember::RoutineHandle wait = Card::Routines().Start(
                 root, root->ShowTimeProgressCall(c->OutSpaceTime, [root, c, isLast, failed] {
                     *failed = !ManMadeOutput(*root, *c, isLast);
                 }));
@@ -123,8 +119,8 @@ ember::Routine ManMadeRoutine(Card* root, std::shared_ptr<const ManHighMadeCfg> 
         ember::Log::Error(std::string("异常: ") + kPersonProduction + " row " +
                           std::to_string(c->id) + " explores without a positive OutSpaceTime");
     while (true) {
-        const ember::RoutineHandle wait =
-            Routines().Start(root, root->ShowTimeProgressCall(c->OutSpaceTime, [root, c, failed] {
+        const ember::RoutineHandle wait = Card::Routines().Start(
+            root, root->ShowTimeProgressCall(c->OutSpaceTime, [root, c, failed] {
                 const std::optional<int> id = CardLogic::TryRandomCardFromSeedList(c->OutCardPool);
                 *failed = !id || !ProductionOutput::Make(root->Position(), *id, false,
                                                          kPersonProduction, c->id);
@@ -199,7 +195,7 @@ ember::Routine ManLowMadeRoutine(Card* root, std::shared_ptr<const ManLowMadeCfg
         const int count = StartHarvests(*m, *c);
         for (int n = 0; n < count; ++n) {
             const bool isLast = n + 1 == count;
-            const ember::RoutineHandle wait = Routines().Start(
+            const ember::RoutineHandle wait = Card::Routines().Start(
                 root, root->ShowTimeProgressCall(c->OutSpaceTime, [root, c, m, isLast, failed] {
                     *failed = !Harvest(*root, *c, m.Get(), isLast);
                 }));

@@ -11,10 +11,6 @@ namespace emberdeck {
 
 namespace {
 
-ember::RoutineScheduler& Routines() {
-    return ember::Engine::Ins->routines;
-}
-
 void ShowBar(Card& card, bool show, float fill) {
     if (card.timeProImage)
         card.timeProImage->fillAmount = fill;
@@ -64,9 +60,7 @@ ember::Routine Card::ShowTimeProgressCall(float waitTime, std::function<void()> 
 }
 
 void Card::StopTimeProgressCor() {
-    if (timerProgressCor)
-        Routines().Stop(timerProgressCor);
-    timerProgressCor = {};
+    Routines().StopAndForget(timerProgressCor);
     if (timerRoot)
         timerRoot->SetActive(false);
 }
@@ -115,9 +109,7 @@ ember::Routine Card::WaitTimeCor222(float time, std::function<void()> call) {
 namespace {
 
 void StopAction(Card& card, ember::RoutineHandle& handle) {
-    if (handle)
-        Routines().Stop(handle);
-    handle = {};
+    Card::Routines().StopAndForget(handle);
     card.isTimerBreak = true;
     card.doingAction = CardAction::Idle;
     card.StopTimeProgressCor();

@@ -58,6 +58,10 @@ const SpecialLookInfo* LookOf(const CardCfg& cfg) {
 
 Card::Card() : ember::Node("Card") {}
 
+ember::RoutineScheduler& Card::Routines() {
+    return ember::Engine::Ins->routines;
+}
+
 Card::~Card() = default;
 
 int Card::Id() const {

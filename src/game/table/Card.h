@@ -22,6 +22,7 @@
 
 namespace ember {
 class Body;
+class RoutineScheduler;
 class Canvas;
 class Image;
 class RectNode;
@@ -231,6 +232,9 @@ public:
     // =====================================================================
     // Timed actions and production (src/game/production)
     // =====================================================================
+
+    // The game's routines, where every timed action and fight of a card runs.
+    static ember::RoutineScheduler& Routines();
 
     // A progress timer of waitTime game seconds calling call when it completes;
     // its handle goes to timerProgressCor.
