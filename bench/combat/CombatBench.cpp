@@ -11,10 +11,10 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/Game.h"
-#include "game/combat/MonsterAndPersonLogic.h"
+#include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/core/CardData.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
 
 namespace {
 

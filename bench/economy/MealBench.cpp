@@ -13,13 +13,13 @@
 #include "engine/log/Log.h"
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
-#include "game/economy/EatFoodPanel.h"
-#include "game/economy/GameUIMgr.h"
-#include "game/economy/NewYearPanel.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/GameMgr.h"
-#include "game/table/StackSceneMgr.h"
+#include "game/view/economy/EatFoodPanel.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/view/economy/NewYearPanel.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/view/start/GameMgr.h"
+#include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck {
 namespace {

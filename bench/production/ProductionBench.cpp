@@ -11,7 +11,7 @@
 #include "engine/log/Log.h"
 #include "game/Game.h"
 #include "game/core/CardData.h"
-#include "game/table/CardLifeLogic.h"
+#include "game/rules/table/CardLifeLogic.h"
 
 namespace {
 

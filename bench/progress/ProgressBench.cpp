@@ -13,11 +13,11 @@
 #include "engine/log/Log.h"
 #include "engine/store/MemoryStore.h"
 #include "game/config/CfgMgr.h"
-#include "game/progress/BaiKePanel.h"
-#include "game/progress/CardBookItem.h"
-#include "game/progress/CardTreeMap.h"
-#include "game/progress/IdeaDetailPanel.h"
-#include "game/progress/IdeaListView.h"
+#include "game/view/progress/BaiKePanel.h"
+#include "game/view/progress/CardBookItem.h"
+#include "game/view/progress/CardTreeMap.h"
+#include "game/view/progress/IdeaDetailPanel.h"
+#include "game/view/progress/IdeaListView.h"
 #include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {

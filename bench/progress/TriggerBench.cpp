@@ -10,11 +10,11 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/Game.h"
-#include "game/progress/AchievePanel.h"
-#include "game/progress/TaskMgr.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/GameMgr.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/view/progress/AchievePanel.h"
+#include "game/rules/progress/TaskMgr.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/view/start/GameMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 namespace {

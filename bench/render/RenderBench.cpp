@@ -17,9 +17,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/look/CardFace.h"
-#include "game/look/CardLooks.h"
-#include "game/look/CardPicture.h"
+#include "game/kit/CardFace.h"
+#include "game/kit/CardLooks.h"
+#include "game/kit/CardPicture.h"
 
 namespace {
 

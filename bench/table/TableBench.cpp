@@ -14,12 +14,12 @@
 #include "engine/log/Log.h"
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
-#include "game/economy/GameTimerMgr.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/CardLogic.h"
-#include "game/table/GameMgr.h"
-#include "game/table/StackSceneMgr.h"
+#include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/CardLogic.h"
+#include "game/view/start/GameMgr.h"
+#include "game/rules/table/StackSceneMgr.h"
 
 namespace fs = std::filesystem;
 using namespace emberdeck;

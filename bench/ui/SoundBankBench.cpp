@@ -4,8 +4,8 @@
 
 #include <any>
 
-#include "game/ui/Loom.h"
-#include "game/ui/SoundBank.h"
+#include "game/kit/Loom.h"
+#include "game/kit/SoundBank.h"
 
 namespace {
 

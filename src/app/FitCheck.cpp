@@ -4,12 +4,12 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectNode.h"
-#include "game/economy/CardBagItem.h"
-#include "game/economy/GameUIMgr.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/ui/Button.h"
-#include "game/ui/LoginPanel.h"
+#include "game/view/economy/CardBagItem.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/kit/Button.h"
+#include "game/view/start/LoginPanel.h"
 
 namespace emberdeck {
 

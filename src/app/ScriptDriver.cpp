@@ -15,8 +15,8 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/CardData.h"
 #include "game/core/SpecialCardId.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
 
 namespace emberdeck {
 

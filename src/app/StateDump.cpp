@@ -11,15 +11,15 @@
 #include "game/Game.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
-#include "game/economy/GameTimerMgr.h"
-#include "game/progress/TaskGuidePanel.h"
-#include "game/progress/TaskMgr.h"
+#include "game/rules/economy/GameTimerMgr.h"
+#include "game/view/progress/TaskGuidePanel.h"
+#include "game/rules/progress/TaskMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/GameDataMgr.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/GameDataMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 

@@ -10,11 +10,11 @@
 #include "engine/ui/Image.h"
 #include "game/config/CardCfg.h"
 #include "game/core/SpecialCardId.h"
-#include "game/economy/GameTimerMgr.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/GameDataMgr.h"
-#include "game/table/GameMgr.h"
+#include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/GameDataMgr.h"
+#include "game/view/start/GameMgr.h"
 
 namespace emberdeck {
 

@@ -2,10 +2,10 @@
 #include "game/GameSaveLinks.h"
 
 #include "game/config/CfgMgr.h"
-#include "game/economy/GameTimerMgr.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/GameDataMgr.h"
+#include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/GameDataMgr.h"
 
 namespace emberdeck {
 

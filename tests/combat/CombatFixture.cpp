@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
-#include "game/economy/GameTimerMgr.h"
-#include "game/economy/GameUIMgr.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/GameMgr.h"
-#include "game/table/StackSceneMgr.h"
+#include "game/rules/economy/GameTimerMgr.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/view/start/GameMgr.h"
+#include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck::test {
 

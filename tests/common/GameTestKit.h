@@ -17,8 +17,8 @@
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/CardData.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
 
 namespace emberdeck::test {
 

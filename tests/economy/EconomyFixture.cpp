@@ -7,10 +7,10 @@
 #include "engine/backend/Platform.h"
 #include "engine/log/Log.h"
 #include "game/config/CfgMgr.h"
-#include "game/economy/GameTimerMgr.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/GameMgr.h"
+#include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/view/start/GameMgr.h"
 
 namespace emberdeck::test {
 

@@ -3,12 +3,12 @@
 #include "EconomyFixture.h"
 #include "engine/ui/Text.h"
 #include "game/config/CfgMgr.h"
-#include "game/economy/GameUIMgr.h"
-#include "game/progress/LeftInfoPanel.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/view/progress/LeftInfoPanel.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/tutorial/TutorialMgr.h"
-#include "game/ui/Button.h"
-#include "game/ui/SettingPanel.h"
+#include "game/view/tutorial/TutorialMgr.h"
+#include "game/kit/Button.h"
+#include "game/view/start/SettingPanel.h"
 
 namespace emberdeck::test {
 namespace {

@@ -1,10 +1,10 @@
 // Closing the window mid-year keeps the year's progress; closing it while the
 // year's end is being settled keeps the save made at the last new year.
 #include "EconomyFixture.h"
-#include "game/economy/GameTimerMgr.h"
+#include "game/rules/economy/GameTimerMgr.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/table/GameMgr.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/view/start/GameMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck::test {
 namespace {

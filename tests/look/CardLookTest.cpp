@@ -12,14 +12,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
-#include "game/economy/CardBagItem.h"
-#include "game/look/CardFace.h"
-#include "game/look/CardLooks.h"
-#include "game/look/CardPicture.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/GameMgr.h"
-#include "game/table/StackSceneMgr.h"
+#include "game/view/economy/CardBagItem.h"
+#include "game/kit/CardFace.h"
+#include "game/kit/CardLooks.h"
+#include "game/kit/CardPicture.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/view/start/GameMgr.h"
+#include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck::test {
 namespace {

@@ -6,14 +6,14 @@
 #include "engine/log/Log.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
-#include "game/platform/ADSdkManager.h"
-#include "game/platform/AllSdkManager.h"
-#include "game/platform/CommonFuncAds.h"
-#include "game/progress/IdeaDetailPanel.h"
+#include "game/rules/platform/ADSdkManager.h"
+#include "game/rules/platform/AllSdkManager.h"
+#include "game/rules/platform/CommonFuncAds.h"
+#include "game/view/progress/IdeaDetailPanel.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/table/InitMgr.h"
-#include "game/tutorial/TutorialMgr.h"
-#include "game/ui/Button.h"
+#include "game/view/start/InitMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
+#include "game/kit/Button.h"
 
 namespace emberdeck::test {
 namespace {

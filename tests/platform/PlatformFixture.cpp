@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/table/GameMgr.h"
-#include "game/ui/WordTips.h"
+#include "game/view/start/GameMgr.h"
+#include "game/kit/WordTips.h"
 
 namespace emberdeck::test {
 

@@ -4,10 +4,10 @@
 
 #include "PlatformFixture.h"
 #include "engine/log/Log.h"
-#include "game/platform/StorePanel.h"
-#include "game/table/GameMgr.h"
-#include "game/ui/Button.h"
-#include "game/ui/LoginPanel.h"
+#include "game/view/platform/StorePanel.h"
+#include "game/view/start/GameMgr.h"
+#include "game/kit/Button.h"
+#include "game/view/start/LoginPanel.h"
 
 namespace emberdeck::test {
 namespace {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "ProductionFixture.h"
-#include "game/progress/TaskMgr.h"
+#include "game/rules/progress/TaskMgr.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/table/CardLogic.h"
-#include "game/platform/GameSdkPanel.h"
-#include "game/ui/Button.h"
+#include "game/rules/table/CardLogic.h"
+#include "game/view/platform/GameSdkPanel.h"
+#include "game/kit/Button.h"
 
 namespace emberdeck::test {
 namespace {

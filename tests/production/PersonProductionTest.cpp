@@ -1,9 +1,9 @@
 // Work by persons: productions that use up their cards, explorations without
 // end, a house with a baby, and gatherings that remember what is left.
 #include "ProductionFixture.h"
-#include "game/progress/TaskMgr.h"
+#include "game/rules/progress/TaskMgr.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/table/CardLogic.h"
+#include "game/rules/table/CardLogic.h"
 
 namespace emberdeck::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/economy/EffectMgr.h"
+#include "game/kit/EffectMgr.h"
 
 namespace emberdeck::test {
 

@@ -16,12 +16,12 @@
 #include "engine/log/Log.h"
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
-#include "game/economy/GameTimerMgr.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/GameDataMgr.h"
-#include "game/table/StackSceneMgr.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/GameDataMgr.h"
+#include "game/rules/table/StackSceneMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck::test {
 

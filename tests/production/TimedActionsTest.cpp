@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ProductionFixture.h"
-#include "game/table/CardLogic.h"
+#include "game/rules/table/CardLogic.h"
 
 namespace emberdeck::test {
 namespace {

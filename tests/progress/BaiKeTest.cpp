@@ -8,14 +8,14 @@
 #include "engine/ui/Text.h"
 #include "game/config/CommonFunc.h"
 #include "game/core/SpecialCardId.h"
-#include "game/progress/BaiKeCard.h"
-#include "game/progress/BaiKePanel.h"
-#include "game/progress/CardBookItem.h"
-#include "game/progress/CardInfoPanel.h"
-#include "game/progress/SmallItem.h"
+#include "game/view/progress/BaiKeCard.h"
+#include "game/view/progress/BaiKePanel.h"
+#include "game/view/progress/CardBookItem.h"
+#include "game/view/progress/CardInfoPanel.h"
+#include "game/view/progress/SmallItem.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/ui/Button.h"
-#include "game/ui/LoginPanel.h"
+#include "game/kit/Button.h"
+#include "game/view/start/LoginPanel.h"
 
 namespace emberdeck::test {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "TreeFixture.h"
 #include "engine/ui/Text.h"
-#include "game/progress/CardTreeItem.h"
-#include "game/progress/CardTreeMap.h"
-#include "game/progress/MapDrawLineItem.h"
+#include "game/view/progress/CardTreeItem.h"
+#include "game/view/progress/CardTreeMap.h"
+#include "game/view/progress/MapDrawLineItem.h"
 
 namespace emberdeck::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/log/Log.h"
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
-#include "game/table/GameMgr.h"
+#include "game/view/start/GameMgr.h"
 
 namespace emberdeck::test {
 

@@ -6,9 +6,9 @@
 
 #include "engine/log/Log.h"
 #include "game/config/CfgMgr.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/GameMgr.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/view/start/GameMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck::test {
 

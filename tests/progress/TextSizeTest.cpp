@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/progress/TextSize.h"
+#include "game/kit/TextSize.h"
 
 namespace emberdeck {
 namespace {

@@ -13,12 +13,12 @@
 #include "engine/log/Log.h"
 #include "game/Game.h"
 #include "game/GameSaveLinks.h"
-#include "game/economy/GameTimerMgr.h"
+#include "game/rules/economy/GameTimerMgr.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/GameDataMgr.h"
-#include "game/table/GameMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/GameDataMgr.h"
+#include "game/view/start/GameMgr.h"
 
 namespace emberdeck {
 namespace {

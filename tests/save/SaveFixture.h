@@ -15,12 +15,12 @@
 #include "engine/store/MemoryStore.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
-#include "game/platform/ADSdkManager.h"
-#include "game/platform/AllSdkManager.h"
-#include "game/progress/AchieveMgr.h"
+#include "game/rules/platform/ADSdkManager.h"
+#include "game/rules/platform/AllSdkManager.h"
+#include "game/rules/progress/AchieveMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 

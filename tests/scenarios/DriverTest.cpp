@@ -13,9 +13,9 @@
 #include "app/TableInvariants.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/GameDataMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/GameDataMgr.h"
 
 namespace fs = std::filesystem;
 using emberdeck::ScriptOp;

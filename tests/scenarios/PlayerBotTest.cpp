@@ -11,8 +11,8 @@
 #include "engine/log/Log.h"
 #include "game/config/CardCfg.h"
 #include "game/core/CardType.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
 
 namespace fs = std::filesystem;
 

@@ -7,11 +7,11 @@
 #include "engine/ui/RectNode.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/CardLogic.h"
-#include "game/table/CardThrowPos.h"
-#include "game/table/GameDataMgr.h"
-#include "game/table/StackSceneMgr.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/CardLogic.h"
+#include "game/rules/table/CardThrowPos.h"
+#include "game/rules/table/GameDataMgr.h"
+#include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck::test {
 

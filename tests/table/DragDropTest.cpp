@@ -8,10 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConst.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/CardLogic.h"
-#include "game/table/GameMgr.h"
-#include "game/table/StackSceneMgr.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/CardLogic.h"
+#include "game/view/start/GameMgr.h"
+#include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck::test {
 

@@ -3,11 +3,11 @@
 #include "engine/ui/Canvas.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/GameDataMgr.h"
-#include "game/table/GameMgr.h"
-#include "game/table/StackSceneMgr.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/GameDataMgr.h"
+#include "game/view/start/GameMgr.h"
+#include "game/rules/table/StackSceneMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck::test {
 

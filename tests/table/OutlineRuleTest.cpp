@@ -4,9 +4,9 @@
 
 #include "TableFixture.h"
 #include "game/config/CfgMgr.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/CardLogic.h"
-#include "game/table/StackSceneMgr.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/CardLogic.h"
+#include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck::test {
 

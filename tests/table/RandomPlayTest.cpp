@@ -5,9 +5,9 @@
 
 #include "TableFixture.h"
 #include "game/core/GameConst.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/CardLogic.h"
-#include "game/table/GameDataMgr.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/CardLogic.h"
+#include "game/rules/table/GameDataMgr.h"
 
 namespace emberdeck::test {
 

@@ -5,10 +5,10 @@
 #include "TableFixture.h"
 #include "engine/log/Log.h"
 #include "game/config/CfgMgr.h"
-#include "game/progress/TaskMgr.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/CardLogic.h"
-#include "game/table/StackSceneMgr.h"
+#include "game/rules/progress/TaskMgr.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/CardLogic.h"
+#include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck::test {
 

@@ -7,10 +7,10 @@
 #include <fstream>
 
 #include "engine/log/Log.h"
-#include "game/economy/GameUIMgr.h"
-#include "game/table/CardLifeLogic.h"
-#include "game/table/GameMgr.h"
-#include "game/table/StackSceneMgr.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/view/start/GameMgr.h"
+#include "game/rules/table/StackSceneMgr.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 
 #include "engine/Engine.h"
 #include "game/Game.h"
-#include "game/table/Card.h"
+#include "game/rules/table/Card.h"
 
 namespace emberdeck::test {
 

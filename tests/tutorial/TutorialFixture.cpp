@@ -6,8 +6,8 @@
 #include "../common/GameTestKit.h"
 #include "engine/backend/Platform.h"
 #include "engine/log/Log.h"
-#include "game/table/Card.h"
-#include "game/table/CardLifeLogic.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
 
 namespace emberdeck::test {
 

@@ -10,8 +10,8 @@
 #include "UiFixture.h"
 #include "game/core/EventClass.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/ui/BaseAudioMgr.h"
-#include "game/ui/SoundBank.h"
+#include "game/kit/BaseAudioMgr.h"
+#include "game/kit/SoundBank.h"
 
 namespace emberdeck::test {
 namespace {

@@ -5,9 +5,9 @@
 #include "../common/GameTestKit.h"
 #include "UiFixture.h"
 #include "engine/ui/Text.h"
-#include "game/table/GameMgr.h"
-#include "game/ui/Button.h"
-#include "game/ui/LoginPanel.h"
+#include "game/view/start/GameMgr.h"
+#include "game/kit/Button.h"
+#include "game/view/start/LoginPanel.h"
 
 namespace emberdeck::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/ui/Loom.h"
+#include "game/kit/Loom.h"
 
 namespace emberdeck {
 namespace {

@@ -6,13 +6,13 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Image.h"
-#include "game/economy/GameUIMgr.h"
+#include "game/view/economy/GameUIMgr.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/table/GameMgr.h"
-#include "game/ui/Button.h"
-#include "game/ui/LanguagePanel.h"
-#include "game/ui/LoginPanel.h"
-#include "game/ui/SettingPanel.h"
+#include "game/view/start/GameMgr.h"
+#include "game/kit/Button.h"
+#include "game/view/start/LanguagePanel.h"
+#include "game/view/start/LoginPanel.h"
+#include "game/view/start/SettingPanel.h"
 
 namespace emberdeck::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "game/core/EventClass.h"
-#include "game/platform/ADSdkManager.h"
+#include "game/rules/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 

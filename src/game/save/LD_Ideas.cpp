@@ -2,7 +2,7 @@
 #include "game/save/LD_Ideas.h"
 
 #include "game/config/CfgMgr.h"
-#include "game/platform/ADSdkManager.h"
+#include "game/rules/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 

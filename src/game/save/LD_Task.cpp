@@ -1,7 +1,7 @@
 // Finished tasks (see LD_Task.h).
 #include "game/save/LD_Task.h"
 
-#include "game/platform/ADSdkManager.h"
+#include "game/rules/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 

@@ -7,12 +7,12 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
-#include "game/economy/GameTimerMgr.h"
-#include "game/platform/AllSdkManager.h"
-#include "game/progress/LeftInfoPanel.h"
+#include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/platform/AllSdkManager.h"
+#include "game/view/progress/LeftInfoPanel.h"
 #include "game/save/LocalKeys.h"
-#include "game/table/GameMgr.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/view/start/GameMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 

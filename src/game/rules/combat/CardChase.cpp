@@ -1,0 +1,290 @@
+// The chase: every monster walks after the one locked person in short steps and,
+// once close enough, seizes it (out of its stack); then the monster and the
+// locked person strike each other in the fight loop every person and monster
+// carries for its whole life.
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "game/rules/combat/FightWait.h"
+#include "game/rules/combat/MonsterAndPersonLogic.h"
+#include "game/config/CardCfg.h"
+#include "game/core/GameConst.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/CardLogic.h"
+#include "game/rules/table/GameDataMgr.h"
+
+namespace emberdeck {
+
+namespace {
+
+CardType TypeOf(const Card* c) {
+    return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
+}
+
+Card* LockedPerson() {
+    return GameDataMgr::Ins ? GameDataMgr::Ins->lockedPerson.Get() : nullptr;
+}
+
+bool InList(const Card* owner, const Card* other) {
+    for (auto& r : owner->enemyList)
+        if (r.Get() == other)
+            return true;
+    return false;
+}
+
+// The two cards touch. Cards are taller than a monster's reach, so one coming
+// from above or below touches the person before it is within reach, and the
+// push that keeps touching cards apart would carry the person away from it for
+// ever; a monster seizes the person it touches.
+bool Touches(const Card* monster, const Card* person) {
+    const ember::Vec3 a = monster->Position();
+    const ember::Vec3 b = person->Position();
+    return std::fabs(a.x - b.x) < GameConst::cardSizeX &&
+           std::fabs(a.y - b.y) < GameConst::cardSizeY;
+}
+
+// Within reach (or touching) and not under the player's finger.
+bool CanSeize(const Card* monster) {
+    Card* locked = LockedPerson();
+    return locked && !monster->IsLockedPersonMoving() &&
+           (monster->GetMonsterPersonDistance() < monster->monsterAttackLength ||
+            Touches(monster, locked));
+}
+
+// One step of monsterMoveSpeed towards the locked person; a person that comes
+// within reach during the step is seized at once.
+void StepTowardsLocked(Card* m) {
+    Card* target = LockedPerson();
+    if (!target)
+        return;
+    const ember::Vec3 from = m->Position();
+    const ember::Vec3 t = target->Position();
+    ember::Vec3 dir{t.x - from.x, t.y - from.y, 0};
+    const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+    if (len < 1e-5f)
+        return;
+    const ember::Vec3 to = from + dir * (m->monsterMoveSpeed / len);
+    ember::Ref<Card> self(m);
+    m->monsterMoveTweener = ember::Engine::Ins->tweens
+                                .Value(m, 0, 1, m->monsterMoveTime,
+                                       [self, from, to](float k) {
+                                           Card* c = self.Get();
+                                           if (!c)
+                                               return;
+                                           c->SetPosition(from + (to - from) * k);
+                                           if (CanSeize(c))
+                                               c->Do_MonsterAttackPerson(c, LockedPerson());
+                                       })
+                                .SetEase(ember::Ease::Linear);
+}
+
+ember::Routine MonsterMoveNearPerson_Cor(Card* m) {
+    for (FightWait w(*m, m->monsterMoveTime, true); !w.Over();)
+        co_await ember::NextFrame{};
+    while (m->isLoopFindPerson) {
+        if (!LockedPerson()) {
+            for (FightWait w(*m, m->waitNextPersonTime, true); !w.Over();)
+                co_await ember::NextFrame{};
+            Card::MonstersLockAPerson();
+            continue;
+        }
+        m->monsterLastPos = m->Position();
+        if (m->GetMonsterPersonDistance() > m->monsterAttackLength && !Touches(m, LockedPerson())) {
+            while (true) {
+                while (!ActionTime::NextStepCounts(*m))
+                    co_await ember::NextFrame{};
+                m->monsterLastPos = m->Position();
+                StepTowardsLocked(m);
+                for (FightWait w(*m, m->monsterMoveTime + m->monsterSpaceTime, true); !w.Over();)
+                    co_await ember::NextFrame{};
+                if (!m->isLoopFindPerson)
+                    co_return;  // it seized someone during the step
+                if (CanSeize(m)) {
+                    m->Do_MonsterAttackPerson(m, LockedPerson());
+                    co_return;
+                }
+                if (!LockedPerson())
+                    Card::MonstersLockAPerson();
+                if (!LockedPerson() || m->GetMonsterPersonDistance() <= m->monsterAttackLength ||
+                    Touches(m, LockedPerson()))
+                    break;
+            }
+        }
+        if (LockedPerson() && !m->IsLockedPersonMoving()) {
+            m->Do_MonsterAttackPerson(m, LockedPerson());
+            co_return;
+        }
+        co_await ember::NextFrame{};
+    }
+}
+
+// A person fights in this loop while it is the locked person, a monster while it
+// holds the locked person. Tested before every strike, so a freed person or a
+// monster that let go strikes only in its line.
+bool TakesPart(const Card* c) {
+    Card* locked = LockedPerson();
+    if (!locked)
+        return false;
+    return TypeOf(c) == CardType::Person ? c == locked : InList(c, locked);
+}
+
+Card* RandomEnemy(const Card* c) {
+    std::vector<Card*> live;
+    for (auto& r : c->enemyList)
+        if (Card* e = r.Get())
+            live.push_back(e);
+    if (live.empty())
+        return nullptr;
+    return live[ember::Engine::Ins->random.Range(0, static_cast<int>(live.size()))];
+}
+
+// The hit card died of the strike: a person falls, a monster leaves its drops.
+// One the death table cannot take away is parted from the striker.
+void KillIfDead(Card* striker, Card* hit) {
+    if (!hit || hit->blood > 0 || !CardLifeLogic::Ins)
+        return;
+    ember::Ref<Card> keep(hit);
+    if (TypeOf(hit) == CardType::Person)
+        CardLifeLogic::Ins->KillPerson(hit);
+    else
+        CardLifeLogic::Ins->KilledMonster(hit);
+    if (keep && striker && !striker->IsDestroyed())
+        MonsterAndPersonLogic::RemoveFromEnemyList(striker, hit);
+}
+
+ember::Routine AttackLockedEnemyList_Cor(Card* c) {
+    while (c->isLoopAttackEnemyList) {
+        if (!TakesPart(c)) {
+            co_await ember::NextFrame{};
+            continue;
+        }
+        while (c->HasLivingEnemy() && TakesPart(c)) {
+            for (FightWait w(*c, c->cfg->AttackSpeed); !w.Over();)
+                co_await ember::NextFrame{};
+            if (!TakesPart(c))
+                break;
+            c->SetAsLastSibling();
+            if (Card* target = RandomEnemy(c)) {
+                ember::Ref<Card> self(c);
+                try {
+                    Card::AttackOther(c, target,
+                                      [self](Card* hit) { KillIfDead(self.Get(), hit); });
+                } catch (const std::exception& e) {
+                    ember::Log::Error(std::string("异常: a strike of the chase fight failed: ") +
+                                      e.what());
+                }
+            }
+            for (FightWait w(*c, c->attackMoveTime + 0.01f); !w.Over();)
+                co_await ember::NextFrame{};
+            if (c->HasLivingEnemy()) {
+                for (FightWait w(*c, c->cfg->AttackSpeed); !w.Over();)
+                    co_await ember::NextFrame{};
+            } else if (!c->HasEnemy()) {
+                c->doingAction = CardAction::Idle;
+                c->ShowAttackIcon(false);
+            }
+        }
+        co_await ember::NextFrame{};
+    }
+}
+
+constexpr float kSlideSeconds = 0.1f;  // a card taken out of a stack slides aside this long
+
+ember::Routine SeizeAfterSlide(Card* m, ember::Ref<Card> person, std::shared_ptr<bool> arrived) {
+    float waited = 0;
+    while (!*arrived && person && waited < 3 * kSlideSeconds) {
+        co_await ember::NextFrame{};
+        waited += ember::Engine::Ins->clock.DeltaTime();
+    }
+    Card* p = person.Get();
+    if (!p) {
+        m->Action_MonsterMoveNearPerson();  // its prey died on the way
+        co_return;
+    }
+    if (MonsterAndPersonLogic::Ins)
+        MonsterAndPersonLogic::Ins->MoveMonsterToPersonCard(p, m);
+}
+
+}  // namespace
+
+void Card::Action_MonsterMoveNearPerson() {
+    if (TypeOf(this) != CardType::Monster || IsDestroyed())
+        return;
+    StopMonsterMoveCor();
+    isLoopFindPerson = true;
+    monsterMoveNearPersonCor = Routines().Start(this, MonsterMoveNearPerson_Cor(this));
+}
+
+void Card::StopMonsterMoveCor() {
+    isLoopFindPerson = false;
+    monsterMoveTweener.Kill();
+    Routines().StopAndForget(monsterMoveNearPersonCor);
+}
+
+bool Card::IsLockedPersonMoving() const {
+    Card* locked = LockedPerson();
+    if (!locked)
+        return true;
+    Card* root = locked->groupCard.Get();
+    return (root ? root : locked)->isMoving || locked->isMoving;
+}
+
+float Card::GetMonsterPersonDistance() const {
+    Card* locked = LockedPerson();
+    if (!locked)
+        return 0;
+    const ember::Vec3 a = Position();
+    const ember::Vec3 b = locked->Position();
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+void Card::MonstersLockAPerson() {
+    GameDataMgr* data = GameDataMgr::Ins;
+    if (!data || data->lockedPerson || !CardLifeLogic::Ins)
+        return;
+    for (Card* c : CardLifeLogic::Ins->cardsList) {
+        if (c && !c->IsDestroyed() && CardLogic::IsBloodPersonCard(c)) {
+            data->lockedPerson = c;
+            return;
+        }
+    }
+}
+
+void Card::Do_MonsterAttackPerson(Card* monster, Card* person) {
+    if (!monster || !person || monster->IsDestroyed() || person->IsDestroyed())
+        return;
+    monster->StopMonsterMoveCor();
+    MonsterAndPersonLogic* logic = MonsterAndPersonLogic::Ins;
+    if (!logic)
+        return;
+    if (CardLogic::IsSingleCard(person)) {
+        logic->MoveMonsterToPersonCard(person, monster);
+        return;
+    }
+    // The person slides out of its stack first; the monster steps up once it has
+    // arrived (or at the latest when the slide must be over).
+    auto arrived = std::make_shared<bool>(false);
+    CardLifeLogic::Ins->BreakACardFromGroup(person, true, false, [arrived] { *arrived = true; });
+    monster->monsterMoveNearPersonCor =
+        Routines().Start(monster, SeizeAfterSlide(monster, ember::Ref<Card>(person), arrived));
+}
+
+void Card::Action_AttackLockedEnemyList() {
+    const CardType type = TypeOf(this);
+    if ((type != CardType::Person && type != CardType::Monster) || IsDestroyed())
+        return;
+    StopAttackLockedEnemyList();
+    attackEnemyListCor = Routines().Start(this, AttackLockedEnemyList_Cor(this));
+}
+
+void Card::StopAttackLockedEnemyList() {
+    Routines().StopAndForget(attackEnemyListCor);
+}
+
+}  // namespace emberdeck

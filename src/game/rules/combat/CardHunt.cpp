@@ -1,0 +1,105 @@
+// The hunt: a lone person dropped on a lone animal stands beside it and strikes
+// it until it dies; the animal never strikes back.
+#include "engine/Engine.h"
+#include "engine/physics/Physics.h"
+#include "game/rules/combat/FightWait.h"
+#include "game/rules/combat/MonsterAndPersonLogic.h"
+#include "game/config/CardCfg.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/CardLogic.h"
+
+namespace emberdeck {
+
+namespace {
+
+CardType TypeOf(const Card* c) {
+    return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
+}
+
+// The hunter's side of a finished hunt.
+void EndHunt(Card* person) {
+    person->ShowAttackIcon(false);
+    if (person->cardRigBody)
+        person->cardRigBody->velocity = {};
+    person->doingAction = CardAction::Idle;
+    person->attackAnimal.Reset();
+}
+
+ember::Routine AttackAnimal_Cor(Card* person) {
+    for (FightWait w(*person, person->beginAttackWaitTime, true); !w.Over();)
+        co_await ember::NextFrame{};
+    while (true) {
+        Card* animal = person->attackAnimal.Get();
+        if (!animal) {
+            // The animal went another way (sold with a stack, eaten...): the hunt is over.
+            EndHunt(person);
+            co_return;
+        }
+        if (animal->blood <= 0) {
+            EndHunt(person);
+            if (CardLifeLogic::Ins)
+                CardLifeLogic::Ins->KillNotManCard(animal);
+            co_return;
+        }
+        while (!ActionTime::NextStepCounts(*person))
+            co_await ember::NextFrame{};
+        Card::AttackOther(person, animal, nullptr);
+        for (FightWait w(*person, person->attackMoveTime, true); !w.Over();)
+            co_await ember::NextFrame{};
+        Card* still = person->attackAnimal.Get();
+        if (still && still->blood > 0)
+            for (FightWait w(*person, person->cfg->AttackSpeed, true); !w.Over();)
+                co_await ember::NextFrame{};
+    }
+}
+
+}  // namespace
+
+bool Card::Action_TryAttackAnimal(Card* personCard, Card* animalCard) {
+    if (!personCard || !animalCard || personCard->IsDestroyed() || animalCard->IsDestroyed())
+        return false;
+    if (TypeOf(personCard) != CardType::Person || TypeOf(animalCard) != CardType::Animal)
+        return false;
+    if (!CardLogic::IsSingleCard(personCard) || !CardLogic::IsSingleCard(animalCard) ||
+        animalCard->doingAction == CardAction::AnimalHitByPerson)
+        return false;
+
+    personCard->StopAttackAnimalCor();
+    personCard->attackAnimal = animalCard;
+    animalCard->animalHitPerson = personCard;
+    personCard->doingAction = CardAction::PersonAttackAnimal;
+    animalCard->doingAction = CardAction::AnimalHitByPerson;
+    animalCard->StopAnimalJump();
+    animalCard->StopAnimalAutoMade();
+
+    personCard->SetPosition(MonsterAndPersonLogic::GetFirstPersonAttackPos(animalCard));
+    personCard->ShowAttackIcon(true);
+    animalCard->ShowAttackIcon(true);
+    personCard->RecoverBlood(personCard->cfg->Blood);
+    animalCard->RecoverBlood(animalCard->cfg->Blood);
+
+    personCard->attackAnimalCor = Routines().Start(personCard, AttackAnimal_Cor(personCard));
+    return true;
+}
+
+void Card::StopAttackAnimalCor() {
+    Routines().StopAndForget(attackAnimalCor);
+    // A hunt stopped before the prey died lets the prey go: left hunted it could
+    // never be picked up nor hunted again.
+    Card* animal = attackAnimal.Get();
+    if (!animal)
+        return;
+    attackAnimal.Reset();
+    ShowAttackIcon(false);
+    if (animal->animalHitPerson.Get() == this &&
+        animal->doingAction == CardAction::AnimalHitByPerson) {
+        animal->animalHitPerson.Reset();
+        animal->doingAction = CardAction::Idle;
+        animal->ShowAttackIcon(false);
+        if (animal->blood > 0)
+            animal->ResetAnimalAutoState(animal);
+    }
+}
+
+}  // namespace emberdeck

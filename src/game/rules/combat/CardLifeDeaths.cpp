@@ -1,0 +1,127 @@
+// Deaths in fights (see CardLifeLogic.h): the dead person card and the end of the
+// game, and what killed animals and monsters leave behind.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "game/rules/combat/RecoverLifeLogic.h"
+#include "game/config/CardCfg.h"
+#include "game/config/CfgMgr.h"
+#include "game/config/NotManDieCfg.h"
+#include "game/core/CardData.h"
+#include "game/core/SpecialCardId.h"
+#include "game/kit/EffectMgr.h"
+#include "game/rules/economy/GameTimerMgr.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/rules/platform/ADSdkManager.h"
+#include "game/rules/progress/AchieveMgr.h"
+#include "game/rules/progress/TaskMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/CardLogic.h"
+#include "game/rules/table/StackSceneMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
+#include "game/kit/BaseAudioMgr.h"
+
+namespace emberdeck {
+
+namespace {
+
+bool AnyPersonLeft(const std::vector<Card*>& cards) {
+    for (const Card* c : cards)
+        if (c && !c->IsDestroyed() && c->cfg &&
+            (c->cfg->cardType == CardType::Person || c->cfg->id == SpecialCardId::Baby))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void CardLifeLogic::KillPerson(Card* person) {
+    if (!person || person->IsDestroyed())
+        return;
+    if (BaseAudioMgr::ins)
+        BaseAudioMgr::ins->Play(AudioIndex::PersonDie);
+    const ember::Vec3 pos = person->Position();
+    CardData data;
+    data.id = SpecialCardId::DiePerson;
+    data.pos = pos;
+    data.diePersonId = person->Id();
+    if (StackSceneMgr::Ins)
+        StackSceneMgr::Ins->CreateANewCard(pos, SpecialCardId::DiePerson, &data);
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::PersonDie);
+    BreakACardFromGroup(person, true, true, nullptr);
+
+    if (AnyPersonLeft(cardsList))
+        return;
+    // The tutorial's own fight ends in its script, never in the game-over panel.
+    if (TutorialMgr::Showing()) {
+        TutorialMgr::Ins->OnPersonDie();
+        return;
+    }
+    if (GameTimerMgr::Ins)
+        GameTimerMgr::Ins->PauseGame();
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->GameOver([] {
+            if (CardLifeLogic::Ins)
+                CardLifeLogic::Ins->RecoverAllLifes();
+            if (GameTimerMgr::Ins)
+                GameTimerMgr::Ins->RunGameWithOneSpeed();
+        });
+}
+
+void CardLifeLogic::KilledMonster(Card* monster) {
+    if (!monster || monster->IsDestroyed())
+        return;
+    const int id = monster->Id();
+    if (TaskMgr::Ins) {
+        TaskMgr::Ins->KillAnyMonster(id);
+        TaskMgr::Ins->KillMonster(id);
+    }
+    if (AchieveMgr::Ins)
+        AchieveMgr::Ins->KillMonsterAmount(id);
+    if (id == SpecialCardId::Boss && ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::KissBoss);
+    if (TutorialMgr::Showing())
+        TutorialMgr::Ins->KilledMonster();
+    KillNotManCard(monster);
+}
+
+void CardLifeLogic::KillNotManCard(Card* card) {
+    if (!card || card->IsDestroyed())
+        return;
+    std::shared_ptr<const NotManDieCfg> row;
+    if (CfgMgr::Instance)
+        row = CfgMgr::Instance->notManDieCfgDic.Find(card->Id());
+    if (!row) {
+        ember::Log::Error("非人类死亡配置表-异常! card " + std::to_string(card->Id()) +
+                          " has no death row; it stays on the table");
+        return;
+    }
+    const ember::Vec3 pos = card->Position();
+    if (EffectMgr::Ins)
+        EffectMgr::Ins->ShowSmokeEffect(pos, false);
+    for (int i = 0; i < row->OutAmount; ++i) {
+        const std::optional<int> id = CardLogic::TryRandomCardFromSeedList(row->OutIdList);
+        if (id && *id >= 0 && StackSceneMgr::Ins)
+            StackSceneMgr::Ins->CreateANewCard(pos, *id, nullptr);
+    }
+    BreakACardFromGroup(card, true, true, nullptr);
+}
+
+void CardLifeLogic::RecoverAllLifes() {
+    if (!RecoverLifeLogic::Ins)
+        return;
+    std::vector<ember::Ref<Card>> dead;
+    for (Card* c : cardsList)
+        if (c && !c->IsDestroyed() && c->Id() == SpecialCardId::DiePerson)
+            dead.emplace_back(c);
+    for (auto& ref : dead)
+        if (Card* c = ref.Get())
+            RecoverLifeLogic::Ins->Do_RecoverLife(c, c->Position());
+}
+
+}  // namespace emberdeck

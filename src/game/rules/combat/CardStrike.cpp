@@ -1,0 +1,110 @@
+// One strike of a fight (the lunge, the draw of the hit, the damage and its
+// sounds), hit points, the attack mark, and the end of a card's fight.
+#include <algorithm>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/physics/Physics.h"
+#include "game/config/CardCfg.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/view/tutorial/TutorialMgr.h"
+#include "game/view/tutorial/TutorialStep.h"
+#include "game/kit/BaseAudioMgr.h"
+
+namespace emberdeck {
+
+namespace {
+
+void PlaySound(AudioIndex index) {
+    if (BaseAudioMgr::ins)
+        BaseAudioMgr::ins->Play(index);
+}
+
+// The hit chance is drawn from [0, 100); a card hits when its HitPercent lies
+// above the draw, so 100 always hits and 0 never does. A hit deals one of the two
+// damage values, never one between them.
+int DrawDamage(const CardCfg& cfg, bool& isHit) {
+    ember::Random& random = ember::Engine::Ins->random;
+    const float r = random.Value01() * 100.0f;
+    isHit = TutorialMgr::Showing() || cfg.HitPercent > r;
+    if (!isHit)
+        return 0;
+    // The tutorial's fight is rigged: the person wins in a known number of blows.
+    if (TutorialMgr::Showing() && TutorialMgr::Ins->currentStep == TutorialStep::KillMonster9)
+        return cfg.cardType == CardType::Person ? 2 : 0;
+    if (!cfg.DamageRange)
+        return 0;
+    return (*cfg.DamageRange)[random.Range(0, 2)];
+}
+
+}  // namespace
+
+void Card::AttackOther(Card* attacker, Card* hiter, std::function<void(Card*)> call) {
+    if (!attacker || !hiter || attacker->IsDestroyed() || hiter->IsDestroyed())
+        return;
+    attacker->SetAsLastSibling();
+    const ember::Vec3 home = attacker->Position();
+    ember::Ref<Card> a(attacker), h(hiter);
+    ember::Engine::Ins->tweens.Move(attacker, hiter->Position(), attacker->attackMoveTime)
+        .OnComplete([a, h, home, call = std::move(call)] {
+            Card* at = a.Get();
+            Card* hit = h.Get();
+            if (!at)
+                return;
+            if (hit && at->cfg) {
+                bool isHit = false;
+                const int damage = DrawDamage(*at->cfg, isHit);
+                PlaySound(isHit ? AudioIndex::AttackHit : AudioIndex::AttackMiss);
+                if (isHit)
+                    hit->MinusBlood(damage);
+            }
+            at->SetPosition(home);
+            if (hit && call)
+                call(hit);
+        });
+}
+
+void Card::MinusBlood(int n) {
+    blood -= n;
+    UpdateBloodText();
+}
+
+void Card::RecoverBlood(int cfgBlood) {
+    blood = cfgBlood;
+    UpdateBloodText();
+}
+
+void Card::ShowAttackIcon(bool isShow) {
+    if (attackIcon)
+        attackIcon->SetActive(isShow);
+}
+
+bool Card::HasEnemy() const {
+    return std::any_of(enemyList.begin(), enemyList.end(),
+                       [](const ember::Ref<Card>& r) { return static_cast<bool>(r); });
+}
+
+bool Card::HasLivingEnemy() const {
+    return std::any_of(enemyList.begin(), enemyList.end(),
+                       [](const ember::Ref<Card>& r) { return r && r->blood > 0; });
+}
+
+void Card::CancelBattleState() {
+    RecoverPhysicsBox();
+    ShowAttackIcon(false);
+    doingAction = CardAction::Idle;
+}
+
+void Card::KillMonster(Card* monster) {
+    if (!monster || monster->IsDestroyed())
+        return;
+    const std::vector<ember::Ref<Card>> enemies = monster->enemyList;
+    for (auto& ref : enemies)
+        if (Card* e = ref.Get())
+            e->CancelBattleState();
+    if (CardLifeLogic::Ins)
+        CardLifeLogic::Ins->KilledMonster(monster);
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,216 @@
+// The year clock (see GameTimerMgr.h).
+#include "game/rules/economy/GameTimerMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/rules/combat/MonsterDoorLogic.h"
+#include "game/rules/combat/TravelShopLogic.h"
+#include "game/config/CardCfg.h"
+#include "game/config/CommonFunc.h"
+#include "game/core/Saturate.h"
+#include "game/view/economy/EatFoodPanel.h"
+#include "game/rules/economy/EconomyWords.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/kit/PanelKit.h"
+#include "game/view/economy/RedTimeTipsPanel.h"
+#include "game/rules/platform/ADSdkManager.h"
+#include "game/rules/progress/AchieveMgr.h"
+#include "game/rules/progress/TaskMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/view/tutorial/TutorialMgr.h"
+
+namespace emberdeck {
+
+namespace {
+// The warning comes when this many seconds of the year are left, give or take
+// half of its window.
+constexpr float kWarnSecondsLeft = 60;
+constexpr float kWarnHalfWindow = 1;
+}  // namespace
+
+GameTimerMgr* GameTimerMgr::Ins = nullptr;
+
+GameTimerMgr::GameTimerMgr() : ember::Node("GameTimerMgr") {
+    Ins = this;
+}
+
+GameTimerMgr::~GameTimerMgr() {
+    if (Ins == this)
+        Ins = nullptr;
+}
+
+void GameTimerMgr::StartGame(int days) {
+    isPlayingGame = true;
+    spendDays = days;
+    isShowedRedTimeTips = false;
+    countCurYearTime = 0;
+    if (!TutorialMgr::Showing() && LocalDataMgr::Ins)
+        countCurYearTime = HeldTo(LocalDataMgr::Ins->GetLastCountTimer(), 0.0f,
+                                  std::max(OneYearSeconds, 0.0f), "the saved time of the year");
+    isPause = false;
+    ShowYear();
+    StopClock();
+    countGameTimeCor = ember::Engine::Ins->routines.Start(this, CountGameTime_Cor());
+}
+
+void GameTimerMgr::StopClock() {
+    ember::Engine::Ins->routines.StopAndForget(countGameTimeCor);
+}
+
+ember::Routine GameTimerMgr::CountGameTime_Cor() {
+    // The year starts counting with the next frame: a year saved as it begins
+    // holds no time run in it.
+    co_await ember::NextFrame{};
+    while (isPlayingGame) {
+        if (isPause) {
+            co_await ember::NextFrame{};
+            continue;
+        }
+        countCurYearTime += ember::Engine::Ins->clock.DeltaTime();
+        ShowRedTimeTips();
+        if (countCurYearTime >= OneYearSeconds) {
+            if (!TutorialMgr::Showing()) {
+                DoPersonEatFood();
+                co_return;
+            }
+            // The tutorial decides itself whether this year ends in a meal.
+            if (!TutorialMgr::Ins || TutorialMgr::Ins->OnYearEnd()) {
+                DoPersonEatFood();
+                co_return;
+            }
+            StopClock();
+            co_return;
+        }
+        ShowCountDownTime();
+        co_await ember::NextFrame{};
+    }
+}
+
+void GameTimerMgr::ShowRedTimeTips() {
+    if (TutorialMgr::Showing() || isShowedRedTimeTips)
+        return;
+    if (std::fabs(OneYearSeconds - kWarnSecondsLeft - countCurYearTime) >= kWarnHalfWindow)
+        return;
+    isShowedRedTimeTips = true;
+    if (GameUIMgr::Ins && GameUIMgr::Ins->redTimeTips)
+        GameUIMgr::Ins->redTimeTips->Show();
+}
+
+void GameTimerMgr::ShowCountDownTime() {
+    if (timerProgress && OneYearSeconds > 0)
+        timerProgress->fillAmount = countCurYearTime / OneYearSeconds;
+}
+
+void GameTimerMgr::DoPersonEatFood() {
+    StopClock();
+    countCurYearTime = 0;
+    if (GameUIMgr::Ins && GameUIMgr::Ins->eatFoodPanel)
+        GameUIMgr::Ins->eatFoodPanel->Show(spendDays);
+}
+
+void GameTimerMgr::GotoNextYear() {
+    // A year end that outlived its game must not start a year or save over the
+    // game that was left.
+    if (!isPlayingGame) {
+        ember::Log::Error("GameTimerMgr: no game is on the table, the new year is not started");
+        return;
+    }
+    countCurYearTime = 0;
+    isShowedRedTimeTips = false;
+    spendDays = SaturatingAdd(spendDays, 1);
+    RunGameWithOneSpeed();
+    ShowYear();
+    if (timerProgress)
+        timerProgress->fillAmount = 0;
+    StopClock();
+    countGameTimeCor = ember::Engine::Ins->routines.Start(this, CountGameTime_Cor());
+    if (TravelShopLogic::Ins) {
+        TravelShopLogic::Ins->DestroyCard();
+        TravelShopLogic::Ins->Show(spendDays);
+    }
+    if (MonsterDoorLogic::Ins)
+        MonsterDoorLogic::Ins->CreateMonsterDoorCard(spendDays);
+    RecoverPersonBlood();
+    if (TaskMgr::Ins)
+        TaskMgr::Ins->CountGameDays(spendDays);
+    if (AchieveMgr::Ins)
+        AchieveMgr::Ins->SurvivalDay(spendDays);
+    if (LocalDataMgr::Ins)
+        LocalDataMgr::Ins->SetMaxGameDay(spendDays);
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::GameNewDay, "GameDay",
+                                             std::to_string(spendDays));
+    if (LocalDataMgr::Ins)
+        LocalDataMgr::Ins->SaveGameData();
+}
+
+void GameTimerMgr::RecoverPersonBlood() {
+    if (!CardLifeLogic::Ins)
+        return;
+    for (Card* card : CardLifeLogic::Ins->cardsList) {
+        if (!card || card->IsDestroyed() || !card->cfg || card->cfg->cardType != CardType::Person)
+            continue;
+        card->RecoverBlood(card->cfg->Blood);
+    }
+}
+
+void GameTimerMgr::ShowYear() {
+    if (!yearText)
+        return;
+    // The same word for the year as the year's end and the new-year notice use,
+    // in the player's language.
+    yearText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::HudYear), '1',
+                                            std::to_string(spendDays));
+}
+
+void GameTimerMgr::SetOneSpeed() {
+    ember::Engine::Ins->clock.SetTimeScale(1);
+}
+
+void GameTimerMgr::SetMultiSpeed() {
+    ember::Engine::Ins->clock.SetTimeScale(fastTimeSpeed);
+}
+
+void GameTimerMgr::PauseGame() {
+    SetOneSpeed();
+    isPause = true;
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->ShowPauseState();
+}
+
+void GameTimerMgr::RunGameWithOneSpeed() {
+    isPause = false;
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->ShowOneSpeedState();
+    else
+        SetOneSpeed();
+}
+
+void GameTimerMgr::ResumeSellingPhase() {
+    StopClock();
+    countCurYearTime = 0;
+    if (timerProgress)
+        timerProgress->fillAmount = 1;
+    PauseGame();
+    if (GameUIMgr::Ins && GameUIMgr::Ins->eatFoodPanel)
+        GameUIMgr::Ins->eatFoodPanel->IsNeedSellMoreCards();
+}
+
+void GameTimerMgr::ClearTemp() {
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->ShowOneSpeedState();
+    else
+        SetOneSpeed();
+    isPlayingGame = false;
+    StopClock();
+}
+
+}  // namespace emberdeck

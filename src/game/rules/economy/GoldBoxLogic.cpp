@@ -1,0 +1,106 @@
+// Buying card bags with the gold box (see GoldBoxLogic.h).
+#include "game/rules/economy/GoldBoxLogic.h"
+
+#include "game/config/CardBagCfg.h"
+#include "game/core/SpecialCardId.h"
+#include "game/view/economy/CardBagItem.h"
+#include "game/rules/economy/CardFactoryLogic.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/rules/progress/TaskMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLogic.h"
+
+namespace emberdeck {
+
+namespace {
+const std::vector<CardBagItem*>* Bags() {
+    return GameUIMgr::Ins ? &GameUIMgr::Ins->cardBagItems : nullptr;
+}
+
+bool IsLoneGoldBox(const Card* c) {
+    return c && c->cfg && c->Id() == SpecialCardId::GoldBox && c->childCardsList.empty();
+}
+}  // namespace
+
+GoldBoxLogic* GoldBoxLogic::Ins = nullptr;
+
+GoldBoxLogic::GoldBoxLogic() {
+    Ins = this;
+}
+
+GoldBoxLogic::~GoldBoxLogic() {
+    if (Ins == this)
+        Ins = nullptr;
+}
+
+int GoldBoxLogic::BagUnder(Card* goldBox) const {
+    const auto* bags = Bags();
+    if (!bags || !goldBox->smallRegionTrans)
+        return -1;
+    for (int i = 0; i < int(bags->size()); ++i) {
+        CardBagItem* item = (*bags)[i];
+        if (!item->ActiveInHierarchy())
+            continue;
+        if (CardLogic::RectTransContains(item, goldBox->smallRegionTrans))
+            return i;
+    }
+    return -1;
+}
+
+CardBagItem* GoldBoxLogic::BagUnderLoneBox(Card* rootCard, int& index) const {
+    if (!IsLoneGoldBox(rootCard))
+        return nullptr;
+    index = BagUnder(rootCard);
+    return index < 0 ? nullptr : (*Bags())[index];
+}
+
+bool GoldBoxLogic::IsCanUseGoldBoxBuyCardBag(Card* rootCard, int& cardBagIndex) const {
+    int i = -1;
+    CardBagItem* item = BagUnderLoneBox(rootCard, i);
+    if (!item || !item->isOpened || !item->cardBagCfg)
+        return false;
+    cardBagIndex = i;
+    return rootCard->goldAmount >= item->cardBagCfg->NeedGold;
+}
+
+bool GoldBoxLogic::TryBuyCardBag(Card* rootCard, bool& isCanBuy) {
+    isCanBuy = false;
+    int i = -1;
+    CardBagItem* item = BagUnderLoneBox(rootCard, i);
+    if (!item)
+        return false;
+    if (!item->isOpened || !item->cardBagCfg || rootCard->goldAmount < item->cardBagCfg->NeedGold)
+        return true;
+    isCanBuy = true;
+    const int bagNum = i + 1;
+    CardLogic::AddGoldAmount(-item->cardBagCfg->NeedGold, false);
+    rootCard->SetPosition({kHomeX, kHomeY, 0});
+    if (CardFactoryLogic::Ins)
+        CardFactoryLogic::Ins->New(bagNum, item, item->cardBagCfg, true);
+    if (TaskMgr::Ins)
+        TaskMgr::Ins->UnlockCardBag(bagNum);
+    return true;
+}
+
+void GoldBoxLogic::EnableCardBagAnimator(int index) {
+    const auto* bags = Bags();
+    if (!bags)
+        return;
+    for (int i = 0; i < int(bags->size()); ++i) {
+        CardBagItem* item = (*bags)[i];
+        if (i == index) {
+            item->scaleAni.SetEnabled(true);
+            item->scaleAni.Play(PulseAnimator::kScale);
+        } else {
+            item->scaleAni.Play(PulseAnimator::kNormal);
+            item->scaleAni.SetEnabled(false);
+            item->scaleAni.ResetScale();
+        }
+    }
+}
+
+void GoldBoxLogic::DisableAllAnimators() {
+    EnableCardBagAnimator(-1);
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,132 @@
+// The starting pack of a new game (see StartCardFactory.h).
+#include "game/rules/economy/StartCardFactory.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/rules/economy/CardFactory.h"
+#include "game/rules/economy/CardFactoryLogic.h"
+#include "game/kit/EconomySound.h"
+#include "game/kit/EffectMgr.h"
+#include "game/kit/PanelKit.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/CardLogic.h"
+#include "game/rules/table/CardThrowPos.h"
+
+namespace emberdeck {
+
+namespace {
+constexpr ember::Color kFace{0.80f, 0.30f, 0.22f, 1};  // a wrapped parcel
+constexpr ember::Color kRibbon{0.98f, 0.82f, 0.30f, 1};
+constexpr ember::Color kText = ember::Color::White();
+constexpr ember::Vec2 kRibbonSize{0.14f, 1};
+constexpr ember::Vec2 kGlyphPos{0, 0.08f};
+constexpr ember::Vec2 kGlyphSize{0.8f, 0.5f};
+constexpr float kGlyphFont = 0.36f;
+constexpr ember::Vec2 kCountPos{0, -0.34f};
+constexpr ember::Vec2 kCountSize{0.5f, 0.16f};
+constexpr float kCountFont = 0.13f;
+// The middle row stays free: the pack's cards fan out above and below it.
+const std::vector<CardThrowDir> kThrowDirs = {CardThrowDir::Top0,    CardThrowDir::Top1,
+                                              CardThrowDir::Top2,    CardThrowDir::Bottom4,
+                                              CardThrowDir::Bottom5, CardThrowDir::Bottom6};
+}  // namespace
+
+StartCardFactory::StartCardFactory() : ember::RectNode("StartCardFactory") {
+    SetSize({1, 1});
+    SetLocalScale(initScale);
+    auto* face = CardFactory::MakeFace(this, kFace);
+    PanelKit::Img(face, "ribbon", {0, 0}, kRibbonSize, kRibbon);
+    PanelKit::Label(face, "glyph", kGlyphPos, kGlyphSize, kGlyphFont, kText, "🎁");
+    cardsAmountText = CardFactory::MakeCountText(face, kCountPos, kCountSize, kCountFont);
+    body = CardFactory::MakeBody(this, false);
+    if (body)
+        body->enabled = false;
+    SetActive(false);
+}
+
+StartCardFactory::~StartCardFactory() {
+    OnDestroy();
+}
+
+void StartCardFactory::OnDestroy() {
+    CardFactory::DestroyBody(body);
+}
+
+void StartCardFactory::Show() {
+    SetActive(true);
+    SetPosition(homePos);
+    if (body)
+        body->enabled = true;
+    cardsList = CardFactoryLogic::StartCards(CardFactoryLogic::kStartPackRecord);
+    isClicked = false;
+    cardsAmountText->text = std::to_string(cardsList.size());
+}
+
+void StartCardFactory::Hide() {
+    if (body)
+        body->enabled = false;
+    SetActive(false);
+}
+
+void StartCardFactory::ClearTemp() {
+    ember::Engine::Ins->routines.StopAll(this);
+    isClicked = false;
+    Hide();
+}
+
+void StartCardFactory::OnPointerDown(const ember::PointerEvent&) {
+    if (isClicked)
+        return;
+    isClicked = true;
+    const ember::Vec3 p = Position();
+    SetPosition({p.x, p.y, hoverZ});
+    PlayEconomySound(AudioIndex::OpenCardBag);
+    ember::Engine::Ins->routines.Start(this, CreateInitCards_Cor());
+}
+
+void StartCardFactory::OnPointerUp(const ember::PointerEvent&) {
+    const ember::Vec3 p = Position();
+    SetPosition({p.x, p.y, 0});
+}
+
+ember::Routine StartCardFactory::CreateInitCards_Cor() {
+    auto& engine = *ember::Engine::Ins;
+    const ember::Vec3 from = Position();
+    std::vector<ember::Vec3> slots;
+    CardThrowPos::GetThrowPosList(from, slots, &kThrowDirs);
+    const std::vector<int> ids = cardsList;
+    for (size_t n = 0; n < ids.size(); ++n) {
+        Card* card =
+            CardLifeLogic::Ins ? CardLifeLogic::Ins->New(from, ids[n], nullptr, false) : nullptr;
+        // A gold coin becomes gold, not a card: straight on to the next id.
+        if (!card)
+            continue;
+        const ember::Vec3 target = slots.empty() ? from : slots[n % slots.size()];
+        if (n + 1 == ids.size()) {
+            Hide();
+            if (EffectMgr::Ins)
+                EffectMgr::Ins->ShowSmokeEffect(from, false);
+        }
+        const int left = int(ids.size() - n - 1);
+        ember::Ref<StartCardFactory> self(this);
+        CardLogic::PlayNewCardAnimation(
+            card, from, target,
+            [self, left] {
+                if (self && left > 0)
+                    self->cardsAmountText->text = std::to_string(left);
+            },
+            true);
+        for (float waited = 0; waited < aniTime;) {
+            co_await ember::NextFrame{};
+            waited += engine.clock.DeltaTime();
+        }
+    }
+    Hide();
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,199 @@
+// Adverts, purchases and analytics behind their gates (see ADSdkManager.h).
+#include "game/rules/platform/ADSdkManager.h"
+
+#include "engine/host/Host.h"
+#include "engine/log/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/config/CommonFunc.h"
+#include "game/rules/platform/AllSdkManager.h"
+#include "game/rules/platform/SdkCodes.h"
+#include "game/rules/progress/AchieveMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
+#include "game/kit/Loom.h"
+#include "game/kit/WordTips.h"
+
+namespace emberdeck {
+
+ADSdkManager* ADSdkManager::Instance = nullptr;
+
+namespace {
+
+constexpr int kNewbieIdBase = 100;
+constexpr int kKillTenAmount = 10;
+constexpr int kNoAdReadyWord = 124;
+
+AllSdkManager* Bridge() {
+    return AllSdkManager::Ins;
+}
+
+ember::HostArg Arg(const std::optional<std::string>& text) {
+    if (text)
+        return *text;
+    return ember::HostNull{};
+}
+
+// A once-per-install flag: false when already set; else sets it and true. With no
+// store to remember it nothing is set and the event goes out.
+bool SetOnceFlag(const std::string& key) {
+    auto* save = LocalDataMgr::Ins;
+    if (!save)
+        return true;
+    if (save->store.HasKey(key))
+        return false;
+    save->SetIntAndSave(key, 1);
+    return true;
+}
+
+}  // namespace
+
+ADSdkManager::ADSdkManager() {
+    Instance = this;
+    eventCodeDic.clear();
+    newbieCodeList.clear();
+    eventCodeDic = SdkCodes::EventCodes();
+    newbieCodeList = SdkCodes::NewbieCodes();
+}
+
+ADSdkManager::~ADSdkManager() {
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+bool ADSdkManager::SkipSDK() {
+    return !Bridge() || Bridge()->IsSkipSDK();
+}
+
+bool ADSdkManager::AdsRemoved() {
+    return LocalDataMgr::Ins && LocalDataMgr::Ins->IsDisableAD();
+}
+
+void ADSdkManager::ShowRewardAD(std::function<void()> successCall,
+                                std::function<void()> notReadyCall) {
+    if (TutorialMgr::Showing() || SkipSDK()) {
+        if (successCall)
+            successCall();
+        return;
+    }
+    Bridge()->ShowRewardAD(std::move(successCall), std::move(notReadyCall));
+}
+
+void ADSdkManager::ShowRewardADForPanel(std::function<void()> granted,
+                                        std::function<void()> notReady) {
+    auto onGranted = [granted = std::move(granted)] {
+        Loom::AddToQueueNoDelay([granted](const std::any&) {
+            if (granted)
+                granted();
+        });
+    };
+    auto onNotReady = [notReady = std::move(notReady)] {
+        Loom::AddToQueueNoDelay([notReady](const std::any&) {
+            if (WordTips::Instance)
+                WordTips::Instance->Show(CommonFunc::UIWord(kNoAdReadyWord));
+            if (notReady)
+                notReady();
+        });
+    };
+    if (!Instance) {
+        onNotReady();
+        return;
+    }
+    Instance->ShowRewardAD(std::move(onGranted), std::move(onNotReady));
+}
+
+void ADSdkManager::ShowInterstitalAD(std::function<void()> successCall,
+                                     std::function<void()> /*notReadyCall*/) {
+    if (successCall)
+        successCall();
+    if (TutorialMgr::Showing() || SkipSDK())
+        return;
+    Bridge()->ShowInterstitialAD();
+}
+
+void ADSdkManager::ShowRightNativeAD() {
+    if (TutorialMgr::Showing() || SkipSDK() || AdsRemoved())
+        return;
+    Bridge()->ShowNativeRight();
+}
+
+void ADSdkManager::HideRightNativeAD() {
+    if (TutorialMgr::Showing() || SkipSDK())
+        return;
+    Bridge()->DestroyNativeRight();
+}
+
+void ADSdkManager::ShowBannerAD(std::function<void()> successCall,
+                                std::function<void()> /*notReadyCall*/) {
+    if (TutorialMgr::Showing()) {
+        if (successCall)
+            successCall();
+        return;
+    }
+    if (SkipSDK() || AdsRemoved())
+        return;
+    Bridge()->ShowBannerAD();
+}
+
+void ADSdkManager::HideBannerAD() {
+    if (TutorialMgr::Showing() || SkipSDK())
+        return;
+    Bridge()->DestroyBannerAD();
+}
+
+void ADSdkManager::Buy(float price, int itemCfgId, std::function<void(int)> successCall,
+                       std::function<void()> failCall) {
+    if (TutorialMgr::Showing()) {
+        if (failCall)
+            failCall();
+        return;
+    }
+    if (SkipSDK()) {
+        if (successCall)
+            successCall(itemCfgId);
+        return;
+    }
+    Bridge()->BuyItem(std::move(successCall), std::move(failCall), price, itemCfgId);
+}
+
+void ADSdkManager::Share() {}
+
+void ADSdkManager::Event_Normal(GaEventType eventType, std::optional<std::string> eventKey,
+                                std::optional<std::string> eventValue) {
+    if (TutorialMgr::Showing() || SkipSDK())
+        return;
+    if (eventType == GaEventType::FirstNewGame && !SetOnceFlag(FirstNewGame))
+        return;
+    const std::string name = GaEventName(eventType);
+    auto code = eventCodeDic.find(eventType);
+    if (code != eventCodeDic.end())
+        Bridge()->SendKeyValueEventAdjust(code->second, Arg(eventKey), Arg(eventValue));
+    else
+        ember::Log::Error("错误：获取" + name + "埋点code异常");
+    if (eventKey)
+        Bridge()->SendKeyValueEventFirebase(name, *eventKey, Arg(eventValue));
+    else
+        Bridge()->SendFirebaseEventName(name);
+}
+
+void ADSdkManager::Event_NewBie(int newGuideId) {
+    if (TutorialMgr::Showing() || SkipSDK())
+        return;
+    const int index = newGuideId % kNewbieIdBase;
+    if (index < 0 || index >= static_cast<int>(newbieCodeList.size())) {
+        ember::Log::Error("错误：新手引导" + std::to_string(newGuideId) + "没有埋点code");
+        return;
+    }
+    Bridge()->SendEvent2Sdk(newbieCodeList[index], "NewbieGuide" + std::to_string(index + 1));
+}
+
+void ADSdkManager::Event_KillMonster10(int achieveId, int count) {
+    const auto event = AchieveMgr::KillTenEventOf(achieveId);
+    if (!event || count < kKillTenAmount)
+        return;
+    if (!SetOnceFlag(LocalKeys::KillMonster10Event + std::to_string(achieveId)))
+        return;
+    if (Bridge())
+        Bridge()->SendEvent2Sdk(event->code, event->name);
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,61 @@
+// What the game asks of adverts, purchases and analytics. It holds the gates: the
+// scripted tutorial gets immediate outcomes and sends nothing, a switched-off host
+// gets immediate successes, and once the player bought the removal of ads no
+// advert appears unasked. It turns the game's events into the two analytics
+// services' events.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/rules/platform/GaEventType.h"
+#include "game/save/LocalKeys.h"
+
+namespace emberdeck {
+
+class ADSdkManager {
+public:
+    ADSdkManager();  // fills the event tables
+    ~ADSdkManager();
+    ADSdkManager(const ADSdkManager&) = delete;
+    ADSdkManager& operator=(const ADSdkManager&) = delete;
+    static ADSdkManager* Instance;
+
+    std::map<GaEventType, std::string> eventCodeDic;
+    std::vector<std::string> newbieCodeList;
+    // The once-per-install flag of the first new game ("FirstNewGame").
+    static constexpr const char* FirstNewGame = LocalKeys::FirstNewGame;
+
+    void ShowRewardAD(std::function<void()> successCall, std::function<void()> notReadyCall);
+    // A rewarded advert for a panel. The host answers on its own thread, so the
+    // answer waits for the main thread: granted runs once it was watched; when no
+    // advert is ready (or there is no ad manager) the player is told so, then
+    // notReady runs.
+    static void ShowRewardADForPanel(std::function<void()> granted,
+                                     std::function<void()> notReady = nullptr);
+    // successCall runs at once, then the advert is asked for; notReadyCall never runs.
+    void ShowInterstitalAD(std::function<void()> successCall,
+                           std::function<void()> notReadyCall = nullptr);
+    void ShowRightNativeAD();
+    void HideRightNativeAD();
+    void ShowBannerAD(std::function<void()> successCall = nullptr,
+                      std::function<void()> notReadyCall = nullptr);
+    void HideBannerAD();
+    void Buy(float price, int itemCfgId, std::function<void(int)> successCall,
+             std::function<void()> failCall);
+    void Share();
+    // One event to both services; the key and value are left out when absent.
+    void Event_Normal(GaEventType eventType, std::optional<std::string> eventKey = std::nullopt,
+                      std::optional<std::string> eventValue = std::nullopt);
+    void Event_NewBie(int newGuideId);
+    // The tenth kill of a monster achievement (500 to 506), sent once per install.
+    void Event_KillMonster10(int achieveId, int count);
+
+    static bool SkipSDK();
+    static bool AdsRemoved();
+};
+
+}  // namespace emberdeck

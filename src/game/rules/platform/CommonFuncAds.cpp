@@ -1,0 +1,21 @@
+// The interstitial before a change of screen (see CommonFuncAds.h).
+#include "game/rules/platform/CommonFuncAds.h"
+
+#include "game/rules/platform/ADSdkManager.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/kit/Loom.h"
+
+namespace emberdeck::CommonFunc {
+
+void ShowInterstitalAD(std::function<void()> call) {
+    if (!call)
+        return;
+    if ((LocalDataMgr::Ins && LocalDataMgr::Ins->IsDisableAD()) || !ADSdkManager::Instance) {
+        call();
+        return;
+    }
+    auto post = [call] { Loom::AddToQueueNoDelay([call](const std::any&) { call(); }); };
+    ADSdkManager::Instance->ShowInterstitalAD(post, post);
+}
+
+}  // namespace emberdeck::CommonFunc

@@ -1,0 +1,97 @@
+// Work without persons: a maker card works its materials into new cards after a
+// wait, and a stack that combines turns into one new card, persons and all.
+#include <memory>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "game/config/CombineNewCfg.h"
+#include "game/config/NotManMadeCfg.h"
+#include "game/core/SpecialCardId.h"
+#include "game/rules/production/ProductionOutput.h"
+#include "game/rules/progress/TaskMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLogic.h"
+#include "game/rules/table/StackSceneMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
+
+namespace emberdeck {
+
+namespace {
+
+// The person the tutorial's magic step has the player combine.
+constexpr int kTutorialMagicPersonId = 1001;
+
+constexpr const char* kMakerProduction = "non-person production";
+constexpr const char* kCombining = "combining";
+
+// The end of a maker's wait: all outputs at once, the materials used, the makers
+// left lone where they lie.
+void MakerOutput(Card* root, const NotManMadeCfg& c) {
+    if (!ProductionOutput::CanMake(c.OutCard)) {
+        ProductionOutput::LogMissingCard(c.OutCard, kMakerProduction, c.id);
+        root->StopNotManMadeCardCor();
+        return;
+    }
+    const ember::Vec3 pos = root->Position();
+    for (int i = 0; i < c.OutAmount; ++i)
+        ProductionOutput::Make(pos, c.OutCard, i + 1 == c.OutAmount, kMakerProduction, c.id);
+    if (StackSceneMgr::Ins)
+        StackSceneMgr::Ins->ClearCardsExceptMaker(root, c.Maker);
+    if (!root->IsDestroyed())
+        root->doingAction = CardAction::Idle;
+}
+
+ember::Routine NotManMadeRoutine(Card* root, std::shared_ptr<const NotManMadeCfg> c) {
+    root->doingAction = CardAction::NotManMade;
+    // A row that never runs keeps its stack busy until the stack is changed.
+    if (c->OutAmount == ProductionOutput::EndlessOutAmount)
+        co_return;
+    if (c->Maker == SpecialCardId::Soil &&
+        ProductionOutput::IsExactlyOne(c->MatList, SpecialCardId::Grape))
+        if (TaskMgr::Ins)
+            TaskMgr::Ins->PlantGrapeOnSoil();
+    // Started in a statement of its own: GCC 12 destroys the temporaries of a
+    // co_await expression twice.
+    const ember::RoutineHandle wait = Card::Routines().Start(
+        root, root->ShowTimeProgressCall(c->WaitTime, [root, c] { MakerOutput(root, *c); }));
+    co_await wait;
+}
+
+void CombineOutput(Card* root, const CombineNewCfg& c) {
+    if (!ProductionOutput::CanMake(c.NewID)) {
+        ProductionOutput::LogMissingCard(c.NewID, kCombining, c.id);
+        root->StopCombineNewCardCor();
+        return;
+    }
+    ProductionOutput::Make(root->Position(), c.NewID, true, kCombining, c.id);
+    CardLogic::ClearGroupCards(root, true);
+    if (TutorialMgr::Showing() && c.NewID == kTutorialMagicPersonId)
+        TutorialMgr::Ins->GotoNextStep(TutorialStep::MagicIdea8);
+}
+
+ember::Routine CombineNewRoutine(Card* root, std::shared_ptr<const CombineNewCfg> c) {
+    root->doingAction = CardAction::CombineNew;
+    if (TutorialMgr::Ins)
+        TutorialMgr::Ins->OnDoCardAction();
+    const ember::RoutineHandle wait = Card::Routines().Start(
+        root, root->ShowTimeProgressCall(c->WaitTime, [root, c] { CombineOutput(root, *c); }));
+    co_await wait;
+}
+
+}  // namespace
+
+void Card::Action_NotManMade(std::shared_ptr<const NotManMadeCfg> cfg) {
+    StopNotManMadeCardCor();
+    if (!cfg)
+        return;
+    notManMadeOutNewCardCor = Routines().Start(this, NotManMadeRoutine(this, std::move(cfg)));
+}
+
+void Card::Action_CombineNew(std::shared_ptr<const CombineNewCfg> newCfg) {
+    StopCombineNewCardCor();
+    if (!newCfg)
+        return;
+    combineNewCardCor = Routines().Start(this, CombineNewRoutine(this, std::move(newCfg)));
+}
+
+}  // namespace emberdeck

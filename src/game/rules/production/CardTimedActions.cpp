@@ -1,0 +1,148 @@
+// The timed waits every stack action is built from (the progress bar and the
+// plain waits), and the stopping of a stack's actions.
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "game/rules/production/ActionTime.h"
+#include "game/rules/table/Card.h"
+
+namespace emberdeck {
+
+namespace {
+
+void ShowBar(Card& card, bool show, float fill) {
+    if (card.timeProImage)
+        card.timeProImage->fillAmount = fill;
+    if (card.timerRoot)
+        card.timerRoot->SetActive(show);
+}
+
+void SetBarFill(Card& card, float fill) {
+    if (card.timeProImage)
+        card.timeProImage->fillAmount = fill;
+}
+
+// The progress timer. It checks for completion at its first step and at every
+// step that counts time; a held or paused stack keeps its bar where it was.
+ember::Routine TimeProgress(Card* card, float waitTime, std::function<void()> call) {
+    ShowBar(*card, true, 0);
+    card->isTimerBreak = false;
+    float elapsed = 0;
+    bool counted = true;
+    while (true) {
+        if (counted && (elapsed >= waitTime || card->isTimerBreak)) {
+            ShowBar(*card, false, 1);
+            // The callback may destroy this card; the step still ends here safely.
+            if (call)
+                call();
+            co_return;
+        }
+        const bool nextCounts = ActionTime::NextStepCounts(*card);
+        if (nextCounts)
+            SetBarFill(*card, elapsed / waitTime);
+        co_await ember::NextFrame{};
+        counted = nextCounts;
+        if (counted)
+            elapsed += ActionTime::CountingStep(true);
+    }
+}
+
+}  // namespace
+
+void Card::ShowTimeProgress(float waitTime, std::function<void()> call) {
+    timerProgressCor = Routines().Start(this, TimeProgress(this, waitTime, std::move(call)));
+}
+
+ember::Routine Card::ShowTimeProgressCall(float waitTime, std::function<void()> call) {
+    ShowTimeProgress(waitTime, std::move(call));
+    co_await timerProgressCor;
+}
+
+void Card::StopTimeProgressCor() {
+    Routines().StopAndForget(timerProgressCor);
+    if (timerRoot)
+        timerRoot->SetActive(false);
+}
+
+ember::Routine Card::WaitTimeCor(float time) {
+    if (time <= 0)
+        co_return;
+    float elapsed = 0;
+    bool nextCounts = ActionTime::NextStepCounts(*this);
+    while (true) {
+        co_await ember::NextFrame{};
+        if (nextCounts) {
+            elapsed += ActionTime::CountingStep(true);
+            if (elapsed >= time)
+                co_return;
+        }
+        nextCounts = ActionTime::NextStepCounts(*this);
+    }
+}
+
+ember::Routine Card::WaitTimeCor222(float time, std::function<void()> call) {
+    if (time <= 0) {
+        if (!childCardsList.empty() && call)
+            call();
+        co_return;
+    }
+    float elapsed = 0;
+    bool nextCounts = ActionTime::NextStepCounts(*this);
+    while (true) {
+        co_await ember::NextFrame{};
+        if (nextCounts) {
+            // The sale waits in plain game time, even during the tutorial.
+            elapsed += ActionTime::CountingStep(false);
+            if (childCardsList.empty())
+                co_return;
+            if (elapsed >= time) {
+                if (call)
+                    call();
+                co_return;
+            }
+        }
+        nextCounts = ActionTime::NextStepCounts(*this);
+    }
+}
+
+namespace {
+
+void StopAction(Card& card, ember::RoutineHandle& handle) {
+    Card::Routines().StopAndForget(handle);
+    card.isTimerBreak = true;
+    card.doingAction = CardAction::Idle;
+    card.StopTimeProgressCor();
+}
+
+}  // namespace
+
+void Card::StopManMadeCor() {
+    StopAction(*this, manMadeOutNewCardCor);
+}
+void Card::StopManLowMadeCor() {
+    StopAction(*this, manLowMadeCor);
+}
+void Card::StopNotManMadeCardCor() {
+    StopAction(*this, notManMadeOutNewCardCor);
+}
+void Card::StopCombineNewCardCor() {
+    StopAction(*this, combineNewCardCor);
+}
+
+void Card::StopRootAction(Card* rootCard) {
+    if (!rootCard || rootCard->IsDestroyed())
+        return;
+    rootCard->StopManMadeCor();
+    rootCard->StopManLowMadeCor();
+    rootCard->StopNotManMadeCardCor();
+    rootCard->StopCombineNewCardCor();
+    // The root's chase and its strikes end with its work; the fight loop of its
+    // enemy list, the animal loops and the market keep running.
+    rootCard->StopMonsterMoveCor();
+    rootCard->StopMonsterAttackBindPersons();
+    rootCard->StopPersonAttackMonster();
+    rootCard->StopAttackAnimalCor();
+}
+
+}  // namespace emberdeck

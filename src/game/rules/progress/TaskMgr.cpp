@@ -1,0 +1,238 @@
+// The tasks of the running game (see TaskMgr.h).
+#include "game/rules/progress/TaskMgr.h"
+
+#include <string>
+
+#include "engine/log/Log.h"
+#include "game/config/CfgMgr.h"
+#include "game/config/TaskCfg.h"
+#include "game/core/EventClass.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/CardLogic.h"
+#include "game/view/tutorial/TutorialMgr.h"
+#include "game/kit/BaseAudioMgr.h"
+
+namespace emberdeck {
+
+TaskMgr* TaskMgr::Ins = nullptr;
+
+TaskMgr::TaskMgr() {
+    Ins = this;
+}
+
+TaskMgr::~TaskMgr() {
+    if (Ins == this)
+        Ins = nullptr;
+}
+
+bool TaskMgr::IsFinished(int taskId) {
+    return LocalDataMgr::Ins && LocalDataMgr::Ins->tasksData.IsFinishTask(taskId);
+}
+
+const TaskMgr::TaskList* TaskMgr::TasksOf(TaskType type) {
+    if (!CfgMgr::Instance)
+        return nullptr;
+    const auto& byType = CfgMgr::Instance->taskCfgTypesDic;
+    auto it = byType.find(type);
+    if (it == byType.end() || it->second.empty())
+        return nullptr;
+    return &it->second;
+}
+
+void TaskMgr::FinishFirstWithTarget(TaskType type, int targetCard) {
+    const TaskList* tasks = TasksOf(type);
+    if (!tasks)
+        return;
+    // Only the first task of this target is looked at: a second one with the
+    // same target is never reached this way.
+    for (const auto& t : *tasks) {
+        if (t->TargetCard != targetCard)
+            continue;
+        if (!IsFinished(t->id))
+            SetTaskFinished(*t);
+        return;
+    }
+}
+
+void TaskMgr::FinishEveryReached(TaskType type, int amount) {
+    const TaskList* tasks = TasksOf(type);
+    if (!tasks)
+        return;
+    for (const auto& t : *tasks)
+        if (!IsFinished(t->id) && amount >= t->TaskValue)
+            SetTaskFinished(*t);
+}
+
+void TaskMgr::OnceTask(TaskType type) {
+    const TaskList* tasks = TasksOf(type);
+    if (!tasks) {
+        ember::Log::Error("找不到任务类型为" + TaskTypeName(type) + "的配置项");
+        return;
+    }
+    const auto& first = tasks->front();
+    if (!IsFinished(first->id))
+        SetTaskFinished(*first);
+}
+
+void TaskMgr::SetTaskFinished(const TaskCfg& cfg) {
+    if (TutorialMgr::Showing() || !LocalDataMgr::Ins)
+        return;
+    LocalDataMgr::Ins->tasksData.SetFinish(cfg.id);
+    EventClass::OnTaskFinished.Invoke(cfg.id);
+    if (BaseAudioMgr::ins)
+        BaseAudioMgr::ins->Play(AudioIndex::TaskFinish);
+}
+
+// ---- the triggers ----
+
+void TaskMgr::GotNewCard(int cardId) {
+    if (TutorialMgr::Showing())
+        return;
+    FinishFirstWithTarget(TaskType::GotNewCard, cardId);
+}
+
+void TaskMgr::OnlineHaveIdCard(int cardId) {
+    if (TutorialMgr::Showing())
+        return;
+    const TaskList* tasks = TasksOf(TaskType::OnlineHaveIdCard);
+    if (!tasks)
+        return;
+    for (const auto& t : *tasks) {
+        if (t->TargetCard != cardId)
+            continue;
+        if (!IsFinished(t->id) && CardLifeLogic::CountLiveCards([cardId](const Card& c) {
+                                      return c.Id() == cardId;
+                                  }) >= t->TaskValue)
+            SetTaskFinished(*t);
+        return;
+    }
+}
+
+void TaskMgr::OnlineHaveTypeCard(int cardId) {
+    if (TutorialMgr::Showing())
+        return;
+    const TaskList* tasks = TasksOf(TaskType::OnlineHaveTypeCard);
+    if (!tasks)
+        return;
+    const CardType kind = CardLogic::GetCardType(cardId);
+    int live = -1;  // counted once, at the first task of this kind
+    for (const auto& t : *tasks) {
+        if (CardLogic::GetCardType(t->TargetCard) != kind || IsFinished(t->id))
+            continue;
+        if (live < 0)
+            live = CardLifeLogic::CountLiveCards(
+                [kind](const Card& c) { return c.cfg && c.cfg->cardType == kind; });
+        if (live >= t->TaskValue)
+            SetTaskFinished(*t);
+    }
+}
+
+void TaskMgr::OnlineHaveGoldAmount(int goldAmount) {
+    if (TutorialMgr::Showing())
+        return;
+    FinishEveryReached(TaskType::OnlineHaveGoldAmount, goldAmount);
+}
+
+void TaskMgr::CountGameDays(int gameDays) {
+    if (TutorialMgr::Showing())
+        return;
+    FinishEveryReached(TaskType::CountGameDays, gameDays);
+}
+
+void TaskMgr::SellCard() {
+    if (TutorialMgr::Showing())
+        return;
+    OnceTask(TaskType::SellCard);
+}
+
+void TaskMgr::UnlockCardBag(int cardBagId) {
+    if (TutorialMgr::Showing())
+        return;
+    const TaskList* tasks = TasksOf(TaskType::UnlockCardBag);
+    if (!tasks)
+        return;
+    for (const auto& t : *tasks) {
+        if (t->TaskValue != cardBagId)
+            continue;
+        if (!IsFinished(t->id))
+            SetTaskFinished(*t);
+        return;
+    }
+}
+
+void TaskMgr::KillMonster(int monsterId) {
+    if (TutorialMgr::Showing())
+        return;
+    FinishFirstWithTarget(TaskType::KillMonster, monsterId);
+}
+
+void TaskMgr::ExplorePlace(int placeCardId) {
+    if (TutorialMgr::Showing())
+        return;
+    FinishFirstWithTarget(TaskType::ExplorePlace, placeCardId);
+}
+
+void TaskMgr::CountGotIdeas() {
+    if (TutorialMgr::Showing() || !LocalDataMgr::Ins)
+        return;
+    FinishEveryReached(TaskType::CountGotIdeas,
+                       static_cast<int>(LocalDataMgr::Ins->ideasData.ideaIdList.ids.size()));
+}
+
+void TaskMgr::OpenIdeaPanel() {
+    if (TutorialMgr::Showing())
+        return;
+    OnceTask(TaskType::OpenIdeaPanel);
+}
+
+void TaskMgr::ApplyIdeaToDesk() {
+    if (TutorialMgr::Showing())
+        return;
+    OnceTask(TaskType::ApplyIdeaToDesk);
+}
+
+void TaskMgr::KillAnyMonster(int monsterId) {
+    if (TutorialMgr::Showing() || CardLogic::GetCardType(monsterId) != CardType::Monster)
+        return;
+    OnceTask(TaskType::KillAnyMonster);
+}
+
+void TaskMgr::OpenBaoXiang() {
+    if (TutorialMgr::Showing())
+        return;
+    OnceTask(TaskType::OpenBaoXiang);
+}
+
+void TaskMgr::WolfChangeToMan() {
+    if (TutorialMgr::Showing())
+        return;
+    OnceTask(TaskType::WolfChangeToMan);
+}
+
+void TaskMgr::TravelShopBuy() {
+    if (TutorialMgr::Showing())
+        return;
+    OnceTask(TaskType::TravelShopBuy);
+}
+
+void TaskMgr::BlackMarketSell() {
+    if (TutorialMgr::Showing())
+        return;
+    OnceTask(TaskType::BlackMarketSell);
+}
+
+void TaskMgr::MadeMuGun() {
+    if (TutorialMgr::Showing())
+        return;
+    OnceTask(TaskType::MadeMuGun);
+}
+
+void TaskMgr::PlantGrapeOnSoil() {
+    if (TutorialMgr::Showing())
+        return;
+    OnceTask(TaskType::PlantGrapeOnSoil);
+}
+
+}  // namespace emberdeck

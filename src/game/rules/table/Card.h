@@ -1,0 +1,327 @@
+// One card on the table: its definition, its own state, its stack links, the
+// action state of the stack it is the bottom of, and the pointer handling that
+// lets the player pick it (and everything on it) up.
+//
+// The table's part (showing, stacking, dragging, stack rules) is in Card.cpp and
+// CardDrag.cpp; the timed actions and production live in src/game/rules/production,
+// fights in src/game/rules/combat. Every stored reference to another card is a Ref and
+// reads as none once that card is destroyed.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
+#include "game/core/CardAction.h"
+#include "game/core/CardData.h"
+#include "game/core/DoneActionInfo.h"
+
+namespace ember {
+class Body;
+class RoutineScheduler;
+class Canvas;
+class Image;
+class RectNode;
+class Text;
+}  // namespace ember
+
+namespace emberdeck {
+
+struct CardCfg;
+struct ManHighMadeCfg;
+struct ManLowMadeCfg;
+struct NotManMadeCfg;
+struct CombineNewCfg;
+
+class CardMesh;
+
+class Card : public ember::Node, public ember::PointerTarget {
+public:
+    Card();
+    ~Card() override;
+
+    // ---- template parts (built when the card object is made) ----
+    ember::Node* cardsRoot = nullptr;
+    ember::RectNode* imageTrans = nullptr;  // the face; active when face up
+    ember::Node* backObj = nullptr;         // the back; active while a new card flies in
+    ember::Node* outLineObj = nullptr;      // highlight outline of a drop target
+    ember::Canvas* canvas = nullptr;
+    ember::RectNode* smallRegionTrans = nullptr;  // tested against the HUD buttons
+    ember::Body* cardRigBody = nullptr;           // the card's body on the layer "Card"
+    ember::Body* cardCollider = nullptr;          // its box (the same body: our bodies are boxes)
+    ember::Node* timerRoot = nullptr;
+    ember::Image* timeProImage = nullptr;
+    ember::Node* baoXiangKeyBtn = nullptr;
+
+    // ---- definition and own state ----
+    std::shared_ptr<const CardCfg> cfg;
+    std::vector<DoneActionInfo> doneActionList;
+    CardAction doingAction = CardAction::Idle;
+    ember::Ref<Card> groupCard;  // the root of the stack this card lies in; none on a root
+    int goldAmount = 0;
+    int provideFood = 0;
+    int blood = 0;
+    int diePersonId = 1000;
+    bool isSelfPause = false;
+
+private:
+    ember::Vec3 beginMovePos;  // pointer point on the drag plane at press
+
+public:
+    ember::Vec3 beginDownCardPos;
+    bool isMoving = false;
+    ember::Ref<Card> clickDownGroupCard;  // while held: root of the stack it came from
+    ember::Ref<Card> parentCard;          // the card directly beneath
+    ember::Ref<Card> attackAnimal;
+    ember::Ref<Card> animalHitPerson;
+    std::vector<ember::Ref<Card>> enemyList;
+    std::vector<ember::Ref<Card>> childCardsList;  // on a root: bottom to top
+
+    ember::Image* borderImage = nullptr;
+    ember::Image* iconImage = nullptr;
+    ember::Text* nameText = nullptr;
+    ember::Text* nameOutLine = nullptr;  // the name's outline (its colour lives on the text)
+    ember::Image* goldBg = nullptr;
+    ember::Text* goldText = nullptr;
+    ember::Image* foodBg = nullptr;
+    ember::Text* foodText = nullptr;
+    ember::Image* bloodBg = nullptr;
+    ember::Text* bloodText = nullptr;
+
+    // ---- timed actions ----
+    ember::RoutineHandle marketSellCor;
+    ember::RoutineHandle timerProgressCor;
+    bool isTimerBreak = false;
+    ember::RoutineHandle notManMadeOutNewCardCor;
+    ember::RoutineHandle combineNewCardCor;
+    ember::RoutineHandle manMadeOutNewCardCor;
+    bool isLoopManMadeOutNewCard = false;
+    ember::RoutineHandle manLowMadeCor;
+
+    // ---- fight timing ----
+    float beginAttackWaitTime = 0.5f;
+    float attackSpaceTime = 0.1f;
+    float attackMoveTime = 0.1f;
+    ember::RoutineHandle attackAnimalCor;
+
+    std::vector<ember::Ref<Card>> willStackRootCardList;  // while held: outlined roots
+
+    // ---- animal hopping and production ----
+    bool isAnimalLoopJump = false;
+    ember::RoutineHandle animalJumpCor;
+    ember::Tween animalJumpSeq;
+    float animalJumpTime = 3;
+    float aniTime = 2;
+    float highY = 0.05f;
+    float animalJumpAngle = 5;
+    bool isLoopAnimalAutoMade = false;
+    ember::RoutineHandle animalAutoMadeCor;
+
+    // ---- monsters and fights ----
+    ember::RoutineHandle monsterMoveNearPersonCor;
+    float monsterMoveSpeed = 0.2f;
+    float monsterMoveTime = 1;
+    float monsterSpaceTime = 0.5f;
+    float monsterAttackLength = 1;
+    ember::Tween monsterMoveTweener;
+    bool isLoopFindPerson = false;
+    float waitNextPersonTime = 2;
+    ember::Vec3 monsterLastPos;
+    ember::Node* attackIcon = nullptr;
+    ember::RoutineHandle monsterAttackBindPersonsCor;
+    ember::RoutineHandle attackEnemyListCor;
+    bool isLoopAttackEnemyList = true;
+    ember::RoutineHandle personAttackMonsterCor;
+
+    // The push-apart behaviour on the card's body.
+    std::unique_ptr<CardMesh> cardMesh;
+
+    // =====================================================================
+    // The table (Card.cpp)
+    // =====================================================================
+
+    // Gives a new card object its definition, state and look, and starts its
+    // passive behaviours. data may be null (definition defaults).
+    void Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData);
+    void InitData(const CardCfg& cardCfg, const CardData* cardData);
+    void ShowCardUI();  // face up
+    // The name (and the picture's letter) in the language the tables were read in.
+    void ShowName();
+    // After the tables were read again (a language change): takes the reloaded
+    // record of its card and shows its name in the new language.
+    void RefreshLanguage();
+    void ShowCardBack();  // face down (a new card before its flight)
+    void UpdateProvideFood(int food);
+    void UpdateGoldAmount(int newGoldAmount);
+    void UpdateBloodText();  // the hit point badge after blood changed
+
+    int Id() const;  // the definition's id
+
+    // The per-frame step (run by StackSceneMgr::UpdateCards in the update phase):
+    // following the parent and keeping inside the table.
+    // frame: the card canvas's world origin and scale when it is neither turned nor
+    // flipped, so positions of cards lying directly on it are found without the chain.
+    struct CanvasFrame {
+        const ember::Node* canvas = nullptr;
+        ember::Vec3 origin;
+        ember::Vec3 scale{1, 1, 1};
+    };
+    // wake: step even a resting card (the table's edges moved).
+    void Step(float deltaTime, const CanvasFrame& frame, bool wake = false);
+    void OnDestroy() override;
+
+    // Stacks.
+    void CutToGroupCard();
+    void RemoveParentsChildrenWhenCut(Card* rootCard, int removeAmount);
+    void SetAsLastCard(Card* parent);
+    void ParentsAppendChild(Card* rootCard);
+    void DisablePhysicsBox();
+    void RecoverPhysicsBox();
+    void JustSetKinematic();
+    void SetGroupScale(float scale);
+    void SetCurGroupCardsAtFront(Card* groupCard);
+    void LimitGroupCardPos();
+
+    // =====================================================================
+    // Dragging and dropping (CardDrag.cpp)
+    // =====================================================================
+    void OnPointerDown(const ember::PointerEvent& e) override;
+    void OnDrag(const ember::PointerEvent& e) override;
+    void OnPointerUp(const ember::PointerEvent& e) override;
+
+    bool IsDisableMove() const;
+    // The sell button and the card bags stop pulsing for this drag.
+    static void StopHudHighlights();
+    // Whether this card, held at the top edge, lies over one of the top row's
+    // buttons (the sell button or a shown card bag button); only then does its
+    // drop go to the top row instead of the table.
+    bool IsOverTopRowButton() const;
+    void AddWillStackRootCardList(Card* rootCard);
+    void ClearWillStackRootCardList();
+    void ShowOutLine(bool isShow);
+    void ShowLineBorder() { ShowOutLine(true); }
+    void HideAllLineBorder();
+    bool MyCollisions();
+    // The roots and lone cards under the held stack, in the order the drop tries them.
+    std::vector<ember::Ref<Card>> CardsUnderHeldStack();
+    // The outlined stack the held cards would join if let go now, or none.
+    Card* LandingTarget();
+    // Marks this stack (its top card) as the one the held cards would join now,
+    // apart from the other outlined stacks; false puts the plain outline back.
+    void ShowLandingMark(bool isShow);
+    // While held: the stack marked as the landing place.
+    ember::Ref<Card> landingMark;
+    // Moves the landing mark to target (none clears it).
+    void MoveLandingMark(Card* target);
+    void MoveToOtherCard(Card* otherCard);
+    void StopClickDownRootAction();
+    void BreakAnimalFromHouse();
+    void PlayClickDownAudio();
+    void PlayCardUpEmptyAudio();
+
+    // =====================================================================
+    // Stack rules (CardStackRules.cpp)
+    // =====================================================================
+    void DoCardStackAction(Card* rootCard);
+    bool Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard);
+
+    // =====================================================================
+    // Timed actions and production (src/game/rules/production)
+    // =====================================================================
+
+    // The game's routines, where every timed action and fight of a card runs.
+    static ember::RoutineScheduler& Routines();
+
+    // A progress timer of waitTime game seconds calling call when it completes;
+    // its handle goes to timerProgressCor.
+    void ShowTimeProgress(float waitTime, std::function<void()> call);
+    // A routine that starts the progress timer and ends when the timer has ended.
+    ember::Routine ShowTimeProgressCall(float waitTime, std::function<void()> call);
+    void StopTimeProgressCor();
+    // A wait of game time without a bar.
+    ember::Routine WaitTimeCor(float time);
+    // A wait that lasts while the card has stacked cards, then calls call.
+    ember::Routine WaitTimeCor222(float time, std::function<void()> call);
+    void StopManMadeCor();
+    void StopManLowMadeCor();
+    void StopNotManMadeCardCor();
+    void StopCombineNewCardCor();
+    // Stops every action of the stack whose root is rootCard.
+    void StopRootAction(Card* rootCard);
+
+    void Action_ManMade(std::shared_ptr<const ManHighMadeCfg> cfg);
+    void Action_ManLowMade(std::shared_ptr<const ManLowMadeCfg> cfg);
+    void Action_NotManMade(std::shared_ptr<const NotManMadeCfg> cfg);
+    void Action_CombineNew(std::shared_ptr<const CombineNewCfg> newCfg);
+
+    // Passive loops started by Show; each does nothing for cards it does not concern.
+    void Action_AnimalJump(const CardCfg& cardCfg);
+    void StopAnimalJump();
+    void Action_AnimalAutoMade(const CardCfg& cardCfg);
+    void StopAnimalAutoMade();
+    void ResetAnimalAutoState(Card* animalCard);
+    void Action_MarketSell(const CardCfg& cardCfg);
+    void OnClickBaoXiangKeyBtn();
+
+    // =====================================================================
+    // Fights (src/game/rules/combat)
+    // =====================================================================
+
+    // Hunt: a lone person dropped on a lone animal; true when the hunt started.
+    bool Action_TryAttackAnimal(Card* personCard, Card* animalCard);
+    void StopAttackAnimalCor();
+    // Chase: a monster walks after the locked person and seizes it.
+    void Action_MonsterMoveNearPerson();
+    void StopMonsterMoveCor();
+    bool IsLockedPersonMoving() const;
+    float GetMonsterPersonDistance() const;
+    void Do_MonsterAttackPerson(Card* monster, Card* person);
+    static void MonstersLockAPerson();
+    // The fight loop of a seized locked person and the monsters holding it; runs
+    // for the card's whole life on persons and monsters.
+    void Action_AttackLockedEnemyList();
+    void StopAttackLockedEnemyList();
+    // Line fights: the monster strikes its row, each person strikes the monster.
+    void MonsterAttackBindPersons();
+    void StopMonsterAttackBindPersons();
+    void PersonAttackMonster(Card* monsterCard, float delayTime);
+    void StopPersonAttackMonster();
+    void KillMonster(Card* monster);
+    // The card's fight is over: solid box, mark hidden, idle.
+    void CancelBattleState();
+
+    // One strike: the attacker lunges onto the hit card, the hit is drawn, and
+    // call runs with the hit card once the attacker is back.
+    static void AttackOther(Card* attacker, Card* hiter, std::function<void(Card*)> call);
+    void MinusBlood(int n);
+    void RecoverBlood(int cfgBlood);
+    void ShowAttackIcon(bool isShow);
+    bool HasEnemy() const;
+    bool HasLivingEnemy() const;
+
+    // Whether the body takes part in contacts: not in a fight's trigger mode and not
+    // on a crowded table (where nothing pushes, so touching is not worth finding).
+    void ApplyContactMode();
+
+private:
+    // The plain look of the outline, put back when the landing mark leaves.
+    struct RimLook {
+        ember::Color fill, edge;
+        float width = 0;
+    };
+    RimLook plainRim_;
+    bool plainRimKnown_ = false;
+    bool pressTaken_ = false;  // this card's last press picked it up
+    bool kinematic_ = false;   // set by JustSetKinematic, cleared by RecoverPhysicsBox
+    // Where the card was last found at rest: its transform, the card it followed
+    // then and that card's transform.
+    uint64_t restStamp_ = ~uint64_t{0};
+    const Card* restParent_ = nullptr;
+    uint64_t restParentStamp_ = 0;
+};
+
+}  // namespace emberdeck

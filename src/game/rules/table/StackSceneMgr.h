@@ -1,0 +1,100 @@
+// The table manager: the table's objects (card canvas, drag plane, borders), the
+// table side of setting up and clearing a game, where new cards land, the outline
+// candidates of a press, and the looks of cards.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/core/CardType.h"
+#include "game/rules/table/RecipeIndex.h"
+
+namespace ember {
+class Canvas;
+class Engine;
+class Node;
+}  // namespace ember
+
+namespace emberdeck {
+
+class Card;
+class CardBagItem;
+class CardMesh;
+struct CardData;
+
+// The look of one card kind: border and badge pictures and the name colour.
+struct SpecialLookInfo {
+    std::string borerSprite;
+    std::string goldSprite;
+    std::string foodSprite;
+    std::string bloodSprite;
+    ember::Color nameColor = ember::Color::Black();
+    ember::Color borderColor = ember::Color::White();  // tint of the border picture
+};
+
+struct CardLookInfo : SpecialLookInfo {
+    CardType borderType = CardType::Unknow;
+};
+
+class StackSceneMgr {
+public:
+    // Builds the table's objects under stackSceneRoot.
+    StackSceneMgr(ember::Engine& engine, ember::Node* stackSceneRoot);
+    ~StackSceneMgr();
+    static StackSceneMgr* Ins;
+
+    ember::Node* tempNode = nullptr;
+    ember::Node* startCardFactory =
+        nullptr;  // the starting pack (its logic lives with the card bags)
+    std::vector<SpecialLookInfo> specialCardLookCfgs;  // indexed by special card id
+    std::vector<CardLookInfo> cardLookCfgs;
+    std::vector<CardBagItem*> cardBagItems;  // the card bag buttons of the HUD, in screen order
+    float cardFollowParentSpeed = 10;
+    float cardLeaveSpeed = 0.5f;
+    bool isEatingFood = false;
+    ember::Canvas* cardsRoot = nullptr;
+    float cardNearDistance = 2.5f;
+
+    // The drag plane and the four borders.
+    ember::Node* constPlane = nullptr;
+    std::vector<ember::Node*> borders;
+    RecipeIndex recipeIndex;
+
+    // ---- set-up ----
+    void Init(int days);
+    void ShowCardBags();
+    void InitShowCards();
+    void CreateGroupCardsFromLocalData();
+    void ClearTemp();
+
+    // ---- new cards ----
+    void CreateANewCard(ember::Vec3 oriPos, int cardId, const CardData* cardData);
+    void CreateANewCard2(ember::Vec3 oriPos, int cardId, const CardData* cardData,
+                         ember::Vec3 targetPos, std::vector<Card*>& tmpCardsList);
+    ember::Vec3 GetSameIdGroupPos(ember::Vec3 oriPos, int cardId, Card*& groupCard);
+
+    // Every live card's per-frame step, in creation order, while the table is shown.
+    void UpdateCards(float deltaTime);
+
+    // ---- stacks and dragging ----
+    void ClearCardsExceptMaker(Card* rootCard, int makerId);
+    void FindCanStackCardsGroup(Card* clickCard);
+
+    // Lays the borders along the edges of the table's 16:9 view.
+    void PlaceBorders();
+    static constexpr float kBorderThickness = 1.0f;
+    static constexpr float kTableHalfHeight = 2.53f;
+    bool TutorialShowing() const;  // TutorialMgr.isShowing
+
+private:
+    void BuildTable(ember::Node* stackSceneRoot);
+    void LoadLooks();
+    ember::Engine& engine_;
+    std::vector<std::unique_ptr<CardMesh>> borderMeshes_;
+    ember::Vec2 steppedRegion_{};  // the table's side edges at the last card steps
+    bool steppedEating_ = false;
+};
+
+}  // namespace emberdeck

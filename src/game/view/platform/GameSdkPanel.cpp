@@ -1,0 +1,209 @@
+// The ad-or-stones gate (see GameSdkPanel.h).
+#include "game/view/platform/GameSdkPanel.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/EventClass.h"
+#include "game/core/GameConst.h"
+#include "game/core/SpecialCardId.h"
+#include "game/rules/economy/GameTimerMgr.h"
+#include "game/kit/PanelKit.h"
+#include "game/rules/platform/ADSdkManager.h"
+#include "game/view/platform/PlatformUi.h"
+#include "game/view/platform/StorePanel.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
+#include "game/kit/Button.h"
+#include "game/kit/UIWordItem.h"
+
+namespace emberdeck {
+
+GameSdkPanel* GameSdkPanel::Ins = nullptr;
+
+namespace {
+
+namespace Words {
+constexpr int WatchAd = 121;
+constexpr int PayStones = 122;
+constexpr int TitleRecoverLife = 136;
+constexpr int TitleRefreshCard = 137;
+constexpr int TitleBaoXiangKey = 138;
+}  // namespace Words
+
+// Layout in reference pixels from the centre of the screen.
+constexpr ember::Color kShade{0, 0, 0, 0.55f};
+constexpr ember::Vec2 kPlatePos{0, 0};
+constexpr ember::Vec2 kPlateSize{940, 600};
+constexpr ember::Vec2 kTitlePos{0, 225};
+constexpr ember::Vec2 kTitleSize{780, 70};
+constexpr float kTitleFont = 46;
+constexpr ember::Vec2 kIconPos{0, 85};
+constexpr ember::Vec2 kIconSize{150, 150};
+constexpr ember::Vec2 kBalancePos{-20, -40};
+constexpr ember::Vec2 kBalanceSize{200, 60};
+constexpr float kBalanceFont = 38;
+constexpr ember::Vec2 kAddStonePos{110, -40};
+constexpr ember::Vec2 kAddStoneSize{64, 64};
+constexpr ember::Vec2 kAdBtnPos{-210, -180};
+constexpr ember::Vec2 kStoneBtnPos{210, -180};
+constexpr ember::Vec2 kBigBtnSize{380, 130};
+constexpr ember::Vec2 kBtnWordPos{0, 28};
+constexpr ember::Vec2 kBtnWordSize{360, 56};
+constexpr ember::Vec2 kBtnLinePos{0, -30};
+constexpr ember::Vec2 kBtnLineSize{200, 56};
+constexpr float kBtnFont = 38;
+constexpr ember::Vec2 kCloseBtnPos{kPlateSize.x / 2 - 50, kPlateSize.y / 2 - 50};
+constexpr ember::Vec2 kCloseBtnSize{72, 72};
+constexpr ember::Vec2 kGlyphSize{70, 60};
+
+}  // namespace
+
+GameSdkPanel::GameSdkPanel() : ember::Canvas("GameSdkPanel", ember::CanvasMode::Screen) {
+    Ins = this;
+    sortOrder = PlatformUi::kGateOrder;
+    iconSprites = {"Card/" + std::to_string(SpecialCardId::RecoverLife), "CardBag/1",
+                   "Card/" + std::to_string(SpecialCardId::BaoXiang)};
+    root = PlatformUi::ShadedRoot(this, kShade);
+    auto* plate = PanelKit::Plate(root, "plate", kPlatePos, kPlateSize);
+    titleText =
+        PanelKit::Word(plate, "title", Words::TitleRecoverLife, kTitlePos, kTitleSize, kTitleFont);
+    titleText->bold = true;
+    iconImage = PanelKit::Img(plate, "iconImage", kIconPos, kIconSize, ember::Color::White(), 18);
+    PanelKit::Label(plate, "stoneIcon", {kBalancePos.x - 110, kBalancePos.y}, kGlyphSize,
+                    kBalanceFont, ember::Color::White(), PlatformUi::kStone);
+    stoneAmountText =
+        PanelKit::Label(plate, "stoneAmountText", kBalancePos, kBalanceSize, kBalanceFont);
+    addStoneBtn = PanelKit::Btn(plate, "addStoneBtn", kAddStonePos, kAddStoneSize, PanelKit::kGreen,
+                                "+", kBtnFont, [this] { OnClickAddStoneBtn(); });
+
+    adBtn = PanelKit::Btn(plate, "adBtn", kAdBtnPos, kBigBtnSize, PanelKit::kGreen, "", kBtnFont,
+                          [this] { OnClickAdBtn(adBtn); });
+    PanelKit::Word(adBtn, "word", Words::WatchAd, kBtnWordPos, kBtnWordSize, kBtnFont);
+    PanelKit::Label(adBtn, "adIcon", kBtnLinePos, kGlyphSize, kBtnFont, ember::Color::White(), "🎬");
+
+    stoneBtn = PanelKit::Btn(plate, "stoneBtn", kStoneBtnPos, kBigBtnSize, PanelKit::kButton, "",
+                             kBtnFont, [this] { OnClickStoneBtn(); });
+    stoneBtn->clickSound = Button::ClickSound::Stone;
+    PanelKit::Word(stoneBtn, "word", Words::PayStones, kBtnWordPos, kBtnWordSize, kBtnFont);
+    costStoneText = PanelKit::Label(stoneBtn, "costStoneText", {kBtnLinePos.x - 25, kBtnLinePos.y},
+                                    kBtnLineSize, kBtnFont);
+    PanelKit::Label(stoneBtn, "costIcon", {kBtnLinePos.x + 45, kBtnLinePos.y}, kGlyphSize, kBtnFont,
+                    ember::Color::White(), PlatformUi::kStone);
+
+    closeBtn = PanelKit::Btn(
+        plate, "closeBtn", kCloseBtnPos, kCloseBtnSize, PanelKit::kButtonDark, "×", kBtnFont,
+        [this] { OnClickCloseBtn(); }, PanelKit::kPlate);
+    stoneSub_ = EventClass::OnUpdateMagicStone.Add([this] { OnUpdateMagicStone(); });
+}
+
+GameSdkPanel::~GameSdkPanel() {
+    EventClass::OnUpdateMagicStone.Remove(stoneSub_);
+    if (Ins == this)
+        Ins = nullptr;
+}
+
+int GameSdkPanel::CostOf(ADType type) {
+    switch (type) {
+        case ADType::RecoverLife:
+            return GameConst::RecoverLifeCostStone;
+        case ADType::RefreshCard:
+            return GameConst::RefreshCardCostStone;
+        case ADType::BaoXiangKey:
+            return GameConst::OpenBaoXiangCostStone;
+    }
+    return 0;
+}
+
+void GameSdkPanel::Show(ADType type, std::function<void()> call) {
+    Show(type, [call = std::move(call)](const std::any&) {
+        if (call)
+            call();
+    });
+}
+
+void GameSdkPanel::Show(ADType type, std::function<void(const std::any&)> call) {
+    auto* timer = GameTimerMgr::Ins;
+    // Opened again while open: the clock the player left stays the one to restore.
+    if (!IsShowing())
+        isPauseGameWhenEnter = timer && timer->isPause;
+    if (timer)
+        timer->PauseGame();
+    successCall = std::move(call);
+    adType = type;
+    root->SetActive(true);
+    OnUpdateMagicStone();
+    costStoneText->text = std::to_string(CostOf(type));
+    const int index = static_cast<int>(type);
+    if (index >= 0 && index < kADTypeCount)
+        iconImage->sprite = iconSprites[index];
+    static constexpr int kTitles[kADTypeCount] = {Words::TitleRecoverLife, Words::TitleRefreshCard,
+                                                  Words::TitleBaoXiangKey};
+    titleText->wordId = index >= 0 && index < kADTypeCount ? kTitles[index] : 0;
+    titleText->Refresh();
+}
+
+void GameSdkPanel::Hide() {
+    if (!IsShowing())
+        return;
+    if (!isPauseGameWhenEnter && GameTimerMgr::Ins)
+        GameTimerMgr::Ins->RunGameWithOneSpeed();
+    root->SetActive(false);
+}
+
+bool GameSdkPanel::IsShowing() const {
+    return root->ActiveSelf();
+}
+
+void GameSdkPanel::RunSuccess() {
+    // Taken first: the shortcut may open the gate again.
+    auto call = std::move(successCall);
+    successCall = nullptr;
+    if (call)
+        call(std::any{});
+}
+
+void GameSdkPanel::OnClickCloseBtn() {
+    Hide();
+}
+
+void GameSdkPanel::OnClickAdBtn(ember::Node* /*go*/) {
+    auto* sdk = ADSdkManager::Instance;
+    if (adType == ADType::RecoverLife) {
+        if (TutorialMgr::Showing()) {
+            Hide();
+            RunSuccess();
+            return;
+        }
+        if (sdk)
+            sdk->Event_Normal(GaEventType::RecoverCardWatchAd);
+    }
+    ADSdkManager::ShowRewardADForPanel([] {
+        if (auto* gate = GameSdkPanel::Ins) {
+            gate->Hide();
+            gate->RunSuccess();
+        }
+    });
+}
+
+void GameSdkPanel::OnClickStoneBtn() {
+    const int cost = CostOf(adType);
+    if (!StorePanel::EnoughStones(cost))
+        return;
+    if (adType == ADType::RecoverLife && ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::RecoverCardUseStone);
+    LocalDataMgr::Ins->AddMagicStoneAmount(-cost);
+    Hide();
+    RunSuccess();
+}
+
+void GameSdkPanel::OnClickAddStoneBtn() {
+    if (StorePanel::Ins)
+        StorePanel::Ins->Show();
+}
+
+void GameSdkPanel::OnUpdateMagicStone() {
+    stoneAmountText->text =
+        std::to_string(LocalDataMgr::Ins ? LocalDataMgr::Ins->GetMagicStoneAmount() : 0);
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,68 @@
+// The gate before three shortcuts of the table (bringing the dead back, drawing a
+// bought bag again, breaking a chest open): the player watches a rewarded advert
+// or pays magic stones, or closes the gate and the shortcut stays undone. The
+// game holds still while the gate is open.
+#pragma once
+
+#include <any>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/ui/Canvas.h"
+#include "game/rules/platform/ADType.h"
+
+namespace ember {
+class Image;
+class RectNode;
+class Text;
+}  // namespace ember
+
+namespace emberdeck {
+
+class Button;
+class UIWordItem;
+
+class GameSdkPanel : public ember::Canvas {
+public:
+    GameSdkPanel();
+    ~GameSdkPanel() override;
+    static GameSdkPanel* Ins;
+
+    ember::RectNode* root = nullptr;
+    Button* closeBtn = nullptr;
+    Button* adBtn = nullptr;
+    Button* stoneBtn = nullptr;
+    ember::Text* costStoneText = nullptr;
+    ember::Text* stoneAmountText = nullptr;
+    Button* addStoneBtn = nullptr;
+    ember::Image* iconImage = nullptr;
+    UIWordItem* titleText = nullptr;
+    std::array<std::string, kADTypeCount> iconSprites;
+    std::function<void(const std::any&)> successCall;
+    ADType adType = ADType::RecoverLife;
+    bool isPauseGameWhenEnter = false;
+
+    // Opens the gate; call runs once the player watched the advert or paid, never
+    // when the gate is closed. Opening it while open replaces call and type.
+    void Show(ADType type, std::function<void(const std::any&)> call);
+    // The same with a call that takes nothing.
+    void Show(ADType type, std::function<void()> call);
+    void Hide();
+    bool IsShowing() const;
+
+    void OnClickCloseBtn();
+    void OnClickAdBtn(ember::Node* go = nullptr);
+    void OnClickStoneBtn();
+    void OnClickAddStoneBtn();
+    void OnUpdateMagicStone();
+
+    static int CostOf(ADType type);
+
+private:
+    void RunSuccess();
+    uint64_t stoneSub_ = 0;
+};
+
+}  // namespace emberdeck

@@ -1,0 +1,163 @@
+// The break offer after a year's end (see TimeToRestPanel.h).
+#include "game/view/platform/TimeToRestPanel.h"
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameConst.h"
+#include "game/rules/economy/GameTimerMgr.h"
+#include "game/kit/PanelKit.h"
+#include "game/rules/platform/ADSdkManager.h"
+#include "game/view/platform/PlatformUi.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/save/LocalKeys.h"
+#include "game/rules/table/StackSceneMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
+#include "game/kit/Loom.h"
+#include "game/kit/UIListener.h"
+#include "game/kit/UIWordItem.h"
+
+namespace emberdeck {
+
+TimeToRestPanel* TimeToRestPanel::Ins = nullptr;
+
+namespace {
+
+namespace Words {
+constexpr int Title = 139;
+constexpr int Offer = 140;
+constexpr int Watch = 141;
+constexpr int NoThanks = 142;
+}  // namespace Words
+
+// The gift by year: from the first year it applies to, the card.
+struct Gift {
+    int fromYear;
+    int cardId;
+};
+constexpr Gift kGifts[] = {{25, 5008}, {19, 5006}, {13, 5005}, {7, 2001}, {2, 2000}};
+
+// Layout in reference pixels from the centre of the screen.
+constexpr ember::Color kShade{0, 0, 0, 0.5f};
+constexpr ember::Vec2 kPlateSize{900, 520};
+constexpr ember::Vec2 kTitlePos{0, 185};
+constexpr ember::Vec2 kTitleSize{800, 70};
+constexpr float kTitleFont = 50;
+constexpr ember::Vec2 kOfferPos{0, 55};
+constexpr ember::Vec2 kOfferSize{800, 150};
+constexpr float kOfferFont = 36;
+constexpr ember::Vec2 kConfirmPos{180, -150};
+constexpr ember::Vec2 kClosePos{-180, -150};
+constexpr ember::Vec2 kBtnSize{320, 110};
+constexpr float kBtnFont = 40;
+
+ember::Image* AnimatedButton(ember::Node* parent, const char* name, ember::Vec2 pos,
+                             ember::Color color, int wordId, std::function<void()> act) {
+    auto* btn = PanelKit::Img(parent, name, pos, kBtnSize, color, kBtnSize.y * 0.25f);
+    btn->outlineColor = PanelKit::kPlateEdge;
+    btn->outlineWidth = 3;
+    btn->raycastTarget = true;
+    PanelKit::Word(btn, "word", wordId, {0, 0}, kBtnSize, kBtnFont);
+    // Acts once the press-and-release animation is over, without a sound.
+    UIListener::Get(btn)->onUpNormalAni = [act = std::move(act)](ember::Node*) { act(); };
+    return btn;
+}
+
+}  // namespace
+
+TimeToRestPanel::TimeToRestPanel() : ember::Canvas("TimeToRestPanel", ember::CanvasMode::Screen) {
+    Ins = this;
+    sortOrder = PlatformUi::kRestOrder;
+    root = PlatformUi::ShadedRoot(this, kShade);
+    auto* plate = PanelKit::Plate(root, "plate", {0, 0}, kPlateSize);
+    PanelKit::Word(plate, "title", Words::Title, kTitlePos, kTitleSize, kTitleFont)->bold = true;
+    PanelKit::Word(plate, "offer", Words::Offer, kOfferPos, kOfferSize, kOfferFont)->wrap = true;
+    confirmBtn = AnimatedButton(plate, "confirmBtn", kConfirmPos, PanelKit::kGreen, Words::Watch,
+                                [this] { OnClickConfirm(); });
+    closeBtn = AnimatedButton(plate, "closeBtn", kClosePos, PanelKit::kButton, Words::NoThanks,
+                              [this] { Refuse(); });
+}
+
+TimeToRestPanel::~TimeToRestPanel() {
+    if (Ins == this)
+        Ins = nullptr;
+}
+
+int TimeToRestPanel::RewardCardId(int spendDays) {
+    for (const Gift& g : kGifts)
+        if (spendDays >= g.fromYear)
+            return g.cardId;
+    return 0;
+}
+
+void TimeToRestPanel::Show() {
+    if (TutorialMgr::Showing())
+        return;
+    auto* timer = GameTimerMgr::Ins;
+    if (!timer || timer->spendDays <= 1 || IsShowing())
+        return;
+    root->SetActive(true);
+    isPauseGameWhenEnter = timer->isPause;
+    timer->PauseGame();
+}
+
+void TimeToRestPanel::Hide() {
+    if (!IsShowing())
+        return;
+    if (!isPauseGameWhenEnter && GameTimerMgr::Ins)
+        GameTimerMgr::Ins->RunGameWithOneSpeed();
+    root->SetActive(false);
+}
+
+bool TimeToRestPanel::IsShowing() const {
+    return root->ActiveSelf();
+}
+
+void TimeToRestPanel::OnClickConfirm() {
+    ADSdkManager::ShowRewardADForPanel(
+        [] {
+            if (auto* panel = TimeToRestPanel::Ins; panel && panel->IsShowing()) {
+                panel->Hide();
+                panel->GiveReward();
+            }
+        },
+        [] {
+            if (TimeToRestPanel::Ins)
+                TimeToRestPanel::Ins->Hide();
+        });
+}
+
+void TimeToRestPanel::GiveReward() {
+    const int year = GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 0;
+    const int cardId = RewardCardId(year);
+    if (cardId == 0 || !StackSceneMgr::Ins)
+        return;
+    StackSceneMgr::Ins->CreateANewCard({0, 0, 0}, cardId, nullptr);
+}
+
+void TimeToRestPanel::Refuse() {
+    auto* save = LocalDataMgr::Ins;
+    if (!save || save->IsDisableAD()) {
+        Hide();
+        return;
+    }
+    const int n = save->store.GetInt(LocalKeys::RefuseRest, 0);
+    if (n + 1 < GameConst::MaxRefuseTime) {
+        save->SetIntAndSave(LocalKeys::RefuseRest, n + 1);
+        Hide();
+        return;
+    }
+    auto after = [] {
+        Loom::AddToQueueNoDelay([](const std::any&) {
+            if (LocalDataMgr::Ins)
+                LocalDataMgr::Ins->SetIntAndSave(LocalKeys::RefuseRest, 0);
+            if (TimeToRestPanel::Ins)
+                TimeToRestPanel::Ins->Hide();
+        });
+    };
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->ShowInterstitalAD(after, after);
+    else
+        after();
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,213 @@
+// The card encyclopedia (see BaiKePanel.h).
+#include "game/view/progress/BaiKePanel.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/config/CfgMgr.h"
+#include "game/config/CommonFunc.h"
+#include "game/core/EventClass.h"
+#include "game/kit/PanelKit.h"
+#include "game/view/progress/BaiKeCard.h"
+#include "game/view/progress/CardBookItem.h"
+#include "game/view/progress/SmallItem.h"
+#include "game/kit/Button.h"
+#include "game/kit/DragScrollView.h"
+#include "game/view/start/LoginPanel.h"
+#include "game/kit/UIFixMgr.h"
+#include "game/kit/UIWordItem.h"
+
+namespace emberdeck {
+
+BaiKePanel* BaiKePanel::Ins = nullptr;
+
+namespace {
+using ember::Color;
+using ember::Vec2;
+
+namespace Words {
+constexpr int FoundCount = 8;
+constexpr int Return = 12;
+constexpr int Title = 15;
+}  // namespace Words
+constexpr const char* kFoundPlaceholder = "100/223";
+
+// Layout in reference pixels from the screen's centre.
+constexpr Vec2 kTitlePos{0, 470};
+constexpr Vec2 kTitleSize{900, 80};
+constexpr float kTitleFont = 60;
+constexpr Vec2 kTotalPos{0, 398};
+constexpr Vec2 kTotalSize{900, 50};
+constexpr float kTotalFont = 34;
+constexpr Vec2 kReturnPos{-790, 470};
+constexpr Vec2 kReturnSize{240, 84};
+constexpr Vec2 kListPos{-500, -70};
+constexpr Vec2 kListSize{660, 820};
+constexpr float kRowGap = 8;
+constexpr Vec2 kCardViewPos{400, -60};
+constexpr Vec2 kDecorationPos{200, -20};  // behind the large card
+constexpr Vec2 kDecorationSize{620, 620};
+constexpr Color kBack{0.14f, 0.11f, 0.09f, 1};
+constexpr Color kTitleColor{0.96f, 0.66f, 0.3f, 1};
+}  // namespace
+
+BaiKePanel::BaiKePanel() : ember::Canvas("BaiKePanel", ember::CanvasMode::Screen) {
+    Ins = this;
+    WantsUpdate();
+    sortOrder = 20;  // over the start screen
+    auto* bg = AddChild<ember::Image>("Bg");
+    bg->SetSize({kReferenceWidth, kReferenceHeight});
+    bg->color = kBack;
+    if (UIFixMgr::Ins)
+        UIFixMgr::Ins->AddBigBg(bg);
+    decoration = PanelKit::Img(this, "decoration", kDecorationPos, kDecorationSize,
+                               Color{0.96f, 0.66f, 0.3f, 0.10f}, kDecorationSize.x / 2);
+    decoration->outlineColor = Color{0.96f, 0.66f, 0.3f, 0.45f};
+    decoration->outlineWidth = 10;
+    PanelKit::Label(decoration, "rune", {0, kDecorationSize.y / 2 - 40}, {80, 60}, 44,
+                    Color{0.96f, 0.66f, 0.3f, 0.6f}, "✨");
+    PanelKit::Label(decoration, "rune2", {0, -kDecorationSize.y / 2 + 40}, {80, 60}, 44,
+                    Color{0.96f, 0.66f, 0.3f, 0.6f}, "✨");
+
+    PanelKit::Word(this, "Title", Words::Title, kTitlePos, kTitleSize, kTitleFont, kTitleColor)
+        ->bold = true;
+    totalText = PanelKit::Label(this, "totalText", kTotalPos, kTotalSize, kTotalFont,
+                                Color{0.97f, 0.93f, 0.84f, 1});
+    totalText->wrap = false;
+
+    returnBtn = PanelKit::Btn(this, "returnBtn", kReturnPos, kReturnSize, PanelKit::kButton, "", 34,
+                              [this] { OnClickReturnBtn(); });
+    PanelKit::Word(returnBtn, "Text", Words::Return, {0, 0}, kReturnSize, 34);
+
+    scrollView = AddChild<DragScrollView>("scrollView");
+    scrollView->SetSize(kListSize);
+    scrollView->SetLocalPosition({kListPos.x, kListPos.y, 0});
+    scrollView->color = Color{0, 0, 0, 0.2f};
+    scrollView->Content()->SetSize(kListSize);
+
+    baiKeCard = AddChild<BaiKeCard>();
+    baiKeCard->SetLocalPosition({kCardViewPos.x, kCardViewPos.y, 0});
+    baiKeCard->SetActive(false);
+
+    newCardSub_ = EventClass::OnGotNewCard.Add([this](int id) { OnGotNewCard(id); });
+    SetActive(false);
+}
+
+BaiKePanel::~BaiKePanel() {
+    OnDestroy();
+    if (Ins == this)
+        Ins = nullptr;
+}
+
+void BaiKePanel::OnDestroy() {
+    if (newCardSub_)
+        EventClass::OnGotNewCard.Remove(newCardSub_);
+    newCardSub_ = 0;
+}
+
+void BaiKePanel::Show() {
+    SetActive(true);
+    isLeftRotate = true;
+    ember::World* world = GetWorld();
+    for (CardBookItem* row : groupItemlist)
+        if (world)
+            world->Destroy(row);
+    groupItemlist.clear();
+    allFindAmount = allTotalAmount = 0;
+    baiKeCard->SetActive(false);
+    CfgMgr* cfg = CfgMgr::Instance;
+    const int classes = cfg ? int(cfg->cardClassCfgDic.size()) : 0;
+    for (int id = 1; id <= classes; ++id) {
+        auto cls = cfg->cardClassCfgDic.Find(id);
+        if (!cls) {
+            // The categories are read by number: a gap hides the ones after it from
+            // nobody, but this one has no name to show.
+            ember::Log::Error("异常：the card classes must be numbered 1 to " +
+                              std::to_string(classes) + "; " + std::to_string(id) + " is missing");
+            continue;
+        }
+        auto* row = scrollView->Content()->AddChild<CardBookItem>(cls);
+        row->SetLocalScale({kRowScale, kRowScale, 1});
+        row->Init();
+        groupItemlist.push_back(row);
+    }
+    LayOutRows();
+    RefreshTotal();
+}
+
+void BaiKePanel::RefreshTotal() {
+    std::string word = CommonFunc::UIWord(Words::FoundCount);
+    const std::string count = std::to_string(allFindAmount) + "/" + std::to_string(allTotalAmount);
+    const size_t at = word.find(kFoundPlaceholder);
+    if (at != std::string::npos)
+        word.replace(at, std::string(kFoundPlaceholder).size(), count);
+    totalText->text = word;
+}
+
+void BaiKePanel::LayOutRows() {
+    float y = 0;
+    const float x = (kListSize.x - CardBookItem::kWidth * kRowScale) / 2;
+    for (CardBookItem* row : groupItemlist) {
+        row->SetLocalPosition({x, -y, 0});
+        y += row->Height() * kRowScale + kRowGap;
+    }
+    scrollView->Content()->SetSize({kListSize.x, std::max(kListSize.y, y)});
+    scrollView->ClampContent();
+}
+
+std::vector<SmallItem*> BaiKePanel::CardRows() const {
+    std::vector<SmallItem*> out;
+    for (CardBookItem* row : groupItemlist)
+        out.insert(out.end(), row->cardItemList.begin(), row->cardItemList.end());
+    return out;
+}
+
+void BaiKePanel::OnClickReturnBtn() {
+    SetActive(false);
+    if (LoginPanel::Ins)
+        LoginPanel::Ins->SetActive(true);
+    baiKeCard->SetActive(false);
+    isLeftRotate = false;
+}
+
+void BaiKePanel::TouchItem(const CardCfg* cardCfg) {
+    baiKeCard->SetActive(true);
+    baiKeCard->Show(cardCfg);
+}
+
+void BaiKePanel::OnClickSmallItem(SmallItem* item) {
+    for (SmallItem* row : CardRows())
+        row->SetHighlight(false);
+    if (!item)
+        return;
+    item->SetHighlight(true);
+    TouchItem(item->isFind ? item->cardCfg.get() : nullptr);
+}
+
+void BaiKePanel::OnGotNewCard(int cardId) {
+    // The seen count counts the cards the total counts: a card no category lists
+    // (the gold coin) would make it read more than the total.
+    auto card = CfgMgr::Instance ? CfgMgr::Instance->cardCfgDic.Find(cardId) : nullptr;
+    if (!card)
+        return;
+    for (CardBookItem* row : groupItemlist)
+        if (row->cardClassCfg && row->cardClassCfg->id == card->Class) {
+            ++allFindAmount;
+            RefreshTotal();
+            row->AddFind();
+            return;
+        }
+}
+
+void BaiKePanel::Update() {
+    if (!isLeftRotate)
+        return;
+    ember::Vec3 r = decoration->LocalRotation();
+    r.z += kTurnPerFrame;
+    decoration->SetLocalRotation(r);
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,107 @@
+// The switch between the start screen and the table (see GameMgr.h).
+#include "game/view/start/GameMgr.h"
+
+#include "engine/core/Node.h"
+#include "game/rules/economy/GameTimerMgr.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/view/progress/LeftInfoPanel.h"
+#include "game/view/progress/TaskGuidePanel.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/GameDataMgr.h"
+#include "game/rules/table/StackSceneMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
+#include "game/kit/BaseAudioMgr.h"
+
+namespace emberdeck {
+
+GameMgr* GameMgr::Ins = nullptr;
+
+GameMgr::GameMgr() {
+    Ins = this;
+}
+
+GameMgr::~GameMgr() {
+    if (Ins == this)
+        Ins = nullptr;
+}
+
+void GameMgr::Start() {
+    // Keeping the screen awake and the frame-rate target are the host's settings.
+    InitData();
+    InitShow();
+}
+
+void GameMgr::InitData() {
+    if (GameDataMgr::Ins)
+        GameDataMgr::Ins->curChapter = 1;
+    if (LocalDataMgr::Ins)
+        LocalDataMgr::Ins->gotAchieveReward.Init();
+}
+
+void GameMgr::InitShow() {
+    const bool saved = LocalDataMgr::Ins && LocalDataMgr::Ins->IsSavedGameDays();
+    if (continueLastBtn)
+        continueLastBtn->SetActive(saved);
+    lastGameDay = saved ? LocalDataMgr::Ins->GetGameDays() : 1;
+}
+
+void GameMgr::ShowTable(bool show) {
+    if (stackSceneRoot)
+        stackSceneRoot->SetActive(show);
+    if (gameUICanvasObj)
+        gameUICanvasObj->SetActive(show);
+    if (gameUIObj)
+        gameUIObj->SetActive(show);
+}
+
+void GameMgr::StartNewGame() {
+    ShowTable(true);
+    const bool tutorial = TutorialMgr::Showing();
+    if (!tutorial && LocalDataMgr::Ins)
+        LocalDataMgr::Ins->ClearChapter();
+    lastGameDay = 1;
+    if (GameDataMgr::Ins)
+        GameDataMgr::Ins->StartChapter(1);
+    if (loginPanel)
+        loginPanel->SetActive(false);
+}
+
+void GameMgr::StartLastGame() {
+    ShowTable(true);
+    if (GameDataMgr::Ins)
+        GameDataMgr::Ins->StartChapter(lastGameDay);
+    if (LeftInfoPanel::Ins)
+        LeftInfoPanel::Ins->Init();
+    if (loginPanel)
+        loginPanel->SetActive(false);
+}
+
+void GameMgr::ReturnToLogin() {
+    ShowTable(false);
+    if (loginPanel)
+        loginPanel->SetActive(true);
+    ClearGameTempCache();
+    InitData();
+    InitShow();
+    if (BaseAudioMgr::ins)
+        BaseAudioMgr::ins->PlayBgMusic(BgMusisType::Login);
+}
+
+void GameMgr::ClearGameTempCache() {
+    // The year-end panels close first, before the cards go: the selling phase
+    // would otherwise read the emptied table as sold and start a new year.
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->ClearTemp();
+    isSellingCards = false;
+    if (CardLifeLogic::Ins)
+        CardLifeLogic::Ins->ClearTemp();
+    if (StackSceneMgr::Ins)
+        StackSceneMgr::Ins->ClearTemp();
+    if (GameTimerMgr::Ins)
+        GameTimerMgr::Ins->ClearTemp();
+    if (TaskGuidePanel::Ins)
+        TaskGuidePanel::Ins->Hide();
+}
+
+}  // namespace emberdeck

@@ -1,0 +1,56 @@
+// The settings: music and sound switches, the language, and the way back to the
+// start screen. The HUD's settings button (or Esc) opens and closes it; a tap
+// anywhere outside it closes it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "game/kit/UIMirror.h"
+
+namespace ember {
+class Image;
+}
+
+namespace emberdeck {
+
+class LanguagePanel;
+
+class SettingPanel : public ember::Canvas {
+public:
+    SettingPanel();
+    ~SettingPanel() override;
+    static SettingPanel* Ins;
+
+    ember::Image* root = nullptr;  // the plate; everything of the panel lies under it
+    ember::Image* returnBtn = nullptr;
+    ember::Image* musicBtn = nullptr;
+    ember::Image* audioBtn = nullptr;
+    ember::Node* musicOn = nullptr;
+    ember::Node* musicOff = nullptr;
+    ember::Node* audioOn = nullptr;
+    ember::Node* audioOff = nullptr;
+    LanguagePanel* languagePanel = nullptr;
+    // The button that opens the panel: a press on it is left to that button.
+    ember::Ref<ember::Node> openButton;
+
+    void Show();
+    void Hide();
+    void Toggle();
+    bool IsShowing() const { return ActiveSelf(); }
+
+    void OnClickMusicBtn();
+    void OnClickAudioBtn();
+    void OnClickReturnBtn();
+
+    void Update() override;
+
+private:
+    void ShowSwitches();
+    bool wasPressed_ = false;
+    UIMirror rowsMirror_;
+    uint64_t reloadSub_ = 0;  // read from the right, the labels go right of their switches
+};
+
+}  // namespace emberdeck
