@@ -3,16 +3,16 @@
 #include "EconomyFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/view/economy/EatFoodPanel.h"
+#include "game/kit/Button.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/economy/EatFoodPanel.h"
 #include "game/view/economy/GameUIMgr.h"
 #include "game/view/economy/NewYearPanel.h"
 #include "game/view/economy/RedTimeTipsPanel.h"
 #include "game/view/platform/TimeToRestPanel.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/view/start/GameMgr.h"
 #include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/Button.h"
 
 namespace emberdeck::test {
 namespace {
@@ -146,18 +146,18 @@ TEST_F(YearClock, TheNewYearPanelShowsTheComingYearAndStartsItTwoSecondsLater) {
     ASSERT_TRUE(RunUntil([&] { return Ui().newYearPanel->root->ActiveSelf(); }, 3.5f));
     EXPECT_NEAR(Timer().countCurYearTime, 0, 1e-6);
     EXPECT_EQ(Ui().newYearPanel->yearsText->text, "Year 2 begins");
-    EXPECT_EQ(Timer().yearText->text, "Year 1");  // the HUD changes when the panel closes
+    EXPECT_EQ(Ui().yearText->text, "Year 1");  // the HUD changes when the panel closes
     const double shown = engine->clock.Time();
     ASSERT_TRUE(RunUntil([&] { return !Ui().newYearPanel->root->ActiveSelf(); }, 3));
     EXPECT_NEAR(engine->clock.Time() - shown, 2, 2 * kStep);
     EXPECT_EQ(Timer().spendDays, 2);
-    EXPECT_EQ(Timer().yearText->text, "Year 2");
+    EXPECT_EQ(Ui().yearText->text, "Year 2");
     // The break offer of the new year holds the clock until it is answered.
     ASSERT_TRUE(TimeToRestPanel::Ins->IsShowing());
     EXPECT_TRUE(Timer().isPause);
     TimeToRestPanel::Ins->Refuse();
     EXPECT_FALSE(Timer().isPause);
-    EXPECT_FLOAT_EQ(Timer().timerProgress->fillAmount, 0);
+    EXPECT_FLOAT_EQ(Ui().timerProgress->fillAmount, 0);
     EXPECT_TRUE(Timer().isPlayingGame);
     // The new year is saved, with no time run in it yet.
     EXPECT_EQ(LocalDataMgr::Ins->GetGameDays(), 2);

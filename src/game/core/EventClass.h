@@ -75,6 +75,9 @@ struct EventClass {
     static inline GameEvent<> OnGotAchieveStar;
     static inline GameEvent<int> OnGotNewCard;
     static inline GameEvent<> OnUpdateCard;
+    // A game, new or continued, is laid out on the table: its clock runs, its bag
+    // buttons hold their bags and its saved stacks are back.
+    static inline GameEvent<> OnTableReady;
 
     static void ClearAll() {
         OnFinishLoadCfgs.Clear();
@@ -93,6 +96,7 @@ struct EventClass {
         OnGotAchieveStar.Clear();
         OnGotNewCard.Clear();
         OnUpdateCard.Clear();
+        OnTableReady.Clear();
     }
 };
 

@@ -6,15 +6,16 @@
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
-#include "game/rules/combat/RecoverLifeLogic.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/NotManDieCfg.h"
 #include "game/core/CardData.h"
 #include "game/core/SpecialCardId.h"
+#include "game/kit/BaseAudioMgr.h"
 #include "game/kit/EffectMgr.h"
+#include "game/rules/combat/RecoverLifeLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/economy/GameUIMgr.h"
+#include "game/rules/economy/YearScreen.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/progress/AchieveMgr.h"
 #include "game/rules/progress/TaskMgr.h"
@@ -23,7 +24,6 @@
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/StackSceneMgr.h"
 #include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/BaseAudioMgr.h"
 
 namespace emberdeck {
 
@@ -64,8 +64,8 @@ void CardLifeLogic::KillPerson(Card* person) {
     }
     if (GameTimerMgr::Ins)
         GameTimerMgr::Ins->PauseGame();
-    if (GameUIMgr::Ins)
-        GameUIMgr::Ins->GameOver([] {
+    if (YearScreen::Ins)
+        YearScreen::Ins->GameOver([] {
             if (CardLifeLogic::Ins)
                 CardLifeLogic::Ins->RecoverAllLifes();
             if (GameTimerMgr::Ins)

@@ -14,9 +14,8 @@
 #include "game/core/GameConst.h"
 #include "game/kit/EconomySound.h"
 #include "game/kit/EffectMgr.h"
-#include "game/view/economy/GameUIMgr.h"
 #include "game/kit/PanelKit.h"
-#include "game/view/economy/RefreshCardsPanel.h"
+#include "game/rules/economy/RefreshOffer.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
@@ -263,9 +262,8 @@ ember::Routine CardFactory::CreateInitCards_Cor() {
             for (Card* c : thrown)
                 if (c && !c->IsDestroyed() && c->cfg && c->cfg->cardType == CardType::Monster)
                     hasMonster = true;
-            if (isShowRefreshBtn && !hasMonster && GameUIMgr::Ins &&
-                GameUIMgr::Ins->refreshCardsPanel)
-                GameUIMgr::Ins->refreshCardsPanel->Show(from, cardBagId, thrown);
+            if (isShowRefreshBtn && !hasMonster && RefreshOffer::Ins)
+                RefreshOffer::Ins->Show(from, cardBagId, thrown);
             if (TutorialMgr::Showing())
                 TutorialMgr::Ins->OnBagThrown();
             co_return;

@@ -11,15 +11,14 @@
 #include "game/core/ConstID.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
-#include "game/view/economy/CardBagItem.h"
-#include "game/rules/economy/CardFactory.h"
 #include "game/kit/EconomySound.h"
-#include "game/view/economy/GameUIMgr.h"
-#include "game/view/economy/RefreshCardsPanel.h"
+#include "game/rules/economy/CardFactory.h"
+#include "game/rules/economy/RefreshOffer.h"
 #include "game/rules/economy/StartCardFactory.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/GameDataMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/economy/CardBagItem.h"
 #include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
@@ -148,6 +147,15 @@ CardFactory* CardFactoryLogic::GetFactory() {
     return bag;
 }
 
+void CardFactoryLogic::ShowStartPack(bool show) {
+    if (!startCardFactory)
+        return;
+    if (show)
+        startCardFactory->Show(StartCards(kStartPackRecord));
+    else
+        startCardFactory->Hide();
+}
+
 void CardFactoryLogic::ClearTemp() {
     auto& engine = *ember::Engine::Ins;
     for (ember::Node* child : Children()) {
@@ -159,8 +167,8 @@ void CardFactoryLogic::ClearTemp() {
     }
     if (startCardFactory)
         startCardFactory->ClearTemp();
-    if (GameUIMgr::Ins && GameUIMgr::Ins->refreshCardsPanel)
-        GameUIMgr::Ins->refreshCardsPanel->Hide();
+    if (RefreshOffer::Ins)
+        RefreshOffer::Ins->Hide();
 }
 
 }  // namespace emberdeck

@@ -39,6 +39,9 @@ public:
     // An inactive bag object from the pool, or a new one.
     CardFactory* GetFactory();
 
+    // The starting pack of a new game lies on the table with its cards, or is put away.
+    void ShowStartPack(bool show);
+
     // Leaving the table: bags lying around, the refresh offer and the starting
     // pack's opened mark go.
     void ClearTemp();

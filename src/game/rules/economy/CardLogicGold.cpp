@@ -4,7 +4,6 @@
 #include "engine/core/Math.h"
 #include "game/kit/EconomySound.h"
 #include "game/kit/EffectMgr.h"
-#include "game/view/economy/GameUIMgr.h"
 #include "game/rules/progress/AchieveMgr.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
@@ -22,13 +21,11 @@ void CardLogic::AddGoldAmount(int addAmount, bool isFromTask) {
     const int gold = GameDataMgr::Ins->goldAmount;
     Card* box = CardLifeLogic::Ins ? CardLifeLogic::Ins->goldBoxCard.Get() : nullptr;
     if (box) {
-        if (addAmount > 0) {
-            if (isFromTask) {
-                if (GameUIMgr::Ins)
-                    GameUIMgr::Ins->ShowGoldEffect();
-            } else if (EffectMgr::Ins) {
+        if (addAmount > 0 && EffectMgr::Ins) {
+            if (isFromTask)
+                EffectMgr::Ins->ShowGoldEffect(box->Position());
+            else
                 EffectMgr::Ins->ShowSmokeEffect(box->Position(), false);
-            }
         }
         box->UpdateGoldAmount(gold);
     }

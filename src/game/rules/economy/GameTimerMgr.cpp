@@ -7,24 +7,17 @@
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "game/config/CardCfg.h"
+#include "game/core/Saturate.h"
 #include "game/rules/combat/MonsterDoorLogic.h"
 #include "game/rules/combat/TravelShopLogic.h"
-#include "game/config/CardCfg.h"
-#include "game/config/CommonFunc.h"
-#include "game/core/Saturate.h"
-#include "game/view/economy/EatFoodPanel.h"
-#include "game/rules/economy/EconomyWords.h"
-#include "game/view/economy/GameUIMgr.h"
-#include "game/kit/PanelKit.h"
-#include "game/view/economy/RedTimeTipsPanel.h"
+#include "game/rules/economy/YearScreen.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/progress/AchieveMgr.h"
 #include "game/rules/progress/TaskMgr.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
@@ -100,20 +93,20 @@ void GameTimerMgr::ShowRedTimeTips() {
     if (std::fabs(OneYearSeconds - kWarnSecondsLeft - countCurYearTime) >= kWarnHalfWindow)
         return;
     isShowedRedTimeTips = true;
-    if (GameUIMgr::Ins && GameUIMgr::Ins->redTimeTips)
-        GameUIMgr::Ins->redTimeTips->Show();
+    if (YearScreen::Ins)
+        YearScreen::Ins->ShowRedTimeTips();
 }
 
 void GameTimerMgr::ShowCountDownTime() {
-    if (timerProgress && OneYearSeconds > 0)
-        timerProgress->fillAmount = countCurYearTime / OneYearSeconds;
+    if (YearScreen::Ins && OneYearSeconds > 0)
+        YearScreen::Ins->ShowYearProgress(countCurYearTime / OneYearSeconds);
 }
 
 void GameTimerMgr::DoPersonEatFood() {
     StopClock();
     countCurYearTime = 0;
-    if (GameUIMgr::Ins && GameUIMgr::Ins->eatFoodPanel)
-        GameUIMgr::Ins->eatFoodPanel->Show(spendDays);
+    if (YearScreen::Ins)
+        YearScreen::Ins->ShowEatFood(spendDays);
 }
 
 void GameTimerMgr::GotoNextYear() {
@@ -128,8 +121,8 @@ void GameTimerMgr::GotoNextYear() {
     spendDays = SaturatingAdd(spendDays, 1);
     RunGameWithOneSpeed();
     ShowYear();
-    if (timerProgress)
-        timerProgress->fillAmount = 0;
+    if (YearScreen::Ins)
+        YearScreen::Ins->ShowYearProgress(0);
     StopClock();
     countGameTimeCor = ember::Engine::Ins->routines.Start(this, CountGameTime_Cor());
     if (TravelShopLogic::Ins) {
@@ -163,12 +156,8 @@ void GameTimerMgr::RecoverPersonBlood() {
 }
 
 void GameTimerMgr::ShowYear() {
-    if (!yearText)
-        return;
-    // The same word for the year as the year's end and the new-year notice use,
-    // in the player's language.
-    yearText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::HudYear), '1',
-                                            std::to_string(spendDays));
+    if (YearScreen::Ins)
+        YearScreen::Ins->ShowYear(spendDays);
 }
 
 void GameTimerMgr::SetOneSpeed() {
@@ -182,14 +171,14 @@ void GameTimerMgr::SetMultiSpeed() {
 void GameTimerMgr::PauseGame() {
     SetOneSpeed();
     isPause = true;
-    if (GameUIMgr::Ins)
-        GameUIMgr::Ins->ShowPauseState();
+    if (YearScreen::Ins)
+        YearScreen::Ins->ShowPauseState();
 }
 
 void GameTimerMgr::RunGameWithOneSpeed() {
     isPause = false;
-    if (GameUIMgr::Ins)
-        GameUIMgr::Ins->ShowOneSpeedState();
+    if (YearScreen::Ins)
+        YearScreen::Ins->ShowOneSpeedState();
     else
         SetOneSpeed();
 }
@@ -197,16 +186,16 @@ void GameTimerMgr::RunGameWithOneSpeed() {
 void GameTimerMgr::ResumeSellingPhase() {
     StopClock();
     countCurYearTime = 0;
-    if (timerProgress)
-        timerProgress->fillAmount = 1;
+    if (YearScreen::Ins)
+        YearScreen::Ins->ShowYearProgress(1);
     PauseGame();
-    if (GameUIMgr::Ins && GameUIMgr::Ins->eatFoodPanel)
-        GameUIMgr::Ins->eatFoodPanel->IsNeedSellMoreCards();
+    if (YearScreen::Ins)
+        YearScreen::Ins->CheckCardLimit();
 }
 
 void GameTimerMgr::ClearTemp() {
-    if (GameUIMgr::Ins)
-        GameUIMgr::Ins->ShowOneSpeedState();
+    if (YearScreen::Ins)
+        YearScreen::Ins->ShowOneSpeedState();
     else
         SetOneSpeed();
     isPlayingGame = false;

@@ -1,17 +1,12 @@
-// The year clock: counts the game seconds of the current year, shows the year
-// number and its bar, flashes the one-minute warning, hands the year's end to the
-// meal, and owns the game speed (x1 or fast) and the pause flag that every timed
-// card routine obeys.
+// The year clock: counts the game seconds of the current year, has its screen
+// (YearScreen) show the year number and its bar, flash the one-minute warning and
+// begin the meal at the year's end, and owns the game speed (x1 or fast) and the
+// pause flag that every timed card routine obeys.
 #pragma once
 
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
-
-namespace ember {
-class Text;
-class Image;
-}  // namespace ember
 
 namespace emberdeck {
 
@@ -25,13 +20,11 @@ public:
     bool isPause = false;
     bool isPlayingGame = false;
     float OneYearSeconds = 180;
-    ember::Ref<ember::Text> yearText;
     int spendDays = 1;
     float countCurYearTime = 0;
     float fastTimeSpeed = 2;
     ember::RoutineHandle countGameTimeCor;
     bool isShowedRedTimeTips = false;
-    ember::Ref<ember::Image> timerProgress;
 
     void StartGame(int days);
     void PauseGame();

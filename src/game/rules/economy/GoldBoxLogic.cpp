@@ -3,18 +3,19 @@
 
 #include "game/config/CardBagCfg.h"
 #include "game/core/SpecialCardId.h"
-#include "game/view/economy/CardBagItem.h"
 #include "game/rules/economy/CardFactoryLogic.h"
-#include "game/view/economy/GameUIMgr.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/StackSceneMgr.h"
+#include "game/view/economy/CardBagItem.h"
 
 namespace emberdeck {
 
 namespace {
+// The bag buttons of the top row, as the table was handed them.
 const std::vector<CardBagItem*>* Bags() {
-    return GameUIMgr::Ins ? &GameUIMgr::Ins->cardBagItems : nullptr;
+    return StackSceneMgr::Ins ? &StackSceneMgr::Ins->cardBagItems : nullptr;
 }
 
 bool IsLoneGoldBox(const Card* c) {

@@ -2,16 +2,16 @@
 #include "game/rules/economy/StartCardFactory.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/rules/economy/CardFactory.h"
-#include "game/rules/economy/CardFactoryLogic.h"
 #include "game/kit/EconomySound.h"
 #include "game/kit/EffectMgr.h"
 #include "game/kit/PanelKit.h"
+#include "game/rules/economy/CardFactory.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
@@ -57,12 +57,12 @@ void StartCardFactory::OnDestroy() {
     CardFactory::DestroyBody(body);
 }
 
-void StartCardFactory::Show() {
+void StartCardFactory::Show(std::vector<int> cards) {
     SetActive(true);
     SetPosition(homePos);
     if (body)
         body->enabled = true;
-    cardsList = CardFactoryLogic::StartCards(CardFactoryLogic::kStartPackRecord);
+    cardsList = std::move(cards);
     isClicked = false;
     cardsAmountText->text = std::to_string(cardsList.size());
 }

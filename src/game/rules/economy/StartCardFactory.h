@@ -1,6 +1,7 @@
 // The starting pack of a new game: pressed once, it throws the starting cards
 // onto the slots around it, one every two seconds, and vanishes with the last.
-// It cannot be dragged.
+// It cannot be dragged. The card bags (CardFactoryLogic) own it and hand it the
+// starting cards.
 #pragma once
 
 #include <vector>
@@ -31,7 +32,8 @@ public:
     ember::Vec3 homePos{0, -0.25f, 0};
     ember::Vec3 initScale{190, 264, 1};
 
-    void Show();
+    // Lies on the table again, closed, holding cards.
+    void Show(std::vector<int> cards);
     void Hide();
     // Leaving the table: stops throwing and forgets that it was opened.
     void ClearTemp();

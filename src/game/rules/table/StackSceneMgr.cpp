@@ -12,12 +12,9 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
-#include "game/view/economy/CardBagItem.h"
+#include "game/kit/BaseAudioMgr.h"
 #include "game/rules/economy/CardFactoryLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/economy/GameUIMgr.h"
-#include "game/rules/economy/StartCardFactory.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
@@ -25,8 +22,9 @@
 #include "game/rules/table/CardThrowPos.h"
 #include "game/rules/table/GameDataMgr.h"
 #include "game/rules/table/OutlineRule.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/economy/CardBagItem.h"
 #include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/BaseAudioMgr.h"
 
 namespace emberdeck {
 
@@ -111,8 +109,7 @@ void StackSceneMgr::Init(int days) {
         GameTimerMgr::Ins->StartGame(days);
     ShowCardBags();
     InitShowCards();
-    if (GameUIMgr::Ins)
-        GameUIMgr::Ins->InitShow();
+    EventClass::OnTableReady.Invoke();
     // A game left in its selling phase goes on there: its meal is eaten, and the
     // year waits until the table is within the card limit.
     if (!TutorialShowing() && LocalDataMgr::Ins && LocalDataMgr::Ins->IsSavedInSellingPhase() &&
@@ -121,8 +118,6 @@ void StackSceneMgr::Init(int days) {
 }
 
 void StackSceneMgr::ShowCardBags() {
-    if (cardBagItems.empty() && GameUIMgr::Ins)
-        cardBagItems = GameUIMgr::Ins->cardBagItems;
     if (!CfgMgr::Instance)
         return;
     size_t i = 0;
@@ -143,12 +138,8 @@ void StackSceneMgr::InitShowCards() {
     const bool anySaved = data && !data->localCardsData.groupsCardDataList.empty();
     // The tutorial deals its own cards; a continued game has its stacks.
     const bool showPack = !TutorialShowing() && !anySaved;
-    if (CardFactoryLogic* f = CardFactoryLogic::Ins; f && f->startCardFactory) {
-        if (showPack)
-            f->startCardFactory->Show();
-        else
-            f->startCardFactory->Hide();
-    }
+    if (CardFactoryLogic::Ins)
+        CardFactoryLogic::Ins->ShowStartPack(showPack);
     if (TutorialShowing())
         return;
     if (anySaved)

@@ -10,34 +10,34 @@
 #include "game/config/CardCfg.h"
 #include "game/config/CardTreeCfg.h"
 #include "game/config/CfgMgr.h"
+#include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
-#include "game/view/economy/CardBagItem.h"
+#include "game/kit/Button.h"
+#include "game/kit/EffectMgr.h"
+#include "game/kit/PanelKit.h"
+#include "game/kit/UIFixMgr.h"
+#include "game/kit/UIWordItem.h"
 #include "game/rules/economy/CardFactory.h"
 #include "game/rules/economy/CardFactoryLogic.h"
-#include "game/view/economy/EatFoodPanel.h"
-#include "game/kit/EffectMgr.h"
-#include "game/view/economy/GameOverPanel.h"
+#include "game/rules/economy/EconomyWords.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/platform/ADSdkManager.h"
+#include "game/rules/table/GameDataMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/economy/CardBagItem.h"
+#include "game/view/economy/EatFoodPanel.h"
+#include "game/view/economy/GameOverPanel.h"
 #include "game/view/economy/NewYearPanel.h"
-#include "game/kit/PanelKit.h"
 #include "game/view/economy/RedTimeTipsPanel.h"
 #include "game/view/economy/RefreshCardsPanel.h"
 #include "game/view/economy/SellMoreCardPanel.h"
-#include "game/rules/platform/ADSdkManager.h"
 #include "game/view/progress/CardTreeText.h"
 #include "game/view/progress/LeftInfoPanel.h"
 #include "game/view/progress/TaskGuidePanel.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/rules/table/Card.h"
-#include "game/rules/table/CardLifeLogic.h"
-#include "game/rules/table/GameDataMgr.h"
 #include "game/view/start/GameMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/Button.h"
 #include "game/view/start/SettingPanel.h"
-#include "game/kit/UIFixMgr.h"
-#include "game/kit/UIWordItem.h"
+#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -132,6 +132,7 @@ GameUIMgr* GameUIMgr::Ins = nullptr;
 GameUIMgr::GameUIMgr(int bagButtons)
     : ember::Canvas("GameUIMgr", ember::CanvasMode::Screen), bagButtons_(bagButtons) {
     Ins = this;
+    YearScreen::Ins = this;
     sortOrder = 10;
     // The HUD lays out from the bottom left corner of the reference screen.
     SetPivot({0, 0});
@@ -145,6 +146,8 @@ GameUIMgr::~GameUIMgr() {
     OnDestroy();
     if (Ins == this)
         Ins = nullptr;
+    if (YearScreen::Ins == this)
+        YearScreen::Ins = nullptr;
 }
 
 void GameUIMgr::OnDestroy() {
@@ -170,6 +173,7 @@ void GameUIMgr::Init(ember::Node* tableRoot) {
     subscribe(EventClass::OnCardsAmountUpdate, &GameUIMgr::OnCardsAmountUpdate);
     subscribe(EventClass::OnCardLimitAmountUpdate, &GameUIMgr::OnCardsAmountUpdate);
     subscribe(EventClass::OnFinishLoadCfgs, &GameUIMgr::OnLanguageChanged);
+    subscribe(EventClass::OnTableReady, &GameUIMgr::InitShow);
     keyListener_ = ember::Engine::Ins->input.AddKeyListener([this](int key) { OnKeyDown(key); });
 }
 
@@ -284,11 +288,6 @@ void GameUIMgr::BuildHud() {
     eatFoodPanel = AddChild<EatFoodPanel>();
     newYearPanel = AddChild<NewYearPanel>();
     gameOverPanel = AddChild<GameOverPanel>();
-
-    if (auto* timer = GameTimerMgr::Ins) {
-        timer->yearText = yearText;
-        timer->timerProgress = timerProgress;
-    }
 }
 
 void GameUIMgr::BuildTopRow(ember::Node* worldRoot) {
@@ -414,10 +413,33 @@ void GameUIMgr::ShowSettingBtnState(bool isShow) {
         light->SetActive(isShow);
 }
 
-void GameUIMgr::ShowGoldEffect() {
-    if (!CardLifeLogic::Ins || !CardLifeLogic::Ins->goldBoxCard || !EffectMgr::Ins)
+void GameUIMgr::ShowYear(int year) {
+    if (!yearText)
         return;
-    EffectMgr::Ins->ShowGoldEffect(CardLifeLogic::Ins->goldBoxCard->Position());
+    // The same word for the year as the year's end and the new-year notice use,
+    // in the player's language.
+    yearText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::HudYear), '1',
+                                            std::to_string(year));
+}
+
+void GameUIMgr::ShowYearProgress(float filled) {
+    if (timerProgress)
+        timerProgress->fillAmount = filled;
+}
+
+void GameUIMgr::ShowRedTimeTips() {
+    if (redTimeTips)
+        redTimeTips->Show();
+}
+
+void GameUIMgr::ShowEatFood(int year) {
+    if (eatFoodPanel)
+        eatFoodPanel->Show(year);
+}
+
+void GameUIMgr::CheckCardLimit() {
+    if (eatFoodPanel)
+        eatFoodPanel->IsNeedSellMoreCards();
 }
 
 void GameUIMgr::GameOver(std::function<void()> call) {

@@ -3,7 +3,8 @@
 // pause buttons, the settings button, the left arrow, the tip line of the idea
 // applied to the table, the way into the game-over panel and the gold effect.
 // It also builds the top row over the table (the sell button and the card bag
-// buttons), which lies in world space so cards can be dropped on it.
+// buttons), which lies in world space so cards can be dropped on it. It is the
+// year clock's screen (YearScreen).
 #pragma once
 
 #include <array>
@@ -16,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/EventClass.h"
 #include "game/kit/UIMirror.h"
+#include "game/rules/economy/YearScreen.h"
 
 namespace ember {
 class Image;
@@ -35,7 +37,7 @@ class RefreshCardsPanel;
 class SellMoreCardPanel;
 struct CardTreeCfg;
 
-class GameUIMgr : public ember::Canvas {
+class GameUIMgr : public ember::Canvas, public YearScreen {
 public:
     // bagButtons: how many card bag buttons the top row holds.
     explicit GameUIMgr(int bagButtons = 6);
@@ -89,6 +91,8 @@ public:
     // The world canvas the smoke puffs and the gold effect appear in.
     ember::Canvas* effectsCanvas = nullptr;
 
+    // A game is laid out on the table (OnTableReady): the bag buttons that hold a
+    // bag, the counters, the applied idea, x1 and no pause.
     void InitShow();
     void ShowCardTreeIdeaTips(const CardTreeCfg* treeCfg);
     // The idea applied to the table, or none, on the tip line.
@@ -96,13 +100,19 @@ public:
     // The tables were read again (a language change): the year, the tip line, the
     // bag buttons, the bags lying on the table and the open panels take the new words.
     void OnLanguageChanged();
-    void ShowPauseState();
-    void ShowOneSpeedState();
     void ShowSettingBtnState(bool isShow);
-    void ShowGoldEffect();
+
+    // ---- the year clock's screen ----
+    void ShowYear(int year) override;
+    void ShowYearProgress(float filled) override;
+    void ShowRedTimeTips() override;
+    void ShowEatFood(int year) override;
+    void CheckCardLimit() override;
+    void ShowPauseState() override;
+    void ShowOneSpeedState() override;
     // Hides the meal and shows the game-over panel with the current year; call is
     // what its recover-all button runs.
-    void GameOver(std::function<void()> call);
+    void GameOver(std::function<void()> call) override;
     // True while the year's end settles by itself (the meal, the new-year notice,
     // game over): the settings do not open until it is done.
     bool IsYearEndSettling() const;

@@ -4,15 +4,15 @@
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConst.h"
-#include "game/view/economy/CardBagItem.h"
-#include "game/rules/economy/CardFactoryLogic.h"
+#include "game/kit/Button.h"
 #include "game/kit/EffectMgr.h"
-#include "game/view/economy/GameUIMgr.h"
 #include "game/kit/PanelKit.h"
-#include "game/view/platform/GameSdkPanel.h"
+#include "game/rules/economy/CardFactoryLogic.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/kit/Button.h"
+#include "game/view/economy/CardBagItem.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/view/platform/GameSdkPanel.h"
 
 namespace emberdeck {
 
@@ -47,6 +47,12 @@ RefreshCardsPanel::RefreshCardsPanel()
     btnTrans->onClick = [this] { OnClickBtn(); };
     PanelKit::Label(btnTrans, "Label", {0, 0}, kSize, kFont, ember::Color::White(), "🔄");
     btnTrans->SetActive(false);
+    RefreshOffer::Ins = this;
+}
+
+RefreshCardsPanel::~RefreshCardsPanel() {
+    if (RefreshOffer::Ins == this)
+        RefreshOffer::Ins = nullptr;
 }
 
 void RefreshCardsPanel::Show(ember::Vec3 pos, int bagId, const std::vector<Card*>& cards) {

@@ -1,6 +1,7 @@
 // The refresh button offered where a bought bag lay after it threw its last card
 // (only for bags without monsters): for an ad or magic stones the cards just
-// thrown vanish and the bag is drawn again. Any other press hides it.
+// thrown vanish and the bag is drawn again. Any other press hides it. It is the
+// bags' RefreshOffer.
 #pragma once
 
 #include <vector>
@@ -8,21 +9,23 @@
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "game/rules/economy/RefreshOffer.h"
 
 namespace emberdeck {
 
 class Button;
 class Card;
 
-class RefreshCardsPanel : public ember::Canvas {
+class RefreshCardsPanel : public ember::Canvas, public RefreshOffer {
 public:
     RefreshCardsPanel();
+    ~RefreshCardsPanel() override;
     Button* btnTrans = nullptr;
     int cardBagId = 0;
     std::vector<ember::Ref<Card>> cardsList;
 
-    void Show(ember::Vec3 pos, int bagId, const std::vector<Card*>& cards);
-    void Hide();
+    void Show(ember::Vec3 pos, int bagId, const std::vector<Card*>& cards) override;
+    void Hide() override;
     bool IsShowing() const;
     void OnClickBtn();
     // The gate granted the refresh: the thrown cards go and the bag comes again.
