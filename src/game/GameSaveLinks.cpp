@@ -6,6 +6,7 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/GameDataMgr.h"
+#include "game/view/start/GameMgr.h"
 
 namespace emberdeck {
 
@@ -49,6 +50,8 @@ SaveLinks GameSaveLinks() {
     l.tableStacks = [] { return TableStacks(); };
     l.spendDays = [] { return GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 1; };
     l.yearTimer = [] { return GameTimerMgr::Ins ? GameTimerMgr::Ins->countCurYearTime : 0.0f; };
+    l.gameOnTable = [] { return !GameTimerMgr::Ins || GameTimerMgr::Ins->isPlayingGame; };
+    l.sellingPhase = [] { return GameMgr::Ins && GameMgr::Ins->isSellingCards; };
     l.goldAmount = [] { return GameDataMgr::Ins ? GameDataMgr::Ins->goldAmount : 0; };
     l.manLowMadeIds = [] {
         std::vector<int> ids;

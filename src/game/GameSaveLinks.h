@@ -1,6 +1,6 @@
-// Links the save to the running game: the table's stacks, the year clock, the
-// gold, the chapter and the tables. Reports to the platform (analytics, the
-// leaderboard) and the left info panel's rebuild stay empty until those exist.
+// Links the save to the running game: the table's stacks, the year clock and
+// whether it still runs a game, the selling phase, the gold, the chapter and the
+// tables.
 #pragma once
 
 #include "game/save/SaveLinks.h"

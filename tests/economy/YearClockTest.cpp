@@ -1,6 +1,7 @@
 // The year clock: its length at both speeds, the one-minute warning, pause and
 // speed through the HUD buttons and the desktop keys, and the new year.
 #include "EconomyFixture.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/kit/Button.h"
@@ -174,9 +175,13 @@ TEST_F(YearClock, AContinuedGameResumesTheYearAtItsSavedTime) {
     EXPECT_NEAR(saved, 10, 2 * kStep);
     GameMgr::Ins->ReturnToLogin();
     EXPECT_FALSE(Timer().isPlayingGame);
+    // A save once the game left the table keeps the saved one, not the emptied table.
+    EXPECT_FALSE(LocalDataMgr::Ins->SaveGameData());
+    EXPECT_TRUE(ember::Log::Contains("no game is on the table"));
     GameMgr::Ins->InitShow();
     GameMgr::Ins->StartLastGame();
     EXPECT_FLOAT_EQ(Timer().countCurYearTime, saved);
+    EXPECT_EQ(CountOf(1000), 1);
     EXPECT_TRUE(Timer().isPlayingGame);
 }
 

@@ -69,6 +69,8 @@ struct EventClass {
     static inline GameEvent<> OnCardsAmountUpdate;
     static inline GameEvent<int> OnUnlockTreeCard;
     static inline GameEvent<int> OnTaskFinished;
+    // A new game cleared the finished tasks of the last one.
+    static inline GameEvent<> OnTasksCleared;
     static inline GameEvent<int> OnAchieveFinished;
     static inline GameEvent<> OnUpdateMagicStone;
     static inline GameEvent<int> OnAchiveStarAmountUpdate;
@@ -90,6 +92,7 @@ struct EventClass {
         OnCardsAmountUpdate.Clear();
         OnUnlockTreeCard.Clear();
         OnTaskFinished.Clear();
+        OnTasksCleared.Clear();
         OnAchieveFinished.Clear();
         OnUpdateMagicStone.Clear();
         OnAchiveStarAmountUpdate.Clear();

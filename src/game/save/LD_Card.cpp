@@ -7,8 +7,8 @@
 #include "engine/core/NumberText.h"
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
+#include "game/save/SaveStore.h"
 
 namespace emberdeck {
 
@@ -105,7 +105,7 @@ bool ParseCard(std::string_view piece, CardData& card, std::string* error) {
 }  // namespace
 
 std::string LD_Card::StackKeyPrefix() {
-    return LocalDataMgr::Ins->GetKey(LocalKeys::GroupCard);
+    return SaveStore::Ins->GetKey(LocalKeys::GroupCard);
 }
 
 std::string LD_Card::StackKey(int index) {
@@ -171,7 +171,7 @@ std::optional<CardGroup> LD_Card::ParseStack(std::string_view text, std::string*
 }
 
 void LD_Card::SaveData(const std::vector<CardGroup>& stacks) {
-    ember::KeyValueStore& store = LocalDataMgr::Ins->store;
+    ember::KeyValueStore& store = SaveStore::Ins->store;
     ClearAll();
     for (size_t i = 0; i < stacks.size(); ++i) {
         if (i >= static_cast<size_t>(maxGroupAmount)) {
@@ -196,7 +196,7 @@ void LD_Card::SaveData(const std::vector<CardGroup>& stacks) {
 }
 
 void LD_Card::ReadData() {
-    const ember::KeyValueStore& store = LocalDataMgr::Ins->store;
+    const ember::KeyValueStore& store = SaveStore::Ins->store;
     groupsCardDataList.clear();
     const std::string prefix = StackKeyPrefix();
     for (int i = 0; i < maxGroupAmount; ++i) {
@@ -220,7 +220,7 @@ void LD_Card::ReadData() {
 void LD_Card::ClearAll() {
     // By the prefix in the store itself, not by the keys this copy read: stacks a
     // later save of another copy left in the file must not join this game.
-    ember::KeyValueStore& store = LocalDataMgr::Ins->store;
+    ember::KeyValueStore& store = SaveStore::Ins->store;
     store.DeleteKeysWithPrefix(StackKeyPrefix());
     store.Save();
 }

@@ -1,18 +1,18 @@
 // Collected star rewards (see LD_GotAchieveReward.h).
 #include "game/save/LD_GotAchieveReward.h"
 
-#include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
+#include "game/save/SaveStore.h"
 
 namespace emberdeck {
 
 void LD_GotAchieveReward::Init() {
-    LocalDataMgr& m = *LocalDataMgr::Ins;
+    SaveStore& m = *SaveStore::Ins;
     gotRewardIdList.Load(m.store, m.GetKey(LocalKeys::GotAchieveReward));
 }
 
 void LD_GotAchieveReward::Append(int achieveRewardId) {
-    LocalDataMgr& m = *LocalDataMgr::Ins;
+    SaveStore& m = *SaveStore::Ins;
     if (m.IsTutorialShowing())
         return;
     gotRewardIdList.Append(m.store, m.GetKey(LocalKeys::GotAchieveReward), achieveRewardId);

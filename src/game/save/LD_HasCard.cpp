@@ -2,18 +2,18 @@
 #include "game/save/LD_HasCard.h"
 
 #include "game/core/EventClass.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
+#include "game/save/SaveStore.h"
 
 namespace emberdeck {
 
 void LD_HasCard::Init() {
-    LocalDataMgr& m = *LocalDataMgr::Ins;
+    SaveStore& m = *SaveStore::Ins;
     cardIdList.Load(m.store, m.GetKey(LocalKeys::HasCard));
 }
 
 void LD_HasCard::Append(int cardId) {
-    LocalDataMgr& m = *LocalDataMgr::Ins;
+    SaveStore& m = *SaveStore::Ins;
     if (m.IsTutorialShowing())
         return;
     if (!cardIdList.Append(m.store, m.GetKey(LocalKeys::HasCard), cardId))

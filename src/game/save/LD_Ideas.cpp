@@ -2,31 +2,30 @@
 #include "game/save/LD_Ideas.h"
 
 #include "game/config/CfgMgr.h"
-#include "game/rules/platform/ADSdkManager.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
+#include "game/save/ProgressReports.h"
+#include "game/save/SaveStore.h"
 
 namespace emberdeck {
 
 void LD_Ideas::Init() {
-    LocalDataMgr& m = *LocalDataMgr::Ins;
+    SaveStore& m = *SaveStore::Ins;
     ideaIdList.Load(m.store, m.GetKey(LocalKeys::GotIdeas));
     unlockTreeCardIdList.Load(m.store, m.GetKey(LocalKeys::UnlockCardTree));
 }
 
 void LD_Ideas::AppendIdea(int ideaId) {
-    LocalDataMgr& m = *LocalDataMgr::Ins;
+    SaveStore& m = *SaveStore::Ins;
     if (m.IsTutorialShowing())
         return;
     if (!ideaIdList.Append(m.store, m.GetKey(LocalKeys::GotIdeas), ideaId))
         return;
-    if (ADSdkManager::Instance)
-        ADSdkManager::Instance->Event_Normal(GaEventType::IdeasUnlockAmount, "IdeasUnlockAmount",
-                                             std::to_string(ideaIdList.ids.size()));
+    if (ProgressReports::Ins)
+        ProgressReports::Ins->IdeasKnown(static_cast<int>(ideaIdList.ids.size()));
 }
 
 void LD_Ideas::AppendTreeCard(int treeCardId) {
-    LocalDataMgr& m = *LocalDataMgr::Ins;
+    SaveStore& m = *SaveStore::Ins;
     if (m.IsTutorialShowing())
         return;
     if (!unlockTreeCardIdList.Append(m.store, m.GetKey(LocalKeys::UnlockCardTree), treeCardId))

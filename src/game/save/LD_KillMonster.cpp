@@ -3,20 +3,20 @@
 
 #include <string>
 
-#include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
+#include "game/save/SaveStore.h"
 
 namespace emberdeck {
 
 int LD_KillMonster::CountMonsterKillAmount(int monsterId) {
-    LocalDataMgr& m = *LocalDataMgr::Ins;
-    return m.AddIntAndSave(m.GetKey(LocalDataMgr::PerId(LocalKeys::KillMonster, monsterId)), 1);
+    SaveStore& m = *SaveStore::Ins;
+    return m.AddIntAndSave(m.GetKey(SaveStore::PerId(LocalKeys::KillMonster, monsterId)), 1);
 }
 
 void LD_KillMonster::Clear() {
-    LocalDataMgr& m = *LocalDataMgr::Ins;
+    SaveStore& m = *SaveStore::Ins;
     for (int id = firstMonsterId; id <= lastMonsterId; ++id)
-        m.RemoveKey(m.GetKey(LocalDataMgr::PerId(LocalKeys::KillMonster, id)));
+        m.RemoveKey(m.GetKey(SaveStore::PerId(LocalKeys::KillMonster, id)));
 }
 
 }  // namespace emberdeck

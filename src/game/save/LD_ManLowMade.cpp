@@ -3,22 +3,22 @@
 
 #include <vector>
 
-#include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
+#include "game/save/SaveStore.h"
 
 namespace emberdeck {
 
 int LD_ManLowMade::CountLowPickTimes(int lowCardId) {
-    LocalDataMgr& m = *LocalDataMgr::Ins;
-    return m.AddIntAndSave(m.GetKey(LocalDataMgr::PerId(LocalKeys::ManLowMadeTimes, lowCardId)), 1);
+    SaveStore& m = *SaveStore::Ins;
+    return m.AddIntAndSave(m.GetKey(SaveStore::PerId(LocalKeys::ManLowMadeTimes, lowCardId)), 1);
 }
 
 void LD_ManLowMade::Clear() {
-    LocalDataMgr& m = *LocalDataMgr::Ins;
+    SaveStore& m = *SaveStore::Ins;
     if (!m.links.manLowMadeIds)
         return;
     for (int id : m.links.manLowMadeIds())
-        m.RemoveKey(m.GetKey(LocalDataMgr::PerId(LocalKeys::ManLowMadeTimes, id)));
+        m.RemoveKey(m.GetKey(SaveStore::PerId(LocalKeys::ManLowMadeTimes, id)));
 }
 
 }  // namespace emberdeck

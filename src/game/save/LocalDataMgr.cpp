@@ -7,11 +7,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
-#include "game/rules/economy/GameTimerMgr.h"
-#include "game/rules/platform/AllSdkManager.h"
-#include "game/view/progress/LeftInfoPanel.h"
 #include "game/save/LocalKeys.h"
-#include "game/view/start/GameMgr.h"
+#include "game/save/ProgressReports.h"
 #include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
@@ -48,7 +45,7 @@ private:
 };
 }  // namespace
 
-LocalDataMgr::LocalDataMgr(ember::KeyValueStore& s, SaveLinks l) : store(s), links(std::move(l)) {
+LocalDataMgr::LocalDataMgr(ember::KeyValueStore& s, SaveLinks l) : SaveStore(s, std::move(l)) {
     Ins = this;
     baiKeHasCard.Init();
 }
@@ -58,35 +55,8 @@ LocalDataMgr::~LocalDataMgr() {
         Ins = nullptr;
 }
 
-std::string LocalDataMgr::GetKey(const std::string& keyWord) const {
-    const int chapter = links.curChapter ? links.curChapter() : 1;
-    return "P" + std::to_string(chapter) + "_" + keyWord;
-}
-
-std::string LocalDataMgr::PerId(const std::string& keyWord, int id) {
-    return keyWord + "_" + std::to_string(id);
-}
-
-void LocalDataMgr::RemoveKey(const std::string& key) {
-    if (!store.HasKey(key))
-        return;
-    store.DeleteKey(key);
-    store.Save();
-}
-
 bool LocalDataMgr::IsTutorialShowing() const {
     return TutorialMgr::Showing();
-}
-
-void LocalDataMgr::SetIntAndSave(const std::string& key, int value) {
-    store.SetInt(key, value);
-    store.Save();
-}
-
-int LocalDataMgr::AddIntAndSave(const std::string& key, int add) {
-    int value = store.GetInt(key, 0) + add;
-    SetIntAndSave(key, value);
-    return value;
 }
 
 int LocalDataMgr::GetIntWrittenBack(const std::string& key, int def) {
@@ -112,14 +82,14 @@ bool LocalDataMgr::SaveGameData() {
     // The game is read before the batch opens, so nothing can leave it open.
     // Only the game on the table replaces the saved one: a year end that outlived
     // its game would save an emptied table.
-    if (GameTimerMgr::Ins && !GameTimerMgr::Ins->isPlayingGame) {
+    if (links.gameOnTable && !links.gameOnTable()) {
         ember::Log::Error("错误：no game is on the table, the saved game is kept");
         return false;
     }
     const std::vector<CardGroup> stacks = links.tableStacks();
     const int years = links.spendDays();
     const float timer = links.yearTimer();
-    const bool selling = GameMgr::Ins && GameMgr::Ins->isSellingCards;
+    const bool selling = links.sellingPhase && links.sellingPhase();
     Transaction batch(store);
     groupsCardsData.SaveData(stacks);
     SaveGameDaysAndTimer(years, timer);
@@ -187,8 +157,7 @@ bool LocalDataMgr::ClearChapter() {
     RemoveKey(GetKey(LocalKeys::ApplyCardTreeToDesk));
     groupsCardsData.ClearAll();
     // The task list shows no done marks of the last game.
-    if (LeftInfoPanel::Ins)
-        LeftInfoPanel::Ins->Init();
+    EventClass::OnTasksCleared.Invoke();
     killMonsterData.Clear();
     manLowMadeData.Clear();
     RemoveKey(GetKey(LocalKeys::OpenBaoXiang));
@@ -333,7 +302,7 @@ void LocalDataMgr::SetMaxGameDay(int gameDay) {
     if (store.HasKey(key) && store.GetInt(key) >= gameDay)
         return;
     SetIntAndSave(key, gameDay);
-    if (AllSdkManager::Ins && !AllSdkManager::Ins->UpLoadScore(gameDay))
+    if (ProgressReports::Ins && !ProgressReports::Ins->BestYear(gameDay))
         ember::Log::Error(
             "the leaderboard did not take the score 错误：保存最大游戏天数到服务器异常!");
 }

@@ -19,30 +19,18 @@
 #include "game/save/LD_KillMonster.h"
 #include "game/save/LD_ManLowMade.h"
 #include "game/save/LD_Task.h"
-#include "game/save/SaveLinks.h"
-
-namespace ember {
-class KeyValueStore;
-}
+#include "game/save/SaveStore.h"
 
 namespace emberdeck {
 
 struct CardCfg;
 
-class LocalDataMgr {
+class LocalDataMgr : public SaveStore {
 public:
     // Reads the encyclopedia at once (it is needed before any card is made).
     explicit LocalDataMgr(ember::KeyValueStore& store, SaveLinks links = {});
-    ~LocalDataMgr();
-    LocalDataMgr(const LocalDataMgr&) = delete;
-    LocalDataMgr& operator=(const LocalDataMgr&) = delete;
+    ~LocalDataMgr() override;
     static LocalDataMgr* Ins;
-
-    // "P{chapter}_{word}".
-    std::string GetKey(const std::string& keyWord) const;
-    // "{word}_{id}".
-    static std::string PerId(const std::string& keyWord, int id);
-    void RemoveKey(const std::string& key);  // deletes it if present and saves
 
     // The running game.
     bool SaveGameData();  // false when the store could not write it
@@ -87,14 +75,7 @@ public:
     int GetMaxGameDay() const;  // 1
     bool IsFindCard(int cardId) const { return baiKeHasCard.IsGotCard(cardId); }
 
-    bool IsTutorialShowing() const;
-    void SetIntAndSave(const std::string& key, int value);
-    int AddIntAndSave(const std::string& key, int add);  // returns the new value
-
-    // The store every saved value lives in; the few keys other managers keep
-    // themselves (LocalKeys, last group) are read and written on it directly.
-    ember::KeyValueStore& store;
-    SaveLinks links;
+    bool IsTutorialShowing() const override;
 
     LD_Ideas ideasData;
     LD_Task tasksData;

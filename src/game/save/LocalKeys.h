@@ -1,5 +1,5 @@
 // Every key word of the key-value store. Words of the running game and most
-// progress are chapter-scoped ("P{chapter}_{word}", see LocalDataMgr::GetKey);
+// progress are chapter-scoped ("P{chapter}_{word}", see SaveStore::GetKey);
 // the magic stones, the no-ads flag and achievement progress are global.
 #pragma once
 

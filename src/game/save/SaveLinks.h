@@ -1,6 +1,6 @@
 // What the save needs from the game above it: the running game's state to
-// store and a lookup in the tables. The save never
-// reaches up into the table or the year clock itself; GameSaveLinks() (beside
+// store and a lookup in the tables. The save never reaches up into the table,
+// the year clock or the year's end itself; GameSaveLinks() (beside
 // the composition root) is the one place that fills these, and tests fill them
 // with a game of their own. An empty link is skipped.
 #pragma once
@@ -24,6 +24,12 @@ struct SaveLinks {
     // The year clock: years passed and seconds already run in the current year.
     std::function<int()> spendDays;
     std::function<float()> yearTimer;
+    // GameTimerMgr.isPlayingGame: false once the clock stopped its game, so a
+    // year end that outlived it saves nothing (unlinked: the table is saved).
+    std::function<bool()> gameOnTable;
+    // GameMgr.isSellingCards: the year is over and the table must come down to
+    // the card limit (unlinked: not selling).
+    std::function<bool()> sellingPhase;
     // GameDataMgr.goldAmount.
     std::function<int()> goldAmount;
 

@@ -20,6 +20,8 @@ ADSdkManager* ADSdkManager::Instance = nullptr;
 namespace {
 
 constexpr int kNewbieIdBase = 100;
+// Tasks below this id are the newbie chain, each reported on its own.
+constexpr int kNewbieTaskIdEnd = 200;
 constexpr int kKillTenAmount = 10;
 constexpr int kNoAdReadyWord = 124;
 
@@ -49,6 +51,7 @@ bool SetOnceFlag(const std::string& key) {
 
 ADSdkManager::ADSdkManager() {
     Instance = this;
+    ProgressReports::Ins = this;
     eventCodeDic.clear();
     newbieCodeList.clear();
     eventCodeDic = SdkCodes::EventCodes();
@@ -58,6 +61,8 @@ ADSdkManager::ADSdkManager() {
 ADSdkManager::~ADSdkManager() {
     if (Instance == this)
         Instance = nullptr;
+    if (ProgressReports::Ins == this)
+        ProgressReports::Ins = nullptr;
 }
 
 bool ADSdkManager::SkipSDK() {
@@ -194,6 +199,30 @@ void ADSdkManager::Event_KillMonster10(int achieveId, int count) {
         return;
     if (Bridge())
         Bridge()->SendEvent2Sdk(event->code, event->name);
+}
+
+// ---- the save's reports ----
+
+void ADSdkManager::StarsCollected(int stars) {
+    Event_Normal(GaEventType::AchieveFinishAmount, "AchieveFinishAmount", std::to_string(stars));
+}
+
+void ADSdkManager::IdeasKnown(int amount) {
+    Event_Normal(GaEventType::IdeasUnlockAmount, "IdeasUnlockAmount", std::to_string(amount));
+}
+
+void ADSdkManager::TaskFinished(int taskId, int finishedAmount) {
+    Event_Normal(GaEventType::TaskFinishAmount, "TaskFinishAmount", std::to_string(finishedAmount));
+    if (taskId < kNewbieTaskIdEnd)
+        Event_NewBie(taskId);
+}
+
+void ADSdkManager::AchieveBest(int achieveId, int amount) {
+    Event_KillMonster10(achieveId, amount);
+}
+
+bool ADSdkManager::BestYear(int year) {
+    return !Bridge() || Bridge()->UpLoadScore(year);
 }
 
 }  // namespace emberdeck

@@ -2,7 +2,7 @@
 // scripted tutorial gets immediate outcomes and sends nothing, a switched-off host
 // gets immediate successes, and once the player bought the removal of ads no
 // advert appears unasked. It turns the game's events into the two analytics
-// services' events.
+// services' events, and is where the save reports lasting progress.
 #pragma once
 
 #include <functional>
@@ -13,12 +13,13 @@
 
 #include "game/rules/platform/GaEventType.h"
 #include "game/save/LocalKeys.h"
+#include "game/save/ProgressReports.h"
 
 namespace emberdeck {
 
-class ADSdkManager {
+class ADSdkManager : public ProgressReports {
 public:
-    ADSdkManager();  // fills the event tables
+    ADSdkManager();  // fills the event tables; takes the save's reports
     ~ADSdkManager();
     ADSdkManager(const ADSdkManager&) = delete;
     ADSdkManager& operator=(const ADSdkManager&) = delete;
@@ -53,6 +54,14 @@ public:
     void Event_NewBie(int newGuideId);
     // The tenth kill of a monster achievement (500 to 506), sent once per install.
     void Event_KillMonster10(int achieveId, int count);
+
+    // The save's reports: each an analytics event; the best year goes to the
+    // leaderboard as it is, without the gates.
+    void StarsCollected(int stars) override;
+    void IdeasKnown(int amount) override;
+    void TaskFinished(int taskId, int finishedAmount) override;  // and the newbie chain's own
+    void AchieveBest(int achieveId, int amount) override;
+    bool BestYear(int year) override;
 
     static bool SkipSDK();
     static bool AdsRemoved();

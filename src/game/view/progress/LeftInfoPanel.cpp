@@ -104,6 +104,7 @@ LeftInfoPanel::LeftInfoPanel() : ember::RectNode("LeftInfoPanel") {
 
     root->SetActive(false);
     taskSub_ = EventClass::OnTaskFinished.Add([this](int taskId) { OnTaskFinished(taskId); });
+    clearSub_ = EventClass::OnTasksCleared.Add([this] { Init(); });
     reloadSub_ = EventClass::OnFinishLoadCfgs.Add([this] { OnLanguageChanged(); });
 }
 
@@ -116,9 +117,11 @@ LeftInfoPanel::~LeftInfoPanel() {
 void LeftInfoPanel::OnDestroy() {
     if (taskSub_)
         EventClass::OnTaskFinished.Remove(taskSub_);
+    if (clearSub_)
+        EventClass::OnTasksCleared.Remove(clearSub_);
     if (reloadSub_)
         EventClass::OnFinishLoadCfgs.Remove(reloadSub_);
-    taskSub_ = reloadSub_ = 0;
+    taskSub_ = clearSub_ = reloadSub_ = 0;
 }
 
 int LeftInfoPanel::TaskGroupId(int taskId) {

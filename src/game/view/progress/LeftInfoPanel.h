@@ -51,7 +51,8 @@ public:
     std::vector<TaskGroupItem*> taskGroupItems;  // headings, top to bottom
     std::map<int, std::vector<TaskItem*>> taskGroupDic;
 
-    // Rebuilds the task list (and the idea list) and shows the task tab.
+    // Rebuilds the task list (and the idea list) and shows the task tab; also
+    // when a new game clears the finished tasks.
     void Init();
     void Show();
     // Hides the panel; only the player's closing (mask, close buttons) tells the tutorial.
@@ -76,7 +77,7 @@ private:
     void BuildTaskList();
     void SelectTab(bool taskTab);
     bool inited_ = false;
-    uint64_t taskSub_ = 0, reloadSub_ = 0;
+    uint64_t taskSub_ = 0, clearSub_ = 0, reloadSub_ = 0;
 };
 
 }  // namespace emberdeck

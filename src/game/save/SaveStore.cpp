@@ -1,0 +1,48 @@
+// The store with the save's key and write rules (see SaveStore.h).
+#include "game/save/SaveStore.h"
+
+#include <utility>
+
+#include "engine/store/KeyValueStore.h"
+
+namespace emberdeck {
+
+SaveStore* SaveStore::Ins = nullptr;
+
+SaveStore::SaveStore(ember::KeyValueStore& s, SaveLinks l) : store(s), links(std::move(l)) {
+    Ins = this;
+}
+
+SaveStore::~SaveStore() {
+    if (Ins == this)
+        Ins = nullptr;
+}
+
+std::string SaveStore::GetKey(const std::string& keyWord) const {
+    const int chapter = links.curChapter ? links.curChapter() : 1;
+    return "P" + std::to_string(chapter) + "_" + keyWord;
+}
+
+std::string SaveStore::PerId(const std::string& keyWord, int id) {
+    return keyWord + "_" + std::to_string(id);
+}
+
+void SaveStore::RemoveKey(const std::string& key) {
+    if (!store.HasKey(key))
+        return;
+    store.DeleteKey(key);
+    store.Save();
+}
+
+void SaveStore::SetIntAndSave(const std::string& key, int value) {
+    store.SetInt(key, value);
+    store.Save();
+}
+
+int SaveStore::AddIntAndSave(const std::string& key, int add) {
+    int value = store.GetInt(key, 0) + add;
+    SetIntAndSave(key, value);
+    return value;
+}
+
+}  // namespace emberdeck

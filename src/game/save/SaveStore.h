@@ -1,0 +1,43 @@
+// The store every saved value lives in, with the save's rules for its keys and
+// writes: the chapter's keys, a save of the store after every write, and writes
+// held back while the scripted tutorial runs. The saved records (LD_*) write
+// through it; LocalDataMgr, the keeper of everything saved, is the one SaveStore
+// of a game and says when writes are held back.
+#pragma once
+
+#include <string>
+
+#include "game/save/SaveLinks.h"
+
+namespace ember {
+class KeyValueStore;
+}
+
+namespace emberdeck {
+
+class SaveStore {
+public:
+    SaveStore(ember::KeyValueStore& store, SaveLinks links);
+    virtual ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+    static SaveStore* Ins;
+
+    // "P{chapter}_{word}".
+    std::string GetKey(const std::string& keyWord) const;
+    // "{word}_{id}".
+    static std::string PerId(const std::string& keyWord, int id);
+    void RemoveKey(const std::string& key);  // deletes it if present and saves
+    void SetIntAndSave(const std::string& key, int value);
+    int AddIntAndSave(const std::string& key, int add);  // returns the new value
+
+    // While true nothing is written but the sound switches.
+    virtual bool IsTutorialShowing() const = 0;
+
+    // The store every saved value lives in; the few keys other managers keep
+    // themselves (LocalKeys, last group) are read and written on it directly.
+    ember::KeyValueStore& store;
+    SaveLinks links;
+};
+
+}  // namespace emberdeck
