@@ -6,20 +6,34 @@
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/rules/combat/MonsterAndPersonLogic.h"
-#include "game/rules/combat/MonsterDoorLogic.h"
-#include "game/rules/combat/RecoverLifeLogic.h"
-#include "game/rules/combat/TravelShopLogic.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/LanguageSetting.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
-#include "game/view/economy/Economy.h"
+#include "game/kit/BaseAudioMgr.h"
+#include "game/kit/Button.h"
+#include "game/kit/DontDestroyMgr.h"
+#include "game/kit/Loom.h"
+#include "game/kit/TimeSystem.h"
+#include "game/kit/UIFixMgr.h"
+#include "game/kit/UIWordItem.h"
+#include "game/kit/WordTips.h"
+#include "game/rules/combat/MonsterAndPersonLogic.h"
+#include "game/rules/combat/MonsterDoorLogic.h"
+#include "game/rules/combat/RecoverLifeLogic.h"
+#include "game/rules/combat/TravelShopLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/economy/GameUIMgr.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/platform/AllSdkManager.h"
 #include "game/rules/platform/DesktopHost.h"
+#include "game/rules/table/CardHold.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/GameDataMgr.h"
+#include "game/rules/table/StackSceneMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/save/LocalKeys.h"
+#include "game/view/economy/Economy.h"
+#include "game/view/economy/GameUIMgr.h"
 #include "game/view/platform/GameSdkPanel.h"
 #include "game/view/platform/NetworkTipsPanel.h"
 #include "game/view/platform/RewardAdScreen.h"
@@ -30,25 +44,12 @@
 #include "game/view/progress/IdeaDetailPanel.h"
 #include "game/view/progress/LeftInfoPanel.h"
 #include "game/view/progress/Progress.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/save/LocalKeys.h"
-#include "game/rules/table/CardLifeLogic.h"
-#include "game/rules/table/GameDataMgr.h"
 #include "game/view/start/GameMgr.h"
 #include "game/view/start/InitMgr.h"
-#include "game/rules/table/StackSceneMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/BaseAudioMgr.h"
-#include "game/kit/Button.h"
-#include "game/kit/DontDestroyMgr.h"
 #include "game/view/start/LanguagePanel.h"
 #include "game/view/start/LoginPanel.h"
-#include "game/kit/Loom.h"
 #include "game/view/start/SettingPanel.h"
-#include "game/kit/TimeSystem.h"
-#include "game/kit/UIFixMgr.h"
-#include "game/kit/UIWordItem.h"
-#include "game/kit/WordTips.h"
+#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -92,6 +93,7 @@ Game::Game(ember::Engine& e, GameOptions o)
 
     // The table: the card canvas, the drag plane and the borders. Hidden until a game starts.
     stackSceneRoot = sceneNodes_.Keep(root->AddChild<ember::Node>("StackScene"));
+    cardHold = std::make_unique<CardHold>();
     stackSceneMgr = std::make_unique<StackSceneMgr>(engine, stackSceneRoot);
     cardLifeLogic = std::make_unique<CardLifeLogic>(engine, stackSceneMgr->cardsRoot);
     monsterAndPersonLogic = std::make_unique<MonsterAndPersonLogic>();
@@ -141,12 +143,14 @@ Game::Game(ember::Engine& e, GameOptions o)
         host = ownHost.get();
     }
     allSdkManager = std::make_unique<AllSdkManager>(host, options.packageName);
+    allSdkManager->isSkipSDK = options.noHost;
     adSdkManager = std::make_unique<ADSdkManager>();
     gameSdkPanel = sceneNodes_.Keep(root->AddChild<GameSdkPanel>());
     timeToRestPanel = sceneNodes_.Keep(root->AddChild<TimeToRestPanel>());
     storePanel = sceneNodes_.Keep(root->AddChild<StorePanel>());
     rewardAdScreen = sceneNodes_.Keep(root->AddChild<RewardAdScreen>());
     networkTipsPanel = sceneNodes_.Keep(root->AddChild<NetworkTipsPanel>());
+    networkTipsPanel->quitGame = [this] { RequestQuit(); };
     settingPanel = sceneNodes_.Keep(root->AddChild<SettingPanel>());
     settingPanel->openButton = economy->ui->settingBtnTrans;
     // The start screen has its own language box in its top right corner.
@@ -164,11 +168,9 @@ Game::Game(ember::Engine& e, GameOptions o)
     splash = sceneNodes_.Keep(splashCanvas);
     initMgr = sceneNodes_.Keep(root->AddChild<InitMgr>());
     initMgr->waitTime = options.splashSeconds;
-    initMgr->isSkipSDK = options.noHost;
     initMgr->loadMainScene = [this] { EnterMainScene(); };
 
-    // The bridge starts before the first frame, once the start-up object says
-    // whether the host is switched off.
+    // The bridge starts before the first frame.
     allSdkManager->Start();
 
     stackSceneRoot->SetActive(false);

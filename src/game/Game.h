@@ -17,6 +17,7 @@ class World;
 
 namespace emberdeck {
 
+class CardHold;
 class CardLifeLogic;
 class CfgMgr;
 class Economy;
@@ -100,6 +101,7 @@ public:
     std::unique_ptr<LocalDataMgr> localDataMgr;
     std::unique_ptr<BaseAudioMgr> audioMgr;
     std::unique_ptr<GameDataMgr> gameDataMgr;
+    std::unique_ptr<CardHold> cardHold;  // whether a card is held
     std::unique_ptr<StackSceneMgr> stackSceneMgr;
     std::unique_ptr<CardLifeLogic> cardLifeLogic;
     std::unique_ptr<MonsterAndPersonLogic> monsterAndPersonLogic;  // line fights

@@ -5,16 +5,16 @@
 #include "CombatFixture.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
-#include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/core/GameConst.h"
-#include "game/view/economy/GameOverPanel.h"
+#include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/economy/GameUIMgr.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/rules/table/Card.h"
+#include "game/rules/table/CardHold.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/GameDataMgr.h"
-#include "game/view/start/GameMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/economy/GameOverPanel.h"
+#include "game/view/economy/GameUIMgr.h"
 #include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck::test {
@@ -336,7 +336,7 @@ TEST_F(Fights, ReleasingACardThatGainedAnEnemyWhileHeldEndsTheDrag) {
     EXPECT_FALSE(mate->outLineObj->ActiveSelf());
     EXPECT_FALSE(pile->isSelfPause);
     EXPECT_FALSE(held->isMoving);
-    EXPECT_FALSE(GameMgr::Ins->isSelectingCard);
+    EXPECT_FALSE(CardHold::Ins->isSelectingCard);
     EXPECT_TRUE(held->willStackRootCardList.empty());
     EXPECT_TRUE(held->cardCollider->enabled);
 }

@@ -6,14 +6,13 @@
 #include "engine/log/Log.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
+#include "game/kit/Button.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/platform/AllSdkManager.h"
 #include "game/rules/platform/CommonFuncAds.h"
-#include "game/view/progress/IdeaDetailPanel.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/view/start/InitMgr.h"
+#include "game/view/progress/IdeaDetailPanel.h"
 #include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/Button.h"
 
 namespace emberdeck::test {
 namespace {
@@ -59,7 +58,7 @@ TEST_F(Facade, EachGateLetsThroughWhatItShould) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.gate));
         TutorialMgr::Ins->isShowing = c.gate == Gate::Tutorial;
-        InitMgr::Ins->isSkipSDK = c.gate == Gate::HostOff;
+        AllSdkManager::Ins->isSkipSDK = c.gate == Gate::HostOff;
         if (c.gate == Gate::AdsRemoved)
             LocalDataMgr::Ins->DisableAD();
         int rewards = 0, interstitials = 0, buys = 0, fails = 0;
@@ -78,7 +77,7 @@ TEST_F(Facade, EachGateLetsThroughWhatItShould) {
         EXPECT_EQ(fails, c.buyFails);
     }
     TutorialMgr::Ins->isShowing = false;
-    InitMgr::Ins->isSkipSDK = false;
+    AllSdkManager::Ins->isSkipSDK = false;
 }
 
 TEST_F(Facade, TheScreenChangeBehindAnInterstitialAlwaysRunsOnALaterFrame) {
@@ -116,11 +115,11 @@ TEST_F(Facade, EventsReachBothServicesWithTheirKeyOrWithout) {
 }
 
 TEST_F(Facade, TheFirstNewGameIsReportedOncePerInstallAndNeverWhileTheHostIsOff) {
-    InitMgr::Ins->isSkipSDK = true;
+    AllSdkManager::Ins->isSkipSDK = true;
     Sdk().Event_Normal(GaEventType::FirstNewGame);
     EXPECT_TRUE(TakeCalls().empty());
     EXPECT_FALSE(engine->Store().HasKey("FirstNewGame"));
-    InitMgr::Ins->isSkipSDK = false;
+    AllSdkManager::Ins->isSkipSDK = false;
     Sdk().Event_Normal(GaEventType::FirstNewGame);
     EXPECT_EQ(TakeCalls().size(), 2u);
     Stop();

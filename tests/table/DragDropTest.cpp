@@ -8,10 +8,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConst.h"
+#include "game/rules/table/CardHold.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
-#include "game/view/start/GameMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
+#include "game/view/start/GameMgr.h"
 
 namespace emberdeck::test {
 
@@ -68,7 +69,7 @@ TEST_F(TableTest, PressWithinASpacingOfTheLastReleaseIsIgnored) {
     // At once after the release: not picked up, not moved, nothing outlined.
     Press(bAt);
     EXPECT_FALSE(b->isMoving);
-    EXPECT_FALSE(GameMgr::Ins->isSelectingCard);
+    EXPECT_FALSE(CardHold::Ins->isSelectingCard);
     DragTo({0, -1, 0});
     Release();
     EXPECT_NEAR(b->Position().x, bAt.x, 1e-4f);
@@ -204,7 +205,7 @@ TEST_F(TableTest, MonstersDoorsAndFightingCardsCannotBePickedUp) {
         StepSeconds(0.3f);
         Press(at);
         EXPECT_FALSE(c->isMoving);
-        EXPECT_FALSE(GameMgr::Ins->isSelectingCard);
+        EXPECT_FALSE(CardHold::Ins->isSelectingCard);
         DragTo(at + ember::Vec3{0.5f, -0.7f, 0});
         Release();
         EXPECT_NEAR(c->Position().x, at.x, 1e-4f);
@@ -312,7 +313,7 @@ TEST_F(TableTest, ACardDestroyedWhileHeldLetsTheNextPressThrough) {
     EXPECT_TRUE(target->outLineObj->ActiveSelf());
     CardLifeLogic::Ins->JustDestroyACard(held);  // eaten at the year's end, say
     Release();
-    EXPECT_FALSE(GameMgr::Ins->isSelectingCard);
+    EXPECT_FALSE(CardHold::Ins->isSelectingCard);
     EXPECT_FALSE(target->outLineObj->ActiveSelf());
     StepSeconds(0.3f);
     Press({2, 0, 0});

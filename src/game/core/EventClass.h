@@ -80,6 +80,8 @@ struct EventClass {
     // A game, new or continued, is laid out on the table: its clock runs, its bag
     // buttons hold their bags and its saved stacks are back.
     static inline GameEvent<> OnTableReady;
+    // The removal of ads the player paid for was delivered.
+    static inline GameEvent<> OnDisableAD;
 
     static void ClearAll() {
         OnFinishLoadCfgs.Clear();
@@ -100,6 +102,7 @@ struct EventClass {
         OnGotNewCard.Clear();
         OnUpdateCard.Clear();
         OnTableReady.Clear();
+        OnDisableAD.Clear();
     }
 };
 

@@ -9,7 +9,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/SpecialCardId.h"
 #include "game/kit/EffectMgr.h"
-#include "game/view/platform/GameSdkPanel.h"
+#include "game/rules/platform/AdOrStonesGate.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/StackSceneMgr.h"
@@ -28,13 +28,13 @@ ember::Routine GotoRecoverLifePanel() {
     RecoverLifeLogic* logic = RecoverLifeLogic::Ins;
     if (!logic || !logic->tmpDieCard)
         co_return;
-    if (!GameSdkPanel::Ins) {
+    if (!AdOrStonesGate::Ins) {
         ember::Log::Error("异常: no ad-or-stones gate; the dead person cannot be revived");
         co_return;
     }
     // Closed without an advert or stones, nothing happens: the dead card stays
     // where it was dropped.
-    GameSdkPanel::Ins->Show(ADType::RecoverLife, [] {
+    AdOrStonesGate::Ins->Show(ADType::RecoverLife, [] {
         RecoverLifeLogic* l = RecoverLifeLogic::Ins;
         if (!l)
             return;

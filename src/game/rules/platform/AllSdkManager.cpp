@@ -2,9 +2,8 @@
 #include "game/rules/platform/AllSdkManager.h"
 
 #include "engine/log/Log.h"
-#include "game/rules/platform/SdkCodes.h"
-#include "game/view/start/InitMgr.h"
 #include "game/kit/Loom.h"
+#include "game/rules/platform/SdkCodes.h"
 
 namespace emberdeck {
 
@@ -42,7 +41,7 @@ AllSdkManager::~AllSdkManager() {
 }
 
 bool AllSdkManager::IsSkipSDK() const {
-    return !host_ || (InitMgr::Ins && InitMgr::Ins->isSkipSDK);
+    return !host_ || isSkipSDK;
 }
 
 ember::HostObject AllSdkManager::Create(const std::string& simpleName) {

@@ -47,8 +47,10 @@ public:
     std::function<void()> payFailCallback;
     int buyItemCfgID = 0;
 
-    // The host switched off (the start-up object's isSkipSDK, or no host at all):
-    // nothing reaches it.
+    // The host switched off (the game's --no-host): read at every call, nothing
+    // reaches the host while it is set.
+    bool isSkipSDK = false;
+    // Switched off, or no host at all.
     bool IsSkipSDK() const;
     ember::Host* GetHost() const { return host_; }
 

@@ -9,9 +9,9 @@
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/config/CommonFunc.h"
-#include "game/view/platform/RewardAdScreen.h"
-#include "game/save/LocalKeys.h"
 #include "game/kit/WordTips.h"
+#include "game/rules/platform/RewardAdPlayer.h"
+#include "game/save/LocalKeys.h"
 
 namespace emberdeck {
 
@@ -132,7 +132,7 @@ bool DesktopHost::CallStatic(ember::HostObject object, const std::string& method
 }
 
 void DesktopHost::RewardAd() {
-    auto* screen = RewardAdScreen::Ins;
+    auto* screen = RewardAdPlayer::Ins;
     if (!screen) {
         Deliver("OnRewardCallbackFromJava", "");
         return;

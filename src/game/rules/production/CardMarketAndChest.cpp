@@ -9,7 +9,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
-#include "game/view/platform/GameSdkPanel.h"
+#include "game/rules/platform/AdOrStonesGate.h"
 #include "game/rules/production/ProductionOutput.h"
 #include "game/rules/progress/AchieveMgr.h"
 #include "game/rules/progress/TaskMgr.h"
@@ -100,13 +100,13 @@ void Card::Action_MarketSell(const CardCfg& cardCfg) {
 void Card::OnClickBaoXiangKeyBtn() {
     if (Id() != SpecialCardId::BaoXiang)
         return;
-    if (!GameSdkPanel::Ins) {
+    if (!AdOrStonesGate::Ins) {
         // The chest opens only through the advert-or-stones gate; without it, it waits.
         ember::Log::Info("the treasure chest's key needs the advert-or-stones gate; none is open");
         return;
     }
     ember::Ref<Card> self(this);
-    GameSdkPanel::Ins->Show(ADType::BaoXiangKey, [self] {
+    AdOrStonesGate::Ins->Show(ADType::BaoXiangKey, [self] {
         if (Card* chest = self.Get())
             OpenBaoXiang(*chest);
     });

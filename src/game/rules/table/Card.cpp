@@ -12,19 +12,19 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/rules/combat/MonsterDoorLogic.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/ConstID.h"
 #include "game/core/GameConst.h"
 #include "game/core/Saturate.h"
 #include "game/core/SpecialCardId.h"
+#include "game/rules/combat/MonsterDoorLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/save/LocalDataMgr.h"
+#include "game/rules/table/CardHold.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardMesh.h"
-#include "game/view/start/GameMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
+#include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
 
@@ -260,8 +260,8 @@ void Card::OnDestroy() {
     // card could be picked up again.
     if (isMoving) {
         isMoving = false;
-        if (GameMgr::Ins)
-            GameMgr::Ins->isSelectingCard = false;
+        if (CardHold::Ins)
+            CardHold::Ins->isSelectingCard = false;
         HideAllLineBorder();
         ClearWillStackRootCardList();
     }

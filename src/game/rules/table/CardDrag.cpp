@@ -6,21 +6,21 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
-#include "game/rules/combat/MonsterAndPersonLogic.h"
-#include "game/rules/combat/RecoverLifeLogic.h"
-#include "game/rules/combat/TravelShopLogic.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
-#include "game/view/economy/CardBagItem.h"
+#include "game/kit/BaseAudioMgr.h"
+#include "game/rules/combat/MonsterAndPersonLogic.h"
+#include "game/rules/combat/RecoverLifeLogic.h"
+#include "game/rules/combat/TravelShopLogic.h"
 #include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/economy/SellCardsLogic.h"
-#include "game/view/progress/CardInfoPanel.h"
 #include "game/rules/table/Card.h"
+#include "game/rules/table/CardHold.h"
 #include "game/rules/table/CardLogic.h"
-#include "game/view/start/GameMgr.h"
+#include "game/rules/table/HeldCardInfo.h"
 #include "game/rules/table/StackSceneMgr.h"
-#include "game/kit/BaseAudioMgr.h"
+#include "game/view/economy/CardBagItem.h"
 
 namespace emberdeck {
 
@@ -190,15 +190,15 @@ void Card::BreakAnimalFromHouse() {
 // ---------------------------------------------------------------------------
 
 void Card::OnPointerDown(const ember::PointerEvent&) {
-    GameMgr* gm = GameMgr::Ins;
+    CardHold* hold = CardHold::Ins;
     StackSceneMgr* scene = StackSceneMgr::Ins;
-    if (!gm || !scene || IsDestroyed())
+    if (!hold || !scene || IsDestroyed())
         return;
     pressTaken_ = false;
     const float now = RealNow();
-    if (gm->isSelectingCard || !(now - gm->lastClickCardTime > GameConst::ClickCardSpaceTime))
+    if (hold->isSelectingCard || !(now - hold->lastClickCardTime > GameConst::ClickCardSpaceTime))
         return;
-    gm->lastClickCardTime = now;
+    hold->lastClickCardTime = now;
     clickDownGroupCard.Reset();
     if (IsDisableMove())
         return;
@@ -207,12 +207,12 @@ void Card::OnPointerDown(const ember::PointerEvent&) {
         StopAnimalJump();
     pressTaken_ = true;
     isMoving = true;
-    gm->isSelectingCard = true;
+    hold->isSelectingCard = true;
     PlayClickDownAudio();
     if (Card* root = groupCard.Get())
         clickDownGroupCard = root;
-    if (cfg && CardInfoPanel::Ins)
-        CardInfoPanel::Ins->Show(*cfg);
+    if (cfg && HeldCardInfo::Ins)
+        HeldCardInfo::Ins->Show(*cfg);
     CutToGroupCard();
     SetCurGroupCardsAtFront(this);
     DisablePhysicsBox();
@@ -234,8 +234,8 @@ void Card::OnPointerDown(const ember::PointerEvent&) {
 }
 
 void Card::OnDrag(const ember::PointerEvent&) {
-    GameMgr* gm = GameMgr::Ins;
-    if (!gm || !gm->isSelectingCard || !pressTaken_ || IsDisableMove())
+    CardHold* hold = CardHold::Ins;
+    if (!hold || !hold->isSelectingCard || !pressTaken_ || IsDisableMove())
         return;
     ember::Vec3 hit;
     if (CardLogic::GetClickConstPlaneInfo("ConstPlane", nullptr, hit))
@@ -288,18 +288,18 @@ void Card::StopHudHighlights() {
 }
 
 void Card::OnPointerUp(const ember::PointerEvent&) {
-    GameMgr* gm = GameMgr::Ins;
-    if (!gm || IsDestroyed())
+    CardHold* hold = CardHold::Ins;
+    if (!hold || IsDestroyed())
         return;
     StopHudHighlights();
     const bool wasTaken = pressTaken_;
     pressTaken_ = false;
     isMoving = false;
-    gm->isSelectingCard = false;
-    gm->lastClickCardTime = RealNow();
+    hold->isSelectingCard = false;
+    hold->lastClickCardTime = RealNow();
     SetGroupScale(1);
-    if (CardInfoPanel::Ins)
-        CardInfoPanel::Ins->Hide();
+    if (HeldCardInfo::Ins)
+        HeldCardInfo::Ins->Hide();
 
     // A press that picked nothing up drops nothing either.
     if (!wasTaken || groupCard) {

@@ -6,15 +6,15 @@
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
-#include "game/rules/economy/GameTimerMgr.h"
+#include "game/kit/Button.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/UIWordItem.h"
+#include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/platform/ADSdkManager.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/view/platform/PlatformUi.h"
 #include "game/view/platform/StorePanel.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/Button.h"
-#include "game/kit/UIWordItem.h"
 
 namespace emberdeck {
 
@@ -60,6 +60,7 @@ constexpr ember::Vec2 kGlyphSize{70, 60};
 
 GameSdkPanel::GameSdkPanel() : ember::Canvas("GameSdkPanel", ember::CanvasMode::Screen) {
     Ins = this;
+    AdOrStonesGate::Ins = this;
     sortOrder = PlatformUi::kGateOrder;
     iconSprites = {"Card/" + std::to_string(SpecialCardId::RecoverLife), "CardBag/1",
                    "Card/" + std::to_string(SpecialCardId::BaoXiang)};
@@ -100,6 +101,8 @@ GameSdkPanel::~GameSdkPanel() {
     EventClass::OnUpdateMagicStone.Remove(stoneSub_);
     if (Ins == this)
         Ins = nullptr;
+    if (AdOrStonesGate::Ins == this)
+        AdOrStonesGate::Ins = nullptr;
 }
 
 int GameSdkPanel::CostOf(ADType type) {

@@ -12,6 +12,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/rules/platform/ADType.h"
+#include "game/rules/platform/AdOrStonesGate.h"
 
 namespace ember {
 class Image;
@@ -24,7 +25,7 @@ namespace emberdeck {
 class Button;
 class UIWordItem;
 
-class GameSdkPanel : public ember::Canvas {
+class GameSdkPanel : public ember::Canvas, public AdOrStonesGate {
 public:
     GameSdkPanel();
     ~GameSdkPanel() override;
@@ -48,7 +49,7 @@ public:
     // when the gate is closed. Opening it while open replaces call and type.
     void Show(ADType type, std::function<void(const std::any&)> call);
     // The same with a call that takes nothing.
-    void Show(ADType type, std::function<void()> call);
+    void Show(ADType type, std::function<void()> call) override;
     void Hide();
     bool IsShowing() const;
 

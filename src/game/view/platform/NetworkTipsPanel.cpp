@@ -6,11 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
-#include "game/Game.h"
 #include "game/kit/PanelKit.h"
-#include "game/view/platform/PlatformUi.h"
 #include "game/kit/UIListener.h"
 #include "game/kit/UIWordItem.h"
+#include "game/view/platform/PlatformUi.h"
 
 namespace emberdeck {
 
@@ -75,8 +74,8 @@ void NetworkTipsPanel::Update() {
 }
 
 void NetworkTipsPanel::OnClickOkBtn() {
-    if (Game::Ins)
-        Game::Ins->RequestQuit();
+    if (quitGame)
+        quitGame();
 }
 
 }  // namespace emberdeck

@@ -2,6 +2,8 @@
 // than ten seconds: once up it stays, and its button quits the game.
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/Canvas.h"
 
 namespace ember {
@@ -23,6 +25,8 @@ public:
     ember::Image* okBtn = nullptr;
     bool isShowBox = false;
     float noNetWorkTime = 0;
+    // Ends the game after this frame; filled by the Game that makes the panel.
+    std::function<void()> quitGame;
 
     void Update() override;
     void OnClickOkBtn();

@@ -6,11 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/rules/economy/GameTimerMgr.h"
-#include "game/kit/PanelKit.h"
-#include "game/view/platform/PlatformUi.h"
 #include "game/kit/Button.h"
+#include "game/kit/PanelKit.h"
 #include "game/kit/UIWordItem.h"
+#include "game/rules/economy/GameTimerMgr.h"
+#include "game/view/platform/PlatformUi.h"
 
 namespace emberdeck {
 
@@ -48,6 +48,7 @@ constexpr float kLeaveFont = 36;
 
 RewardAdScreen::RewardAdScreen() : ember::Canvas("RewardAdScreen", ember::CanvasMode::Screen) {
     Ins = this;
+    RewardAdPlayer::Ins = this;
     sortOrder = PlatformUi::kAdScreenOrder;
     WantsUpdate();
     root = PlatformUi::ShadedRoot(this, kShade);
@@ -66,6 +67,8 @@ RewardAdScreen::RewardAdScreen() : ember::Canvas("RewardAdScreen", ember::Canvas
 }
 
 RewardAdScreen::~RewardAdScreen() {
+    if (RewardAdPlayer::Ins == this)
+        RewardAdPlayer::Ins = nullptr;
     if (Ins == this)
         Ins = nullptr;
 }

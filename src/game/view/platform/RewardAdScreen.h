@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/ui/Canvas.h"
+#include "game/rules/platform/RewardAdPlayer.h"
 
 namespace ember {
 class RectNode;
@@ -17,7 +18,7 @@ namespace emberdeck {
 
 class Button;
 
-class RewardAdScreen : public ember::Canvas {
+class RewardAdScreen : public ember::Canvas, public RewardAdPlayer {
 public:
     RewardAdScreen();
     ~RewardAdScreen() override;
@@ -31,7 +32,7 @@ public:
 
     // Opens the screen; done(true) after kSeconds of real time, done(false) when the
     // player leaves first. A screen already open is ended without reward.
-    void Show(std::function<void(bool rewarded)> done);
+    void Show(std::function<void(bool rewarded)> done) override;
     void Leave();
     bool IsShowing() const;
     float Remaining() const { return remaining_; }

@@ -8,14 +8,14 @@
 #include "engine/ui/Text.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/StoreCfg.h"
-#include "game/kit/PanelKit.h"
-#include "game/rules/platform/ADSdkManager.h"
-#include "game/view/platform/PlatformUi.h"
-#include "game/view/platform/StorePanel.h"
-#include "game/save/LocalDataMgr.h"
+#include "game/core/EventClass.h"
 #include "game/kit/Button.h"
 #include "game/kit/Loom.h"
+#include "game/kit/PanelKit.h"
 #include "game/kit/UIWordItem.h"
+#include "game/rules/platform/ADSdkManager.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/platform/PlatformUi.h"
 
 namespace emberdeck {
 
@@ -187,8 +187,7 @@ void StoreItem::Deliver(int itemCfgId) {
         save->AddMagicStoneAmount(StonesOf(*cfg));
         if (ADSdkManager::Instance)
             ADSdkManager::Instance->Event_Normal(GaEventType::StoreBuyNoAD);
-        if (StorePanel::Ins)
-            StorePanel::Ins->ShowBoughtStates();
+        EventClass::OnDisableAD.Invoke();
         return;
     }
     save->AddMagicStoneAmount(StonesOf(*cfg));

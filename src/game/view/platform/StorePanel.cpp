@@ -7,16 +7,16 @@
 #include "game/config/CfgMgr.h"
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
+#include "game/kit/Button.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/UIWordItem.h"
+#include "game/kit/WordTips.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/platform/AllSdkManager.h"
 #include "game/rules/platform/DesktopHost.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/view/platform/PlatformUi.h"
 #include "game/view/platform/StoreItem.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/kit/Button.h"
-#include "game/kit/UIWordItem.h"
-#include "game/kit/WordTips.h"
 
 namespace emberdeck {
 
@@ -76,11 +76,13 @@ StorePanel::StorePanel() : ember::Canvas("StorePanel", ember::CanvasMode::Screen
                                  kNotSoldSize, kNotSoldFont);
     notSoldText->SetActive(false);
     stoneSub_ = EventClass::OnUpdateMagicStone.Add([this] { OnUpdateMagicStone(); });
+    boughtSub_ = EventClass::OnDisableAD.Add([this] { ShowBoughtStates(); });
     SetUp();
 }
 
 StorePanel::~StorePanel() {
     EventClass::OnUpdateMagicStone.Remove(stoneSub_);
+    EventClass::OnDisableAD.Remove(boughtSub_);
     if (Ins == this)
         Ins = nullptr;
 }

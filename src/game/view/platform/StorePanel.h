@@ -49,6 +49,7 @@ public:
 private:
     bool laidOut_ = false;
     uint64_t stoneSub_ = 0;
+    uint64_t boughtSub_ = 0;
 };
 
 }  // namespace emberdeck

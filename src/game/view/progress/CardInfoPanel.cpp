@@ -11,8 +11,8 @@
 #include "game/config/CommonFunc.h"
 #include "game/kit/PanelKit.h"
 #include "game/kit/TextSize.h"
-#include "game/view/start/GameMgr.h"
 #include "game/kit/UIWordItem.h"
+#include "game/view/start/GameMgr.h"
 
 namespace emberdeck {
 
@@ -44,6 +44,7 @@ constexpr Color kGold{1.0f, 0.8f, 0.3f, 1};
 
 CardInfoPanel::CardInfoPanel() : ember::RectNode("CardInfoPanel") {
     Ins = this;
+    HeldCardInfo::Ins = this;
     WantsUpdate();
     SetPivot({0, 0});
     SetSize(PanelKit::kScreen);
@@ -78,6 +79,8 @@ CardInfoPanel::CardInfoPanel() : ember::RectNode("CardInfoPanel") {
 }
 
 CardInfoPanel::~CardInfoPanel() {
+    if (HeldCardInfo::Ins == this)
+        HeldCardInfo::Ins = nullptr;
     if (Ins == this)
         Ins = nullptr;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/ui/RectNode.h"
+#include "game/rules/table/HeldCardInfo.h"
 
 namespace ember {
 class Image;
@@ -13,16 +14,14 @@ class Text;
 
 namespace emberdeck {
 
-struct CardCfg;
-
-class CardInfoPanel : public ember::RectNode {
+class CardInfoPanel : public ember::RectNode, public HeldCardInfo {
 public:
     CardInfoPanel();
     ~CardInfoPanel() override;
     static CardInfoPanel* Ins;
 
-    void Show(const CardCfg& cfg);
-    void Hide();
+    void Show(const CardCfg& cfg) override;
+    void Hide() override;
     void Update() override;
 
     // Where the description stands in its window: 0 at the top, growing as it

@@ -1,5 +1,6 @@
 // The switch between the start screen and the table: new game, continue, and the
-// way back to the start screen.
+// way back to the start screen. Whether a card is held is the table's own
+// (CardHold).
 #pragma once
 
 namespace ember {
@@ -21,8 +22,6 @@ public:
     ember::Node* continueLastBtn = nullptr;
     int lastGameDay = -1;
     bool isSellingCards = false;
-    float lastClickCardTime = 0;  // real time of the last accepted press or release on a card
-    bool isSelectingCard = false;
 
     // When the main scene starts: the data, then the start screen's buttons.
     void Start();

@@ -30,7 +30,7 @@ void InitMgr::GotoMainScene() {
     if (done_)
         return;
     done_ = true;
-    if (!isSkipSDK && AllSdkManager::Ins)
+    if (AllSdkManager::Ins)
         AllSdkManager::Ins->CancleLoadingAppOpenAD();
     if (loadMainScene)
         loadMainScene();

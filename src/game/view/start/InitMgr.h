@@ -1,5 +1,6 @@
 // The start-up object of the splash screen: waits, cancels a pending app-open
-// advert, then opens the main scene.
+// advert, then opens the main scene. Whether the host is switched off is the
+// bridge's own setting (AllSdkManager::isSkipSDK).
 #pragma once
 
 #include <functional>
@@ -15,7 +16,6 @@ public:
     static InitMgr* Ins;
 
     float waitTime = 5;
-    bool isSkipSDK = false;
 
     // Set by the host: loading the main scene.
     std::function<void()> loadMainScene;

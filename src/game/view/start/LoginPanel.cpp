@@ -9,18 +9,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
-#include "game/rules/platform/ADSdkManager.h"
-#include "game/rules/platform/AllSdkManager.h"
-#include "game/view/platform/StorePanel.h"
-#include "game/view/progress/AchievePanel.h"
-#include "game/view/progress/BaiKePanel.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/view/start/GameMgr.h"
-#include "game/view/start/InitMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
 #include "game/kit/Button.h"
 #include "game/kit/UIFixMgr.h"
 #include "game/kit/UIWordItem.h"
+#include "game/rules/platform/ADSdkManager.h"
+#include "game/rules/platform/AllSdkManager.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/platform/StorePanel.h"
+#include "game/view/progress/AchievePanel.h"
+#include "game/view/progress/BaiKePanel.h"
+#include "game/view/start/GameMgr.h"
+#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -313,7 +312,7 @@ void LoginPanel::OnClickStoreBtn() {
 }
 
 void LoginPanel::OnClickPaiHangBtn() {
-    if (!InitMgr::Ins || InitMgr::Ins->isSkipSDK) {
+    if (!AllSdkManager::Ins || AllSdkManager::Ins->IsSkipSDK()) {
         ember::Log::Info("Test:ShowPaiHang_Android");
         return;
     }
