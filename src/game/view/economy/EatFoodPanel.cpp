@@ -13,13 +13,10 @@
 #include "game/core/CardData.h"
 #include "game/core/SpecialCardId.h"
 #include "game/kit/EconomySound.h"
-#include "game/rules/economy/EconomyWords.h"
 #include "game/kit/EffectMgr.h"
-#include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/economy/GameUIMgr.h"
-#include "game/view/economy/NewYearPanel.h"
 #include "game/kit/PanelKit.h"
-#include "game/view/economy/SellMoreCardPanel.h"
+#include "game/rules/economy/EconomyWords.h"
+#include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
@@ -249,8 +246,8 @@ ember::Routine EatFoodPanel::PersonEatFood_Cor() {
 
 void EatFoodPanel::FinishMeal() {
     EndMeal();
-    if (GameDataMgr::Ins && GameDataMgr::Ins->personAmount < 1 && GameUIMgr::Ins) {
-        GameUIMgr::Ins->GameOver([this] {
+    if (GameDataMgr::Ins && GameDataMgr::Ins->personAmount < 1 && onNobodyLeft) {
+        onNobodyLeft([this] {
             if (CardLifeLogic::Ins)
                 CardLifeLogic::Ins->RecoverAllLifes();
             IsNeedSellMoreCards();
@@ -284,13 +281,10 @@ void EatFoodPanel::PersonGotoDie(Card* eater) {
 
 void EatFoodPanel::IsNeedSellMoreCards() {
     auto* data = GameDataMgr::Ins;
-    auto* ui = GameUIMgr::Ins;
-    if (!ui)
-        return;
-    if (data && data->cardAmountLimit < data->cardsAmount && ui->sellMoreCardPanel)
-        ui->sellMoreCardPanel->Show();
-    else if (ui->newYearPanel)
-        ui->newYearPanel->Show();
+    if (data && data->cardAmountLimit < data->cardsAmount && onSellCards)
+        onSellCards();
+    else if (onNewYear)
+        onNewYear();
 }
 
 }  // namespace emberdeck

@@ -4,6 +4,7 @@
 // (no person left) or the card-limit check.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -29,6 +30,14 @@ public:
     ember::Text* eatTimeText = nullptr;
     float moveTime = 0.1f;
     float delayEatTime = 3;
+
+    // Filled by the HUD that makes the panel: what comes after the meal. With
+    // nobody left, the game-over panel, whose recover-all button runs recoverAll;
+    // otherwise the selling phase while the table holds more cards than its limit,
+    // or the new year.
+    std::function<void(std::function<void()> recoverAll)> onNobodyLeft;
+    std::function<void()> onSellCards;
+    std::function<void()> onNewYear;
 
     using CardList = std::vector<ember::Ref<Card>>;
     // The four lists of the meal, built when it starts and kept until it ends.

@@ -35,7 +35,6 @@
 #include "game/view/progress/CardTreeText.h"
 #include "game/view/progress/LeftInfoPanel.h"
 #include "game/view/progress/TaskGuidePanel.h"
-#include "game/view/start/GameMgr.h"
 #include "game/view/start/SettingPanel.h"
 #include "game/view/tutorial/TutorialMgr.h"
 
@@ -140,12 +139,19 @@ GameUIMgr::GameUIMgr(int bagButtons)
     SetLocalPosition({0, 0, 0});
     foodSprites = {"🍞", "🥀"};
     settingBtnSprites = {"✖", "⚙"};
+    SettingPanel::yearEndSettling = [this] { return IsYearEndSettling(); };
+    SettingPanel::gameLost = [this] { return IsGameOverShown(); };
+    SettingPanel::shownChanged = [this](bool shown) { ShowSettingBtnState(shown); };
 }
 
 GameUIMgr::~GameUIMgr() {
     OnDestroy();
-    if (Ins == this)
+    if (Ins == this) {
         Ins = nullptr;
+        SettingPanel::yearEndSettling = nullptr;
+        SettingPanel::gameLost = nullptr;
+        SettingPanel::shownChanged = nullptr;
+    }
     if (YearScreen::Ins == this)
         YearScreen::Ins = nullptr;
 }
@@ -288,6 +294,14 @@ void GameUIMgr::BuildHud() {
     eatFoodPanel = AddChild<EatFoodPanel>();
     newYearPanel = AddChild<NewYearPanel>();
     gameOverPanel = AddChild<GameOverPanel>();
+    // After the meal: game over, the selling phase or the new year; after selling
+    // down to the limit, the new year.
+    eatFoodPanel->onNobodyLeft = [this](std::function<void()> recoverAll) {
+        GameOver(std::move(recoverAll));
+    };
+    eatFoodPanel->onSellCards = [this] { sellMoreCardPanel->Show(); };
+    eatFoodPanel->onNewYear = [this] { newYearPanel->Show(); };
+    sellMoreCardPanel->onAllSold = [this] { newYearPanel->Show(); };
 }
 
 void GameUIMgr::BuildTopRow(ember::Node* worldRoot) {
@@ -320,6 +334,10 @@ void GameUIMgr::BuildTopRow(ember::Node* worldRoot) {
 
     effectsCanvas = worldRoot->AddChild<EffectMgr>();
     refreshCardsPanel = worldRoot->AddChild<RefreshCardsPanel>();
+    refreshCardsPanel->bagButton = [this](int cardBagId) -> CardBagItem* {
+        const int index = cardBagId - 1;
+        return index >= 0 && index < int(cardBagItems.size()) ? cardBagItems[index] : nullptr;
+    };
 }
 
 bool GameUIMgr::GameRunning() const {

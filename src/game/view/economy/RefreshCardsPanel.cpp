@@ -11,7 +11,6 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/view/economy/CardBagItem.h"
-#include "game/view/economy/GameUIMgr.h"
 #include "game/view/platform/GameSdkPanel.h"
 
 namespace emberdeck {
@@ -105,13 +104,9 @@ void RefreshCardsPanel::DoRefresh() {
             CardLifeLogic::Ins->DestroyACardSelf(card);
     }
     cardsList.clear();
-    auto* ui = GameUIMgr::Ins;
-    if (!ui || !CardFactoryLogic::Ins)
+    CardBagItem* item = bagButton ? bagButton(cardBagId) : nullptr;
+    if (!item || !CardFactoryLogic::Ins)
         return;
-    const int index = cardBagId - 1;
-    if (index < 0 || index >= int(ui->cardBagItems.size()))
-        return;
-    CardBagItem* item = ui->cardBagItems[index];
     CardFactoryLogic::Ins->New(cardBagId, item, item->cardBagCfg, false);
 }
 

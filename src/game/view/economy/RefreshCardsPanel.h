@@ -4,6 +4,7 @@
 // bags' RefreshOffer.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -15,6 +16,7 @@ namespace emberdeck {
 
 class Button;
 class Card;
+class CardBagItem;
 
 class RefreshCardsPanel : public ember::Canvas, public RefreshOffer {
 public:
@@ -23,6 +25,9 @@ public:
     Button* btnTrans = nullptr;
     int cardBagId = 0;
     std::vector<ember::Ref<Card>> cardsList;
+    // Filled by the HUD that makes the panel: the top row's button of a bag, which
+    // draws the bag again, or none.
+    std::function<CardBagItem*(int cardBagId)> bagButton;
 
     void Show(ember::Vec3 pos, int bagId, const std::vector<Card*>& cards) override;
     void Hide() override;

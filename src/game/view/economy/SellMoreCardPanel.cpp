@@ -7,12 +7,11 @@
 #include "engine/ui/Text.h"
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
+#include "game/kit/PanelKit.h"
 #include "game/rules/economy/EconomyWords.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/economy/GameUIMgr.h"
-#include "game/view/economy/NewYearPanel.h"
-#include "game/kit/PanelKit.h"
 #include "game/rules/table/GameDataMgr.h"
+#include "game/view/economy/NewYearPanel.h"
 #include "game/view/start/GameMgr.h"
 
 namespace emberdeck {
@@ -72,8 +71,8 @@ void SellMoreCardPanel::UpdateShow() {
     const int excess = GameDataMgr::Ins->cardsAmount - GameDataMgr::Ins->cardAmountLimit;
     if (excess <= 0) {
         Hide();
-        if (GameUIMgr::Ins && GameUIMgr::Ins->newYearPanel)
-            GameUIMgr::Ins->newYearPanel->Show();
+        if (onAllSold)
+            onAllSold();
         return;
     }
     const int year = GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 1;

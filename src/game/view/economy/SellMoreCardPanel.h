@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/ui/RectNode.h"
 
@@ -25,6 +26,9 @@ public:
     // Marks the sell button on the table's top row while the phase lasts (placed
     // there by the HUD).
     ember::Node* gameMaskRegions = nullptr;
+    // Filled by the HUD that makes the panel: the table is within its limit again,
+    // and the new year comes.
+    std::function<void()> onAllSold;
 
     void Show();
     // Follows every change of the card counter; nothing outside the phase.

@@ -7,9 +7,8 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
 #include "game/kit/PanelKit.h"
-#include "game/view/progress/AchieveItem.h"
-#include "game/view/progress/AchievePanel.h"
 #include "game/save/LocalDataMgr.h"
+#include "game/view/progress/AchieveItem.h"
 
 namespace emberdeck {
 
@@ -39,8 +38,8 @@ AchieveGroup::AchieveGroup() : Button("AchieveGroup") {
     redDot->SetActive(false);
     SetSelected(false);
     onClick = [this] {
-        if (!isSelected && cfg && AchievePanel::Ins)
-            AchievePanel::Ins->UpdateSelectGroup(cfg->id);
+        if (!isSelected && cfg && onPick)
+            onPick(cfg->id);
     };
     sub_ = EventClass::OnGotAchieveStar.Add([this] { UpdateRedDot(); });
 }

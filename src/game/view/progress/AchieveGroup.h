@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "game/kit/Button.h"
@@ -24,6 +25,9 @@ public:
     ember::Image* redDot = nullptr;
     std::shared_ptr<const AchieveGroupCfg> cfg;
     bool isSelected = false;
+    // A click on the group while it is not selected picks it; the achievement panel
+    // that makes the slot fills this and shows the group's rows.
+    std::function<void(int groupId)> onPick;
 
     static constexpr float kWidth = 330;
     static constexpr float kHeight = 96;

@@ -3,6 +3,7 @@
 #include "game/rules/platform/ADSdkManager.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
@@ -14,16 +15,15 @@
 #include "game/config/CfgMgr.h"
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
+#include "game/kit/Button.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/UIWordItem.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/view/platform/StorePanel.h"
 #include "game/view/progress/AchieveGroup.h"
 #include "game/view/progress/AchieveItem.h"
 #include "game/view/progress/AchieveRewardItem.h"
 #include "game/view/progress/ProgressWords.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/kit/Button.h"
-#include "game/view/start/LoginPanel.h"
-#include "game/kit/UIWordItem.h"
 
 namespace emberdeck {
 
@@ -123,6 +123,7 @@ AchievePanel::AchievePanel() : ember::Canvas("AchievePanel", ember::CanvasMode::
         auto* g = AddChild<AchieveGroup>();
         g->SetLocalPosition({kGroupX, kGroupTopY - kGroupStep * float(i), 0});
         g->SetActive(false);
+        g->onPick = [this](int groupId) { UpdateSelectGroup(groupId); };
         groups.push_back(g);
     }
 
@@ -159,9 +160,8 @@ int AchievePanel::TotalStars() {
     return CfgMgr::Instance ? 3 * static_cast<int>(CfgMgr::Instance->achieveCfgList.size()) : 0;
 }
 
-void AchievePanel::Show() {
-    if (LoginPanel::Ins)
-        LoginPanel::Ins->SetActive(false);
+void AchievePanel::Show(std::function<void()> back) {
+    back_ = std::move(back);
     SetActive(true);
     selectedGroup = 0;
     if (ADSdkManager::Instance)
@@ -191,8 +191,8 @@ void AchievePanel::Show() {
 
 void AchievePanel::Hide() {
     SetActive(false);
-    if (LoginPanel::Ins)
-        LoginPanel::Ins->SetActive(true);
+    if (auto back = std::exchange(back_, nullptr))
+        back();
 }
 
 void AchievePanel::OnClickReturnBtn() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/ui/Canvas.h"
@@ -45,9 +46,10 @@ public:
     int shownRows = 0;
     int selectedGroup = 0;  // 0: none
 
-    // Hides the start screen and shows the panel from the stored values.
-    void Show();
-    // Shows the start screen again.
+    // Shows the panel from the stored values; back is the way back to where it was
+    // opened from (the start screen shows itself again), run when it closes.
+    void Show(std::function<void()> back = nullptr);
+    // Closes the panel and goes back.
     void Hide();
     bool IsShowing() const { return ActiveSelf(); }
     void UpdateSelectGroup(int groupId);
@@ -62,6 +64,7 @@ private:
     void ShowRewards(int stars);
     void ShowMagicStone();
     uint64_t starSub_ = 0, stoneSub_ = 0;
+    std::function<void()> back_;
 };
 
 }  // namespace emberdeck

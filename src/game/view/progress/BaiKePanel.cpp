@@ -2,6 +2,7 @@
 #include "game/view/progress/BaiKePanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -10,15 +11,14 @@
 #include "game/config/CfgMgr.h"
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
+#include "game/kit/Button.h"
+#include "game/kit/DragScrollView.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/UIFixMgr.h"
+#include "game/kit/UIWordItem.h"
 #include "game/view/progress/BaiKeCard.h"
 #include "game/view/progress/CardBookItem.h"
 #include "game/view/progress/SmallItem.h"
-#include "game/kit/Button.h"
-#include "game/kit/DragScrollView.h"
-#include "game/view/start/LoginPanel.h"
-#include "game/kit/UIFixMgr.h"
-#include "game/kit/UIWordItem.h"
 
 namespace emberdeck {
 
@@ -108,7 +108,8 @@ void BaiKePanel::OnDestroy() {
     newCardSub_ = 0;
 }
 
-void BaiKePanel::Show() {
+void BaiKePanel::Show(std::function<void()> back) {
+    back_ = std::move(back);
     SetActive(true);
     isLeftRotate = true;
     ember::World* world = GetWorld();
@@ -131,7 +132,11 @@ void BaiKePanel::Show() {
         }
         auto* row = scrollView->Content()->AddChild<CardBookItem>(cls);
         row->SetLocalScale({kRowScale, kRowScale, 1});
+        row->onPickCard = [this](SmallItem* card) { OnClickSmallItem(card); };
+        row->onResized = [this] { LayOutRows(); };
         row->Init();
+        allTotalAmount += row->totalAmount;
+        allFindAmount += row->findAmount;
         groupItemlist.push_back(row);
     }
     LayOutRows();
@@ -167,8 +172,8 @@ std::vector<SmallItem*> BaiKePanel::CardRows() const {
 
 void BaiKePanel::OnClickReturnBtn() {
     SetActive(false);
-    if (LoginPanel::Ins)
-        LoginPanel::Ins->SetActive(true);
+    if (auto back = std::exchange(back_, nullptr))
+        back();
     baiKeCard->SetActive(false);
     isLeftRotate = false;
 }

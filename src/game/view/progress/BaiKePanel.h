@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/ui/Canvas.h"
@@ -32,9 +33,10 @@ public:
     ~BaiKePanel() override;
     static BaiKePanel* Ins;
 
-    // Opens the encyclopedia over the start screen, counted afresh from the save.
-    void Show();
-    // Back to the start screen.
+    // Opens the encyclopedia, counted afresh from the save; back is the way back to
+    // where it was opened from (the start screen shows itself again).
+    void Show(std::function<void()> back = nullptr);
+    // Closes the encyclopedia and goes back.
     void OnClickReturnBtn();
     // Shows a card in the large view, or with none the unseen card.
     void TouchItem(const CardCfg* cardCfg);
@@ -60,6 +62,7 @@ public:
 private:
     void RefreshTotal();
     uint64_t newCardSub_ = 0;
+    std::function<void()> back_;
 };
 
 }  // namespace emberdeck

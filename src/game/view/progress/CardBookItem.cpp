@@ -5,10 +5,9 @@
 #include "engine/ui/Text.h"
 #include "game/config/CfgMgr.h"
 #include "game/kit/PanelKit.h"
-#include "game/view/progress/BaiKePanel.h"
 #include "game/kit/ScrollRowButton.h"
-#include "game/view/progress/SmallItem.h"
 #include "game/save/LocalDataMgr.h"
+#include "game/view/progress/SmallItem.h"
 
 namespace emberdeck {
 
@@ -53,10 +52,6 @@ void CardBookItem::Init() {
             if (Seen(id))
                 ++findAmount;
         }
-    if (BaiKePanel::Ins) {
-        BaiKePanel::Ins->allTotalAmount += totalAmount;
-        BaiKePanel::Ins->allFindAmount += findAmount;
-    }
     RefreshLabel();
 }
 
@@ -81,9 +76,9 @@ void CardBookItem::OnClickAddBtn() {
                     continue;
                 auto* row = AddChild<SmallItem>(card, Seen(id));
                 row->SetLocalPosition({kCardX, -kCardStep * float(k) - kCardStep, 0});
-                row->onClick = [row] {
-                    if (BaiKePanel::Ins)
-                        BaiKePanel::Ins->OnClickSmallItem(row);
+                row->onClick = [this, row] {
+                    if (onPickCard)
+                        onPickCard(row);
                 };
                 cardItemList.push_back(row);
                 ++k;
@@ -97,8 +92,8 @@ void CardBookItem::OnClickAddBtn() {
         cardItemList.clear();
         SetSize({kWidth, kClosedHeight});
     }
-    if (BaiKePanel::Ins)
-        BaiKePanel::Ins->LayOutRows();
+    if (onResized)
+        onResized();
 }
 
 }  // namespace emberdeck

@@ -3,6 +3,7 @@
 // closes it ("-").
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,11 @@ public:
     Button* addBtn = nullptr;  // the heading, whose click opens or closes the list
     ember::Text* addBtnLabel = nullptr;
     ember::Text* itemName = nullptr;
+
+    // Filled by the encyclopedia that makes the row: a card of the opened list was
+    // clicked, and the row opened or closed (its height changed).
+    std::function<void(SmallItem* card)> onPickCard;
+    std::function<void()> onResized;
 };
 
 }  // namespace emberdeck

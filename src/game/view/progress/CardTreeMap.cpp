@@ -5,7 +5,6 @@
 #include "game/config/CfgMgr.h"
 #include "game/view/progress/CardTreeItem.h"
 #include "game/view/progress/CardTreeText.h"
-#include "game/view/progress/IdeaListView.h"
 #include "game/view/progress/MapDrawLineItem.h"
 #include "game/view/tutorial/TutorialMgr.h"
 
@@ -71,9 +70,9 @@ CardTreeNode* CardTreeMap::CreateNode(int cardId, int needAmount, int parentLeve
     node->parent = parent;
     levelNodeDic[node->level].push_back(node);
     auto* item = itemRoot_->AddChild<CardTreeItem>(cardId);
-    item->onClick = [cardId] {
-        if (IdeaListView::Ins)
-            IdeaListView::Ins->OnClickCardTreeItem(cardId);
+    item->onClick = [this, cardId] {
+        if (onPickCard)
+            onPickCard(cardId);
     };
     node->item = item;
     items.push_back(item);

@@ -7,6 +7,7 @@
 // further down) is drawn once more and not expanded again.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     ember::Vec2 itemSize{100, 100};
     ember::Vec2 rootNodePos{0, 0};
     int maxLevelCfg = 4;
+    // Filled by the idea detail panel that holds the map: a card of the map was
+    // clicked, and its entry is opened.
+    std::function<void(int cardId)> onPickCard;
 
     int singleChildCount = -1;  // the leaf counter
     std::map<int, std::vector<CardTreeNode*>> levelNodeDic;

@@ -10,25 +10,25 @@
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
-#include "game/view/economy/GameUIMgr.h"
-#include "game/kit/PanelKit.h"
+#include "game/kit/Button.h"
 #include "game/kit/CardPicture.h"
+#include "game/kit/PanelKit.h"
+#include "game/kit/UIWordItem.h"
 #include "game/rules/platform/ADSdkManager.h"
+#include "game/rules/progress/TaskMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/economy/GameUIMgr.h"
 #include "game/view/platform/StorePanel.h"
 #include "game/view/progress/CardTreeItem.h"
 #include "game/view/progress/CardTreeMap.h"
 #include "game/view/progress/CardTreeText.h"
-#include "game/view/progress/IdeaListView.h"
-#include "game/view/progress/LeftInfoPanel.h"
-#include "game/rules/progress/TaskMgr.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/Button.h"
-#include "game/kit/UIWordItem.h"
 
 namespace emberdeck {
 
 IdeaDetailPanel* IdeaDetailPanel::Ins = nullptr;
+std::function<void(bool)> IdeaDetailPanel::shownChanged;
+std::function<void(int)> IdeaDetailPanel::pickTreeCard;
 
 namespace {
 using ember::Color;
@@ -149,6 +149,10 @@ void IdeaDetailPanel::Build() {
     treeMapArea = PanelKit::Img(gotRoot, "treeMapArea", kMapAreaPos, kMapAreaSize, kMapBack, 16);
     cardTreeMap = treeMapArea->AddChild<CardTreeMap>();
     cardTreeMap->itemSize = kMapItemSize;
+    cardTreeMap->onPickCard = [](int cardId) {
+        if (pickTreeCard)
+            pickTreeCard(cardId);
+    };
     descText = PanelKit::Label(gotRoot, "descText", kDescPos, kDescSize, kDescFont);
     descText->align = ember::TextAlign::Left;
     descText->valign = ember::TextVAlign::Top;
@@ -225,11 +229,8 @@ void IdeaDetailPanel::Show(std::shared_ptr<const CardCfg> cfg, bool isGot, bool 
     const CardCfg& c = *curCfg;
     if (isFromClickUI && !root->ActiveSelf() && ADSdkManager::Instance)
         ADSdkManager::Instance->ShowRightNativeAD();
-    // The panel's right close button stands in for the left one while this shows.
-    if (LeftInfoPanel* left = LeftInfoPanel::Ins) {
-        left->closeBtn->SetActive(false);
-        left->rightCloseBtn->SetActive(true);
-    }
+    if (shownChanged)
+        shownChanged(true);
     root->SetActive(true);
     titleText->text = isGot ? c.Name : "???";
     gotRoot->SetActive(isGot);
@@ -260,8 +261,8 @@ void IdeaDetailPanel::ShowParents(const std::vector<int>& parents) {
         const float x = kParentIconX0 + kParentIconStep * float(parentIcons.size());
         auto* icon = PanelKit::Btn(parentIconRoot, std::to_string(cardId), {x, 0}, kParentIconSize,
                                    Color{0.99f, 0.97f, 0.9f, 1}, "", 20, [cardId] {
-                                       if (IdeaListView::Ins)
-                                           IdeaListView::Ins->OnClickCardTreeItem(cardId);
+                                       if (pickTreeCard)
+                                           pickTreeCard(cardId);
                                    });
         auto* picture = PanelKit::Img(
             icon, "icon", {0, 0}, {kParentIconSize.x - 10, kParentIconSize.y - 10}, Color::White());
@@ -306,10 +307,8 @@ void IdeaDetailPanel::FitTreeMap() {
 void IdeaDetailPanel::Hide() {
     const bool wasShown = root->ActiveSelf();
     root->SetActive(false);
-    if (LeftInfoPanel* left = LeftInfoPanel::Ins; left && wasShown) {
-        left->closeBtn->SetActive(true);
-        left->rightCloseBtn->SetActive(false);
-    }
+    if (wasShown && shownChanged)
+        shownChanged(false);
     if (GameUIMgr::Ins && GameUIMgr::Ins->ideaItemSelectTrans)
         GameUIMgr::Ins->ideaItemSelectTrans->SetActive(false);
     cardTreeMap->ClearTmp();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,16 @@ public:
     IdeaDetailPanel();
     ~IdeaDetailPanel() override;
     static IdeaDetailPanel* Ins;
+
+    // What the panel tells the idea tab it opens beside (both are made apart, in
+    // either order). The left info panel fills shownChanged, the idea list
+    // pickTreeCard, each in its constructor, and empties it in its destructor.
+    // The panel showed or hid (the left panel's own close button gives way to the
+    // right one while it shows):
+    static std::function<void(bool shown)> shownChanged;
+    // A card of the map or of the "used to make" row was clicked; the list selects
+    // its entry and opens it here:
+    static std::function<void(int treeCardId)> pickTreeCard;
 
     // Shows the entry of cfg's card, known (isGot) or not; isFromClickUI when the
     // player opened it from the list, the map or an icon.

@@ -10,13 +10,13 @@
 #include "game/config/CfgMgr.h"
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
-#include "game/view/economy/GameUIMgr.h"
+#include "game/kit/DragScrollView.h"
 #include "game/kit/PanelKit.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/economy/GameUIMgr.h"
 #include "game/view/progress/CardTreeMap.h"
 #include "game/view/progress/IdeaDetailPanel.h"
 #include "game/view/progress/IdeaItem.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/kit/DragScrollView.h"
 #include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
@@ -86,12 +86,15 @@ IdeaListView::IdeaListView() : ember::RectNode("IdeaListView") {
 
     unlockSub_ = EventClass::OnUnlockTreeCard.Add([this](int id) { OnUpdateShowIdeaItem(id); });
     reloadSub_ = EventClass::OnFinishLoadCfgs.Add([this] { OnLanguageChanged(); });
+    IdeaDetailPanel::pickTreeCard = [this](int treeCardId) { OnClickCardTreeItem(treeCardId); };
 }
 
 IdeaListView::~IdeaListView() {
     OnDestroy();
-    if (Ins == this)
+    if (Ins == this) {
         Ins = nullptr;
+        IdeaDetailPanel::pickTreeCard = nullptr;
+    }
 }
 
 void IdeaListView::OnDestroy() {

@@ -10,18 +10,18 @@
 #include "engine/ui/Text.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
+#include "game/kit/Button.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/UIWordItem.h"
 #include "game/rules/platform/ADSdkManager.h"
+#include "game/rules/progress/TaskMgr.h"
 #include "game/view/progress/CardTreeMap.h"
 #include "game/view/progress/IdeaDetailPanel.h"
 #include "game/view/progress/IdeaListView.h"
 #include "game/view/progress/ProgressWords.h"
 #include "game/view/progress/TaskGroupItem.h"
 #include "game/view/progress/TaskItem.h"
-#include "game/rules/progress/TaskMgr.h"
 #include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/Button.h"
-#include "game/kit/UIWordItem.h"
 
 namespace emberdeck {
 
@@ -106,12 +106,20 @@ LeftInfoPanel::LeftInfoPanel() : ember::RectNode("LeftInfoPanel") {
     taskSub_ = EventClass::OnTaskFinished.Add([this](int taskId) { OnTaskFinished(taskId); });
     clearSub_ = EventClass::OnTasksCleared.Add([this] { Init(); });
     reloadSub_ = EventClass::OnFinishLoadCfgs.Add([this] { OnLanguageChanged(); });
+    // The idea detail panel's right close button stands in for the left one while
+    // the detail panel shows.
+    IdeaDetailPanel::shownChanged = [this](bool shown) {
+        closeBtn->SetActive(!shown);
+        rightCloseBtn->SetActive(shown);
+    };
 }
 
 LeftInfoPanel::~LeftInfoPanel() {
     OnDestroy();
-    if (Ins == this)
+    if (Ins == this) {
         Ins = nullptr;
+        IdeaDetailPanel::shownChanged = nullptr;
+    }
 }
 
 void LeftInfoPanel::OnDestroy() {
@@ -155,10 +163,12 @@ void LeftInfoPanel::BuildTaskList() {
         auto [slot, isNew] = taskGroupDic.try_emplace(group);
         if (isNew) {
             auto* heading = taskListRoot->AddChild<TaskGroupItem>();
+            heading->onToggle = [this](int groupId, bool open) { ShowGroupItems(groupId, open); };
             heading->Show(group, cfg->Get<TaskGroupCfg>(CfgType::TaskGroup, group));
             taskGroupItems.push_back(heading);
         }
         auto* row = taskListRoot->AddChild<TaskItem>();
+        row->onResized = [this] { LayoutTaskList(); };
         row->Show(task, TaskMgr::IsFinished(id));
         // Rows start hidden, as the heading's "+" says.
         row->SetActive(false);

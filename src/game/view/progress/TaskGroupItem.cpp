@@ -6,10 +6,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "game/config/TaskGroupCfg.h"
-#include "game/kit/PanelKit.h"
-#include "game/view/progress/LeftInfoPanel.h"
-#include "game/view/progress/ProgressWords.h"
 #include "game/kit/BaseAudioMgr.h"
+#include "game/kit/PanelKit.h"
+#include "game/view/progress/ProgressWords.h"
 
 namespace emberdeck {
 
@@ -61,8 +60,8 @@ void TaskGroupItem::OnClick() {
     } else {
         addText->text = "+";
     }
-    if (LeftInfoPanel::Ins)
-        LeftInfoPanel::Ins->ShowGroupItems(groupId, isShowGroupItems);
+    if (onToggle)
+        onToggle(groupId, isShowGroupItems);
 }
 
 }  // namespace emberdeck

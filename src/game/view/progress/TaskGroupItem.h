@@ -2,6 +2,7 @@
 // click opens the group (its task rows show) or closes it again.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "game/kit/Button.h"
@@ -22,6 +23,9 @@ public:
     ember::Text* addText = nullptr;  // "+" closed, "-" open
     bool isShowGroupItems = false;
     int groupId = 0;
+    // Filled by the left info panel that makes the heading: the group was opened or
+    // closed, and its rows show or hide.
+    std::function<void(int groupId, bool open)> onToggle;
 
     static constexpr float kWidth = 560;
     static constexpr float kHeight = 72;

@@ -9,9 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/config/TaskCfg.h"
 #include "game/kit/PanelKit.h"
-#include "game/view/progress/LeftInfoPanel.h"
-#include "game/view/progress/ProgressWords.h"
 #include "game/kit/TextSize.h"
+#include "game/view/progress/ProgressWords.h"
 
 namespace emberdeck {
 
@@ -71,8 +70,8 @@ void TaskItem::Fit() {
         return;
     SetSize({Size().x, h});  // the width stays
     nameText->SetSize({nameText->Size().x, h});
-    if (LeftInfoPanel::Ins)
-        LeftInfoPanel::Ins->LayoutTaskList();
+    if (onResized)
+        onResized();
 }
 
 void TaskItem::Update() {

@@ -3,6 +3,7 @@
 // taller rows.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/ui/Image.h"
@@ -23,6 +24,9 @@ public:
     ember::Text* finishState = nullptr;  // the done mark
     bool isFinished = false;
     std::shared_ptr<const TaskCfg> taskCfg;
+    // Filled by the left info panel that makes the row: the row took a new height,
+    // and the list lays its rows out again.
+    std::function<void()> onResized;
 
     static constexpr float kWidth = 560;
     static constexpr float kMinHeight = 66;

@@ -295,15 +295,24 @@ void LoginPanel::OnClickLastBtn() {
 }
 
 void LoginPanel::OnClickAchieveBtn() {
-    if (AchievePanel::Ins)
-        AchievePanel::Ins->Show();
+    if (!AchievePanel::Ins)
+        return;
+    SetActive(false);
+    AchievePanel::Ins->Show(WayBack());
 }
 
 void LoginPanel::OnClickBaiKeBtn() {
     if (!BaiKePanel::Ins)
         return;
     SetActive(false);
-    BaiKePanel::Ins->Show();
+    BaiKePanel::Ins->Show(WayBack());
+}
+
+std::function<void()> LoginPanel::WayBack() {
+    return [self = ember::Ref<LoginPanel>(this)] {
+        if (LoginPanel* login = self.Get())
+            login->SetActive(true);
+    };
 }
 
 void LoginPanel::OnClickStoreBtn() {

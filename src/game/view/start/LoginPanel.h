@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/ui/Canvas.h"
 #include "game/kit/UIMirror.h"
@@ -74,6 +75,8 @@ public:
     void Update() override;
 
 private:
+    // What a panel opened from here runs when it closes: the start screen shows again.
+    std::function<void()> WayBack();
     uint64_t stoneSub_ = 0, reloadSub_ = 0;
     UIMirror stoneMirror_;
     bool columnWithContinue_ = true;

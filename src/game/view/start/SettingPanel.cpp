@@ -7,19 +7,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
-#include "game/view/economy/GameUIMgr.h"
-#include "game/rules/platform/ADSdkManager.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/view/start/GameMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
-#include "game/view/start/LanguagePanel.h"
 #include "game/kit/UIFixMgr.h"
 #include "game/kit/UIListener.h"
 #include "game/kit/UIWordItem.h"
+#include "game/rules/platform/ADSdkManager.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/start/GameMgr.h"
+#include "game/view/start/LanguagePanel.h"
+#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
 SettingPanel* SettingPanel::Ins = nullptr;
+std::function<bool()> SettingPanel::yearEndSettling;
+std::function<bool()> SettingPanel::gameLost;
+std::function<void(bool)> SettingPanel::shownChanged;
 
 namespace {
 
@@ -152,21 +154,21 @@ SettingPanel::~SettingPanel() {
 void SettingPanel::Show() {
     // The meal, the new-year notice and game over settle by themselves in a few
     // seconds; leaving in the middle of them would save a half-settled year.
-    if (GameUIMgr::Ins && GameUIMgr::Ins->IsYearEndSettling())
+    if (yearEndSettling && yearEndSettling())
         return;
     SetActive(true);
     ShowSwitches();
     languagePanel->downRoot->SetActive(false);
     // The press that opened the panel is not a tap outside it.
     wasPressed_ = ember::Engine::Ins && ember::Engine::Ins->input.IsPressed();
-    if (GameUIMgr::Ins)
-        GameUIMgr::Ins->ShowSettingBtnState(true);
+    if (shownChanged)
+        shownChanged(true);
 }
 
 void SettingPanel::Hide() {
     SetActive(false);
-    if (GameUIMgr::Ins)
-        GameUIMgr::Ins->ShowSettingBtnState(false);
+    if (shownChanged)
+        shownChanged(false);
 }
 
 void SettingPanel::Toggle() {
@@ -209,7 +211,7 @@ void SettingPanel::OnClickAudioBtn() {
 void SettingPanel::OnClickReturnBtn() {
     // A lost game is not kept (as the game-over panel's own return does); any
     // other game is saved to be continued.
-    const bool lost = GameUIMgr::Ins && GameUIMgr::Ins->IsGameOverShown();
+    const bool lost = gameLost && gameLost();
     if (LocalDataMgr::Ins) {
         if (lost)
             LocalDataMgr::Ins->ClearLastGameData();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
@@ -34,6 +35,15 @@ public:
     LanguagePanel* languagePanel = nullptr;
     // The button that opens the panel: a press on it is left to that button.
     ember::Ref<ember::Node> openButton;
+
+    // What the panel asks of the table's HUD, whose button opens it: whether the
+    // year's end is settling by itself (the panel does not open then), whether the
+    // game is lost (the way back does not keep it), and the button showing the
+    // panel open or closed. GameUIMgr fills them in its constructor and empties them
+    // in its destructor; a game without a HUD leaves them empty.
+    static std::function<bool()> yearEndSettling;
+    static std::function<bool()> gameLost;
+    static std::function<void(bool shown)> shownChanged;
 
     void Show();
     void Hide();
