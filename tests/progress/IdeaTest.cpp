@@ -5,22 +5,25 @@
 #include "IdeaGameFixture.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/config/CardTreeCfg.h"
 #include "game/core/GameConst.h"
+#include "game/kit/Button.h"
+#include "game/kit/DragScrollView.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/view/economy/GameUIMgr.h"
 #include "game/view/platform/StorePanel.h"
+#include "game/view/progress/CardTreeItem.h"
 #include "game/view/progress/CardTreeMap.h"
 #include "game/view/progress/CardTreeText.h"
 #include "game/view/progress/IdeaDetailPanel.h"
 #include "game/view/progress/IdeaItem.h"
 #include "game/view/progress/IdeaListView.h"
 #include "game/view/progress/LeftInfoPanel.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/kit/Button.h"
-#include "game/kit/DragScrollView.h"
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace emberdeck::test {
@@ -162,6 +165,55 @@ TEST_F(IdeaTest, FiltersShowRowsByCardClassAndGoingToAnEntryShowsItSelected) {
     EXPECT_EQ(GameUIMgr::Ins->ideaItemSelectTrans->Parent(),
               list->FindItem(last.first)->selectTrans);
     EXPECT_FLOAT_EQ(list->scrollView->normalizedPosition.y, 0);  // the last row: the bottom
+}
+
+TEST_F(IdeaTest, ACardOnTheMapOrInTheUsedToMakeRowOpensItsOwnEntry) {
+    StartWithList();
+    // A known entry with an ingredient and a card it is used in that have entries too.
+    const CfgMgr& cfg = *CfgMgr::Instance;
+    int entry = 0, ingredient = 0, usedIn = 0;
+    for (const auto& [id, tree] : cfg.cardTreeCfgDic) {
+        ingredient = 0;
+        for (const CardAmount& c : tree->ChildCardsIdList)
+            if (c.cardId != id && cfg.cardTreeCfgDic.ContainsKey(c.cardId))
+                ingredient = c.cardId;
+        const auto& parents = tree->ParentCardsIdList;
+        usedIn = !parents.empty() && cfg.cardTreeCfgDic.ContainsKey(parents[0]) ? parents[0] : 0;
+        if (ingredient && usedIn) {
+            entry = id;
+            break;
+        }
+    }
+    ASSERT_NE(entry, 0);
+    for (int id : {entry, ingredient, usedIn})
+        Local().ideasData.AppendTreeCard(id);
+    IdeaDetailPanel& panel = *IdeaDetailPanel::Ins;
+    auto mapItem = [](int cardId) -> Button* {
+        for (CardTreeItem* item : CardTreeMap::Ins->items)
+            if (item->cardId == cardId)
+                return item;
+        return nullptr;
+    };
+    struct Case {
+        const char* what;
+        std::function<Button*()> button;
+        int opens;
+    };
+    for (const Case& c : {Case{"map", [&] { return mapItem(ingredient); }, ingredient},
+                          Case{"used to make", [&] { return panel.parentIcons.at(0); }, usedIn}}) {
+        SCOPED_TRACE(c.what);
+        list->OnClickCardTreeItem(entry);
+        ASSERT_EQ(panel.curCfg->id, entry);
+        Button* button = c.button();
+        ASSERT_TRUE(button);
+        button->Click();
+        EXPECT_TRUE(panel.IsShown());
+        EXPECT_EQ(panel.curCfg->id, c.opens);
+        EXPECT_TRUE(panel.gotRoot->ActiveSelf());
+        EXPECT_EQ(GameUIMgr::Ins->ideaItemSelectTrans->Parent(),
+                  list->FindItem(c.opens)->selectTrans);
+        Frames(1);  // the old map's pictures go
+    }
 }
 
 TEST_F(IdeaTest, PinningASecondEntryReplacesTheFirstOnTheTableAndInTheSave) {
