@@ -7,9 +7,9 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
+#include "game/core/TutorialState.h"
 #include "game/save/LocalKeys.h"
 #include "game/save/ProgressReports.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -56,7 +56,7 @@ LocalDataMgr::~LocalDataMgr() {
 }
 
 bool LocalDataMgr::IsTutorialShowing() const {
-    return TutorialMgr::Showing();
+    return TutorialState::Showing();
 }
 
 int LocalDataMgr::GetIntWrittenBack(const std::string& key, int def) {

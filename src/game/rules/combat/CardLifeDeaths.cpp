@@ -11,6 +11,7 @@
 #include "game/config/NotManDieCfg.h"
 #include "game/core/CardData.h"
 #include "game/core/SpecialCardId.h"
+#include "game/core/TutorialState.h"
 #include "game/kit/BaseAudioMgr.h"
 #include "game/kit/EffectMgr.h"
 #include "game/rules/combat/RecoverLifeLogic.h"
@@ -23,7 +24,7 @@
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/StackSceneMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 
 namespace emberdeck {
 
@@ -58,8 +59,9 @@ void CardLifeLogic::KillPerson(Card* person) {
     if (AnyPersonLeft(cardsList))
         return;
     // The tutorial's own fight ends in its script, never in the game-over panel.
-    if (TutorialMgr::Showing()) {
-        TutorialMgr::Ins->OnPersonDie();
+    if (TutorialState::Showing()) {
+        if (TutorialWatch::Ins)
+            TutorialWatch::Ins->OnPersonDie();
         return;
     }
     if (GameTimerMgr::Ins)
@@ -85,8 +87,8 @@ void CardLifeLogic::KilledMonster(Card* monster) {
         AchieveMgr::Ins->KillMonsterAmount(id);
     if (id == SpecialCardId::Boss && ADSdkManager::Instance)
         ADSdkManager::Instance->Event_Normal(GaEventType::KissBoss);
-    if (TutorialMgr::Showing())
-        TutorialMgr::Ins->KilledMonster();
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->KilledMonster();
     KillNotManCard(monster);
 }
 

@@ -6,11 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "game/config/CardCfg.h"
+#include "game/core/TutorialState.h"
+#include "game/core/TutorialStep.h"
+#include "game/kit/BaseAudioMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/view/tutorial/TutorialMgr.h"
-#include "game/view/tutorial/TutorialStep.h"
-#include "game/kit/BaseAudioMgr.h"
 
 namespace emberdeck {
 
@@ -27,11 +27,11 @@ void PlaySound(AudioIndex index) {
 int DrawDamage(const CardCfg& cfg, bool& isHit) {
     ember::Random& random = ember::Engine::Ins->random;
     const float r = random.Value01() * 100.0f;
-    isHit = TutorialMgr::Showing() || cfg.HitPercent > r;
+    isHit = TutorialState::Showing() || cfg.HitPercent > r;
     if (!isHit)
         return 0;
     // The tutorial's fight is rigged: the person wins in a known number of blows.
-    if (TutorialMgr::Showing() && TutorialMgr::Ins->currentStep == TutorialStep::KillMonster9)
+    if (TutorialState::Showing() && TutorialState::Ins->currentStep == TutorialStep::KillMonster9)
         return cfg.cardType == CardType::Person ? 2 : 0;
     if (!cfg.DamageRange)
         return 0;

@@ -9,11 +9,11 @@
 #include "game/config/MonsteDoorCfg.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
+#include "game/core/TutorialState.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/StackSceneMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -97,8 +97,8 @@ void MonsterDoorLogic::DoAction(Card* monsterDoorCard, int years) {
     if (!monsterDoorCard || monsterDoorCard->Id() != SpecialCardId::MonsterDoor)
         return;
     // The tutorial plays its door in a year of its own.
-    if (TutorialMgr::Showing())
-        years = TutorialMgr::Ins->monsterTestDay;
+    if (TutorialState::Showing())
+        years = TutorialState::Ins->monsterTestDay;
     ember::Engine::Ins->routines.Start(monsterDoorCard, DoorCor(monsterDoorCard, years));
 }
 

@@ -13,8 +13,7 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/StackSceneMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
-#include "game/view/tutorial/TutorialStep.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 
 namespace emberdeck {
 
@@ -64,8 +63,8 @@ bool RecoverLifeLogic::Recover(Card* dieCard, Card* recoverCard) {
     tmpDieCard = dieCard;
     tmpRecoverCard = recoverCard;
     ember::Engine::Ins->routines.Start(recoverCard, GotoRecoverLifePanel());
-    if (TutorialMgr::Ins)
-        TutorialMgr::Ins->OnShowRecoverSDKPanel();
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->OnShowRecoverSDKPanel();
     return true;
 }
 
@@ -86,8 +85,8 @@ void RecoverLifeLogic::Do_RecoverLife(Card* dieCard, ember::Vec3 recoverPos) {
         StackSceneMgr::Ins->CreateANewCard(recoverPos, id, nullptr);
     if (CardLifeLogic::Ins)
         CardLifeLogic::Ins->DestroyACardSelf(dieCard);
-    if (TutorialMgr::Showing())
-        TutorialMgr::Ins->GotoNextStep(TutorialStep::MagicTool6, false);
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->OnPersonRevived();
 }
 
 }  // namespace emberdeck

@@ -22,7 +22,7 @@
 #include "game/rules/table/CardMesh.h"
 #include "game/rules/table/CardThrowPos.h"
 #include "game/rules/table/StackSceneMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 
 namespace emberdeck {
 
@@ -220,8 +220,8 @@ void CardFactory::OnClick() {
     const ember::Vec3 p = Position();
     SetPosition({p.x, p.y, hoverZ});
     ember::Engine::Ins->routines.Start(this, CreateInitCards_Cor());
-    if (TutorialMgr::Showing())
-        TutorialMgr::Ins->HideFingerClickAnimation();
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->HideFingerClickAnimation();
 }
 
 ember::Routine CardFactory::CreateInitCards_Cor() {
@@ -264,8 +264,8 @@ ember::Routine CardFactory::CreateInitCards_Cor() {
                     hasMonster = true;
             if (isShowRefreshBtn && !hasMonster && RefreshOffer::Ins)
                 RefreshOffer::Ins->Show(from, cardBagId, thrown);
-            if (TutorialMgr::Showing())
-                TutorialMgr::Ins->OnBagThrown();
+            if (TutorialWatch::Ins)
+                TutorialWatch::Ins->OnBagThrown();
             co_return;
         }
         for (float waited = 0; waited < aniTime;) {

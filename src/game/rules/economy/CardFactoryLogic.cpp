@@ -11,15 +11,16 @@
 #include "game/core/ConstID.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
+#include "game/core/TutorialState.h"
 #include "game/kit/EconomySound.h"
 #include "game/rules/economy/CardFactory.h"
 #include "game/rules/economy/RefreshOffer.h"
 #include "game/rules/economy/StartCardFactory.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/GameDataMgr.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/economy/CardBagItem.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -105,13 +106,13 @@ void CardFactoryLogic::New(int bagNum, CardBagItem* bagItem,
                 list.back() = SpecialCardId::Person;
         }
     } else if (bagNum == kFirstBag &&
-               (TutorialMgr::Showing() || (save && !save->IsUsedFirstCardBag()))) {
+               (TutorialState::Showing() || (save && !save->IsUsedFirstCardBag()))) {
         list = StartCards(kFirstBagRecord);
         // Without its fixed set (logged) the first bag is an ordinary one.
         if (list.empty())
             StandardOutCardsList(*bagCfg, list);
         isShowRefresh = false;
-        if (!TutorialMgr::Showing() && save)
+        if (!TutorialState::Showing() && save)
             save->SetUsedFirstCardBag();
     } else {
         StandardOutCardsList(*bagCfg, list);
@@ -129,8 +130,8 @@ CardFactory* CardFactoryLogic::ShowCardFactory(int bagNum, ember::Vec3 pos,
     ember::Ref<CardFactory> ref(bag);
     ember::Engine::Ins->tweens.Move(bag, {pos.x, pos.y - dropDistance, 0}, dropTime)
         .OnComplete([ref] {
-            if (ref && TutorialMgr::Ins)
-                TutorialMgr::Ins->OnBuyCardBag(ref.Get());
+            if (ref && TutorialWatch::Ins)
+                TutorialWatch::Ins->OnBuyCardBag(ref.Get());
         });
     return bag;
 }

@@ -10,7 +10,7 @@
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/GameDataMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 
 namespace emberdeck {
 
@@ -36,8 +36,8 @@ void CardLogic::AddGoldAmount(int addAmount, bool isFromTask) {
         if (AchieveMgr::Ins)
             AchieveMgr::Ins->OnlineHaveGoldAmount(gold);
     }
-    if (TutorialMgr::Showing())
-        TutorialMgr::Ins->OnUpdateGoldAmount(gold);
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->OnUpdateGoldAmount(gold);
 }
 
 }  // namespace emberdeck

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "game/config/CardCfg.h"
 #include "game/core/Saturate.h"
+#include "game/core/TutorialState.h"
 #include "game/rules/combat/MonsterDoorLogic.h"
 #include "game/rules/combat/TravelShopLogic.h"
 #include "game/rules/economy/YearScreen.h"
@@ -17,8 +18,8 @@
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -45,7 +46,7 @@ void GameTimerMgr::StartGame(int days) {
     spendDays = days;
     isShowedRedTimeTips = false;
     countCurYearTime = 0;
-    if (!TutorialMgr::Showing() && LocalDataMgr::Ins)
+    if (!TutorialState::Showing() && LocalDataMgr::Ins)
         countCurYearTime = HeldTo(LocalDataMgr::Ins->GetLastCountTimer(), 0.0f,
                                   std::max(OneYearSeconds, 0.0f), "the saved time of the year");
     isPause = false;
@@ -70,12 +71,12 @@ ember::Routine GameTimerMgr::CountGameTime_Cor() {
         countCurYearTime += ember::Engine::Ins->clock.DeltaTime();
         ShowRedTimeTips();
         if (countCurYearTime >= OneYearSeconds) {
-            if (!TutorialMgr::Showing()) {
+            if (!TutorialState::Showing()) {
                 DoPersonEatFood();
                 co_return;
             }
             // The tutorial decides itself whether this year ends in a meal.
-            if (!TutorialMgr::Ins || TutorialMgr::Ins->OnYearEnd()) {
+            if (!TutorialWatch::Ins || TutorialWatch::Ins->OnYearEnd()) {
                 DoPersonEatFood();
                 co_return;
             }
@@ -88,7 +89,7 @@ ember::Routine GameTimerMgr::CountGameTime_Cor() {
 }
 
 void GameTimerMgr::ShowRedTimeTips() {
-    if (TutorialMgr::Showing() || isShowedRedTimeTips)
+    if (TutorialState::Showing() || isShowedRedTimeTips)
         return;
     if (std::fabs(OneYearSeconds - kWarnSecondsLeft - countCurYearTime) >= kWarnHalfWindow)
         return;

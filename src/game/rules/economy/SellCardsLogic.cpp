@@ -10,11 +10,12 @@
 #include "game/config/CardCfg.h"
 #include "game/core/GameConst.h"
 #include "game/core/Saturate.h"
+#include "game/core/TutorialState.h"
 #include "game/kit/PanelKit.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLogic.h"
-#include "game/view/tutorial/TutorialMgr.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 
 namespace emberdeck {
 
@@ -38,8 +39,8 @@ bool SellCardsLogic::IsCardGroupCanSell(Card* movingCard) const {
     if (!movingCard->smallRegionTrans ||
         !CardLogic::RectTransContains(sellBtnTrans, movingCard->smallRegionTrans))
         return false;
-    if (TutorialMgr::Showing())
-        return TutorialMgr::Ins->IsSellingAllowed();
+    if (TutorialState::Showing())
+        return TutorialWatch::Ins && TutorialWatch::Ins->IsSellingAllowed();
     return true;
 }
 
@@ -58,8 +59,8 @@ bool SellCardsLogic::TrySell(Card* movingCard, bool& isCanSell) {
     const int price = StackPrice(movingCard);
     const int cardId = movingCard->Id();
     CardLogic::AddGoldAmount(price, false);
-    if (TutorialMgr::Ins)
-        TutorialMgr::Ins->OnSellAction(cardId);
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->OnSellAction(cardId);
     CardLogic::ClearGroupCards(movingCard, false);
     if (TaskMgr::Ins)
         TaskMgr::Ins->SellCard();

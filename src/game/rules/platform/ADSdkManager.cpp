@@ -5,13 +5,13 @@
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/config/CommonFunc.h"
+#include "game/core/TutorialState.h"
+#include "game/kit/Loom.h"
+#include "game/kit/WordTips.h"
 #include "game/rules/platform/AllSdkManager.h"
 #include "game/rules/platform/SdkCodes.h"
 #include "game/rules/progress/AchieveMgr.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/Loom.h"
-#include "game/kit/WordTips.h"
 
 namespace emberdeck {
 
@@ -75,7 +75,7 @@ bool ADSdkManager::AdsRemoved() {
 
 void ADSdkManager::ShowRewardAD(std::function<void()> successCall,
                                 std::function<void()> notReadyCall) {
-    if (TutorialMgr::Showing() || SkipSDK()) {
+    if (TutorialState::Showing() || SkipSDK()) {
         if (successCall)
             successCall();
         return;
@@ -110,26 +110,26 @@ void ADSdkManager::ShowInterstitalAD(std::function<void()> successCall,
                                      std::function<void()> /*notReadyCall*/) {
     if (successCall)
         successCall();
-    if (TutorialMgr::Showing() || SkipSDK())
+    if (TutorialState::Showing() || SkipSDK())
         return;
     Bridge()->ShowInterstitialAD();
 }
 
 void ADSdkManager::ShowRightNativeAD() {
-    if (TutorialMgr::Showing() || SkipSDK() || AdsRemoved())
+    if (TutorialState::Showing() || SkipSDK() || AdsRemoved())
         return;
     Bridge()->ShowNativeRight();
 }
 
 void ADSdkManager::HideRightNativeAD() {
-    if (TutorialMgr::Showing() || SkipSDK())
+    if (TutorialState::Showing() || SkipSDK())
         return;
     Bridge()->DestroyNativeRight();
 }
 
 void ADSdkManager::ShowBannerAD(std::function<void()> successCall,
                                 std::function<void()> /*notReadyCall*/) {
-    if (TutorialMgr::Showing()) {
+    if (TutorialState::Showing()) {
         if (successCall)
             successCall();
         return;
@@ -140,14 +140,14 @@ void ADSdkManager::ShowBannerAD(std::function<void()> successCall,
 }
 
 void ADSdkManager::HideBannerAD() {
-    if (TutorialMgr::Showing() || SkipSDK())
+    if (TutorialState::Showing() || SkipSDK())
         return;
     Bridge()->DestroyBannerAD();
 }
 
 void ADSdkManager::Buy(float price, int itemCfgId, std::function<void(int)> successCall,
                        std::function<void()> failCall) {
-    if (TutorialMgr::Showing()) {
+    if (TutorialState::Showing()) {
         if (failCall)
             failCall();
         return;
@@ -164,7 +164,7 @@ void ADSdkManager::Share() {}
 
 void ADSdkManager::Event_Normal(GaEventType eventType, std::optional<std::string> eventKey,
                                 std::optional<std::string> eventValue) {
-    if (TutorialMgr::Showing() || SkipSDK())
+    if (TutorialState::Showing() || SkipSDK())
         return;
     if (eventType == GaEventType::FirstNewGame && !SetOnceFlag(FirstNewGame))
         return;
@@ -181,7 +181,7 @@ void ADSdkManager::Event_Normal(GaEventType eventType, std::optional<std::string
 }
 
 void ADSdkManager::Event_NewBie(int newGuideId) {
-    if (TutorialMgr::Showing() || SkipSDK())
+    if (TutorialState::Showing() || SkipSDK())
         return;
     const int index = newGuideId % kNewbieIdBase;
     if (index < 0 || index >= static_cast<int>(newbieCodeList.size())) {

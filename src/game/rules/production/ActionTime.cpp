@@ -2,9 +2,9 @@
 #include "game/rules/production/ActionTime.h"
 
 #include "engine/Engine.h"
+#include "game/core/TutorialState.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/table/Card.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -15,8 +15,8 @@ bool ActionTime::NextStepCounts(const Card& card) {
 
 float ActionTime::CountingStep(bool withTutorialSpeed) {
     const float dt = ember::Engine::Ins ? ember::Engine::Ins->clock.DeltaTime() : 0.0f;
-    if (withTutorialSpeed && TutorialMgr::Showing())
-        return dt * TutorialMgr::Ins->actionSpeed;
+    if (withTutorialSpeed && TutorialState::Showing())
+        return dt * TutorialState::Ins->actionSpeed;
     return dt;
 }
 

@@ -12,14 +12,11 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/StackSceneMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 
 namespace emberdeck {
 
 namespace {
-
-// The person the tutorial's magic step has the player combine.
-constexpr int kTutorialMagicPersonId = 1001;
 
 constexpr const char* kMakerProduction = "non-person production";
 constexpr const char* kCombining = "combining";
@@ -65,14 +62,14 @@ void CombineOutput(Card* root, const CombineNewCfg& c) {
     }
     ProductionOutput::Make(root->Position(), c.NewID, true, kCombining, c.id);
     CardLogic::ClearGroupCards(root, true);
-    if (TutorialMgr::Showing() && c.NewID == kTutorialMagicPersonId)
-        TutorialMgr::Ins->GotoNextStep(TutorialStep::MagicIdea8);
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->OnCombineNew(c.NewID);
 }
 
 ember::Routine CombineNewRoutine(Card* root, std::shared_ptr<const CombineNewCfg> c) {
     root->doingAction = CardAction::CombineNew;
-    if (TutorialMgr::Ins)
-        TutorialMgr::Ins->OnDoCardAction();
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->OnDoCardAction();
     const ember::RoutineHandle wait = Card::Routines().Start(
         root, root->ShowTimeProgressCall(c->WaitTime, [root, c] { CombineOutput(root, *c); }));
     co_await wait;

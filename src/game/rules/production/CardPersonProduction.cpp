@@ -18,7 +18,7 @@
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardThrowPos.h"
-#include "game/view/tutorial/TutorialMgr.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 
 namespace emberdeck {
 
@@ -69,16 +69,15 @@ bool ManMadeOutput(Card& root, const ManHighMadeCfg& c, bool isLast) {
         return MakeHouseWithBaby(root, c.id);
     if (!id || !ProductionOutput::Make(root.Position(), *id, isLast, kPersonProduction, c.id))
         return false;
-    if (*id == SpecialCardId::FaZhen)
-        if (TutorialMgr::Ins)
-            TutorialMgr::Ins->GotoNextStep(TutorialStep::KillMonster9);
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->OnManHighMade(*id);
     return true;
 }
 
 ember::Routine ManMadeRoutine(Card* root, std::shared_ptr<const ManHighMadeCfg> c) {
     root->doingAction = CardAction::ManHighMade;
-    if (TutorialMgr::Ins)
-        TutorialMgr::Ins->OnDoCardAction();
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->OnDoCardAction();
     // Set by an output that could not be made: the work then ends, nothing consumed.
     auto failed = std::make_shared<bool>(false);
 
@@ -168,8 +167,8 @@ bool Harvest(Card& root, const ManLowMadeCfg& c, Card* m, bool isLast) {
         return false;
     if (!m)
         return true;
-    if (TutorialMgr::Ins)
-        TutorialMgr::Ins->OnManLowMade(m->Id());
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->OnManLowMade(m->Id());
     if (DoneActionInfo* d = GatheringMemory(*m, c.id)) {
         if (--d->remainAmount <= 0)
             m->doneActionList.erase(m->doneActionList.begin() + (d - m->doneActionList.data()));
@@ -179,8 +178,8 @@ bool Harvest(Card& root, const ManLowMadeCfg& c, Card* m, bool isLast) {
 
 ember::Routine ManLowMadeRoutine(Card* root, std::shared_ptr<const ManLowMadeCfg> c) {
     root->doingAction = CardAction::ManLowMade;
-    if (TutorialMgr::Ins)
-        TutorialMgr::Ins->OnDoCardAction();
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->OnDoCardAction();
     auto failed = std::make_shared<bool>(false);
 
     // The pile: the root and every stacked card but the person on top.

@@ -7,12 +7,12 @@
 #include "game/config/CfgMgr.h"
 #include "game/config/TaskCfg.h"
 #include "game/core/EventClass.h"
-#include "game/save/LocalDataMgr.h"
+#include "game/core/TutorialState.h"
+#include "game/kit/BaseAudioMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
-#include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/BaseAudioMgr.h"
+#include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
 
@@ -77,7 +77,7 @@ void TaskMgr::OnceTask(TaskType type) {
 }
 
 void TaskMgr::SetTaskFinished(const TaskCfg& cfg) {
-    if (TutorialMgr::Showing() || !LocalDataMgr::Ins)
+    if (TutorialState::Showing() || !LocalDataMgr::Ins)
         return;
     LocalDataMgr::Ins->tasksData.SetFinish(cfg.id);
     EventClass::OnTaskFinished.Invoke(cfg.id);
@@ -88,13 +88,13 @@ void TaskMgr::SetTaskFinished(const TaskCfg& cfg) {
 // ---- the triggers ----
 
 void TaskMgr::GotNewCard(int cardId) {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     FinishFirstWithTarget(TaskType::GotNewCard, cardId);
 }
 
 void TaskMgr::OnlineHaveIdCard(int cardId) {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     const TaskList* tasks = TasksOf(TaskType::OnlineHaveIdCard);
     if (!tasks)
@@ -111,7 +111,7 @@ void TaskMgr::OnlineHaveIdCard(int cardId) {
 }
 
 void TaskMgr::OnlineHaveTypeCard(int cardId) {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     const TaskList* tasks = TasksOf(TaskType::OnlineHaveTypeCard);
     if (!tasks)
@@ -130,25 +130,25 @@ void TaskMgr::OnlineHaveTypeCard(int cardId) {
 }
 
 void TaskMgr::OnlineHaveGoldAmount(int goldAmount) {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     FinishEveryReached(TaskType::OnlineHaveGoldAmount, goldAmount);
 }
 
 void TaskMgr::CountGameDays(int gameDays) {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     FinishEveryReached(TaskType::CountGameDays, gameDays);
 }
 
 void TaskMgr::SellCard() {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     OnceTask(TaskType::SellCard);
 }
 
 void TaskMgr::UnlockCardBag(int cardBagId) {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     const TaskList* tasks = TasksOf(TaskType::UnlockCardBag);
     if (!tasks)
@@ -163,74 +163,74 @@ void TaskMgr::UnlockCardBag(int cardBagId) {
 }
 
 void TaskMgr::KillMonster(int monsterId) {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     FinishFirstWithTarget(TaskType::KillMonster, monsterId);
 }
 
 void TaskMgr::ExplorePlace(int placeCardId) {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     FinishFirstWithTarget(TaskType::ExplorePlace, placeCardId);
 }
 
 void TaskMgr::CountGotIdeas() {
-    if (TutorialMgr::Showing() || !LocalDataMgr::Ins)
+    if (TutorialState::Showing() || !LocalDataMgr::Ins)
         return;
     FinishEveryReached(TaskType::CountGotIdeas,
                        static_cast<int>(LocalDataMgr::Ins->ideasData.ideaIdList.ids.size()));
 }
 
 void TaskMgr::OpenIdeaPanel() {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     OnceTask(TaskType::OpenIdeaPanel);
 }
 
 void TaskMgr::ApplyIdeaToDesk() {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     OnceTask(TaskType::ApplyIdeaToDesk);
 }
 
 void TaskMgr::KillAnyMonster(int monsterId) {
-    if (TutorialMgr::Showing() || CardLogic::GetCardType(monsterId) != CardType::Monster)
+    if (TutorialState::Showing() || CardLogic::GetCardType(monsterId) != CardType::Monster)
         return;
     OnceTask(TaskType::KillAnyMonster);
 }
 
 void TaskMgr::OpenBaoXiang() {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     OnceTask(TaskType::OpenBaoXiang);
 }
 
 void TaskMgr::WolfChangeToMan() {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     OnceTask(TaskType::WolfChangeToMan);
 }
 
 void TaskMgr::TravelShopBuy() {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     OnceTask(TaskType::TravelShopBuy);
 }
 
 void TaskMgr::BlackMarketSell() {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     OnceTask(TaskType::BlackMarketSell);
 }
 
 void TaskMgr::MadeMuGun() {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     OnceTask(TaskType::MadeMuGun);
 }
 
 void TaskMgr::PlantGrapeOnSoil() {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     OnceTask(TaskType::PlantGrapeOnSoil);
 }

@@ -6,13 +6,13 @@
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/core/Saturate.h"
+#include "game/core/TutorialState.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/progress/AchieveMgr.h"
 #include "game/rules/progress/TaskMgr.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/StackSceneMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
+#include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
 
@@ -30,7 +30,7 @@ GameDataMgr::~GameDataMgr() {
 void GameDataMgr::StartChapter(int days) {
     days = HeldTo(days, 1, Playable::kMaxYear, "the year to start in");
     InitChapterData();
-    if (!TutorialMgr::Showing())
+    if (!TutorialState::Showing())
         LoadDatasFromLocal();
     InitGame(days);
 }
@@ -61,7 +61,7 @@ void GameDataMgr::InitGame(int days) {
     if (!scene)
         return;
     scene->Init(days);
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     if (TaskMgr::Ins)
         TaskMgr::Ins->CountGameDays(days);

@@ -12,6 +12,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
+#include "game/core/TutorialState.h"
 #include "game/kit/BaseAudioMgr.h"
 #include "game/rules/economy/CardFactoryLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
@@ -24,7 +25,6 @@
 #include "game/rules/table/OutlineRule.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/economy/CardBagItem.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -166,7 +166,7 @@ void StackSceneMgr::ClearTemp() {
 }
 
 bool StackSceneMgr::TutorialShowing() const {
-    return TutorialMgr::Showing();
+    return TutorialState::Showing();
 }
 
 // ---------------------------------------------------------------------------

@@ -86,7 +86,7 @@ public:
     void PlaceBorders();
     static constexpr float kBorderThickness = 1.0f;
     static constexpr float kTableHalfHeight = 2.53f;
-    bool TutorialShowing() const;  // TutorialMgr.isShowing
+    bool TutorialShowing() const;  // TutorialState::Showing()
 
 private:
     void BuildTable(ember::Node* stackSceneRoot);

@@ -24,6 +24,7 @@
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/table/GameDataMgr.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/economy/CardBagItem.h"
 #include "game/view/economy/EatFoodPanel.h"
@@ -36,7 +37,6 @@
 #include "game/view/progress/LeftInfoPanel.h"
 #include "game/view/progress/TaskGuidePanel.h"
 #include "game/view/start/SettingPanel.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -498,8 +498,8 @@ void GameUIMgr::OnClickLeftArrowBtn() {
         return;
     }
     panel->Show();
-    if (TutorialMgr::Ins)
-        TutorialMgr::Ins->ShowClickIdeaTabBtn();
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->ShowClickIdeaTabBtn();
 }
 
 void GameUIMgr::OnClickOneSpeedBtn() {

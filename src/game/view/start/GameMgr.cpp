@@ -2,16 +2,16 @@
 #include "game/view/start/GameMgr.h"
 
 #include "engine/core/Node.h"
+#include "game/core/TutorialState.h"
+#include "game/kit/BaseAudioMgr.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/economy/GameUIMgr.h"
-#include "game/view/progress/LeftInfoPanel.h"
-#include "game/view/progress/TaskGuidePanel.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/GameDataMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/BaseAudioMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/view/progress/LeftInfoPanel.h"
+#include "game/view/progress/TaskGuidePanel.h"
 
 namespace emberdeck {
 
@@ -57,7 +57,7 @@ void GameMgr::ShowTable(bool show) {
 
 void GameMgr::StartNewGame() {
     ShowTable(true);
-    const bool tutorial = TutorialMgr::Showing();
+    const bool tutorial = TutorialState::Showing();
     if (!tutorial && LocalDataMgr::Ins)
         LocalDataMgr::Ins->ClearChapter();
     lastGameDay = 1;

@@ -14,20 +14,20 @@
 #include "game/config/CfgMgr.h"
 #include "game/config/TutorialWordCfg.h"
 #include "game/core/EventClass.h"
+#include "game/kit/Button.h"
 #include "game/rules/economy/CardFactoryLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/economy/GameUIMgr.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/platform/AllSdkManager.h"
-#include "game/save/LocalKeys.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/view/start/GameMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
+#include "game/save/LocalKeys.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/view/start/GameMgr.h"
 #include "game/view/tutorial/TutorialMask.h"
 #include "game/view/tutorial/TutorialPanel.h"
 #include "game/view/tutorial/TutorialTitle.h"
-#include "game/kit/Button.h"
 
 namespace emberdeck {
 
@@ -52,12 +52,18 @@ constexpr int kStoryWord = 2000;
 
 TutorialMgr::TutorialMgr() : ember::Node("TutorialMgr") {
     Ins = this;
+    TutorialState::Ins = this;
+    TutorialWatch::Ins = this;
     BuildScreen();
     cardSub_ = EventClass::OnUpdateCard.Add([this] { OnUpdateCard(); });
 }
 
 TutorialMgr::~TutorialMgr() {
     EventClass::OnUpdateCard.Remove(cardSub_);
+    if (TutorialWatch::Ins == this)
+        TutorialWatch::Ins = nullptr;
+    if (TutorialState::Ins == this)
+        TutorialState::Ins = nullptr;
     if (Ins == this)
         Ins = nullptr;
 }

@@ -1,9 +1,10 @@
 // The scripted first game. Each step clears the table, lays out a few chosen
 // cards, shows a title, a hint, a speech panel and a finger, and waits for the
 // player to do the shown thing under the ordinary rules; gameplay reports what
-// happened through the hooks below and the tutorial moves on. While it runs the
-// whole game reads `isShowing` and behaves differently: nothing is saved, nothing
-// is counted, production runs faster, fights are rigged.
+// happened through TutorialWatch (src/game/rules/tutorial) and the tutorial moves
+// on. Whether it runs and its step are its TutorialState (src/game/core), which the
+// whole game reads: nothing is saved, nothing is counted, production runs faster,
+// fights are rigged.
 #pragma once
 
 #include <array>
@@ -15,7 +16,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
-#include "game/view/tutorial/TutorialStep.h"
+#include "game/core/TutorialState.h"
+#include "game/core/TutorialStep.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 
 namespace ember {
 class Canvas;
@@ -33,24 +36,17 @@ class TutorialMask;
 class TutorialPanel;
 class TutorialTitle;
 
-class TutorialMgr : public ember::Node {
+class TutorialMgr : public ember::Node, public TutorialState, public TutorialWatch {
 public:
     TutorialMgr();
     ~TutorialMgr() override;
     static TutorialMgr* Ins;
-    // Whether the tutorial runs now (false when the game was built without it).
-    static bool Showing() { return Ins && Ins->isShowing; }
+    // Showing() (from TutorialState): whether the tutorial runs now.
 
     // The store key of the last completed step (0 to 11; 11: finished).
     static constexpr const char* FinishTutorial = "FinishTutorial";
 
-    // ---- state ----
-    bool isShowing = false;  // the tutorial runs
-    TutorialStep currentStep = TutorialStep::GetFood1;
-    // How many times faster timed stack actions run while the tutorial runs.
-    float actionSpeed = 4;
-    // The year a monster door takes for its own while the tutorial runs.
-    int monsterTestDay = 1;
+    // ---- state (isShowing, currentStep and the rigged numbers: TutorialState) ----
     ember::Ref<CardFactory> tmpCardFactory;  // the bag bought in step 3
     ember::Ref<ember::Node> ideaItem;        // the idea's row of step 8, once found
     // The analytics code of each step, step 1 first, as the code-keyed service knows them.
@@ -100,31 +96,30 @@ public:
     // The last completed step the store records (0 when none).
     int RecordedStep() const;
 
-    // ---- hooks gameplay calls (each does nothing unless the tutorial runs) ----
+    // ---- what the tutorial watches (TutorialWatch; each does nothing unless it runs) ----
     void OnUpdateCard();
-    void OnManLowMade(int srcCardId);
-    void OnDoCardAction();
-    void OnSellAction(int sellId);
-    void OnUpdateGoldAmount(int goldAmount);
-    void OnBuyCardBag(CardFactory* cardFactoryTrans);
-    void HideFingerClickAnimation();
-    void OnBagThrown();  // the bought bag has thrown out all its cards
-    void OnPersonDie();
-    void KilledMonster();
-    void OnShowRecoverSDKPanel();  // the revive opened the ad-or-stones gate
+    void OnManLowMade(int srcCardId) override;
+    void OnDoCardAction() override;
+    void OnManHighMade(int cardId) override;
+    void OnCombineNew(int cardId) override;
+    void OnSellAction(int sellId) override;
+    void OnUpdateGoldAmount(int goldAmount) override;
+    void OnBuyCardBag(CardFactory* cardFactoryTrans) override;
+    void HideFingerClickAnimation() override;
+    void OnBagThrown() override;
+    void OnPersonDie() override;
+    void KilledMonster() override;
+    void OnShowRecoverSDKPanel() override;
+    void OnPersonRevived() override;
     // The idea step's guided clicks: the left arrow, the idea tab, the idea's row,
     // the apply button, and the left info panel closed by the player.
-    void ShowClickIdeaTabBtn();
+    void ShowClickIdeaTabBtn() override;
     void ShowClickIdeaXiaoFaZhen();
     void ShowClickApplyIdeaBtn();
     void ShowCloseLeftIdeaPanel();
     void ShowCombineXiaoFaZhen();
-    // The year clock reached the end of a year while the tutorial runs: true when
-    // the meal runs after all (step 1 with its three grapes); otherwise the
-    // current step starts again and the clock stops.
-    bool OnYearEnd();
-    // Selling is allowed only in the step that teaches it.
-    bool IsSellingAllowed() const;
+    bool OnYearEnd() override;
+    bool IsSellingAllowed() const override;
 
     // ---- guides ----
     void ResetGuides();

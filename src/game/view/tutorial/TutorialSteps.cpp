@@ -6,17 +6,17 @@
 #include "engine/ui/Image.h"
 #include "game/config/ContentIds.h"
 #include "game/core/SpecialCardId.h"
-#include "game/view/economy/CardBagItem.h"
+#include "game/kit/Button.h"
 #include "game/rules/economy/CardFactory.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/view/economy/CardBagItem.h"
 #include "game/view/economy/GameUIMgr.h"
 #include "game/view/platform/GameSdkPanel.h"
 #include "game/view/progress/LeftInfoPanel.h"
-#include "game/rules/table/Card.h"
-#include "game/rules/table/CardLifeLogic.h"
 #include "game/view/tutorial/TutorialMgr.h"
 #include "game/view/tutorial/TutorialPanel.h"
-#include "game/kit/Button.h"
 
 namespace emberdeck {
 
@@ -34,6 +34,7 @@ constexpr int kSoldFirst = ContentIds::SoldFirst;
 constexpr int kSoldSecond = ContentIds::SoldSecond;
 constexpr int kMagicTool = ContentIds::MagicTool;
 constexpr int kMagicPerson = ContentIds::MagicPerson;
+constexpr int kMagicCircle = SpecialCardId::FaZhen;
 constexpr int kDoor = SpecialCardId::MonsterDoor;
 constexpr int kDeadPerson = SpecialCardId::DiePerson;
 constexpr int kAltar = SpecialCardId::RecoverLife;
@@ -361,6 +362,20 @@ void TutorialMgr::OnManLowMade(int srcCardId) {
         stepStage_ = kStep2Tool;
         StartStep(Step2_NextMaterial(kStep2Tool));
     }
+}
+
+void TutorialMgr::OnManHighMade(int cardId) {
+    if (cardId == kMagicCircle)
+        GotoNextStep(TutorialStep::KillMonster9);
+}
+
+void TutorialMgr::OnCombineNew(int cardId) {
+    if (cardId == kMagicPerson)
+        GotoNextStep(TutorialStep::MagicIdea8);
+}
+
+void TutorialMgr::OnPersonRevived() {
+    GotoNextStep(TutorialStep::MagicTool6, false);
 }
 
 void TutorialMgr::OnDoCardAction() {

@@ -1,0 +1,49 @@
+// What the scripted first game watches: the rules (and the HUD's left arrow) tell
+// it what the player just did, so the running step can move on, and ask it the
+// two things only its script knows (whether selling is taught now, whether a year
+// ends in a meal). Each call does nothing unless the tutorial runs.
+// TutorialMgr (src/game/view/tutorial) fills Ins in its constructor and clears it
+// in its destructor; callers check Ins for null (tests build games without it).
+#pragma once
+
+namespace emberdeck {
+
+class CardFactory;
+
+class TutorialWatch {
+public:
+    static inline TutorialWatch* Ins = nullptr;
+
+    // ---- the table ----
+    virtual void OnDoCardAction() = 0;             // a stack began a timed action
+    virtual void OnManLowMade(int srcCardId) = 0;  // a person gathered from srcCardId
+    virtual void OnManHighMade(int cardId) = 0;    // a person's work made cardId
+    virtual void OnCombineNew(int cardId) = 0;     // a combination made cardId
+    virtual void OnSellAction(int sellId) = 0;     // a stack with root sellId was sold
+    virtual void OnUpdateGoldAmount(int goldAmount) = 0;
+    // A bought bag has landed on the table and waits to be tapped; then tapped;
+    // then it has thrown out all its cards.
+    virtual void OnBuyCardBag(CardFactory* cardFactoryTrans) = 0;
+    virtual void HideFingerClickAnimation() = 0;
+    virtual void OnBagThrown() = 0;
+    // ---- fights and lives ----
+    virtual void OnPersonDie() = 0;  // the last person died
+    virtual void KilledMonster() = 0;
+    virtual void OnShowRecoverSDKPanel() = 0;  // the revive opened the ad-or-stones gate
+    virtual void OnPersonRevived() = 0;        // a dead person came back at the altar
+    // ---- the HUD ----
+    virtual void ShowClickIdeaTabBtn() = 0;  // the left arrow opened the left info panel
+    // ---- questions ----
+    // The year clock reached the end of a year while the tutorial runs: true when
+    // the meal runs after all; otherwise the current step starts again and the
+    // clock stops.
+    virtual bool OnYearEnd() = 0;
+    // Selling is allowed only in the step that teaches it.
+    virtual bool IsSellingAllowed() const = 0;
+
+protected:
+    TutorialWatch() = default;
+    ~TutorialWatch() = default;
+};
+
+}  // namespace emberdeck
