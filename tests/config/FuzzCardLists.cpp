@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "game/config/BaseCfg.h"
+#include "game/config/CfgNumber.h"
 
 using emberdeck::BaseCfg;
 using emberdeck::CardAmount;
@@ -36,11 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const CfgError&) {
     }
     try {
-        BaseCfg::ParseInt(text);
+        CfgNumber::ParseInt(text);
     } catch (const CfgError&) {
     }
     try {
-        BaseCfg::ParseReal(text);
+        CfgNumber::ParseReal(text);
     } catch (const CfgError&) {
     }
     BaseCfg::ReplaceLineBreaks(text);

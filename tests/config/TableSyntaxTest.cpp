@@ -3,6 +3,7 @@
 
 #include "engine/log/Log.h"
 #include "game/config/BaseCfg.h"
+#include "game/config/CfgNumber.h"
 
 namespace emberdeck {
 namespace {
@@ -89,16 +90,16 @@ TEST(TableSyntax, IntLists) {
 }
 
 TEST(TableSyntax, Numbers) {
-    EXPECT_EQ(BaseCfg::ParseInt("42"), 42);
-    EXPECT_EQ(BaseCfg::ParseInt(" -7 "), -7);
-    EXPECT_EQ(BaseCfg::ParseInt("+3"), 3);
-    EXPECT_FLOAT_EQ(BaseCfg::ParseReal("1.5"), 1.5f);
-    EXPECT_FLOAT_EQ(BaseCfg::ParseReal("2"), 2.0f);
-    EXPECT_FLOAT_EQ(BaseCfg::ParseReal("-0.25"), -0.25f);
+    EXPECT_EQ(CfgNumber::ParseInt("42"), 42);
+    EXPECT_EQ(CfgNumber::ParseInt(" -7 "), -7);
+    EXPECT_EQ(CfgNumber::ParseInt("+3"), 3);
+    EXPECT_FLOAT_EQ(CfgNumber::ParseReal("1.5"), 1.5f);
+    EXPECT_FLOAT_EQ(CfgNumber::ParseReal("2"), 2.0f);
+    EXPECT_FLOAT_EQ(CfgNumber::ParseReal("-0.25"), -0.25f);
     for (const char* bad : {"", " ", "1.5", "12a", "0x10", "99999999999", "--1"})
-        EXPECT_THROW(BaseCfg::ParseInt(bad), CfgError) << bad;
+        EXPECT_THROW(CfgNumber::ParseInt(bad), CfgError) << bad;
     for (const char* bad : {"", "1,5", "abc", "nan", "inf", "1e99"})
-        EXPECT_THROW(BaseCfg::ParseReal(bad), CfgError) << bad;
+        EXPECT_THROW(CfgNumber::ParseReal(bad), CfgError) << bad;
 }
 
 TEST(TableSyntax, LineBreaks) {

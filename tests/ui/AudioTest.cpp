@@ -9,9 +9,9 @@
 
 #include "UiFixture.h"
 #include "game/core/EventClass.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/kit/BaseAudioMgr.h"
 #include "game/kit/SoundBank.h"
+#include "game/save/LocalDataMgr.h"
 
 namespace emberdeck::test {
 namespace {
@@ -60,7 +60,7 @@ TEST(SoundBankTest, EveryIndexTheButtonsAndBothTunesHaveAClip) {
     ASSERT_EQ(Clips().size(), 24u + 2 + 2);
     for (int i = 0; i < 24; ++i) {
         const auto& c = Clips()[size_t(i)];
-        EXPECT_EQ(c.name, BaseAudioMgr::ClipName(static_cast<AudioIndex>(i)));
+        EXPECT_EQ(c.name, AudioClipName(static_cast<AudioIndex>(i)));
         EXPECT_GT(Seconds(c), 0.05f) << c.name;
         EXPECT_LT(Seconds(c), 2.0f) << c.name << ": effects are short";
         const int peak = std::abs(

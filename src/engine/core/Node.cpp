@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/World.h"
+#include "engine/core/SceneLedger.h"
 
 namespace ember {
 
@@ -14,18 +14,18 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 // Below this a scale or a flip's cosine counts as flat: the inverse maps nothing.
 constexpr float kFlat = 1e-6f;
 
-void SetWorldRecursive(Node* n, World* w, void (*setter)(Node*, World*)) {
-    setter(n, w);
+void SetLedgerRecursive(Node* n, SceneLedger* l, void (*setter)(Node*, SceneLedger*)) {
+    setter(n, l);
     for (Node* c : n->Children())
-        SetWorldRecursive(c, w, setter);
+        SetLedgerRecursive(c, l, setter);
 }
 }  // namespace
 
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
-    if (wantsUpdate_ && world_)
-        world_->RemoveUpdater(this);
+    if (wantsUpdate_ && ledger_)
+        ledger_->RemoveUpdater(this);
     // Children go first so that none of them outlives its parent pointer.
     children_.clear();
     owned_.clear();
@@ -36,10 +36,10 @@ void Node::AdoptChild(std::unique_ptr<Node> child) {
         return;
     Node* raw = child.get();
     raw->parent_ = this;
-    SetWorldRecursive(raw, world_, [](Node* n, World* w) {
-        n->world_ = w;
-        if (w && n->wantsUpdate_)
-            w->AddUpdater(n);
+    SetLedgerRecursive(raw, ledger_, [](Node* n, SceneLedger* l) {
+        n->ledger_ = l;
+        if (l && n->wantsUpdate_)
+            l->AddUpdater(n);
     });
     children_.push_back(raw);
     owned_.push_back(std::move(child));
@@ -58,27 +58,27 @@ void Node::WantsUpdate(bool wants) {
     if (wants == wantsUpdate_)
         return;
     wantsUpdate_ = wants;
-    if (!world_)
+    if (!ledger_)
         return;
     if (wants)
-        world_->AddUpdater(this);
+        ledger_->AddUpdater(this);
     else
-        world_->RemoveUpdater(this);
+        ledger_->RemoveUpdater(this);
 }
 
 void Node::ChangedStructure() {
-    if (world_)
-        world_->ChangedStructure();
+    if (ledger_)
+        ledger_->ChangedStructure();
 }
 
 void Node::ChangedDepth() {
-    if (world_)
-        ++world_->depthVersion_;
+    if (ledger_)
+        ++ledger_->depthVersion;
 }
 
 void Node::SetParent(Node* parent, bool worldPositionStays) {
-    if (!parent && world_)
-        parent = world_->Root();
+    if (!parent && ledger_)
+        parent = ledger_->root;
     if (parent == parent_ || parent == this || !parent_ || !parent)
         return;
     // Refuse to move a node below itself.
@@ -86,8 +86,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
         if (p == this)
             return;
 
-    if (world_)
-        ++world_->version_;
+    if (ledger_)
+        ++ledger_->version;
     Vec3 pos = Position(), rot = Rotation(), scale = LossyScale();
     ChangedDepth();
     Node* old = parent_;
@@ -155,8 +155,8 @@ bool Node::ActiveInHierarchy() const {
 void Node::SetActive(bool active) {
     if (active == activeSelf_)
         return;
-    if (world_)
-        ++world_->version_;
+    if (ledger_)
+        ++ledger_->version;
     activeSelf_ = active;
     ChangedStructure();
 }

@@ -13,6 +13,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneLedger.h"
 
 namespace ember {
 
@@ -101,7 +102,7 @@ public:
     // Called when the node is destroyed, before its children are.
     virtual void OnDestroy() {}
 
-    World* GetWorld() const { return world_; }
+    World* GetWorld() const { return ledger_ ? ledger_->world : nullptr; }
 
     // A pointer handler attached to this node from outside (the game's listener
     // components); the hit test takes it before the node's own handling. Not owned.
@@ -129,7 +130,7 @@ private:
 
     std::string name_;
     Node* parent_ = nullptr;
-    World* world_ = nullptr;
+    SceneLedger* ledger_ = nullptr;  // its world's, or none off a world
     std::vector<Node*> children_;
     std::vector<std::unique_ptr<Node>> owned_;
     bool activeSelf_ = true;

@@ -22,7 +22,9 @@ std::vector<int> TreePath(const Node* n) {
 }  // namespace
 
 World::World() : root_(std::make_unique<Node>("Root")), id_(NextWorldId()) {
-    root_->world_ = this;
+    ledger_.world = this;
+    ledger_.root = root_.get();
+    root_->ledger_ = &ledger_;
 }
 
 World::~World() {
@@ -34,8 +36,8 @@ World::~World() {
 void World::Destroy(Node* node) {
     if (!node || node->IsDestroyed() || node == root_.get())
         return;
-    ++version_;
-    ChangedStructure();
+    ++ledger_.version;
+    ledger_.ChangedStructure();
     MarkSubtree(node);
     // Leave the parent now, so the node is no longer drawn, updated or found.
     if (Node* parent = node->parent_) {
@@ -57,7 +59,7 @@ void World::MarkSubtree(Node* node) {
     node->OnDestroy();
     node->MarkDestroyed();
     if (node->wantsUpdate_)
-        RemoveUpdater(node);
+        ledger_.RemoveUpdater(node);
     // A listener may add to the list (a new routine starting a new listener), so go by index.
     for (size_t i = 0; i < destroyListeners_.size(); ++i)
         destroyListeners_[i](node);
@@ -85,43 +87,33 @@ void World::Clear() {
     }
 }
 
-void World::AddUpdater(Node* n) {
-    if (std::find(updaters_.begin(), updaters_.end(), n) == updaters_.end())
-        updaters_.push_back(n);
-    updateOrderDirty_ = true;
-}
-
-void World::RemoveUpdater(Node* n) {
-    updaters_.erase(std::remove(updaters_.begin(), updaters_.end(), n), updaters_.end());
-}
-
 void World::SortUpdaters() {
     std::vector<std::pair<std::vector<int>, Node*>> keyed;
-    keyed.reserve(updaters_.size());
-    for (Node* n : updaters_)
+    keyed.reserve(ledger_.updaters.size());
+    for (Node* n : ledger_.updaters)
         keyed.emplace_back(TreePath(n), n);
     std::sort(keyed.begin(), keyed.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < keyed.size(); ++i)
-        updaters_[i] = keyed[i].second;
-    updateOrderDirty_ = false;
+        ledger_.updaters[i] = keyed[i].second;
+    ledger_.updateOrderDirty = false;
 }
 
 void World::UpdateAll() {
-    if (updateOrderDirty_)
+    if (ledger_.updateOrderDirty)
         SortUpdaters();
     pass_.clear();
-    for (Node* n : updaters_)
+    for (Node* n : ledger_.updaters)
         if (n->ActiveInHierarchy())
             pass_.push_back(n);
     // A pass may add, remove or destroy updaters: it goes over its own list.
     std::vector<Node*> order;
     order.swap(pass_);
-    const uint64_t version = version_;
+    const uint64_t version = ledger_.version;
     for (Node* n : order) {
         // While nothing was switched off, moved or destroyed during the pass, the
         // list's answer still holds. Otherwise ask again: memory stays valid until EndFrame.
-        if (version_ == version || n->ActiveInHierarchy())
+        if (ledger_.version == version || n->ActiveInHierarchy())
             n->Update();
     }
     order.clear();

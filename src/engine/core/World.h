@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/SceneLedger.h"
 
 namespace ember {
 
@@ -29,14 +30,14 @@ public:
     // Calls Update() on every active node that asked for it (Node::WantsUpdate), in
     // tree order. Nodes added during the pass get their first Update next frame.
     void UpdateAll();
-    size_t UpdaterCount() const { return updaters_.size(); }
+    size_t UpdaterCount() const { return ledger_.updaters.size(); }
 
     // Bumped whenever what is drawn, and in which order, may have changed: a node
     // added, moved to another parent or sibling place, switched on or off, or
     // destroyed. DepthVersion() is bumped when a z changes. Kept lists (the draw
     // order) are rebuilt only when one of them moved. Id() tells worlds apart.
-    uint64_t StructureVersion() const { return structureVersion_; }
-    uint64_t DepthVersion() const { return depthVersion_; }
+    uint64_t StructureVersion() const { return ledger_.structureVersion; }
+    uint64_t DepthVersion() const { return ledger_.depthVersion; }
     uint64_t Id() const { return id_; }
 
     // Listeners told about each destroyed node (routines and tweens stop on it).
@@ -45,21 +46,10 @@ public:
 
 private:
     void MarkSubtree(Node* node);
-    void AddUpdater(Node* n);
-    void RemoveUpdater(Node* n);
-    void ChangedStructure() {
-        ++structureVersion_;
-        updateOrderDirty_ = true;
-    }
     void SortUpdaters();
-    friend class Node;
+    SceneLedger ledger_;  // written by the nodes as they change; outlives them
     std::unique_ptr<Node> root_;
-    uint64_t version_ = 0;  // bumped when a node is switched off, moved or destroyed
-    uint64_t structureVersion_ = 0;
-    uint64_t depthVersion_ = 0;
     uint64_t id_;
-    std::vector<Node*> updaters_;  // in tree order once sorted
-    bool updateOrderDirty_ = false;
     std::vector<Node*> pass_;  // this frame's updaters, kept to save an allocation
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::vector<DestroyListener> destroyListeners_;

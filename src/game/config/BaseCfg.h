@@ -1,6 +1,6 @@
-// The base of every configuration record, the shared text syntaxes of the
-// tables (card amount lists, integer lists, numbers) and the reading of one table
-// file into its container.
+// The base of every configuration record, the shared list syntaxes of the
+// tables (card amount lists, integer lists; their numbers are CfgNumber's) and the
+// reading of one table file into its container.
 #pragma once
 
 #include <functional>
@@ -39,11 +39,6 @@ struct BaseCfg {
     // Appends the integers of text split at separator, in text order; "0" gives one 0.
     static void ParseIntList(std::string_view text, std::vector<int>& list, char separator);
 
-    // Decimal numbers as the tables write them; throw CfgError when the text does not parse.
-    static int ParseInt(std::string_view text);
-    static float ParseReal(std::string_view text);
-    // Text from a table in quotes for a message, cut to a readable length.
-    static std::string Quoted(std::string_view text);
     // Every two-character backslash-n of text as a line break.
     static std::string ReplaceLineBreaks(std::string_view text);
 

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/res/Resources.h"
 #include "game/config/BaseCfg.h"
+#include "game/config/CfgNumber.h"
 
 namespace emberdeck {
 
@@ -19,7 +20,7 @@ std::string RecordName(const nlohmann::json& object, int index) {
     auto it = object.is_object() ? object.find("ID") : object.end();
     if (it != object.end() && it->is_string()) {
         const std::string& id = it->get_ref<const std::string&>();
-        name += " (ID " + (id.size() <= 20 ? id : BaseCfg::Quoted(id)) + ")";
+        name += " (ID " + (id.size() <= 20 ? id : CfgNumber::Quoted(id)) + ")";
     }
     return name;
 }

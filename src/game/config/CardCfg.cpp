@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/log/Log.h"
+#include "game/config/CfgNumber.h"
 
 namespace emberdeck {
 
@@ -13,11 +14,11 @@ namespace {
 // The damage text "min,max"; extra values are ignored.
 void ParseDamageRange(std::string_view text, std::array<int, 2>& range) {
     const size_t comma = text.find(',');
-    range[0] = BaseCfg::ParseInt(text.substr(0, comma));
+    range[0] = CfgNumber::ParseInt(text.substr(0, comma));
     if (comma == std::string_view::npos)
         throw CfgError("\"DamageRange\" needs two values");
     std::string_view rest = text.substr(comma + 1);
-    range[1] = BaseCfg::ParseInt(rest.substr(0, rest.find(',')));
+    range[1] = CfgNumber::ParseInt(rest.substr(0, rest.find(',')));
 }
 }  // namespace
 

@@ -2,7 +2,8 @@
 #include "game/config/CfgRow.h"
 
 #include "engine/log/Log.h"
-#include "game/config/BaseCfg.h"
+#include "game/config/CfgError.h"
+#include "game/config/CfgNumber.h"
 
 namespace emberdeck {
 
@@ -19,12 +20,12 @@ auto WithKey(const char* key, Fn&& fn) {
 
 int CfgRow::Int(const char* key) const {
     const std::string& text = Text(key);
-    return WithKey(key, [&] { return BaseCfg::ParseInt(text); });
+    return WithKey(key, [&] { return CfgNumber::ParseInt(text); });
 }
 
 float CfgRow::Real(const char* key) const {
     const std::string& text = Text(key);
-    return WithKey(key, [&] { return BaseCfg::ParseReal(text); });
+    return WithKey(key, [&] { return CfgNumber::ParseReal(text); });
 }
 
 bool CfgRow::Flag(const char* key) const {

@@ -6,8 +6,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "game/core/EventClass.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/kit/SoundBank.h"
+#include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
 
@@ -18,7 +18,7 @@ BaseAudioMgr::BaseAudioMgr(ember::AudioDevice& device) : device_(device) {
     for (const ember::AudioClip& clip : SoundBank::MakeAll())
         device_.Register(clip);
     for (size_t i = 0; i < audioClips.size(); ++i)
-        audioClips[i] = ClipName(static_cast<AudioIndex>(i));
+        audioClips[i] = AudioClipName(static_cast<AudioIndex>(i));
     normalBtnClip = SoundNames::NormalBtn;
     stoneBtnClip = SoundNames::StoneBtn;
     loginBgClip = SoundNames::LoginBg;
@@ -46,21 +46,6 @@ BaseAudioMgr::~BaseAudioMgr() {
     EventClass::OnAudioVolumeChanged.Remove(audioEvent_);
     if (ins == this)
         ins = nullptr;
-}
-
-const char* BaseAudioMgr::ClipName(AudioIndex index) {
-    static constexpr const char* names[] = {
-        "DayFinish",        "PersonDie",         "BuyCardBag",     "OpenCardBag",
-        "StackInGroup",     "EatFood",           "Smoke",          "CreateCard",
-        "IdeaCardDown",     "IdeaCardEmpty",     "PersonCardDown", "PersonCardEmpty",
-        "BaseResBuildDown", "BaseResBuildEmpty", "OtherCardDown",  "OtherCardEmpty",
-        "CardBagDown",      "CardBagUp",         "GoldAddToBox",   "OpenTaskGroup",
-        "TaskFinish",       "AttackHit",         "AttackMiss",     "ButtonClick",
-    };
-    int i = static_cast<int>(index);
-    if (i < 0 || i >= static_cast<int>(std::size(names)))
-        return "";
-    return names[i];
 }
 
 void BaseAudioMgr::Play(AudioIndex audioIndex) {

@@ -8,38 +8,13 @@
 #include <cstdint>
 #include <string>
 
+#include "game/kit/AudioIndex.h"
+
 namespace ember {
 class AudioDevice;
 }
 
 namespace emberdeck {
-
-enum class AudioIndex {
-    DayFinish = 0,
-    PersonDie = 1,
-    BuyCardBag = 2,
-    OpenCardBag = 3,
-    StackInGroup = 4,
-    EatFood = 5,
-    Smoke = 6,
-    CreateCard = 7,
-    IdeaCardDown = 8,
-    IdeaCardEmpty = 9,
-    PersonCardDown = 10,
-    PersonCardEmpty = 11,
-    BaseResBuildDown = 12,
-    BaseResBuildEmpty = 13,
-    OtherCardDown = 14,
-    OtherCardEmpty = 15,
-    CardBagDown = 16,
-    CardBagUp = 17,
-    GoldAddToBox = 18,
-    OpenTaskGroup = 19,
-    TaskFinish = 20,
-    AttackHit = 21,
-    AttackMiss = 22,
-    ButtonClick = 23,
-};
 
 enum class BgMusisType { Login = 0, Game = 1 };
 
@@ -48,9 +23,6 @@ public:
     explicit BaseAudioMgr(ember::AudioDevice& device);
     virtual ~BaseAudioMgr();
     static BaseAudioMgr* ins;
-
-    // The clip name of an index: its member name ("StackInGroup").
-    static const char* ClipName(AudioIndex index);
 
     // Once on the effects player, over whatever is playing. An index outside the
     // table is logged and plays nothing.

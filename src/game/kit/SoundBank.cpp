@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "game/kit/BaseAudioMgr.h"
+#include "game/kit/AudioIndex.h"
 #include "game/kit/SoundSynth.h"
 
 namespace emberdeck {
@@ -101,7 +101,7 @@ ember::AudioClip Make(const char* name, float seconds,
 }
 
 ember::AudioClip Effect(AudioIndex index) {
-    const char* name = BaseAudioMgr::ClipName(index);
+    const char* name = AudioClipName(index);
     switch (index) {
         case AudioIndex::DayFinish:  // the year is over: two low bells falling
             return Make(name, 1.6f, [](SoundSynth& s) {
