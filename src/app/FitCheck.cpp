@@ -4,11 +4,11 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectNode.h"
-#include "game/view/economy/CardBagItem.h"
-#include "game/view/economy/GameUIMgr.h"
+#include "game/kit/Button.h"
+#include "game/rules/economy/CardBagItem.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/kit/Button.h"
+#include "game/view/economy/GameUIMgr.h"
 #include "game/view/start/LoginPanel.h"
 
 namespace emberdeck {

@@ -26,12 +26,9 @@
 #include "game/core/CardType.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
-#include "game/view/economy/CardBagItem.h"
+#include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/economy/GameUIMgr.h"
-#include "game/view/progress/TaskGuidePanel.h"
 #include "game/rules/progress/TaskMgr.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
@@ -39,6 +36,9 @@
 #include "game/rules/table/OutlineRule.h"
 #include "game/rules/table/RecipeIndex.h"
 #include "game/rules/table/StackSceneMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/view/progress/TaskGuidePanel.h"
 
 namespace emberdeck {
 

@@ -5,9 +5,13 @@
 #include <functional>
 
 #include "engine/ui/Text.h"
-#include "game/view/economy/CardBagItem.h"
+#include "game/kit/Button.h"
+#include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/CardFactory.h"
 #include "game/rules/economy/CardFactoryLogic.h"
+#include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/StackSceneMgr.h"
 #include "game/view/economy/EatFoodPanel.h"
 #include "game/view/economy/GameOverPanel.h"
 #include "game/view/economy/GameUIMgr.h"
@@ -36,16 +40,12 @@
 #include "game/view/progress/SmallItem.h"
 #include "game/view/progress/TaskGroupItem.h"
 #include "game/view/progress/TaskGuidePanel.h"
-#include "game/rules/table/Card.h"
-#include "game/rules/table/CardLifeLogic.h"
-#include "game/rules/table/StackSceneMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
-#include "game/view/tutorial/TutorialPanel.h"
-#include "game/view/tutorial/TutorialTitle.h"
-#include "game/kit/Button.h"
 #include "game/view/start/LanguagePanel.h"
 #include "game/view/start/LoginPanel.h"
 #include "game/view/start/SettingPanel.h"
+#include "game/view/tutorial/TutorialMgr.h"
+#include "game/view/tutorial/TutorialPanel.h"
+#include "game/view/tutorial/TutorialTitle.h"
 
 namespace emberdeck {
 

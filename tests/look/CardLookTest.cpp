@@ -12,14 +12,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
-#include "game/view/economy/CardBagItem.h"
 #include "game/kit/CardFace.h"
 #include "game/kit/CardLooks.h"
 #include "game/kit/CardPicture.h"
+#include "game/rules/economy/CardBagItem.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/view/start/GameMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
+#include "game/view/start/GameMgr.h"
 
 namespace emberdeck::test {
 namespace {

@@ -14,16 +14,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConst.h"
-#include "game/view/economy/CardBagItem.h"
-#include "game/view/economy/GameUIMgr.h"
-#include "game/view/progress/TaskGuidePanel.h"
+#include "game/kit/Button.h"
+#include "game/kit/UIFixMgr.h"
+#include "game/rules/economy/CardBagItem.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/view/start/GameMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
-#include "game/kit/Button.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/view/progress/TaskGuidePanel.h"
+#include "game/view/start/GameMgr.h"
 #include "game/view/start/LoginPanel.h"
-#include "game/kit/UIFixMgr.h"
 
 namespace emberdeck::test {
 namespace {

@@ -13,6 +13,7 @@
 #include "game/core/SpecialCardId.h"
 #include "game/core/TutorialState.h"
 #include "game/kit/EconomySound.h"
+#include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/CardFactory.h"
 #include "game/rules/economy/RefreshOffer.h"
 #include "game/rules/economy/StartCardFactory.h"
@@ -20,7 +21,6 @@
 #include "game/rules/table/GameDataMgr.h"
 #include "game/rules/tutorial/TutorialWatch.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/view/economy/CardBagItem.h"
 
 namespace emberdeck {
 

@@ -3,12 +3,12 @@
 
 #include "game/config/CardBagCfg.h"
 #include "game/core/SpecialCardId.h"
+#include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/CardFactoryLogic.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/StackSceneMgr.h"
-#include "game/view/economy/CardBagItem.h"
 
 namespace emberdeck {
 

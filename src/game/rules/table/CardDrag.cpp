@@ -13,6 +13,7 @@
 #include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/rules/combat/RecoverLifeLogic.h"
 #include "game/rules/combat/TravelShopLogic.h"
+#include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/economy/SellCardsLogic.h"
 #include "game/rules/table/Card.h"
@@ -20,7 +21,6 @@
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/HeldCardInfo.h"
 #include "game/rules/table/StackSceneMgr.h"
-#include "game/view/economy/CardBagItem.h"
 
 namespace emberdeck {
 

@@ -14,6 +14,7 @@
 #include "game/core/GameConst.h"
 #include "game/core/TutorialState.h"
 #include "game/kit/BaseAudioMgr.h"
+#include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/CardFactoryLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/table/Card.h"
@@ -24,7 +25,6 @@
 #include "game/rules/table/GameDataMgr.h"
 #include "game/rules/table/OutlineRule.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/view/economy/CardBagItem.h"
 
 namespace emberdeck {
 

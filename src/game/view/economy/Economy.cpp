@@ -5,16 +5,16 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
-#include "game/view/economy/CardBagItem.h"
-#include "game/rules/economy/CardFactoryLogic.h"
 #include "game/kit/EffectMgr.h"
+#include "game/rules/economy/CardBagItem.h"
+#include "game/rules/economy/CardFactoryLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/economy/GameUIMgr.h"
 #include "game/rules/economy/GoldBoxLogic.h"
-#include "game/view/economy/RefreshCardsPanel.h"
 #include "game/rules/economy/SellCardsLogic.h"
 #include "game/rules/economy/StartCardFactory.h"
 #include "game/rules/table/StackSceneMgr.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/view/economy/RefreshCardsPanel.h"
 
 namespace emberdeck {
 

@@ -7,10 +7,10 @@
 #include "game/kit/Button.h"
 #include "game/kit/EffectMgr.h"
 #include "game/kit/PanelKit.h"
+#include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/CardFactoryLogic.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/view/economy/CardBagItem.h"
 #include "game/view/platform/GameSdkPanel.h"
 
 namespace emberdeck {

@@ -1,5 +1,7 @@
-// One card bag button of the top row: the bag's name and price while it is
-// unlocked, a lock while too few tasks are finished.
+// One card bag of the top row, a table object: the gold box dropped on it buys
+// its bag (GoldBoxLogic), and its bag drops out of it (CardFactoryLogic). It
+// shows the bag's name and price while it is unlocked, a lock while too few
+// tasks are finished; the HUD lays the row out.
 #pragma once
 
 #include <cstdint>

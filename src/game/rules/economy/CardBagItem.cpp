@@ -1,5 +1,5 @@
-// One card bag button of the top row (see CardBagItem.h).
-#include "game/view/economy/CardBagItem.h"
+// One card bag of the top row (see CardBagItem.h).
+#include "game/rules/economy/CardBagItem.h"
 
 #include <string>
 
@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/config/CardBagCfg.h"
 #include "game/core/EventClass.h"
+#include "game/core/TutorialState.h"
 #include "game/kit/EffectMgr.h"
 #include "game/kit/PanelKit.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -66,7 +66,7 @@ int CardBagItem::FinishedTaskAmount() {
 void CardBagItem::InitShow(std::shared_ptr<const CardBagCfg> cfg) {
     cardBagCfg = std::move(cfg);
     cardBagId = cardBagCfg ? cardBagCfg->id : 0;
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         isOpened = false;
     else
         isOpened = cardBagCfg && FinishedTaskAmount() >= cardBagCfg->TaskAmount;
@@ -83,7 +83,7 @@ void CardBagItem::ShowLook() {
 }
 
 void CardBagItem::OnTaskFinished(int /*taskId*/) {
-    if (!cardBagCfg || isOpened || TutorialMgr::Showing())
+    if (!cardBagCfg || isOpened || TutorialState::Showing())
         return;
     if (FinishedTaskAmount() < cardBagCfg->TaskAmount)
         return;
