@@ -8,12 +8,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/TutorialState.h"
 #include "game/kit/Button.h"
 #include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/CardFactory.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/platform/ADType.h"
 #include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 #include "game/save/LocalKeys.h"
 #include "game/view/economy/EatFoodPanel.h"
 #include "game/view/economy/GameUIMgr.h"
@@ -107,6 +109,24 @@ TEST_F(TutorialGame, WithTheHostOffNoStepIsReportedOrRemembered) {
     ASSERT_EQ(Tut().currentStep, TutorialStep::GetFood1);
     EXPECT_TRUE(host.calls.empty());
     EXPECT_FALSE(store->HasKey("Tutorial_GetFood1"));
+}
+
+// The rules and the save ask whether the tutorial runs below the tutorial's
+// screen; a game that ends in the middle of it leaves nothing for the next one.
+TEST_F(TutorialGame, TheRulesSeeTheTutorialOnlyWhileItsGameLives) {
+    Start();
+    Run(3.5f);
+    ASSERT_TRUE(TutorialState::Showing());
+    EXPECT_EQ(TutorialState::Ins, TutorialMgr::Ins);
+    EXPECT_EQ(TutorialWatch::Ins, TutorialMgr::Ins);
+    game.reset();
+    engine.reset();
+    EXPECT_FALSE(TutorialState::Showing());
+    EXPECT_EQ(TutorialState::Ins, nullptr);
+    EXPECT_EQ(TutorialWatch::Ins, nullptr);
+    Start(kTutorialStepCount);
+    EXPECT_FALSE(TutorialState::Showing());
+    EXPECT_EQ(TutorialWatch::Ins, TutorialMgr::Ins);
 }
 
 TEST_F(TutorialGame, StonesSpentOnTheGateDuringTheTutorialStay) {
