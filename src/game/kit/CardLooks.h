@@ -1,12 +1,30 @@
 // The looks of the cards: the border tint and name colour per card kind, and per
-// special card id (0 to 12), as the table and the encyclopedia use them.
+// special card id (0 to 12), as the table and the encyclopedia use them. The
+// table manager holds the tables it shows (StackSceneMgr::cardLookCfgs and
+// specialCardLookCfgs), made from these.
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "game/rules/table/StackSceneMgr.h"
+#include "engine/core/Math.h"
+#include "game/core/CardType.h"
 
 namespace emberdeck {
+
+// The look of one card kind: border and badge pictures and the name colour.
+struct SpecialLookInfo {
+    std::string borerSprite;
+    std::string goldSprite;
+    std::string foodSprite;
+    std::string bloodSprite;
+    ember::Color nameColor = ember::Color::Black();
+    ember::Color borderColor = ember::Color::White();  // tint of the border picture
+};
+
+struct CardLookInfo : SpecialLookInfo {
+    CardType borderType = CardType::Unknow;
+};
 
 struct CardLooks {
     // One look per kind from Person to Idea, in kind order.

@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
-#include "game/rules/table/StackSceneMgr.h"
 #include "game/kit/UIMirror.h"
 
 namespace emberdeck {
@@ -87,6 +86,17 @@ void UIFixMgr::BuildTableFrame(ember::Node* parent) {
     fittedW_ = fittedH_ = 0;  // fit the new frame at the next frame
 }
 
+void UIFixMgr::TakeTableBorders(ember::Node* left, ember::Node* right, float thickness) {
+    if (bordersKnown_ || !left || !right)
+        return;
+    leftBorder = left;
+    rightBorder = right;
+    leftBorderPos_ = left->LocalPosition();
+    rightBorderPos_ = right->LocalPosition();
+    borderThickness_ = thickness;
+    bordersKnown_ = true;
+}
+
 void UIFixMgr::AddBigBg(ember::RectNode* rect) {
     if (!rect)
         return;
@@ -142,13 +152,6 @@ void UIFixMgr::Fit() {
     // it did at the start.
     GameConst::ResetRegion();
     mainCam->orthographicSize = kTableCameraSize;
-    if (!bordersKnown_ && StackSceneMgr::Ins && StackSceneMgr::Ins->borders.size() >= 3) {
-        leftBorder = StackSceneMgr::Ins->borders[0];
-        rightBorder = StackSceneMgr::Ins->borders[2];
-        leftBorderPos_ = leftBorder->LocalPosition();
-        rightBorderPos_ = rightBorder->LocalPosition();
-        bordersKnown_ = true;
-    }
     if (bordersKnown_) {
         leftBorder->SetLocalPosition(leftBorderPos_);
         rightBorder->SetLocalPosition(rightBorderPos_);
@@ -188,7 +191,7 @@ void UIFixMgr::Fit() {
                           leftBgTrans->LocalScale().x);
             ember::Log::Info(line);
             if (bordersKnown_) {
-                const float w = StackSceneMgr::kBorderThickness;
+                const float w = borderThickness_;
                 leftBorder->SetLocalPosition({leftX - w * 0.5f + kLeftBorderInset, kBorderY, 0});
                 rightBorder->SetLocalPosition({rightX + w * 0.5f - kRightBorderInset, kBorderY, 0});
             }

@@ -47,6 +47,9 @@ public:
     ember::RectNode* rightBgTrans = nullptr;
     ember::Node* leftBorder = nullptr;  // the table's side borders in the world
     ember::Node* rightBorder = nullptr;
+    // The table hands over its side borders (thickness world units wide) as it
+    // builds them; the fitting moves them out with the strips on a wider screen.
+    void TakeTableBorders(ember::Node* left, ember::Node* right, float thickness);
 
     // The table's frame (felt and side strips), drawn under everything on the table;
     // it lays out in reference pixels about the screen's centre.
@@ -80,6 +83,7 @@ private:
     std::vector<Anchored> anchored_;
     ember::Vec3 leftStripPos_{}, rightStripPos_{};
     ember::Vec3 leftBorderPos_{}, rightBorderPos_{};
+    float borderThickness_ = 0;
     bool bordersKnown_ = false;
     int fittedW_ = 0, fittedH_ = 0;
     float aspect_ = kWideAspect;

@@ -11,16 +11,15 @@
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
+#include "game/kit/BaseAudioMgr.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/progress/AchieveMgr.h"
 #include "game/rules/progress/TaskMgr.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardTemplate.h"
 #include "game/rules/table/GameDataMgr.h"
-#include "game/rules/table/StackSceneMgr.h"
-#include "game/kit/BaseAudioMgr.h"
+#include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
 

@@ -7,7 +7,6 @@
 #include "engine/physics/Physics.h"
 #include "game/core/GameConst.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck {
 
@@ -93,10 +92,9 @@ void CardMesh::OnContactEnd(ember::Body& other) {
 
 void CardMesh::CardMovePosition(ember::Node* targetTrans, ember::Vec3 normalizedDir,
                                 bool isFromBorder) {
-    StackSceneMgr* scene = StackSceneMgr::Ins;
-    if (!targetTrans || !scene)
+    if (!targetTrans || !leaveSpeed)
         return;
-    float step = scene->cardLeaveSpeed * ember::Engine::Ins->clock.DeltaTime();
+    float step = *leaveSpeed * ember::Engine::Ins->clock.DeltaTime();
     if (isFromBorder)
         step *= kBorderPush;
     ember::Vec3 p = targetTrans->Position();

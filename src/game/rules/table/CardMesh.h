@@ -31,6 +31,11 @@ public:
                                  bool isFromBorder);
     // "Border" in the name and its last digit gives the side.
     static BorderType BorderTypeOfName(const std::string& name);
+
+    // How fast touching cards leave each other, world units a second: the table
+    // manager's cardLeaveSpeed, which StackSceneMgr points this to when it is made
+    // and takes back when it goes. Without a table nothing is pushed.
+    static inline const float* leaveSpeed = nullptr;
 };
 
 }  // namespace emberdeck

@@ -11,7 +11,7 @@
 #include "game/rules/progress/AchieveMgr.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
-#include "game/rules/table/StackSceneMgr.h"
+#include "game/rules/table/GameTable.h"
 #include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
@@ -57,10 +57,10 @@ void GameDataMgr::LoadDatasFromLocal() {
 }
 
 void GameDataMgr::InitGame(int days) {
-    StackSceneMgr* scene = StackSceneMgr::Ins;
-    if (!scene)
+    GameTable* table = GameTable::Ins;
+    if (!table)
         return;
-    scene->Init(days);
+    table->Init(days);
     if (TutorialState::Showing())
         return;
     if (TaskMgr::Ins)

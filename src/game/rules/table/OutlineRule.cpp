@@ -8,7 +8,6 @@
 #include "game/core/SpecialCardId.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLogic.h"
-#include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck {
 
@@ -20,8 +19,7 @@ CardType TypeOf(const Card* c) {
 
 }  // namespace
 
-OutlineRule::OutlineRule(Card* clickCard)
-    : click_(clickCard), index_(StackSceneMgr::Ins ? &StackSceneMgr::Ins->recipeIndex : nullptr) {
+OutlineRule::OutlineRule(Card* clickCard) : click_(clickCard), index_(RecipeIndex::Ins) {
     CardLogic::GetStackCardAmountList(click_, clickAll_);
     clickPersons_ = CardLogic::GetStackCardPersonAmount(click_, clickOthers_);
     const CardType t = TypeOf(click_);

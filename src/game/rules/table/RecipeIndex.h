@@ -30,6 +30,10 @@ class RecipeIndex {
 public:
     using Amounts = std::vector<CardAmount>;  // sorted by card id, one entry per id
 
+    // The table's index (StackSceneMgr::recipeIndex), set by the table manager when
+    // it is made and cleared when it goes; none without a table.
+    static inline RecipeIndex* Ins = nullptr;
+
     void Invalidate() { built_ = false; }
     void EnsureBuilt();
 

@@ -14,6 +14,7 @@
 #include "game/core/GameConst.h"
 #include "game/core/TutorialState.h"
 #include "game/kit/BaseAudioMgr.h"
+#include "game/kit/UIFixMgr.h"
 #include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/CardFactoryLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
@@ -38,12 +39,21 @@ constexpr float kPlaneHalfSize = 50.0f;  // the drag plane reaches well past the
 
 StackSceneMgr::StackSceneMgr(ember::Engine& engine, ember::Node* stackSceneRoot) : engine_(engine) {
     Ins = this;
+    GameTable::Ins = this;
+    RecipeIndex::Ins = &recipeIndex;
+    CardMesh::leaveSpeed = &cardLeaveSpeed;
     BuildTable(stackSceneRoot);
     LoadLooks();
     EventClass::OnFinishLoadCfgs.Add([this] { recipeIndex.Invalidate(); });
 }
 
 StackSceneMgr::~StackSceneMgr() {
+    if (CardMesh::leaveSpeed == &cardLeaveSpeed)
+        CardMesh::leaveSpeed = nullptr;
+    if (RecipeIndex::Ins == &recipeIndex)
+        RecipeIndex::Ins = nullptr;
+    if (GameTable::Ins == this)
+        GameTable::Ins = nullptr;
     if (Ins == this)
         Ins = nullptr;
 }
@@ -68,6 +78,8 @@ void StackSceneMgr::BuildTable(ember::Node* stackSceneRoot) {
         borders.push_back(border);
     }
     PlaceBorders();
+    if (UIFixMgr::Ins)
+        UIFixMgr::Ins->TakeTableBorders(borders[0], borders[2], kBorderThickness);
 }
 
 void StackSceneMgr::PlaceBorders() {

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/core/CardType.h"
+#include "game/kit/CardLooks.h"
+#include "game/rules/table/GameTable.h"
 #include "game/rules/table/RecipeIndex.h"
 
 namespace ember {
@@ -24,21 +25,7 @@ class CardBagItem;
 class CardMesh;
 struct CardData;
 
-// The look of one card kind: border and badge pictures and the name colour.
-struct SpecialLookInfo {
-    std::string borerSprite;
-    std::string goldSprite;
-    std::string foodSprite;
-    std::string bloodSprite;
-    ember::Color nameColor = ember::Color::Black();
-    ember::Color borderColor = ember::Color::White();  // tint of the border picture
-};
-
-struct CardLookInfo : SpecialLookInfo {
-    CardType borderType = CardType::Unknow;
-};
-
-class StackSceneMgr {
+class StackSceneMgr : public GameTable {
 public:
     // Builds the table's objects under stackSceneRoot.
     StackSceneMgr(ember::Engine& engine, ember::Node* stackSceneRoot);
@@ -63,7 +50,7 @@ public:
     RecipeIndex recipeIndex;
 
     // ---- set-up ----
-    void Init(int days);
+    void Init(int days) override;
     void ShowCardBags();
     void InitShowCards();
     void CreateGroupCardsFromLocalData();
