@@ -1,8 +1,6 @@
 // A card's look, its per-frame step and the stack structure changes made on it
 // (see Card.h).
 #include "game/rules/table/Card.h"
-#include "game/kit/CardFace.h"
-#include "game/kit/CardPicture.h"
 
 #include <algorithm>
 #include <string>
@@ -17,13 +15,15 @@
 #include "game/core/GameConst.h"
 #include "game/core/Saturate.h"
 #include "game/core/SpecialCardId.h"
+#include "game/kit/CardFace.h"
+#include "game/kit/CardLooks.h"
+#include "game/kit/CardPicture.h"
 #include "game/rules/combat/MonsterDoorLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/table/CardHold.h"
-#include "game/rules/table/CardLifeLogic.h"
-#include "game/rules/table/CardLogic.h"
+#include "game/rules/table/CardLookBook.h"
 #include "game/rules/table/CardMesh.h"
-#include "game/rules/table/StackSceneMgr.h"
+#include "game/rules/table/CardPlace.h"
 #include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
@@ -35,23 +35,7 @@ ember::Vec3 ScaledInit(float s) {
 }
 
 const SpecialLookInfo* LookOf(const CardCfg& cfg) {
-    StackSceneMgr* mgr = StackSceneMgr::Ins;
-    if (!mgr)
-        return nullptr;
-    if (cfg.cardType == CardType::Special) {
-        if (cfg.id >= 0 && cfg.id < static_cast<int>(mgr->specialCardLookCfgs.size()))
-            return &mgr->specialCardLookCfgs[cfg.id];
-        ember::Log::Error("异常: special card " + std::to_string(cfg.id) +
-                          " has no look (the card's face)");
-        return nullptr;
-    }
-    for (const CardLookInfo& look : mgr->cardLookCfgs)
-        if (look.borderType == cfg.cardType)
-            return &look;
-    ember::Log::Error("异常: card " + std::to_string(cfg.id) + " of type " +
-                      std::to_string(static_cast<int>(cfg.cardType)) +
-                      " has no look (the card's face)");
-    return nullptr;
+    return CardLookBook::Ins ? CardLookBook::Ins->LookOf(cfg) : nullptr;
 }
 
 }  // namespace
@@ -212,11 +196,8 @@ void SetWorld(ember::Node* n, ember::Vec3 w, const Card::CanvasFrame& f) {
 }  // namespace
 
 void Card::Step(float deltaTime, const CanvasFrame& frame, bool wake) {
-    StackSceneMgr* mgr = StackSceneMgr::Ins;
-    if (!mgr)
-        return;
     // Stacked cards stop gliding while people eat, so food can fly out of stacks.
-    Card* parent = mgr->isEatingFood ? nullptr : parentCard.Get();
+    Card* parent = frame.eating ? nullptr : parentCard.Get();
     if (!parent && isMoving)
         return;
     // A card that has not moved (nor has the card it follows) since it was last
@@ -234,7 +215,7 @@ void Card::Step(float deltaTime, const CanvasFrame& frame, bool wake) {
         constexpr float step =
             GameConst::offsetY * GameConst::cardInitScale.y * GameConst::uiRootScale;
         const ember::Vec3 target = WorldOf(parent, frame) + ember::Vec3{0, step, 0};
-        const float t = std::clamp(deltaTime * mgr->cardFollowParentSpeed, 0.0f, 1.0f);
+        const float t = std::clamp(deltaTime * frame.followSpeed, 0.0f, 1.0f);
         const ember::Vec3 d = target - pos;
         // A card that has caught up stays put (saves moving thousands of resting cards).
         if (d.x * d.x + d.y * d.y + d.z * d.z > 1e-12f) {
@@ -243,7 +224,7 @@ void Card::Step(float deltaTime, const CanvasFrame& frame, bool wake) {
         }
     }
     if (!isMoving)
-        moved |= CardLogic::ClampIntoRegion(pos);
+        moved |= CardPlace::ClampIntoRegion(pos);
     if (moved) {
         SetWorld(this, pos, frame);
         restParent_ = nullptr;  // look again next frame: a follower may still be catching up
@@ -288,7 +269,7 @@ void Card::CutToGroupCard() {
     for (auto above = it + 1; above != list.end(); ++above)
         childCardsList.push_back(*above);
     const int k = static_cast<int>(childCardsList.size());
-    CardLogic::ChangeCardColliderSize(cardCollider, k);
+    CardPlace::ChangeCardColliderSize(cardCollider, k);
     RemoveParentsChildrenWhenCut(root, k + 1);
     groupCard.Reset();
     parentCard.Reset();
@@ -303,7 +284,7 @@ void Card::RemoveParentsChildrenWhenCut(Card* rootCard, int removeAmount) {
     auto& list = rootCard->childCardsList;
     const int keep = std::max(0, static_cast<int>(list.size()) - removeAmount);
     list.resize(keep);
-    CardLogic::ChangeCardColliderSize(rootCard->cardCollider, keep);
+    CardPlace::ChangeCardColliderSize(rootCard->cardCollider, keep);
 }
 
 void Card::SetAsLastCard(Card* parent) {
@@ -326,8 +307,8 @@ void Card::ParentsAppendChild(Card* rootCard) {
     rootCard->childCardsList.insert(rootCard->childCardsList.end(), childCardsList.begin(),
                                     childCardsList.end());
     childCardsList.clear();
-    CardLogic::ResetCardColliderSize(cardCollider);
-    CardLogic::ChangeCardColliderSize(rootCard->cardCollider,
+    CardPlace::ResetCardColliderSize(cardCollider);
+    CardPlace::ChangeCardColliderSize(rootCard->cardCollider,
                                       static_cast<int>(rootCard->childCardsList.size()));
 }
 
@@ -351,11 +332,14 @@ void Card::JustSetKinematic() {
     ApplyContactMode();
 }
 
+void Card::SetTableCrowded(bool crowded) {
+    tableCrowded_ = crowded;
+    ApplyContactMode();
+}
+
 void Card::ApplyContactMode() {
-    if (!cardCollider)
-        return;
-    const bool crowded = CardLifeLogic::Ins && CardLifeLogic::Ins->IsCrowded();
-    cardCollider->isTrigger = kinematic_ || crowded;
+    if (cardCollider)
+        cardCollider->isTrigger = kinematic_ || tableCrowded_;
 }
 
 void Card::SetGroupScale(float scale) {
@@ -377,8 +361,8 @@ void Card::SetCurGroupCardsAtFront(Card* root) {
 void Card::LimitGroupCardPos() {
     for (auto& c : childCardsList)
         if (c)
-            CardLogic::LimitCardPos(c.Get());
-    CardLogic::LimitCardPos(this);
+            CardPlace::LimitCardPos(c.Get());
+    CardPlace::LimitCardPos(this);
 }
 
 }  // namespace emberdeck

@@ -163,12 +163,16 @@ public:
 
     // The per-frame step (run by StackSceneMgr::UpdateCards in the update phase):
     // following the parent and keeping inside the table.
-    // frame: the card canvas's world origin and scale when it is neither turned nor
-    // flipped, so positions of cards lying directly on it are found without the chain.
+    // frame: what the table tells every card's step of a frame: the card canvas's
+    // world origin and scale when it is neither turned nor flipped, so positions of
+    // cards lying directly on it are found without the chain; whether the year-end
+    // meal runs (stacked cards stop following then) and how fast they follow.
     struct CanvasFrame {
         const ember::Node* canvas = nullptr;
         ember::Vec3 origin;
         ember::Vec3 scale{1, 1, 1};
+        bool eating = false;     // StackSceneMgr::isEatingFood
+        float followSpeed = 10;  // StackSceneMgr::cardFollowParentSpeed
     };
     // wake: step even a resting card (the table's edges moved).
     void Step(float deltaTime, const CanvasFrame& frame, bool wake = false);
@@ -303,9 +307,11 @@ public:
     bool HasEnemy() const;
     bool HasLivingEnemy() const;
 
-    // Whether the body takes part in contacts: not in a fight's trigger mode and not
-    // on a crowded table (where nothing pushes, so touching is not worth finding).
-    void ApplyContactMode();
+    // The life of cards tells every card when the table gets crowded or no longer
+    // is, and a new card as it is made. The body takes part in contacts when it is
+    // not in a fight's trigger mode and not on a crowded table (where nothing
+    // pushes, so touching is not worth finding).
+    void SetTableCrowded(bool crowded);
 
 private:
     // The plain look of the outline, put back when the landing mark leaves.
@@ -315,8 +321,10 @@ private:
     };
     RimLook plainRim_;
     bool plainRimKnown_ = false;
-    bool pressTaken_ = false;  // this card's last press picked it up
-    bool kinematic_ = false;   // set by JustSetKinematic, cleared by RecoverPhysicsBox
+    bool pressTaken_ = false;    // this card's last press picked it up
+    bool kinematic_ = false;     // set by JustSetKinematic, cleared by RecoverPhysicsBox
+    bool tableCrowded_ = false;  // told by the life of cards (SetTableCrowded)
+    void ApplyContactMode();
     // Where the card was last found at rest: its transform, the card it followed
     // then and that card's transform.
     uint64_t restStamp_ = ~uint64_t{0};

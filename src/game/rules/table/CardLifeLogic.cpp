@@ -17,6 +17,7 @@
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/CardPlace.h"
 #include "game/rules/table/CardTemplate.h"
 #include "game/rules/table/GameDataMgr.h"
 #include "game/save/LocalDataMgr.h"
@@ -82,7 +83,7 @@ Card* CardLifeLogic::New(ember::Vec3 initPos, int cardId, const CardData* cardDa
     CountData(*cfg, true);
     cardsList.push_back(card);
     UpdateCrowding();
-    card->ApplyContactMode();
+    card->SetTableCrowded(crowded_);
     EventClass::OnUpdateCard.Invoke();
     if (LocalDataMgr::Ins)
         LocalDataMgr::Ins->baiKeHasCard.Append(cardId);
@@ -252,7 +253,7 @@ void CardLifeLogic::ResetGroupCards(Card* baseCard) {
         c->SetAsLastSibling();
         prev = c;
     }
-    CardLogic::ChangeCardColliderSize(baseCard->cardCollider, static_cast<int>(list.size()));
+    CardPlace::ChangeCardColliderSize(baseCard->cardCollider, static_cast<int>(list.size()));
     baseCard->RecoverPhysicsBox();
 }
 
@@ -316,7 +317,7 @@ void CardLifeLogic::UpdateCrowding() {
         return;
     crowded_ = crowded;
     for (Card* c : cardsList)
-        c->ApplyContactMode();
+        c->SetTableCrowded(crowded_);
 }
 
 void CardLifeLogic::ClearTemp() {

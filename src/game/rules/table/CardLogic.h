@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "game/core/CardAction.h"
 #include "game/core/CardType.h"
+#include "game/rules/table/CardPlace.h"
 
 namespace ember {
 class Body;
@@ -27,7 +28,7 @@ class Card;
 struct BaseCfg;
 struct CardAmount;
 
-class CardLogic {
+class CardLogic : public CardPlace {
 public:
     // ---- kinds ----
     static CardType GetCardType(int cardId) { return CardTypeOfId(cardId); }
@@ -55,14 +56,8 @@ public:
     static void JustBreakGroup(Card* groupCard);
     // Consumes a stack; without isClearPersion the persons are left lone where they lie.
     static void ClearGroupCards(Card* rootCard, bool isClearPersion);
-    static void ChangeCardColliderSize(ember::Body* parentCollider, int childCardAmout);
-    static void ResetCardColliderSize(ember::Body* thisCollider);
-
-    // ---- table region ----
-    static void LimitCardPos(ember::Node* cardTrans);
-    // The same correction on a position; true when it changed.
-    static bool ClampIntoRegion(ember::Vec3& p);
-    static ember::Vec3 RandomCardPos();
+    // The boxes (ChangeCardColliderSize, ResetCardColliderSize) and the table region
+    // (LimitCardPos, ClampIntoRegion, RandomCardPos) are CardPlace's.
 
     // ---- dragging ----
     // The outline rule: outlines testCard and remembers it on clickCard when a drop

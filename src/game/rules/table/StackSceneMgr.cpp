@@ -40,6 +40,7 @@ constexpr float kPlaneHalfSize = 50.0f;  // the drag plane reaches well past the
 StackSceneMgr::StackSceneMgr(ember::Engine& engine, ember::Node* stackSceneRoot) : engine_(engine) {
     Ins = this;
     GameTable::Ins = this;
+    CardLookBook::Ins = this;
     RecipeIndex::Ins = &recipeIndex;
     CardMesh::leaveSpeed = &cardLeaveSpeed;
     BuildTable(stackSceneRoot);
@@ -54,6 +55,8 @@ StackSceneMgr::~StackSceneMgr() {
         RecipeIndex::Ins = nullptr;
     if (GameTable::Ins == this)
         GameTable::Ins = nullptr;
+    if (CardLookBook::Ins == this)
+        CardLookBook::Ins = nullptr;
     if (Ins == this)
         Ins = nullptr;
 }
@@ -108,6 +111,23 @@ void StackSceneMgr::PlaceBorders() {
 void StackSceneMgr::LoadLooks() {
     cardLookCfgs = CardLooks::Kinds();
     specialCardLookCfgs = CardLooks::Specials();
+}
+
+const SpecialLookInfo* StackSceneMgr::LookOf(const CardCfg& cfg) const {
+    if (cfg.cardType == CardType::Special) {
+        if (cfg.id >= 0 && cfg.id < static_cast<int>(specialCardLookCfgs.size()))
+            return &specialCardLookCfgs[cfg.id];
+        ember::Log::Error("异常: special card " + std::to_string(cfg.id) +
+                          " has no look (the card's face)");
+        return nullptr;
+    }
+    for (const CardLookInfo& look : cardLookCfgs)
+        if (look.borderType == cfg.cardType)
+            return &look;
+    ember::Log::Error("异常: card " + std::to_string(cfg.id) + " of type " +
+                      std::to_string(static_cast<int>(cfg.cardType)) +
+                      " has no look (the card's face)");
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -296,6 +316,8 @@ void StackSceneMgr::UpdateCards(float deltaTime) {
         frame.origin = cardsRoot->Position();
         frame.scale = scale;
     }
+    frame.eating = isEatingFood;
+    frame.followSpeed = cardFollowParentSpeed;
     // When the table's edges moved (the window was resized) every card looks again.
     const ember::Vec2 region{GameConst::gameRegionLeftX, GameConst::gameRegionRightX};
     // So does every card when eating starts or ends (stacked cards stop following then).

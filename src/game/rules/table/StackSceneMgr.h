@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "game/kit/CardLooks.h"
+#include "game/rules/table/CardLookBook.h"
 #include "game/rules/table/GameTable.h"
 #include "game/rules/table/RecipeIndex.h"
 
@@ -25,7 +26,7 @@ class CardBagItem;
 class CardMesh;
 struct CardData;
 
-class StackSceneMgr : public GameTable {
+class StackSceneMgr : public GameTable, public CardLookBook {
 public:
     // Builds the table's objects under stackSceneRoot.
     StackSceneMgr(ember::Engine& engine, ember::Node* stackSceneRoot);
@@ -37,6 +38,9 @@ public:
         nullptr;  // the starting pack (its logic lives with the card bags)
     std::vector<SpecialLookInfo> specialCardLookCfgs;  // indexed by special card id
     std::vector<CardLookInfo> cardLookCfgs;
+    // A special card's look is specialCardLookCfgs at its id, any other card's the
+    // first of cardLookCfgs for its kind.
+    const SpecialLookInfo* LookOf(const CardCfg& cfg) const override;
     std::vector<CardBagItem*> cardBagItems;  // the card bag buttons of the HUD, in screen order
     float cardFollowParentSpeed = 10;
     float cardLeaveSpeed = 0.5f;
