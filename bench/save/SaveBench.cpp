@@ -1,12 +1,12 @@
 // Saving and loading a full table: 200 stacks of 5 cards in a real SQLite save
 // file, the game save as one transaction beside the same writes committed one by one.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "engine/log/Log.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/TempFolder.h"
 #include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
@@ -36,17 +36,9 @@ std::vector<CardGroup> FullTable(int round) {
 // A save file of its own in the temp folder, removed afterwards. The benchmarks
 // log nothing: an error line would only slow the loop.
 struct SaveFile {
-    std::filesystem::path dir;
-    std::string path;
-    SaveFile() {
-        ember::Log::SetQuiet(true);
-        dir = std::filesystem::temp_directory_path() /
-              ("ember_save_bench_" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        path = (dir / "emberdeck.db").string();
-    }
-    ~SaveFile() { std::filesystem::remove_all(dir); }
+    const bool quiet = (ember::Log::SetQuiet(true), true);
+    const ember::TempFolder dir{"ember_save_bench"};
+    const std::string path = dir.File("emberdeck.db");
 };
 
 struct Table {

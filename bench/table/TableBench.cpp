@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/store/TempFolder.h"
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
 #include "game/rules/economy/GameTimerMgr.h"
@@ -90,8 +91,7 @@ void WriteTable(const fs::path& file, const std::vector<std::string>& rows) {
 }
 
 std::string WriteContent() {
-    char tmpl[] = "/tmp/emberdeck-bench-XXXXXX";
-    std::string dir = mkdtemp(tmpl);
+    const std::string dir = ember::TempFolder::MakeUnique("emberdeck-bench").string();
     Lcg r;
     const fs::path cfg = fs::path(dir) / "Cfg";
     const fs::path lang = cfg / "Language" / "English";

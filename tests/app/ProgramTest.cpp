@@ -15,6 +15,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -40,15 +41,9 @@ Outcome Emberdeck(const std::string& args) {
     return r;
 }
 
-struct TempDir {
-    fs::path path = fs::temp_directory_path() /
-                    ("ember-program-" +
-                     std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    TempDir() { fs::create_directories(path); }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+struct TempDir : ember::TempFolder {
+    TempDir() : TempFolder("ember-program") {}
+    const fs::path path = Path();
 };
 
 // The program with a script read from a pipe, for a player that answers each

@@ -2,8 +2,6 @@
 // rows into it), so each test shows its fault with a row or two.
 #pragma once
 
-#include <unistd.h>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "engine/res/Resources.h"
+#include "engine/store/TempFolder.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/CfgTables.h"
 
@@ -63,10 +62,7 @@ class CfgFixture {
 public:
     // Every table as an empty array, for English and for the languages given.
     explicit CfgFixture(std::initializer_list<const char*> languages = {}) {
-        static std::atomic<int> counter{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ember_cfg_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(dir_);
+        dir_ = ember::TempFolder::MakeUnique("ember_cfg");
         for (const char* t : SharedTables())
             WriteShared(t, "[]");
         AddLanguage("English");

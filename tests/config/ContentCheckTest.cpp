@@ -11,6 +11,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/res/Resources.h"
+#include "engine/store/TempFolder.h"
 #include "game/config/CfgTables.h"
 #include "game/config/ContentCheck.h"
 
@@ -33,11 +34,7 @@ std::set<std::string> Lines(const std::vector<ContentProblem>& problems) {
 class ShippedCopy {
 public:
     ShippedCopy() {
-        static int counter = 0;
-        dir_ = fs::temp_directory_path() /
-               ("ember_content_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = ember::TempFolder::MakeUnique("ember_content");
         fs::copy(fs::path(EMBER_DATA_DIR) / "Cfg", dir_ / "Cfg", fs::copy_options::recursive);
     }
     ~ShippedCopy() {

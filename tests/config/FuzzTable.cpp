@@ -2,14 +2,13 @@
 // chosen by its first byte and is loaded as the game would load it. A damaged
 // file must end in CfgError (or, for card rows, a kept record), never a crash;
 // counts come out inside their ranges and texts no longer than the cut.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/log/Log.h"
 #include "engine/res/Resources.h"
+#include "engine/store/TempFolder.h"
 #include "game/config/CfgMgr.h"
 
 namespace fs = std::filesystem;
@@ -19,7 +18,7 @@ namespace {
 
 const fs::path& Dir() {
     static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("ember_fuzz_table_" + std::to_string(::getpid()));
+        fs::path d = ember::TempFolder::MakeUnique("ember_fuzz_table");
         fs::create_directories(d / "Cfg");
         return d;
     }();

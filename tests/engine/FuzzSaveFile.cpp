@@ -15,12 +15,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const fs::path dir =
-        fs::temp_directory_path() / ("ember-fuzz-save-" + std::to_string(getpid()));
+    static const fs::path dir = ember::TempFolder::MakeUnique("ember-fuzz-save");
     static bool quiet = (ember::Log::SetQuiet(true), true);
     (void)quiet;
     std::error_code ec;

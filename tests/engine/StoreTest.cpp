@@ -22,26 +22,19 @@
 #include "engine/random/Random.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/TempFolder.h"
 
 using namespace ember;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        path = fs::temp_directory_path() /
-               ("ember-store-" + std::to_string(getpid()) + "-" +
-                std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+// A save folder of its own; File() names the save itself unless told otherwise.
+struct TempDir : TempFolder {
+    TempDir() : TempFolder("ember-store") {}
+    const fs::path path = Path();
     std::string File(const std::string& name = "emberdeck.db") const {
-        return (path / name).string();
+        return TempFolder::File(name);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "../common/GameTestKit.h"
 #include "engine/log/Log.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/TempFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/save/LocalDataMgr.h"
@@ -26,18 +27,10 @@ void PlatformTest::SetUp() {
     for (char& c : name)
         if (c == '/')
             c = '_';
-    // One folder per process: the same test runs at once from every worktree here,
-    // and two runs on one save folder would fight over it.
-    const fs::path root =
-        fs::temp_directory_path() / ("emberdeck_platform-" + std::to_string(::getpid()));
-    static const struct Tidy {  // gone when the run ends
-        fs::path root;
-        ~Tidy() {
-            std::error_code ec;
-            fs::remove_all(root, ec);
-        }
-    } tidy{root};
-    dir = root / name;
+    // One folder per program, gone when it ends: the same test runs at once from every
+    // worktree here, and two runs on one save folder would fight over it.
+    static const ember::TempFolder root("emberdeck_platform");
+    dir = root.Path() / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy(EMBER_DATA_DIR, dir / "data", fs::copy_options::recursive);

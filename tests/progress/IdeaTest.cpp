@@ -4,6 +4,7 @@
 
 #include "IdeaGameFixture.h"
 #include "engine/core/World.h"
+#include "engine/store/TempFolder.h"
 #include "engine/ui/Text.h"
 #include "game/config/CardTreeCfg.h"
 #include "game/core/GameConst.h"
@@ -19,8 +20,6 @@
 #include "game/view/progress/IdeaItem.h"
 #include "game/view/progress/IdeaListView.h"
 #include "game/view/progress/LeftInfoPanel.h"
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -114,10 +113,8 @@ TEST_F(IdeaTest, AnIdeaGotOnceStaysKnownAfterItsCardIsGoneAndAcrossNewGames) {
 }
 
 TEST_F(IdeaTest, IdeasOfAnEarlierRunShowInTheFirstGameOfTheNext) {
-    saveDir =
-        (std::filesystem::temp_directory_path() / ("ember_ideas_" + std::to_string(::getpid())))
-            .string();
-    std::filesystem::remove_all(saveDir);
+    const ember::TempFolder folder("ember_ideas");  // outlives the game and engine below
+    saveDir = folder.Path().string();
     Start();
     auto [entry, idea] = TaughtEntry();
     Put(idea);
@@ -130,7 +127,6 @@ TEST_F(IdeaTest, IdeasOfAnEarlierRunShowInTheFirstGameOfTheNext) {
               CommonFunc::CardName(entry));
     game.reset();
     engine.reset();
-    std::filesystem::remove_all(saveDir);
 }
 
 TEST_F(IdeaTest, FiltersShowRowsByCardClassAndGoingToAnEntryShowsItSelected) {

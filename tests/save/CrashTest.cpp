@@ -13,6 +13,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/TempFolder.h"
 #include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
@@ -81,10 +82,8 @@ struct Script {
 }
 
 TEST(SaveCrash, EveryKillLeavesOneWholeGame) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("ember_save_crash_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const ember::TempFolder folder("ember_save_crash");
+    const std::filesystem::path& dir = folder.Path();
     const std::string path = (dir / "emberdeck.db").string();
 
     const unsigned seed =
@@ -134,7 +133,6 @@ TEST(SaveCrash, EveryKillLeavesOneWholeGame) {
         EXPECT_TRUE(ember::Log::Errors().empty());
     }
     std::cout << "[ info ] 100 kills, the game reached save " << lastStep << "\n";
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

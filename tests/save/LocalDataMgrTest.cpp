@@ -1,12 +1,12 @@
 // The save manager: defaults, the game save, what a new game clears and keeps,
 // and the tutorial that writes nothing.
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "SaveFixture.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/store/TempFolder.h"
 
 namespace emberdeck {
 namespace {
@@ -259,10 +259,8 @@ namespace {
 // B's save then holds B's stacks only, none of A's stale ones.
 TEST(SaveFile, AGameSaveClearsEveryStackInTheFileNotOnlyTheOnesItRead) {
     ember::Log::SetQuiet(true);
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("ember-save-mix-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const ember::TempFolder folder("ember-save-mix");
+    const std::filesystem::path& dir = folder.Path();
     const std::string file = (dir / "emberdeck.db").string();
     FakeGame game;
     TutorialMgr tutorial;
@@ -290,7 +288,6 @@ TEST(SaveFile, AGameSaveClearsEveryStackInTheFileNotOnlyTheOnesItRead) {
     reader.ReadData();
     EXPECT_EQ(reader.groupsCardDataList.size(), 2u);
     EXPECT_EQ(mgr.GetGameDays(), 1);
-    std::filesystem::remove_all(dir);
     ember::Log::SetQuiet(false);
 }
 

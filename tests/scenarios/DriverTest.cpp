@@ -12,6 +12,7 @@
 #include "app/Script.h"
 #include "app/TableInvariants.h"
 #include "engine/log/Log.h"
+#include "engine/store/TempFolder.h"
 #include "engine/ui/Image.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
@@ -123,9 +124,7 @@ class Invariants : public testing::Test {
 protected:
     void SetUp() override {
         ember::Log::SetQuiet(true);
-        dir_ = fs::temp_directory_path() / ("ember-invariants-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = ember::TempFolder::MakeUnique("ember-invariants");
         session_ = std::make_unique<scenario::Session>(EMBER_DATA_DIR, dir_, 1, out_);
         Run("new\nstack -2 -1 4002 1000\ncard 2000 2 -1\nframes 5\n");
         ASSERT_EQ(CheckNow(), "");
@@ -253,8 +252,8 @@ int RunProgram(const std::string& script, const fs::path& dir, std::string& outp
 }
 
 TEST(DriverProgram, ExitsZeroAtTheEndAndOneWithTheLineOfTheFirstFailure) {
-    fs::path dir = fs::temp_directory_path() / ("ember-driver-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const ember::TempFolder folder("ember-driver");
+    const fs::path& dir = folder.Path();
     std::string out;
     EXPECT_EQ(RunProgram("new\nframes 2\ndump\n", dir, out), 0) << out;
     EXPECT_NE(out.find("\"screen\":\"table\""), std::string::npos) << out;
@@ -262,7 +261,6 @@ TEST(DriverProgram, ExitsZeroAtTheEndAndOneWithTheLineOfTheFirstFailure) {
     EXPECT_NE(out.find("line 4: no element named 'GameUIMgr.nothing'"), std::string::npos) << out;
     EXPECT_EQ(out.find("\"screen\""), std::string::npos) << "ran past the failure: " << out;
     EXPECT_EQ(RunProgram("new\nquit\nbogus\n", dir, out), 0) << out;
-    fs::remove_all(dir);
 }
 
 }  // namespace

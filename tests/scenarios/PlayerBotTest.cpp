@@ -1,14 +1,13 @@
 // The player bot on a laid-out table: the faults it once had, each shown by a small
 // table it must set right while it plays.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <sstream>
 
 #include "ScenarioSession.h"
 #include "app/PlayerBot.h"
 #include "engine/log/Log.h"
+#include "engine/store/TempFolder.h"
 #include "game/config/CardCfg.h"
 #include "game/core/CardType.h"
 #include "game/rules/table/Card.h"
@@ -57,10 +56,8 @@ TEST(PlayerBot, SetsRightWhatItOnceLeftStanding) {
     };
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.what);
-        const fs::path dir =
-            fs::temp_directory_path() / ("ember-playerbot-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        const ember::TempFolder folder("ember-playerbot");
+        const fs::path& dir = folder.Path();
         {
             std::ostringstream out;
             scenario::Session session(EMBER_DATA_DIR, dir, 1, out);
@@ -75,7 +72,6 @@ TEST(PlayerBot, SetsRightWhatItOnceLeftStanding) {
             ASSERT_EQ(bot.Result().end, "alive after 1 years") << bot.ResultJson(1);
             EXPECT_EQ(f.count(), 0) << bot.ResultJson(1);
         }
-        fs::remove_all(dir);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "ScenarioCheck.h"
 #include "ScenarioSession.h"
 #include "engine/log/Log.h"
+#include "engine/store/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -49,23 +50,13 @@ std::vector<Case> FindCases() {
 // The group's data folder: the shipped Cfg tables, the group's fixture over them,
 // and nothing else (no pictures, no sounds).
 fs::path GroupData(const std::string& group) {
-    fs::path dir = fs::temp_directory_path() / ("ember-scenarios-" + std::to_string(::getpid())) /
-                   group / "data";
-    // Made once per run: a folder left by an earlier run whose process had the same id
-    // holds the tables of that day, not today's.
-    static std::set<std::string> made;
-    // ...and gone when the run ends, so runs do not pile up folders.
-    static const struct Tidy {
-        fs::path root;
-        ~Tidy() {
-            std::error_code ec;
-            fs::remove_all(root, ec);
-        }
-    } tidy{fs::temp_directory_path() / ("ember-scenarios-" + std::to_string(::getpid()))};
+    // One folder per run, gone when it ends, so runs do not pile up folders.
+    static const ember::TempFolder root("ember-scenarios");
+    const fs::path dir = root.Path() / group / "data";
+    static std::set<std::string> made;  // each group's copy is made once per run
     if (made.count(group))
         return dir;
     made.insert(group);
-    fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy(fs::path(EMBER_DATA_DIR) / "Cfg", dir / "Cfg", fs::copy_options::recursive);
     fs::path fixture = fs::path(EMBER_TEST_DIR) / group / "fixture";

@@ -7,10 +7,11 @@
 #include <fstream>
 
 #include "engine/log/Log.h"
-#include "game/view/economy/GameUIMgr.h"
+#include "engine/store/TempFolder.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/view/start/GameMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/view/start/GameMgr.h"
 
 namespace fs = std::filesystem;
 
@@ -192,10 +193,8 @@ Content BaseContent() {
 }
 
 void TableTest::SetUp() {
-    char tmpl[] = "/tmp/emberdeck-table-XXXXXX";
-    char* made = mkdtemp(tmpl);
-    ASSERT_NE(made, nullptr);
-    dataDir_ = made;
+    dataDir_ = ember::TempFolder::MakeUnique("emberdeck-table").string();
+    ASSERT_FALSE(dataDir_.empty());
     ember::Log::SetQuiet(true);
     ember::Log::Clear();
 }

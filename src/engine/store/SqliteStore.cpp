@@ -20,6 +20,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/BrowserSaves.h"
+#include "engine/store/TempFolder.h"
 
 namespace ember {
 
@@ -373,23 +374,22 @@ bool SqliteStore::ReadOnlyFrom(const std::string& name, int flags, std::string& 
 bool SqliteStore::ReadThroughCopy(std::string& err) {
     // The save and its journal, copied where we may write, are read there instead.
     std::error_code ec;
-    fs::path tmp = fs::temp_directory_path(ec) /
-                   ("emberdeck-read-" + std::to_string(::getpid()) + "-" + Timestamp());
-    fs::create_directories(tmp, ec);
-    bool ok = !ec;
+    const TempFolder folder("emberdeck-read");
+    const fs::path& tmp = folder.Path();
+    if (tmp.empty()) {
+        err = "no temporary folder to copy it to";
+        return false;
+    }
     const fs::path copy = tmp / "emberdeck.db";
-    if (ok)
-        fs::copy_file(path_, copy, ec);
-    ok = ok && !ec;
+    fs::copy_file(path_, copy, ec);
+    bool ok = !ec;
     if (ok && fs::exists(path_ + "-wal", ec)) {
         fs::copy_file(path_ + "-wal", copy.string() + "-wal", ec);
         ok = !ec;
     }
     if (!ok)
         err = "copying it to \"" + tmp.string() + "\" failed: " + ec.message();
-    ok = ok && ReadOnlyFrom(copy.string(), SQLITE_OPEN_READWRITE, err);
-    fs::remove_all(tmp, ec);
-    return ok;
+    return ok && ReadOnlyFrom(copy.string(), SQLITE_OPEN_READWRITE, err);
 }
 
 void SqliteStore::LoadReadOnly() {
