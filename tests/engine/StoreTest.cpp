@@ -288,6 +288,8 @@ namespace {
 // root (root may write anywhere), and reports its exit status: 0 is a pass.
 int InChild(const std::function<int()>& check, bool otherUser) {
     pid_t pid = fork();
+    if (pid < 0)
+        return 99;  // no child ran: never a pass
     if (pid == 0) {
         Log::SetQuiet(true);
         if (otherUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
