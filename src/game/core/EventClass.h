@@ -10,6 +10,8 @@
 
 namespace emberdeck {
 
+class Card;
+
 template <class... Args>
 class GameEvent {
 public:
@@ -77,6 +79,14 @@ struct EventClass {
     static inline GameEvent<> OnGotAchieveStar;
     static inline GameEvent<int> OnGotNewCard;
     static inline GameEvent<> OnUpdateCard;
+    // A card was shown on the table, made or restored (at the end of Card::Show):
+    // the year clock hands it to the monster door with the year.
+    static inline GameEvent<Card*> OnCardShown;
+    // A card was made on the table and counted, with its id (not gold, which is
+    // a number): the tasks and the achievements look at what the table holds.
+    static inline GameEvent<int> OnCardMade;
+    // An idea card taught an idea the player had not had, with the card's id.
+    static inline GameEvent<int> OnGotNewIdea;
     // A game, new or continued, is laid out on the table: its clock runs, its bag
     // buttons hold their bags and its saved stacks are back.
     static inline GameEvent<> OnTableReady;
@@ -101,6 +111,9 @@ struct EventClass {
         OnGotAchieveStar.Clear();
         OnGotNewCard.Clear();
         OnUpdateCard.Clear();
+        OnCardShown.Clear();
+        OnCardMade.Clear();
+        OnGotNewIdea.Clear();
         OnTableReady.Clear();
         OnDisableAD.Clear();
     }

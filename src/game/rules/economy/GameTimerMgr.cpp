@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/config/CardCfg.h"
+#include "game/core/EventClass.h"
 #include "game/core/Saturate.h"
 #include "game/core/TutorialState.h"
 #include "game/rules/combat/MonsterDoorLogic.h"
@@ -34,9 +35,16 @@ GameTimerMgr* GameTimerMgr::Ins = nullptr;
 
 GameTimerMgr::GameTimerMgr() : ember::Node("GameTimerMgr") {
     Ins = this;
+    // Every card shown goes to the monster door with the year: a door counts down
+    // to the monsters of its year, or goes when the year has none.
+    cardShownSub_ = EventClass::OnCardShown.Add([this](Card* card) {
+        if (MonsterDoorLogic::Ins)
+            MonsterDoorLogic::Ins->DoAction(card, spendDays);
+    });
 }
 
 GameTimerMgr::~GameTimerMgr() {
+    EventClass::OnCardShown.Remove(cardShownSub_);
     if (Ins == this)
         Ins = nullptr;
 }

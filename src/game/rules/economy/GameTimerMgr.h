@@ -4,6 +4,8 @@
 // pause flag that every timed card routine obeys.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -47,6 +49,7 @@ public:
 
 private:
     void StopClock();
+    uint64_t cardShownSub_ = 0;
 };
 
 }  // namespace emberdeck

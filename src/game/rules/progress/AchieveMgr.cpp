@@ -5,6 +5,7 @@
 
 #include "game/config/AchieveCfg.h"
 #include "game/config/CfgMgr.h"
+#include "game/core/EventClass.h"
 #include "game/core/TutorialState.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
@@ -16,9 +17,15 @@ AchieveMgr* AchieveMgr::Ins = nullptr;
 
 AchieveMgr::AchieveMgr() {
     Ins = this;
+    // After any card is made, once the tasks have heard it.
+    cardMadeSub_ = EventClass::OnCardMade.Add([this](int cardId) {
+        OnlineHaveIdCard(cardId);
+        OnlineHaveCardAmount(CardLifeLogic::Ins ? CardLifeLogic::Ins->LiveCardCount() : 0);
+    });
 }
 
 AchieveMgr::~AchieveMgr() {
+    EventClass::OnCardMade.Remove(cardMadeSub_);
     if (Ins == this)
         Ins = nullptr;
 }

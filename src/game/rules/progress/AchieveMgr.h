@@ -4,6 +4,7 @@
 // not even the per-game counters, while the tutorial runs.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -52,6 +53,7 @@ public:
 
 private:
     static void Report(AchieveType type, bool withTarget, int targetCard, int value);
+    uint64_t cardMadeSub_ = 0;
 };
 
 }  // namespace emberdeck

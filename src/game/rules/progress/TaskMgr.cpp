@@ -20,9 +20,18 @@ TaskMgr* TaskMgr::Ins = nullptr;
 
 TaskMgr::TaskMgr() {
     Ins = this;
+    // Heard before the achievements hear it (they are made after the tasks).
+    cardMadeSub_ = EventClass::OnCardMade.Add([this](int cardId) {
+        GotNewCard(cardId);
+        OnlineHaveIdCard(cardId);
+        OnlineHaveTypeCard(cardId);
+    });
+    newIdeaSub_ = EventClass::OnGotNewIdea.Add([this](int) { CountGotIdeas(); });
 }
 
 TaskMgr::~TaskMgr() {
+    EventClass::OnCardMade.Remove(cardMadeSub_);
+    EventClass::OnGotNewIdea.Remove(newIdeaSub_);
     if (Ins == this)
         Ins = nullptr;
 }

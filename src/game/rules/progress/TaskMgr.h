@@ -4,6 +4,7 @@
 // type are the task table's. Nothing is counted while the tutorial runs.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
     TaskMgr& operator=(const TaskMgr&) = delete;
     static TaskMgr* Ins;
 
-    // After any card is made (CardLifeLogic.New).
+    // After any card is made (CardLifeLogic.New, heard as EventClass::OnCardMade).
     void GotNewCard(int cardId);
     void OnlineHaveIdCard(int cardId);
     void OnlineHaveTypeCard(int cardId);
@@ -34,6 +35,7 @@ public:
     void UnlockCardBag(int cardBagId);
     void KillMonster(int monsterId);
     void ExplorePlace(int placeCardId);
+    // After a new idea was learnt (heard as EventClass::OnGotNewIdea).
     void CountGotIdeas();
     void OpenIdeaPanel();
     void ApplyIdeaToDesk();
@@ -58,6 +60,7 @@ private:
     // The first task of the type, when it is unfinished; logs a type without tasks.
     void OnceTask(TaskType type);
     void SetTaskFinished(const TaskCfg& cfg);
+    uint64_t cardMadeSub_ = 0, newIdeaSub_ = 0;
 };
 
 }  // namespace emberdeck

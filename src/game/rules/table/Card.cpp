@@ -12,14 +12,13 @@
 #include "engine/ui/Text.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/ConstID.h"
+#include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/core/Saturate.h"
 #include "game/core/SpecialCardId.h"
 #include "game/kit/CardFace.h"
 #include "game/kit/CardLooks.h"
 #include "game/kit/CardPicture.h"
-#include "game/rules/combat/MonsterDoorLogic.h"
-#include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/table/CardHold.h"
 #include "game/rules/table/CardLookBook.h"
 #include "game/rules/table/CardMesh.h"
@@ -137,8 +136,7 @@ void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData
     Action_MonsterMoveNearPerson();
     Action_MarketSell(c);
     Action_AttackLockedEnemyList();
-    if (MonsterDoorLogic::Ins)
-        MonsterDoorLogic::Ins->DoAction(this, GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 1);
+    EventClass::OnCardShown.Invoke(this);
 }
 
 void Card::ShowCardUI() {

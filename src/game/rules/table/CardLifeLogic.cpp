@@ -13,8 +13,6 @@
 #include "game/core/SpecialCardId.h"
 #include "game/kit/BaseAudioMgr.h"
 #include "game/rules/platform/ADSdkManager.h"
-#include "game/rules/progress/AchieveMgr.h"
-#include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardPlace.h"
@@ -88,15 +86,7 @@ Card* CardLifeLogic::New(ember::Vec3 initPos, int cardId, const CardData* cardDa
     if (LocalDataMgr::Ins)
         LocalDataMgr::Ins->baiKeHasCard.Append(cardId);
 
-    if (TaskMgr* tasks = TaskMgr::Ins) {
-        tasks->GotNewCard(cardId);
-        tasks->OnlineHaveIdCard(cardId);
-        tasks->OnlineHaveTypeCard(cardId);
-    }
-    if (AchieveMgr* achieve = AchieveMgr::Ins) {
-        achieve->OnlineHaveIdCard(cardId);
-        achieve->OnlineHaveCardAmount(LiveCardCount());
-    }
+    EventClass::OnCardMade.Invoke(cardId);
     if (cardId == SpecialCardId::Boss && ADSdkManager::Instance)
         ADSdkManager::Instance->Event_Normal(GaEventType::CreateBoss);
     return card;
@@ -179,8 +169,7 @@ void CardLifeLogic::CountData(const CardCfg& cfg, bool isAdd) {
                 local->ideasData.AppendIdea(cfg.id);
             if (CfgMgr::Instance && CfgMgr::Instance->cardTreeCfgDic.ContainsKey(cfg.Priority))
                 EventClass::OnUnlockTreeCard.Invoke(cfg.Priority);
-            if (TaskMgr::Ins)
-                TaskMgr::Ins->CountGotIdeas();
+            EventClass::OnGotNewIdea.Invoke(cfg.id);
         }
     }
 }
