@@ -8,9 +8,17 @@
 # (its tests are then not in the program at all).
 
 function(ember_web_skip program regex reason)
+  if(NOT reason)
+    message(FATAL_ERROR "tests/WebSkip.cmake: ${program} ${regex} is left out without a reason")
+  endif()
   set_property(GLOBAL APPEND PROPERTY ember_web_skip_${program} "${regex}")
+  set_property(GLOBAL APPEND_STRING PROPERTY ember_web_skip_${program}_why
+    "#   ${regex}: ${reason}\n")
 endfunction()
 function(ember_web_skip_source file reason)
+  if(NOT reason)
+    message(FATAL_ERROR "tests/WebSkip.cmake: ${file} is left out without a reason")
+  endif()
   set_property(GLOBAL APPEND PROPERTY ember_web_skip_sources "${CMAKE_SOURCE_DIR}/tests/${file}")
 endfunction()
 
@@ -46,19 +54,27 @@ ember_web_skip(test_ui
   "posts from other threads")
 
 # ember_web_skip_labels(PROGRAM): after ctest has read the tests googletest lists, labels
-# the ones matched above (their names are known only then).
+# the ones matched above (their names are known only then). An entry that no longer names
+# a test (one renamed or gone) is reported, so the list does not outlive its tests.
 function(ember_web_skip_labels program)
   get_property(regexes GLOBAL PROPERTY ember_web_skip_${program})
+  get_property(why GLOBAL PROPERTY ember_web_skip_${program}_why)
   set(script "${CMAKE_BINARY_DIR}/${program}_web_skip.cmake")
   set(body "# Written by tests/WebSkip.cmake: the tests of ${program} left out under Node.\n")
+  string(APPEND body "${why}")
   string(APPEND body "set(web_skip_regexes [==[${regexes}]==])\n")
   string(APPEND body [=[
-foreach(t IN LISTS @program@_TESTS)
-  foreach(r IN LISTS web_skip_regexes)
+foreach(r IN LISTS web_skip_regexes)
+  set(matched FALSE)
+  foreach(t IN LISTS @program@_TESTS)
     if(t MATCHES "^(${r})$")
       set_tests_properties("${t}" PROPERTIES LABELS web_skip)
+      set(matched TRUE)
     endif()
   endforeach()
+  if(NOT matched)
+    message(WARNING "tests/WebSkip.cmake: no test of @program@ is named like ${r}")
+  endif()
 endforeach()
 ]=])
   string(REPLACE "@program@" "${program}" body "${body}")
