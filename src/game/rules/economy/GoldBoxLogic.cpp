@@ -27,11 +27,18 @@ GoldBoxLogic* GoldBoxLogic::Ins = nullptr;
 
 GoldBoxLogic::GoldBoxLogic() {
     Ins = this;
+    GoldPurse::Ins = this;
 }
 
 GoldBoxLogic::~GoldBoxLogic() {
+    if (GoldPurse::Ins == this)
+        GoldPurse::Ins = nullptr;
     if (Ins == this)
         Ins = nullptr;
+}
+
+void GoldBoxLogic::TakeGold(int amount) {
+    CardLogic::AddGoldAmount(amount, false);
 }
 
 int GoldBoxLogic::BagUnder(Card* goldBox) const {

@@ -2,12 +2,14 @@
 // it can pay for buys it, and the bag drops out onto the table.
 #pragma once
 
+#include "game/rules/table/GoldPurse.h"
+
 namespace emberdeck {
 
 class Card;
 class CardBagItem;
 
-class GoldBoxLogic {
+class GoldBoxLogic : public GoldPurse {
 public:
     GoldBoxLogic();
     ~GoldBoxLogic();
@@ -24,6 +26,9 @@ public:
     bool IsCanUseGoldBoxBuyCardBag(Card* rootCard, int& cardBagIndex) const;
     // The dropped gold box lies on a bag (true); isCanBuy tells whether it bought it.
     bool TryBuyCardBag(Card* rootCard, bool& isCanBuy);
+
+    // The gold of a gold card made on the table, added to the gold owned.
+    void TakeGold(int amount) override;
 
     void EnableCardBagAnimator(int index);
     void DisableAllAnimators();

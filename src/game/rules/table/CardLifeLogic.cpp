@@ -14,10 +14,10 @@
 #include "game/kit/BaseAudioMgr.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/table/Card.h"
-#include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardPlace.h"
 #include "game/rules/table/CardTemplate.h"
 #include "game/rules/table/GameDataMgr.h"
+#include "game/rules/table/GoldPurse.h"
 #include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
@@ -60,7 +60,8 @@ Card* CardLifeLogic::New(ember::Vec3 initPos, int cardId, const CardData* cardDa
         BaseAudioMgr::ins->Play(AudioIndex::CreateCard);
     if (cardId == SpecialCardId::Gold) {
         // Gold is a number, not a card.
-        CardLogic::AddGoldAmount(1, false);
+        if (GoldPurse::Ins)
+            GoldPurse::Ins->TakeGold(1);
         return nullptr;
     }
 
