@@ -171,8 +171,8 @@ public:
         const ember::Node* canvas = nullptr;
         ember::Vec3 origin;
         ember::Vec3 scale{1, 1, 1};
-        bool eating = false;     // StackSceneMgr::isEatingFood
-        float followSpeed = 10;  // StackSceneMgr::cardFollowParentSpeed
+        bool eating = false;    // StackSceneMgr::isEatingFood
+        float followSpeed = 0;  // StackSceneMgr::cardFollowParentSpeed
     };
     // wake: step even a resting card (the table's edges moved).
     void Step(float deltaTime, const CanvasFrame& frame, bool wake = false);

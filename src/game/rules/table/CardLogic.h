@@ -1,6 +1,6 @@
 // The card rules that need no state of their own: kinds by id, stack queries and
-// structure changes, the table region, the outline rule, the stack rule matching,
-// amount lists and the weighted draw.
+// structure changes, the table region and the boxes (CardPlace's, below the card),
+// the outline rule, the stack rule matching, amount lists and the weighted draw.
 #pragma once
 
 #include <functional>
