@@ -13,13 +13,13 @@
 #include "engine/log/Log.h"
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
-#include "game/view/economy/EatFoodPanel.h"
-#include "game/view/economy/GameUIMgr.h"
-#include "game/view/economy/NewYearPanel.h"
+#include "game/rules/economy/YearMeal.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/view/start/GameMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/view/economy/NewYearPanel.h"
+#include "game/view/start/GameMgr.h"
 
 namespace emberdeck {
 namespace {
@@ -118,14 +118,14 @@ struct Table {
 void BM_TryEatFoodPreparation(benchmark::State& state) {
     Table t;
     t.Lay();
-    EatFoodPanel& panel = *GameUIMgr::Ins->eatFoodPanel;
+    YearMeal& meal = *YearMeal::Ins;
     for (auto _ : state) {
-        panel.BuildLists();
-        benchmark::DoNotOptimize(panel.eaters.data());
+        meal.BuildLists();
+        benchmark::DoNotOptimize(meal.eaters.data());
     }
-    state.counters["eaters"] = double(panel.eaters.size());
+    state.counters["eaters"] = double(meal.eaters.size());
     state.counters["food"] =
-        double(panel.singleFood.size() + panel.idleStackFood.size() + panel.busyStackFood.size());
+        double(meal.singleFood.size() + meal.idleStackFood.size() + meal.busyStackFood.size());
 }
 BENCHMARK(BM_TryEatFoodPreparation)->Unit(benchmark::kMicrosecond);
 
@@ -133,7 +133,7 @@ BENCHMARK(BM_TryEatFoodPreparation)->Unit(benchmark::kMicrosecond);
 // mealOnly times the meal's routine and the flights; otherwise whole game frames.
 void MealFrames(benchmark::State& state, bool mealOnly) {
     Table t;
-    EatFoodPanel& panel = *GameUIMgr::Ins->eatFoodPanel;
+    YearMeal& meal = *YearMeal::Ins;
     auto& engine = *t.engine;
     double worst = 0;
     int over = 0, frames = 0;
@@ -145,7 +145,7 @@ void MealFrames(benchmark::State& state, bool mealOnly) {
             t.Lay();
             // The first frame of a freshly laid table belongs to the table, not the meal.
             t.game->Frame(kStep);
-            panel.TryEatFood();
+            meal.TryEatFood();
             eating = true;
             state.ResumeTiming();
         }

@@ -15,13 +15,13 @@
 #include "game/kit/Button.h"
 #include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/YearMeal.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/GameDataMgr.h"
 #include "game/view/economy/GameUIMgr.h"
 #include "game/view/economy/SellMoreCardPanel.h"
-#include "game/view/start/GameMgr.h"
 #include "game/view/start/SettingPanel.h"
 
 namespace emberdeck {
@@ -278,7 +278,7 @@ bool SoakBot::LeaveAndContinue(std::string& error) {
     // acting on the next game.
     GameUIMgr* hud = GameUIMgr::Ins;
     if (hud && (hud->IsYearEndSettling() || hud->sellMoreCardPanel->root->ActiveSelf() ||
-                (GameMgr::Ins && GameMgr::Ins->isSellingCards))) {
+                (YearMeal::Ins && YearMeal::Ins->isSellingCards))) {
         error = "a year-end panel of the game that was left is still open on the start screen";
         return false;
     }

@@ -11,10 +11,10 @@
 #include "game/config/CardCfg.h"
 #include "game/core/SpecialCardId.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/YearMeal.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/GameDataMgr.h"
-#include "game/view/start/GameMgr.h"
 
 namespace emberdeck {
 
@@ -184,7 +184,7 @@ TableSnapshot SnapshotTable() {
         t.yearTime = GameTimerMgr::Ins->countCurYearTime;
     }
     t.gold = GameDataMgr::Ins ? GameDataMgr::Ins->goldAmount : 0;
-    t.selling = GameMgr::Ins && GameMgr::Ins->isSellingCards;
+    t.selling = YearMeal::Ins && YearMeal::Ins->isSellingCards;
     if (!CardLifeLogic::Ins)
         return t;
     for (const Card* c : CardLifeLogic::Ins->cardsList) {

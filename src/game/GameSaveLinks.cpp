@@ -3,10 +3,10 @@
 
 #include "game/config/CfgMgr.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/YearMeal.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/GameDataMgr.h"
-#include "game/view/start/GameMgr.h"
 
 namespace emberdeck {
 
@@ -51,7 +51,7 @@ SaveLinks GameSaveLinks() {
     l.spendDays = [] { return GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 1; };
     l.yearTimer = [] { return GameTimerMgr::Ins ? GameTimerMgr::Ins->countCurYearTime : 0.0f; };
     l.gameOnTable = [] { return !GameTimerMgr::Ins || GameTimerMgr::Ins->isPlayingGame; };
-    l.sellingPhase = [] { return GameMgr::Ins && GameMgr::Ins->isSellingCards; };
+    l.sellingPhase = [] { return YearMeal::Ins && YearMeal::Ins->isSellingCards; };
     l.goldAmount = [] { return GameDataMgr::Ins ? GameDataMgr::Ins->goldAmount : 0; };
     l.manLowMadeIds = [] {
         std::vector<int> ids;

@@ -6,6 +6,7 @@
 #include "game/view/economy/EatFoodPanel.h"
 #include "game/view/economy/GameOverPanel.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/YearMeal.h"
 #include "game/view/economy/GameUIMgr.h"
 #include "game/view/economy/NewYearPanel.h"
 #include "game/view/economy/SellMoreCardPanel.h"
@@ -101,7 +102,7 @@ TEST_F(Leaving, ReturningDuringTheYearsEndStopsItAndKeepsTheSavedGame) {
         GameMgr::Ins->ReturnToLogin();
         EXPECT_FALSE(AnyYearEndPanel());
         EXPECT_FALSE(StackSceneMgr::Ins->isEatingFood);
-        EXPECT_FALSE(GameMgr::Ins->isSellingCards);
+        EXPECT_FALSE(YearMeal::Ins->isSellingCards);
         // Nothing of the game that left runs on: no new year, no save of an
         // empty table.
         Run(10);

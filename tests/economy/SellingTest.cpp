@@ -15,7 +15,7 @@
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/GameDataMgr.h"
-#include "game/view/start/GameMgr.h"
+#include "game/rules/economy/YearMeal.h"
 
 namespace emberdeck::test {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(Selling, TwentyOneCardsOverTheLimitOfTwentyHoldTheYearUntilOneIsSold) {
     Run(3.2f);  // announcement; no eater, so the meal ends at once
     auto& sell = *Ui().sellMoreCardPanel;
     ASSERT_TRUE(sell.root->ActiveSelf());
-    EXPECT_TRUE(GameMgr::Ins->isSellingCards);
+    EXPECT_TRUE(YearMeal::Ins->isSellingCards);
     EXPECT_TRUE(GameTimerMgr::Ins->isPause);
     EXPECT_TRUE(sell.gameMaskRegions->ActiveSelf());
     EXPECT_EQ(sell.tipsText->text, "1 cards too many");
@@ -84,9 +84,9 @@ TEST_F(Selling, TwentyOneCardsOverTheLimitOfTwentyHoldTheYearUntilOneIsSold) {
     EXPECT_FALSE(sell.root->ActiveSelf());
     EXPECT_FALSE(sell.gameMaskRegions->ActiveSelf());
     ASSERT_TRUE(Ui().newYearPanel->root->ActiveSelf());
-    EXPECT_TRUE(GameMgr::Ins->isSellingCards);  // until the new-year panel closes
+    EXPECT_TRUE(YearMeal::Ins->isSellingCards);  // until the new-year panel closes
     Run(2.2f);
-    EXPECT_FALSE(GameMgr::Ins->isSellingCards);
+    EXPECT_FALSE(YearMeal::Ins->isSellingCards);
     EXPECT_EQ(GameTimerMgr::Ins->spendDays, 2);
     // The break offer of the new year holds the clock until it is answered.
     ASSERT_TRUE(TimeToRestPanel::Ins->IsShowing());

@@ -15,6 +15,7 @@
 #include "game/view/progress/SmallItem.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/kit/Button.h"
+#include "game/rules/economy/YearMeal.h"
 #include "game/view/start/LoginPanel.h"
 
 namespace emberdeck::test {
@@ -186,10 +187,10 @@ TEST_F(BaiKeTest, ALongDescriptionScrollsDownRestsAndComesBack) {
     CardCfg shortCard = longCard;
     shortCard.Desc = "Short.";
     shortCard.SellGold = -1;
-    GameMgr::Ins->isSellingCards = true;  // while selling, holding a card tells nothing
+    YearMeal::Ins->isSellingCards = true;  // while selling, holding a card tells nothing
     info.Show(shortCard);
     EXPECT_FALSE(info.root->ActiveSelf());
-    GameMgr::Ins->isSellingCards = false;
+    YearMeal::Ins->isSellingCards = false;
     info.Show(shortCard);
     Run(2);
     EXPECT_NEAR(info.DescOffset(), 0, 0.01f);

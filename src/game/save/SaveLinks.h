@@ -27,7 +27,7 @@ struct SaveLinks {
     // GameTimerMgr.isPlayingGame: false once the clock stopped its game, so a
     // year end that outlived it saves nothing (unlinked: the table is saved).
     std::function<bool()> gameOnTable;
-    // GameMgr.isSellingCards: the year is over and the table must come down to
+    // YearMeal.isSellingCards: the year is over and the table must come down to
     // the card limit (unlinked: not selling).
     std::function<bool()> sellingPhase;
     // GameDataMgr.goldAmount.

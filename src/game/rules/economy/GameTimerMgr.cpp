@@ -13,6 +13,7 @@
 #include "game/core/TutorialState.h"
 #include "game/rules/combat/MonsterDoorLogic.h"
 #include "game/rules/combat/TravelShopLogic.h"
+#include "game/rules/economy/YearMeal.h"
 #include "game/rules/economy/YearScreen.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/progress/AchieveMgr.h"
@@ -119,6 +120,9 @@ void GameTimerMgr::DoPersonEatFood() {
 }
 
 void GameTimerMgr::GotoNextYear() {
+    // The new year ends the last year's selling phase.
+    if (YearMeal::Ins)
+        YearMeal::Ins->isSellingCards = false;
     // A year end that outlived its game must not start a year or save over the
     // game that was left.
     if (!isPlayingGame) {
@@ -198,8 +202,8 @@ void GameTimerMgr::ResumeSellingPhase() {
     if (YearScreen::Ins)
         YearScreen::Ins->ShowYearProgress(1);
     PauseGame();
-    if (YearScreen::Ins)
-        YearScreen::Ins->CheckCardLimit();
+    if (YearMeal::Ins)
+        YearMeal::Ins->IsNeedSellMoreCards();
 }
 
 void GameTimerMgr::ClearTemp() {

@@ -33,10 +33,11 @@ public:
     void RunGameWithOneSpeed();
     void SetMultiSpeed();
     void SetOneSpeed();
+    // The next year begins; it ends the last year's selling phase (YearMeal).
     void GotoNextYear();
     void ClearTemp();
     // A continued game that was left in its selling phase: the year stays over
-    // (clock stopped, paused) and the card-limit check runs again.
+    // (clock stopped, paused) and the meal's card-limit check runs again.
     void ResumeSellingPhase();
 
     // Inner steps, public for the tutorial and tests.

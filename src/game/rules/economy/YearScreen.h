@@ -1,7 +1,7 @@
 // What the year clock and the end of a run need of the screen that shows them:
-// the year and its bar, the one-minute warning, the hand-over to the meal, the
-// card-limit check of a resumed selling phase, the speed buttons, and the
-// game-over panel when no person is left.
+// the year and its bar, the one-minute warning, the year's announcement that
+// leads into the meal, the speed buttons, and the game-over panel when no person
+// is left.
 // The HUD (GameUIMgr) fills YearScreen::Ins in its constructor and clears it in
 // its destructor. A game built without a HUD has none: the clock runs unseen and
 // the year's end waits for no panel.
@@ -21,11 +21,8 @@ public:
     virtual void ShowYearProgress(float filled) = 0;
     // One minute of the year is left.
     virtual void ShowRedTimeTips() = 0;
-    // The year is over: its meal begins.
+    // The year is over: its announcement, after which the meal (YearMeal) begins.
     virtual void ShowEatFood(int year) = 0;
-    // A year left in its selling phase goes on: sell down to the card limit, or
-    // the new year comes.
-    virtual void CheckCardLimit() = 0;
     // The clock holds: no speed is offered.
     virtual void ShowPauseState() = 0;
     // The clock runs at x1 (the screen sets the speed with its buttons).

@@ -1,16 +1,15 @@
-// The year's end: a short announcement, then the meal in which every card that
-// needs food eats food cards from the table one by one (each flies to its
-// eater), the starvation of eaters that find none, and then the game-over panel
-// (no person left) or the card-limit check.
+// The year's end on screen: a short announcement, then the meal's banner while
+// every card that needs food eats, each bite flying to its eater. What is eaten,
+// who starves and what follows the meal are the rules' (YearMeal); the panel
+// shows the meal it is given.
 #pragma once
 
 #include <functional>
-#include <vector>
 
-#include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectNode.h"
+#include "game/rules/economy/YearMeal.h"
 
 namespace ember {
 class Text;
@@ -22,58 +21,39 @@ class Card;
 
 class EatFoodPanel : public ember::RectNode {
 public:
-    EatFoodPanel();
+    // meal: the rules of the meal this panel shows; it outlives the panel.
+    explicit EatFoodPanel(YearMeal& meal);
     ember::RectNode* root = nullptr;
     ember::RectNode* uiObj = nullptr;    // the announcement
     ember::RectNode* showObj = nullptr;  // shown while the meal runs
     ember::Text* yearsText = nullptr;
     ember::Text* eatTimeText = nullptr;
-    float moveTime = 0.1f;
     float delayEatTime = 3;
 
-    // Filled by the HUD that makes the panel: what comes after the meal. With
-    // nobody left, the game-over panel, whose recover-all button runs recoverAll;
-    // otherwise the selling phase while the table holds more cards than its limit,
-    // or the new year.
-    std::function<void(std::function<void()> recoverAll)> onNobodyLeft;
-    std::function<void()> onSellCards;
-    std::function<void()> onNewYear;
-
-    using CardList = std::vector<ember::Ref<Card>>;
-    // The four lists of the meal, built when it starts and kept until it ends.
-    CardList eaters;
-    CardList singleFood;
-    CardList idleStackFood;
-    CardList busyStackFood;
+    // The meal as the rules keep it: the seconds of a bite's flight and the four
+    // lists, built when it starts and kept until it ends.
+    const float& moveTime;
+    const YearMeal::CardList& eaters;
+    const YearMeal::CardList& singleFood;
+    const YearMeal::CardList& idleStackFood;
+    const YearMeal::CardList& busyStackFood;
 
     void Show(int years);
     void Hide();
     // Words it while shown again in the language just loaded.
     void Relabel();
-    // Leaving the table: the announcement's wait and the meal stop where they are.
-    void ClearTemp();
 
+    // The announcement is over: the banner comes and the meal begins.
     void OnClickEatBtn();
-    // Builds and sorts the four lists and starts the meal.
+    // Begins the meal (the rules build their lists and eat).
     void TryEatFood();
-    // The eaters by priority and the food dealt into its three lists.
-    void BuildLists();
-    // Deals food cards into the three food lists by where they lie.
-    void TypesFood(const CardList& food);
-    ember::Routine PersonEatFood_Cor();
-    // Starves eater when it still needs food and no food is left.
-    bool IsPersonDie(Card* eater, int need);
-    void PersonGotoDie(Card* eater);
-    void IsNeedSellMoreCards();
-
-    bool IsEating() const { return static_cast<bool>(eatCor_); }
+    // Flies the food card bite to its eater at `to` in `seconds`, with its sound.
+    void FlyBite(Card* bite, ember::Vec3 to, float seconds, std::function<void()> arrived);
 
 private:
+    YearMeal& meal_;
     int shownYear_ = 1;
-    void FinishMeal();
-    void EndMeal();  // the lists and flags of the meal cleared, the panel hidden
     ember::Tween delay_;
-    ember::RoutineHandle eatCor_;
 };
 
 }  // namespace emberdeck

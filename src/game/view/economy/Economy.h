@@ -1,5 +1,5 @@
-// The year cycle and the economy put together: the clock, the HUD with its
-// panels, the top row, the card bags, selling and the gold box, made in the
+// The year cycle and the economy put together: the clock, the year's meal, the
+// HUD with its panels, the top row, the card bags, selling and the gold box, made in the
 // world and wired to the table. The composition root makes one and drops it
 // with the game.
 #pragma once
@@ -22,6 +22,7 @@ class GameUIMgr;
 class GoldBoxLogic;
 class SellCardsLogic;
 class StackSceneMgr;
+class YearMeal;
 
 class Economy {
 public:
@@ -38,6 +39,7 @@ public:
     void WireTable(StackSceneMgr& scene);
 
     GameTimerMgr* timer = nullptr;
+    YearMeal* meal = nullptr;
     GameUIMgr* ui = nullptr;
     CardFactoryLogic* factory = nullptr;
     std::unique_ptr<SellCardsLogic> sell;

@@ -128,10 +128,11 @@ void PaintCounter(ember::Text* t, bool warn) {
 
 GameUIMgr* GameUIMgr::Ins = nullptr;
 
-GameUIMgr::GameUIMgr(int bagButtons)
-    : ember::Canvas("GameUIMgr", ember::CanvasMode::Screen), bagButtons_(bagButtons) {
+GameUIMgr::GameUIMgr(YearMeal& meal, int bagButtons)
+    : ember::Canvas("GameUIMgr", ember::CanvasMode::Screen), meal_(meal), bagButtons_(bagButtons) {
     Ins = this;
     YearScreen::Ins = this;
+    MealScreen::Ins = this;
     sortOrder = 10;
     // The HUD lays out from the bottom left corner of the reference screen.
     SetPivot({0, 0});
@@ -154,6 +155,8 @@ GameUIMgr::~GameUIMgr() {
     }
     if (YearScreen::Ins == this)
         YearScreen::Ins = nullptr;
+    if (MealScreen::Ins == this)
+        MealScreen::Ins = nullptr;
 }
 
 void GameUIMgr::OnDestroy() {
@@ -291,16 +294,10 @@ void GameUIMgr::BuildHud() {
     // The panels, in drawing order: the later ones cover the earlier ones.
     redTimeTips = AddChild<RedTimeTipsPanel>();
     sellMoreCardPanel = AddChild<SellMoreCardPanel>();
-    eatFoodPanel = AddChild<EatFoodPanel>();
+    eatFoodPanel = AddChild<EatFoodPanel>(meal_);
     newYearPanel = AddChild<NewYearPanel>();
     gameOverPanel = AddChild<GameOverPanel>();
-    // After the meal: game over, the selling phase or the new year; after selling
-    // down to the limit, the new year.
-    eatFoodPanel->onNobodyLeft = [this](std::function<void()> recoverAll) {
-        GameOver(std::move(recoverAll));
-    };
-    eatFoodPanel->onSellCards = [this] { sellMoreCardPanel->Show(); };
-    eatFoodPanel->onNewYear = [this] { newYearPanel->Show(); };
+    // After selling down to the limit, the new year.
     sellMoreCardPanel->onAllSold = [this] { newYearPanel->Show(); };
 }
 
@@ -455,9 +452,24 @@ void GameUIMgr::ShowEatFood(int year) {
         eatFoodPanel->Show(year);
 }
 
-void GameUIMgr::CheckCardLimit() {
+void GameUIMgr::FlyBite(Card* bite, ember::Vec3 to, float seconds, std::function<void()> arrived) {
     if (eatFoodPanel)
-        eatFoodPanel->IsNeedSellMoreCards();
+        eatFoodPanel->FlyBite(bite, to, seconds, std::move(arrived));
+}
+
+void GameUIMgr::CloseMeal() {
+    if (eatFoodPanel)
+        eatFoodPanel->Hide();
+}
+
+void GameUIMgr::ShowSellMoreCards() {
+    if (sellMoreCardPanel)
+        sellMoreCardPanel->Show();
+}
+
+void GameUIMgr::ShowNewYear() {
+    if (newYearPanel)
+        newYearPanel->Show();
 }
 
 void GameUIMgr::GameOver(std::function<void()> call) {
@@ -478,7 +490,7 @@ bool GameUIMgr::IsGameOverShown() const {
 
 void GameUIMgr::ClearTemp() {
     if (eatFoodPanel)
-        eatFoodPanel->ClearTemp();
+        eatFoodPanel->Hide();
     if (newYearPanel)
         newYearPanel->Hide();
     if (sellMoreCardPanel)

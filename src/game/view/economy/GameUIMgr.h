@@ -4,7 +4,7 @@
 // applied to the table, the way into the game-over panel and the gold effect.
 // It also builds the top row over the table (the sell button and the card bag
 // buttons), which lies in world space so cards can be dropped on it. It is the
-// year clock's screen (YearScreen).
+// year clock's screen (YearScreen) and the meal's (MealScreen).
 #pragma once
 
 #include <array>
@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/EventClass.h"
 #include "game/kit/UIMirror.h"
+#include "game/rules/economy/MealScreen.h"
 #include "game/rules/economy/YearScreen.h"
 
 namespace ember {
@@ -28,6 +29,7 @@ class RectNode;
 namespace emberdeck {
 
 class Button;
+class Card;
 class CardBagItem;
 class EatFoodPanel;
 class GameOverPanel;
@@ -35,12 +37,14 @@ class NewYearPanel;
 class RedTimeTipsPanel;
 class RefreshCardsPanel;
 class SellMoreCardPanel;
+class YearMeal;
 struct CardTreeCfg;
 
-class GameUIMgr : public ember::Canvas, public YearScreen {
+class GameUIMgr : public ember::Canvas, public YearScreen, public MealScreen {
 public:
-    // bagButtons: how many card bag buttons the top row holds.
-    explicit GameUIMgr(int bagButtons = 6);
+    // meal: the rules of the year's meal, which outlive the HUD; bagButtons: how
+    // many card bag buttons the top row holds.
+    explicit GameUIMgr(YearMeal& meal, int bagButtons = 6);
     ~GameUIMgr() override;
     static GameUIMgr* Ins;
 
@@ -107,7 +111,6 @@ public:
     void ShowYearProgress(float filled) override;
     void ShowRedTimeTips() override;
     void ShowEatFood(int year) override;
-    void CheckCardLimit() override;
     void ShowPauseState() override;
     void ShowOneSpeedState() override;
     // Hides the meal and shows the game-over panel with the current year; call is
@@ -118,8 +121,15 @@ public:
     bool IsYearEndSettling() const;
     bool IsGameOverShown() const;
     // Leaving the table: every year-end panel closes and its timers stop, so
-    // nothing of the game that left can run on the start screen.
+    // nothing of the game that left can run on the start screen (the meal itself
+    // stops in YearMeal::ClearTemp).
     void ClearTemp();
+
+    // ---- the meal's screen ----
+    void FlyBite(Card* bite, ember::Vec3 to, float seconds, std::function<void()> arrived) override;
+    void CloseMeal() override;
+    void ShowSellMoreCards() override;
+    void ShowNewYear() override;
 
     void OnClickLeftArrowBtn();
     void OnClickOneSpeedBtn();
@@ -146,6 +156,7 @@ private:
     void BuildHud();
     void BuildTopRow(ember::Node* tableRoot);
     bool GameRunning() const;
+    YearMeal& meal_;
     int bagButtons_;
     std::vector<std::pair<GameEvent<>*, uint64_t>> subs_;
     int keyListener_ = 0;

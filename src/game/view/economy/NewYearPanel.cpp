@@ -8,11 +8,10 @@
 #include "engine/ui/Text.h"
 #include "game/config/CommonFunc.h"
 #include "game/core/Saturate.h"
+#include "game/kit/PanelKit.h"
 #include "game/rules/economy/EconomyWords.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/kit/PanelKit.h"
 #include "game/view/platform/TimeToRestPanel.h"
-#include "game/view/start/GameMgr.h"
 #include "game/view/start/SettingPanel.h"
 
 namespace emberdeck {
@@ -63,8 +62,6 @@ void NewYearPanel::Hide() {
 
 void NewYearPanel::OnClickStartNewYearBtn() {
     Hide();
-    if (GameMgr::Ins)
-        GameMgr::Ins->isSellingCards = false;
     if (GameTimerMgr::Ins)
         GameTimerMgr::Ins->GotoNextYear();
     if (TimeToRestPanel::Ins)

@@ -10,9 +10,9 @@
 #include "game/kit/PanelKit.h"
 #include "game/rules/economy/EconomyWords.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/YearMeal.h"
 #include "game/rules/table/GameDataMgr.h"
 #include "game/view/economy/NewYearPanel.h"
-#include "game/view/start/GameMgr.h"
 
 namespace emberdeck {
 
@@ -53,8 +53,6 @@ SellMoreCardPanel::~SellMoreCardPanel() {
 void SellMoreCardPanel::Show() {
     if (GameTimerMgr::Ins)
         GameTimerMgr::Ins->PauseGame();
-    if (GameMgr::Ins)
-        GameMgr::Ins->isSellingCards = true;
     root->SetActive(true);
     UpdateShow();
     // The phase may have ended inside UpdateShow already.
@@ -63,7 +61,7 @@ void SellMoreCardPanel::Show() {
 }
 
 void SellMoreCardPanel::UpdateShow() {
-    if (!GameMgr::Ins || !GameMgr::Ins->isSellingCards || !GameDataMgr::Ins)
+    if (!YearMeal::Ins || !YearMeal::Ins->isSellingCards || !GameDataMgr::Ins)
         return;
     // The phase belongs to this panel only while it is open.
     if (!root->ActiveSelf())

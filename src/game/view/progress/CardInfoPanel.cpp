@@ -12,7 +12,7 @@
 #include "game/kit/PanelKit.h"
 #include "game/kit/TextSize.h"
 #include "game/kit/UIWordItem.h"
-#include "game/view/start/GameMgr.h"
+#include "game/rules/economy/YearMeal.h"
 
 namespace emberdeck {
 
@@ -90,7 +90,7 @@ float CardInfoPanel::DescOffset() const {
 }
 
 void CardInfoPanel::Show(const CardCfg& cfg) {
-    if (GameMgr::Ins && GameMgr::Ins->isSellingCards)
+    if (YearMeal::Ins && YearMeal::Ins->isSellingCards)
         return;
     root->SetActive(true);
     nameText->text = cfg.Name;

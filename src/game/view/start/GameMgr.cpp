@@ -5,6 +5,7 @@
 #include "game/core/TutorialState.h"
 #include "game/kit/BaseAudioMgr.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/YearMeal.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/GameDataMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
@@ -93,7 +94,8 @@ void GameMgr::ClearGameTempCache() {
     // would otherwise read the emptied table as sold and start a new year.
     if (GameUIMgr::Ins)
         GameUIMgr::Ins->ClearTemp();
-    isSellingCards = false;
+    if (YearMeal::Ins)
+        YearMeal::Ins->ClearTemp();
     if (CardLifeLogic::Ins)
         CardLifeLogic::Ins->ClearTemp();
     if (StackSceneMgr::Ins)

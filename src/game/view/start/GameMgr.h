@@ -21,7 +21,6 @@ public:
     ember::Node* gameUIObj = nullptr;
     ember::Node* continueLastBtn = nullptr;
     int lastGameDay = -1;
-    bool isSellingCards = false;
 
     // When the main scene starts: the data, then the start screen's buttons.
     void Start();

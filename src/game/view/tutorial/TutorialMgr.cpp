@@ -17,6 +17,7 @@
 #include "game/kit/Button.h"
 #include "game/rules/economy/CardFactoryLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/YearMeal.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/platform/AllSdkManager.h"
 #include "game/rules/table/Card.h"
@@ -381,10 +382,8 @@ void TutorialMgr::ClearTable() {
     // A meal or a new year of the step that is left ends with it.
     if (GameUIMgr::Ins)
         GameUIMgr::Ins->ClearTemp();
-    if (StackSceneMgr::Ins)
-        StackSceneMgr::Ins->isEatingFood = false;
-    if (GameMgr::Ins)
-        GameMgr::Ins->isSellingCards = false;
+    if (YearMeal::Ins)
+        YearMeal::Ins->ClearTemp();
     if (auto* life = CardLifeLogic::Ins) {
         // From the last to the first, without effects.
         while (!life->cardsList.empty()) {
