@@ -11,8 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/Game.h"
-#include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/core/CardData.h"
+#include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 

@@ -13,12 +13,12 @@
 #include "engine/log/Log.h"
 #include "engine/store/MemoryStore.h"
 #include "game/config/CfgMgr.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/view/progress/BaiKePanel.h"
 #include "game/view/progress/CardBookItem.h"
 #include "game/view/progress/CardTreeMap.h"
 #include "game/view/progress/IdeaDetailPanel.h"
 #include "game/view/progress/IdeaListView.h"
-#include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
 namespace {
@@ -61,10 +61,10 @@ struct BigTables {
                 children += (k > 1 ? "+" : "") +
                             std::to_string(kFirstMade + (i + k * 7) % entries) + "x" +
                             std::to_string(k);
-            tree.push_back(test::Row(
-                {{"ID", std::to_string(kFirstMade + i)},
-                 {"ChildCardsIdList", children},
-                 {"ParentCardsIdList", std::to_string(kFirstMade + (i + 1) % entries)}}));
+            tree.push_back(
+                test::Row({{"ID", std::to_string(kFirstMade + i)},
+                           {"ChildCardsIdList", children},
+                           {"ParentCardsIdList", std::to_string(kFirstMade + (i + 1) % entries)}}));
             cards.push_back(CardRow(kFirstMade + i, 1 + i % 7));
             cards.push_back(CardRow(10000 + 1 + i, 4, kFirstMade + i));
         }

@@ -10,9 +10,9 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/Game.h"
-#include "game/view/progress/AchievePanel.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/CardLifeLogic.h"
+#include "game/view/progress/AchievePanel.h"
 #include "game/view/start/GameMgr.h"
 #include "game/view/tutorial/TutorialMgr.h"
 

@@ -19,8 +19,8 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
-#include "game/view/start/GameMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
+#include "game/view/start/GameMgr.h"
 
 namespace fs = std::filesystem;
 using namespace emberdeck;

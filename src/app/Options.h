@@ -23,7 +23,7 @@ struct Options {
     bool noHost = false;
     bool skipTutorial = false;  // "--skip-tutorial": the tutorial recorded as finished first
     float splashSeconds = 5;    // seconds on the splash screen
-    bool offline = false;        // "--offline": the platform reports no network
+    bool offline = false;       // "--offline": the platform reports no network
     int windowWidth = 1280, windowHeight = 720;  // "--window WxH"
     bool fullscreen = false;
     std::string screenshot;  // "--screenshot FILE": the last frame as PNG

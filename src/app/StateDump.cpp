@@ -12,13 +12,13 @@
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/progress/TaskGuidePanel.h"
 #include "game/rules/progress/TaskMgr.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/save/LocalKeys.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/GameDataMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/save/LocalKeys.h"
+#include "game/view/progress/TaskGuidePanel.h"
 #include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {

@@ -6,11 +6,11 @@
 
 #include "engine/log/Log.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/economy/GameUIMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/view/start/GameMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/view/start/GameMgr.h"
 
 namespace emberdeck::test {
 

@@ -3,12 +3,12 @@
 #include "EconomyFixture.h"
 #include "engine/ui/Text.h"
 #include "game/config/CfgMgr.h"
+#include "game/kit/Button.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/view/economy/GameUIMgr.h"
 #include "game/view/progress/LeftInfoPanel.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/Button.h"
 #include "game/view/start/SettingPanel.h"
+#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck::test {
 namespace {

@@ -9,18 +9,18 @@
 #include "PlatformFixture.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
+#include "game/kit/Button.h"
+#include "game/kit/UIWordItem.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/platform/AllSdkManager.h"
 #include "game/rules/platform/DesktopHost.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/view/platform/GameSdkPanel.h"
 #include "game/view/platform/RewardAdScreen.h"
 #include "game/view/platform/StoreItem.h"
 #include "game/view/platform/StorePanel.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/kit/Button.h"
 #include "game/view/start/LoginPanel.h"
-#include "game/kit/UIWordItem.h"
 
 namespace emberdeck::test {
 namespace {

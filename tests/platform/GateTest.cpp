@@ -10,12 +10,12 @@
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConst.h"
+#include "game/kit/Button.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/view/platform/GameSdkPanel.h"
 #include "game/view/platform/StorePanel.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/Button.h"
 
 namespace emberdeck::test {
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/store/TempFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/kit/WordTips.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/start/GameMgr.h"
-#include "game/kit/WordTips.h"
 
 namespace emberdeck::test {
 

@@ -8,14 +8,14 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "game/config/CardCfg.h"
+#include "game/kit/UIListener.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/platform/NetworkTipsPanel.h"
-#include "game/view/platform/TimeToRestPanel.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/platform/NetworkTipsPanel.h"
+#include "game/view/platform/TimeToRestPanel.h"
 #include "game/view/tutorial/TutorialMgr.h"
-#include "game/kit/UIListener.h"
 
 namespace emberdeck::test {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "PlatformFixture.h"
 #include "engine/log/Log.h"
+#include "game/kit/Button.h"
 #include "game/view/platform/StorePanel.h"
 #include "game/view/start/GameMgr.h"
-#include "game/kit/Button.h"
 #include "game/view/start/LoginPanel.h"
 
 namespace emberdeck::test {

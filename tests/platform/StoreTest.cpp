@@ -7,11 +7,11 @@
 #include "PlatformFixture.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
+#include "game/kit/Button.h"
 #include "game/rules/platform/AllSdkManager.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/view/platform/StoreItem.h"
 #include "game/view/platform/StorePanel.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/kit/Button.h"
 
 namespace emberdeck::test {
 namespace {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "ProductionFixture.h"
-#include "game/rules/progress/TaskMgr.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/rules/table/CardLogic.h"
-#include "game/view/platform/GameSdkPanel.h"
 #include "game/kit/Button.h"
+#include "game/rules/progress/TaskMgr.h"
+#include "game/rules/table/CardLogic.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/platform/GameSdkPanel.h"
 
 namespace emberdeck::test {
 namespace {

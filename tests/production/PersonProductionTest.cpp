@@ -2,8 +2,8 @@
 // end, a house with a baby, and gatherings that remember what is left.
 #include "ProductionFixture.h"
 #include "game/rules/progress/TaskMgr.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/save/LocalDataMgr.h"
 
 namespace emberdeck::test {
 namespace {

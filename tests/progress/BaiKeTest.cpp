@@ -8,14 +8,14 @@
 #include "engine/ui/Text.h"
 #include "game/config/CommonFunc.h"
 #include "game/core/SpecialCardId.h"
+#include "game/kit/Button.h"
+#include "game/rules/economy/YearMeal.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/view/progress/BaiKeCard.h"
 #include "game/view/progress/BaiKePanel.h"
 #include "game/view/progress/CardBookItem.h"
 #include "game/view/progress/CardInfoPanel.h"
 #include "game/view/progress/SmallItem.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/kit/Button.h"
-#include "game/rules/economy/YearMeal.h"
 #include "game/view/start/LoginPanel.h"
 
 namespace emberdeck::test {
@@ -140,8 +140,9 @@ TEST_F(BaiKeTest, OpeningACategoryListsItsCardsAndTheLargeViewShowsTheirValues) 
         Book().TouchItem(cfg.get());
         EXPECT_FALSE(Book().baiKeCard->face.backObj->ActiveSelf());
         EXPECT_EQ(Book().baiKeCard->face.goldBg->ActiveSelf(), c.gold) << c.id;
-        if (c.gold)
+        if (c.gold) {
             EXPECT_EQ(Book().baiKeCard->face.goldText->text, c.goldText);
+        }
         EXPECT_EQ(Book().baiKeCard->descText->text, cfg->Desc);
     }
 }

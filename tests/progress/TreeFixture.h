@@ -21,7 +21,7 @@ namespace emberdeck::test {
 struct TreeSpec {
     int made;
     std::vector<std::pair<int, int>> ingredients;
-    std::vector<int> parents;
+    std::vector<int> parents = {};
 };
 
 inline std::string TreeRow(const TreeSpec& t) {

@@ -14,10 +14,10 @@
 #include "game/Game.h"
 #include "game/GameSaveLinks.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/GameDataMgr.h"
+#include "game/save/LocalDataMgr.h"
 #include "game/view/start/GameMgr.h"
 
 namespace emberdeck {
@@ -161,8 +161,9 @@ TEST_F(ContinueTest, SavedNumbersOutOfRangeAreHeldAndSumsDoNotWrap) {
         const float before = GameTimerMgr::Ins->countCurYearTime;
         for (int i = 0; i < 3; ++i)
             game->Frame(1.0f / 60);
-        if (before < year)
+        if (before < year) {
             EXPECT_GT(GameTimerMgr::Ins->countCurYearTime, before);
+        }
         GameDataMgr::Ins->goldAmount = kMax;
         GameDataMgr::Ins->AddGoldAmount(5);
         EXPECT_EQ(GameDataMgr::Ins->goldAmount, kMax);

@@ -1,12 +1,12 @@
 // Setting up a game: new, continued, and the way back to the start screen.
 #include "TableFixture.h"
 #include "engine/ui/Canvas.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/save/LocalKeys.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/GameDataMgr.h"
-#include "game/view/start/GameMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/save/LocalKeys.h"
+#include "game/view/start/GameMgr.h"
 #include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck::test {

@@ -5,8 +5,8 @@
 #include "../common/GameTestKit.h"
 #include "UiFixture.h"
 #include "engine/ui/Text.h"
-#include "game/view/start/GameMgr.h"
 #include "game/kit/Button.h"
+#include "game/view/start/GameMgr.h"
 #include "game/view/start/LoginPanel.h"
 
 namespace emberdeck::test {

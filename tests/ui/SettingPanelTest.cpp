@@ -6,10 +6,10 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Image.h"
-#include "game/view/economy/GameUIMgr.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/view/start/GameMgr.h"
 #include "game/kit/Button.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/view/start/GameMgr.h"
 #include "game/view/start/LanguagePanel.h"
 #include "game/view/start/LoginPanel.h"
 #include "game/view/start/SettingPanel.h"

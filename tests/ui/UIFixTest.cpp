@@ -113,9 +113,10 @@ TEST_F(UIFixTest, FitsWiderNarrowerAndSixteenByNineScreens) {
         // The HUD stays whole on screen, its plate in the top right corner.
         ExpectInView(Plate(), "the counters' plate");
         ExpectInView(GameUIMgr::Ins->leftArrowTrans, "the left arrow");
-        if (c.wide)
+        if (c.wide) {
             EXPECT_NEAR(ScreenSpanX(Plate()).second,
                         c.w - (1920 - 1914) * engine->camera.ReferenceScale(), 1);
+        }
     }
 }
 

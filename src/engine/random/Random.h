@@ -10,10 +10,10 @@ class Random {
 public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
-    uint64_t Next();                  // 64 random bits
+    uint64_t Next();                                // 64 random bits
     int Range(int minInclusive, int maxExclusive);  // min when the range is empty
     float Range(float minInclusive, float maxInclusive);
-    float Value01();                  // [0, 1)
+    float Value01();  // [0, 1)
 
 private:
     uint64_t s_[4];

@@ -10,12 +10,12 @@ class Clock {
 public:
     void Advance(float unscaledDelta);  // one frame of real seconds
 
-    float DeltaTime() const { return delta_; }              // scaled
+    float DeltaTime() const { return delta_; }  // scaled
     float UnscaledDeltaTime() const { return unscaled_; }
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s; }
-    double Time() const { return time_; }                    // game seconds since start
-    double RealTime() const { return realTime_; }            // real seconds since start
+    double Time() const { return time_; }          // game seconds since start
+    double RealTime() const { return realTime_; }  // real seconds since start
     int64_t FrameCount() const { return frames_; }
 
 private:

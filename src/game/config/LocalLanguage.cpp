@@ -17,11 +17,14 @@ std::string LocalLanguageName(LocalLanguage language) {
 std::optional<LocalLanguage> LocalLanguageFromName(std::string_view name) {
     static const char* const kCodes[kLocalLanguageCount] = {"en", "zh", "fr", "ar", "es", "ja"};
     std::string lower;
-    for (char c : name) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    for (char c : name)
+        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     for (int i = 0; i < kLocalLanguageCount; ++i) {
         std::string member = LocalLanguageName(static_cast<LocalLanguage>(i));
-        for (char& c : member) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (lower == member || lower == kCodes[i]) return static_cast<LocalLanguage>(i);
+        for (char& c : member)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower == member || lower == kCodes[i])
+            return static_cast<LocalLanguage>(i);
     }
     return std::nullopt;
 }

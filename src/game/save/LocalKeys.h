@@ -41,7 +41,8 @@ struct LocalKeys {
     static constexpr const char* FinishTutorial = "FinishTutorial";
     static constexpr const char* RefuseRest = "RefuseRest";
     static constexpr const char* FirstNewGame = "FirstNewGame";
-    static constexpr const char* DesktopBestYears = "DesktopBestYears";  // the desktop's leaderboard
+    static constexpr const char* DesktopBestYears =
+        "DesktopBestYears";                                   // the desktop's leaderboard
     static constexpr const char* TutorialStep = "Tutorial_";  // + TutorialStep member name
 };
 

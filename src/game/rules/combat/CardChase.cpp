@@ -10,10 +10,10 @@
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
-#include "game/rules/combat/FightWait.h"
-#include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/config/CardCfg.h"
 #include "game/core/GameConst.h"
+#include "game/rules/combat/FightWait.h"
+#include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"

@@ -2,9 +2,9 @@
 // it until it dies; the animal never strikes back.
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
+#include "game/config/CardCfg.h"
 #include "game/rules/combat/FightWait.h"
 #include "game/rules/combat/MonsterAndPersonLogic.h"
-#include "game/config/CardCfg.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "game/rules/combat/FightWait.h"
 #include "game/config/CardCfg.h"
+#include "game/rules/combat/FightWait.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 

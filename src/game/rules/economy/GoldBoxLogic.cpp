@@ -27,12 +27,9 @@ GoldBoxLogic* GoldBoxLogic::Ins = nullptr;
 
 GoldBoxLogic::GoldBoxLogic() {
     Ins = this;
-    GoldPurse::Ins = this;
 }
 
 GoldBoxLogic::~GoldBoxLogic() {
-    if (GoldPurse::Ins == this)
-        GoldPurse::Ins = nullptr;
     if (Ins == this)
         Ins = nullptr;
 }

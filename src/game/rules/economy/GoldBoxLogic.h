@@ -2,6 +2,7 @@
 // it can pay for buys it, and the bag drops out onto the table.
 #pragma once
 
+#include "game/core/Answering.h"
 #include "game/rules/table/GoldPurse.h"
 
 namespace emberdeck {
@@ -38,6 +39,9 @@ private:
     int BagUnder(Card* goldBox) const;
     // The bag a lone gold box lies on (index: its place in the row), or null.
     CardBagItem* BagUnderLoneBox(Card* rootCard, int& index) const;
+
+    // Seats this object as the answer to what the lower layers ask of it.
+    Answering<GoldPurse> answeringGoldPurse_{this};
 };
 
 }  // namespace emberdeck

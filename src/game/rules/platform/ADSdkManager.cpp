@@ -51,7 +51,6 @@ bool SetOnceFlag(const std::string& key) {
 
 ADSdkManager::ADSdkManager() {
     Instance = this;
-    ProgressReports::Ins = this;
     eventCodeDic.clear();
     newbieCodeList.clear();
     eventCodeDic = SdkCodes::EventCodes();
@@ -61,8 +60,6 @@ ADSdkManager::ADSdkManager() {
 ADSdkManager::~ADSdkManager() {
     if (Instance == this)
         Instance = nullptr;
-    if (ProgressReports::Ins == this)
-        ProgressReports::Ins = nullptr;
 }
 
 bool ADSdkManager::SkipSDK() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Answering.h"
 #include "game/rules/platform/GaEventType.h"
 #include "game/save/LocalKeys.h"
 #include "game/save/ProgressReports.h"
@@ -65,6 +66,10 @@ public:
 
     static bool SkipSDK();
     static bool AdsRemoved();
+
+private:
+    // Seats this object as the answer to what the lower layers ask of it.
+    Answering<ProgressReports> answeringProgressReports_{this};
 };
 
 }  // namespace emberdeck

@@ -1,9 +1,9 @@
 // The interstitial before a change of screen (see CommonFuncAds.h).
 #include "game/rules/platform/CommonFuncAds.h"
 
+#include "game/kit/Loom.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/kit/Loom.h"
 
 namespace emberdeck::CommonFunc {
 

@@ -39,8 +39,6 @@ constexpr float kPlaneHalfSize = 50.0f;  // the drag plane reaches well past the
 
 StackSceneMgr::StackSceneMgr(ember::Engine& engine, ember::Node* stackSceneRoot) : engine_(engine) {
     Ins = this;
-    GameTable::Ins = this;
-    CardLookBook::Ins = this;
     RecipeIndex::Ins = &recipeIndex;
     CardMesh::leaveSpeed = &cardLeaveSpeed;
     BuildTable(stackSceneRoot);
@@ -53,10 +51,6 @@ StackSceneMgr::~StackSceneMgr() {
         CardMesh::leaveSpeed = nullptr;
     if (RecipeIndex::Ins == &recipeIndex)
         RecipeIndex::Ins = nullptr;
-    if (GameTable::Ins == this)
-        GameTable::Ins = nullptr;
-    if (CardLookBook::Ins == this)
-        CardLookBook::Ins = nullptr;
     if (Ins == this)
         Ins = nullptr;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/core/Answering.h"
 #include "game/kit/CardLooks.h"
 #include "game/rules/table/CardLookBook.h"
 #include "game/rules/table/GameTable.h"
@@ -86,6 +87,10 @@ private:
     std::vector<std::unique_ptr<CardMesh>> borderMeshes_;
     ember::Vec2 steppedRegion_{};  // the table's side edges at the last card steps
     bool steppedEating_ = false;
+
+    // Seats this object as the answer to what the lower layers ask of it.
+    Answering<GameTable> answeringGameTable_{this};
+    Answering<CardLookBook> answeringCardLookBook_{this};
 };
 
 }  // namespace emberdeck

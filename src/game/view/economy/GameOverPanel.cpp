@@ -8,17 +8,17 @@
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
+#include "game/kit/Button.h"
+#include "game/kit/PanelKit.h"
+#include "game/kit/UIWordItem.h"
 #include "game/rules/economy/EconomyWords.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/kit/PanelKit.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/platform/CommonFuncAds.h"
-#include "game/view/platform/StorePanel.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/rules/table/CardLifeLogic.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/platform/StorePanel.h"
 #include "game/view/start/GameMgr.h"
-#include "game/kit/Button.h"
-#include "game/kit/UIWordItem.h"
 
 namespace emberdeck {
 

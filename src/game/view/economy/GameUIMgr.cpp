@@ -131,8 +131,6 @@ GameUIMgr* GameUIMgr::Ins = nullptr;
 GameUIMgr::GameUIMgr(YearMeal& meal, int bagButtons)
     : ember::Canvas("GameUIMgr", ember::CanvasMode::Screen), meal_(meal), bagButtons_(bagButtons) {
     Ins = this;
-    YearScreen::Ins = this;
-    MealScreen::Ins = this;
     sortOrder = 10;
     // The HUD lays out from the bottom left corner of the reference screen.
     SetPivot({0, 0});
@@ -153,10 +151,6 @@ GameUIMgr::~GameUIMgr() {
         SettingPanel::gameLost = nullptr;
         SettingPanel::shownChanged = nullptr;
     }
-    if (YearScreen::Ins == this)
-        YearScreen::Ins = nullptr;
-    if (MealScreen::Ins == this)
-        MealScreen::Ins = nullptr;
 }
 
 void GameUIMgr::OnDestroy() {

@@ -15,6 +15,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/Answering.h"
 #include "game/core/EventClass.h"
 #include "game/kit/UIMirror.h"
 #include "game/rules/economy/MealScreen.h"
@@ -161,6 +162,10 @@ private:
     std::vector<std::pair<GameEvent<>*, uint64_t>> subs_;
     int keyListener_ = 0;
     bool inited_ = false;
+
+    // Seats this object as the answer to what the lower layers ask of it.
+    Answering<YearScreen> answeringYearScreen_{this};
+    Answering<MealScreen> answeringMealScreen_{this};
 };
 
 }  // namespace emberdeck

@@ -46,12 +46,6 @@ RefreshCardsPanel::RefreshCardsPanel()
     btnTrans->onClick = [this] { OnClickBtn(); };
     PanelKit::Label(btnTrans, "Label", {0, 0}, kSize, kFont, ember::Color::White(), "🔄");
     btnTrans->SetActive(false);
-    RefreshOffer::Ins = this;
-}
-
-RefreshCardsPanel::~RefreshCardsPanel() {
-    if (RefreshOffer::Ins == this)
-        RefreshOffer::Ins = nullptr;
 }
 
 void RefreshCardsPanel::Show(ember::Vec3 pos, int bagId, const std::vector<Card*>& cards) {

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/Answering.h"
 #include "game/rules/economy/RefreshOffer.h"
 
 namespace emberdeck {
@@ -21,7 +22,6 @@ class CardBagItem;
 class RefreshCardsPanel : public ember::Canvas, public RefreshOffer {
 public:
     RefreshCardsPanel();
-    ~RefreshCardsPanel() override;
     Button* btnTrans = nullptr;
     int cardBagId = 0;
     std::vector<ember::Ref<Card>> cardsList;
@@ -42,6 +42,9 @@ private:
     bool wasPressed_ = false;
     bool pressOnButton_ = false;
     friend class RefreshButton;
+
+    // Seats this object as the answer to what the lower layers ask of it.
+    Answering<RefreshOffer> answeringRefreshOffer_{this};
 };
 
 }  // namespace emberdeck

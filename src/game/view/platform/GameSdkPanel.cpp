@@ -60,7 +60,6 @@ constexpr ember::Vec2 kGlyphSize{70, 60};
 
 GameSdkPanel::GameSdkPanel() : ember::Canvas("GameSdkPanel", ember::CanvasMode::Screen) {
     Ins = this;
-    AdOrStonesGate::Ins = this;
     sortOrder = PlatformUi::kGateOrder;
     iconSprites = {"Card/" + std::to_string(SpecialCardId::RecoverLife), "CardBag/1",
                    "Card/" + std::to_string(SpecialCardId::BaoXiang)};
@@ -101,8 +100,6 @@ GameSdkPanel::~GameSdkPanel() {
     EventClass::OnUpdateMagicStone.Remove(stoneSub_);
     if (Ins == this)
         Ins = nullptr;
-    if (AdOrStonesGate::Ins == this)
-        AdOrStonesGate::Ins = nullptr;
 }
 
 int GameSdkPanel::CostOf(ADType type) {

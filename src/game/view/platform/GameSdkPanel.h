@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/ui/Canvas.h"
+#include "game/core/Answering.h"
 #include "game/rules/platform/ADType.h"
 #include "game/rules/platform/AdOrStonesGate.h"
 
@@ -64,6 +65,9 @@ public:
 private:
     void RunSuccess();
     uint64_t stoneSub_ = 0;
+
+    // Seats this object as the answer to what the lower layers ask of it.
+    Answering<AdOrStonesGate> answeringAdOrStonesGate_{this};
 };
 
 }  // namespace emberdeck

@@ -48,7 +48,6 @@ constexpr float kLeaveFont = 36;
 
 RewardAdScreen::RewardAdScreen() : ember::Canvas("RewardAdScreen", ember::CanvasMode::Screen) {
     Ins = this;
-    RewardAdPlayer::Ins = this;
     sortOrder = PlatformUi::kAdScreenOrder;
     WantsUpdate();
     root = PlatformUi::ShadedRoot(this, kShade);
@@ -67,8 +66,6 @@ RewardAdScreen::RewardAdScreen() : ember::Canvas("RewardAdScreen", ember::Canvas
 }
 
 RewardAdScreen::~RewardAdScreen() {
-    if (RewardAdPlayer::Ins == this)
-        RewardAdPlayer::Ins = nullptr;
     if (Ins == this)
         Ins = nullptr;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/ui/Canvas.h"
+#include "game/core/Answering.h"
 #include "game/rules/platform/RewardAdPlayer.h"
 
 namespace ember {
@@ -44,6 +45,9 @@ private:
     std::function<void(bool)> done_;
     float remaining_ = 0;
     bool wasPaused_ = false;  // the clock was held already when the screen came up
+
+    // Seats this object as the answer to what the lower layers ask of it.
+    Answering<RewardAdPlayer> answeringRewardAdPlayer_{this};
 };
 
 }  // namespace emberdeck

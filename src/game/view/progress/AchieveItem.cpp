@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "game/config/AchieveCfg.h"
 #include "game/core/EventClass.h"
-#include "game/kit/PanelKit.h"
-#include "game/view/progress/ProgressWords.h"
-#include "game/save/LocalDataMgr.h"
 #include "game/kit/BaseAudioMgr.h"
+#include "game/kit/PanelKit.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/progress/ProgressWords.h"
 
 namespace emberdeck {
 

@@ -1,6 +1,6 @@
 // A star reward on the total bar (see AchieveRewardItem.h).
-#include "game/rules/platform/ADSdkManager.h"
 #include "game/view/progress/AchieveRewardItem.h"
+#include "game/rules/platform/ADSdkManager.h"
 
 #include <string>
 

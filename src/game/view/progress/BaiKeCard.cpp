@@ -8,10 +8,10 @@
 #include "game/config/CfgMgr.h"
 #include "game/config/CommonFunc.h"
 #include "game/core/SpecialCardId.h"
-#include "game/kit/PanelKit.h"
 #include "game/kit/CardFace.h"
 #include "game/kit/CardLooks.h"
 #include "game/kit/CardPicture.h"
+#include "game/kit/PanelKit.h"
 #include "game/kit/TextSize.h"
 
 namespace emberdeck {

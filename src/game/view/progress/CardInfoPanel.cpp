@@ -44,7 +44,6 @@ constexpr Color kGold{1.0f, 0.8f, 0.3f, 1};
 
 CardInfoPanel::CardInfoPanel() : ember::RectNode("CardInfoPanel") {
     Ins = this;
-    HeldCardInfo::Ins = this;
     WantsUpdate();
     SetPivot({0, 0});
     SetSize(PanelKit::kScreen);
@@ -79,8 +78,6 @@ CardInfoPanel::CardInfoPanel() : ember::RectNode("CardInfoPanel") {
 }
 
 CardInfoPanel::~CardInfoPanel() {
-    if (HeldCardInfo::Ins == this)
-        HeldCardInfo::Ins = nullptr;
     if (Ins == this)
         Ins = nullptr;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/ui/RectNode.h"
+#include "game/core/Answering.h"
 #include "game/rules/table/HeldCardInfo.h"
 
 namespace ember {
@@ -48,6 +49,9 @@ private:
     float phaseTime_ = 0;
     float fromY_ = 0;
     float descHeight_ = 0;
+
+    // Seats this object as the answer to what the lower layers ask of it.
+    Answering<HeldCardInfo> answeringHeldCardInfo_{this};
 };
 
 }  // namespace emberdeck

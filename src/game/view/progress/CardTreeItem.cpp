@@ -5,8 +5,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/kit/PanelKit.h"
 #include "game/kit/CardPicture.h"
+#include "game/kit/PanelKit.h"
 
 namespace emberdeck {
 

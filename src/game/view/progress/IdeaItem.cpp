@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/CardCfg.h"
-#include "game/kit/PanelKit.h"
 #include "game/kit/CardPicture.h"
+#include "game/kit/PanelKit.h"
 
 namespace emberdeck {
 

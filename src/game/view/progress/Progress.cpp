@@ -4,14 +4,14 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "game/rules/progress/AchieveMgr.h"
+#include "game/rules/progress/TaskMgr.h"
 #include "game/view/economy/GameUIMgr.h"
 #include "game/view/economy/RedTimeTipsPanel.h"
 #include "game/view/economy/SellMoreCardPanel.h"
-#include "game/rules/progress/AchieveMgr.h"
 #include "game/view/progress/AchievePanel.h"
 #include "game/view/progress/LeftInfoPanel.h"
 #include "game/view/progress/TaskGuidePanel.h"
-#include "game/rules/progress/TaskMgr.h"
 
 namespace emberdeck {
 

@@ -11,14 +11,14 @@
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
-#include "game/kit/PanelKit.h"
-#include "game/view/progress/ProgressWords.h"
-#include "game/rules/progress/TaskMgr.h"
-#include "game/save/LocalDataMgr.h"
-#include "game/rules/table/CardLogic.h"
-#include "game/view/tutorial/TutorialMgr.h"
 #include "game/kit/Button.h"
+#include "game/kit/PanelKit.h"
 #include "game/kit/UIWordItem.h"
+#include "game/rules/progress/TaskMgr.h"
+#include "game/rules/table/CardLogic.h"
+#include "game/save/LocalDataMgr.h"
+#include "game/view/progress/ProgressWords.h"
+#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 

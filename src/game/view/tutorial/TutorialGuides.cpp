@@ -8,14 +8,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/kit/Button.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/UIWordItem.h"
 #include "game/view/platform/GameSdkPanel.h"
 #include "game/view/tutorial/TutorialMask.h"
 #include "game/view/tutorial/TutorialMgr.h"
 #include "game/view/tutorial/TutorialPanel.h"
 #include "game/view/tutorial/TutorialTitle.h"
-#include "game/kit/Button.h"
-#include "game/kit/UIWordItem.h"
 
 namespace emberdeck {
 

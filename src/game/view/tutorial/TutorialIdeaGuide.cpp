@@ -10,16 +10,16 @@
 #include "game/config/ContentIds.h"
 #include "game/core/EventClass.h"
 #include "game/core/SpecialCardId.h"
+#include "game/kit/Button.h"
+#include "game/kit/DragScrollView.h"
+#include "game/rules/table/Card.h"
 #include "game/view/economy/GameUIMgr.h"
 #include "game/view/progress/IdeaDetailPanel.h"
 #include "game/view/progress/IdeaItem.h"
 #include "game/view/progress/IdeaListView.h"
 #include "game/view/progress/LeftInfoPanel.h"
-#include "game/rules/table/Card.h"
 #include "game/view/tutorial/TutorialMgr.h"
 #include "game/view/tutorial/TutorialPanel.h"
-#include "game/kit/Button.h"
-#include "game/kit/DragScrollView.h"
 
 namespace emberdeck {
 

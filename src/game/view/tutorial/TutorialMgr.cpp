@@ -53,18 +53,12 @@ constexpr int kStoryWord = 2000;
 
 TutorialMgr::TutorialMgr() : ember::Node("TutorialMgr") {
     Ins = this;
-    TutorialState::Ins = this;
-    TutorialWatch::Ins = this;
     BuildScreen();
     cardSub_ = EventClass::OnUpdateCard.Add([this] { OnUpdateCard(); });
 }
 
 TutorialMgr::~TutorialMgr() {
     EventClass::OnUpdateCard.Remove(cardSub_);
-    if (TutorialWatch::Ins == this)
-        TutorialWatch::Ins = nullptr;
-    if (TutorialState::Ins == this)
-        TutorialState::Ins = nullptr;
     if (Ins == this)
         Ins = nullptr;
 }

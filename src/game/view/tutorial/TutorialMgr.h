@@ -16,6 +16,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "game/core/Answering.h"
 #include "game/core/TutorialState.h"
 #include "game/core/TutorialStep.h"
 #include "game/rules/tutorial/TutorialWatch.h"
@@ -201,6 +202,10 @@ private:
     // run its part twice.
     int stepStage_ = 0;
     uint64_t cardSub_ = 0;
+
+    // Seats this object as the answer to what the lower layers ask of it.
+    Answering<TutorialState> answeringTutorialState_{this};
+    Answering<TutorialWatch> answeringTutorialWatch_{this};
 };
 
 }  // namespace emberdeck
