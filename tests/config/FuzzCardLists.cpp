@@ -13,6 +13,7 @@
 using emberdeck::BaseCfg;
 using emberdeck::CardAmount;
 using emberdeck::CfgError;
+using emberdeck::CfgNumber;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
