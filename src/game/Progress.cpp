@@ -1,5 +1,5 @@
 // Tasks and achievements put together (see Progress.h).
-#include "game/view/progress/Progress.h"
+#include "game/Progress.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The year cycle and the economy put together (see Economy.h).
-#include "game/view/economy/Economy.h"
+#include "game/Economy.h"
 
 #include <initializer_list>
 
