@@ -7,7 +7,6 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "game/kit/PanelKit.h"
-#include "game/kit/UIListener.h"
 #include "game/kit/UIWordItem.h"
 #include "game/view/platform/PlatformUi.h"
 
@@ -41,12 +40,8 @@ NetworkTipsPanel::NetworkTipsPanel()
     root = PlatformUi::ShadedRoot(this, kShade);
     auto* plate = PanelKit::Plate(root, "plate", {0, 0}, kPlateSize);
     PanelKit::Word(plate, "text", Words::NoNetwork, kTextPos, kTextSize, kTextFont)->wrap = true;
-    okBtn = PanelKit::Img(plate, "okBtn", kOkPos, kOkSize, PanelKit::kButton, kOkSize.y * 0.25f);
-    okBtn->outlineColor = PanelKit::kPlateEdge;
-    okBtn->outlineWidth = 3;
-    okBtn->raycastTarget = true;
-    PanelKit::Word(okBtn, "word", Words::Quit, {0, 0}, kOkSize, kOkFont);
-    UIListener::Get(okBtn)->onUpNormalAni = [this](ember::Node*) { OnClickOkBtn(); };
+    okBtn = PlatformUi::AnimatedWordButton(plate, "okBtn", kOkPos, kOkSize, PanelKit::kButton,
+                                           Words::Quit, kOkFont, [this] { OnClickOkBtn(); });
 }
 
 NetworkTipsPanel::~NetworkTipsPanel() {

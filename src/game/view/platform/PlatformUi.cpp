@@ -3,6 +3,8 @@
 
 #include "engine/ui/Image.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/UIListener.h"
+#include "game/kit/UIWordItem.h"
 
 namespace emberdeck::PlatformUi {
 
@@ -15,6 +17,18 @@ ember::RectNode* ShadedRoot(ember::Canvas* canvas, ember::Color shade) {
     s->raycastTarget = true;
     root->SetActive(false);
     return root;
+}
+
+ember::Image* AnimatedWordButton(ember::Node* parent, const char* name, ember::Vec2 pos,
+                                 ember::Vec2 size, ember::Color color, int wordId, float fontSize,
+                                 std::function<void()> act) {
+    auto* btn = PanelKit::Img(parent, name, pos, size, color, size.y * 0.25f);
+    btn->outlineColor = PanelKit::kPlateEdge;
+    btn->outlineWidth = 3;
+    btn->raycastTarget = true;
+    PanelKit::Word(btn, "word", wordId, {0, 0}, size, fontSize);
+    UIListener::Get(btn)->onUpNormalAni = [act = std::move(act)](ember::Node*) { act(); };
+    return btn;
 }
 
 }  // namespace emberdeck::PlatformUi

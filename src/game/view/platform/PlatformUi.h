@@ -1,9 +1,9 @@
 // The building blocks the store, the gate and the other platform panels share: a
 // screen canvas whose `root` (a shade and what lies on it) is shown and hidden,
-// labels that follow the language, and the stone glyph.
+// the button that acts after its press animation, and the stone glyph.
 #pragma once
 
-#include <string>
+#include <functional>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Canvas.h"
@@ -31,6 +31,13 @@ inline constexpr int kNetworkOrder = 38;
 // A layer as large as the screen centred on the canvas, with a shade over
 // everything under it that takes the pointer; hidden at first.
 ember::RectNode* ShadedRoot(ember::Canvas* canvas, ember::Color shade);
+
+// A rounded button with an interface word on it that acts once its press-and-release
+// animation is over, without a click sound (the break offer's and the network
+// notice's buttons).
+ember::Image* AnimatedWordButton(ember::Node* parent, const char* name, ember::Vec2 pos,
+                                 ember::Vec2 size, ember::Color color, int wordId, float fontSize,
+                                 std::function<void()> act);
 
 }  // namespace PlatformUi
 }  // namespace emberdeck

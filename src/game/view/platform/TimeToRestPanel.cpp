@@ -6,7 +6,6 @@
 #include "game/core/GameConst.h"
 #include "game/kit/Loom.h"
 #include "game/kit/PanelKit.h"
-#include "game/kit/UIListener.h"
 #include "game/kit/UIWordItem.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/platform/ADSdkManager.h"
@@ -50,18 +49,6 @@ constexpr ember::Vec2 kClosePos{-180, -150};
 constexpr ember::Vec2 kBtnSize{320, 110};
 constexpr float kBtnFont = 40;
 
-ember::Image* AnimatedButton(ember::Node* parent, const char* name, ember::Vec2 pos,
-                             ember::Color color, int wordId, std::function<void()> act) {
-    auto* btn = PanelKit::Img(parent, name, pos, kBtnSize, color, kBtnSize.y * 0.25f);
-    btn->outlineColor = PanelKit::kPlateEdge;
-    btn->outlineWidth = 3;
-    btn->raycastTarget = true;
-    PanelKit::Word(btn, "word", wordId, {0, 0}, kBtnSize, kBtnFont);
-    // Acts once the press-and-release animation is over, without a sound.
-    UIListener::Get(btn)->onUpNormalAni = [act = std::move(act)](ember::Node*) { act(); };
-    return btn;
-}
-
 }  // namespace
 
 TimeToRestPanel::TimeToRestPanel() : ember::Canvas("TimeToRestPanel", ember::CanvasMode::Screen) {
@@ -71,10 +58,12 @@ TimeToRestPanel::TimeToRestPanel() : ember::Canvas("TimeToRestPanel", ember::Can
     auto* plate = PanelKit::Plate(root, "plate", {0, 0}, kPlateSize);
     PanelKit::Word(plate, "title", Words::Title, kTitlePos, kTitleSize, kTitleFont)->bold = true;
     PanelKit::Word(plate, "offer", Words::Offer, kOfferPos, kOfferSize, kOfferFont)->wrap = true;
-    confirmBtn = AnimatedButton(plate, "confirmBtn", kConfirmPos, PanelKit::kGreen, Words::Watch,
-                                [this] { OnClickConfirm(); });
-    closeBtn = AnimatedButton(plate, "closeBtn", kClosePos, PanelKit::kButton, Words::NoThanks,
-                              [this] { Refuse(); });
+    confirmBtn =
+        PlatformUi::AnimatedWordButton(plate, "confirmBtn", kConfirmPos, kBtnSize, PanelKit::kGreen,
+                                       Words::Watch, kBtnFont, [this] { OnClickConfirm(); });
+    closeBtn =
+        PlatformUi::AnimatedWordButton(plate, "closeBtn", kClosePos, kBtnSize, PanelKit::kButton,
+                                       Words::NoThanks, kBtnFont, [this] { Refuse(); });
 }
 
 TimeToRestPanel::~TimeToRestPanel() {
