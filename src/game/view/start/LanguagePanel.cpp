@@ -6,6 +6,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
+#include "game/kit/PanelKit.h"
 #include "game/kit/UIContext.h"
 #include "game/kit/UIListener.h"
 
@@ -23,17 +24,14 @@ constexpr float kEntryStep = 74;
 constexpr int kRows = 3;
 constexpr float kColumnStep = 296;
 constexpr float kFont = 36;
-constexpr ember::Color kBoxColor{0.93f, 0.72f, 0.35f, 1};
 constexpr ember::Color kListColor{0.99f, 0.96f, 0.88f, 1};
 constexpr ember::Color kListPlate{0.85f, 0.76f, 0.60f, 1};
-constexpr ember::Color kEdge{0.36f, 0.25f, 0.13f, 1};
-constexpr ember::Color kInk{0.16f, 0.11f, 0.06f, 1};
 
 ember::Text* Label(ember::Node* parent, const char* name, ember::Vec2 size) {
     auto* t = parent->AddChild<ember::Text>(name);
     t->SetSize({size.x - 16, size.y});
     t->fontSize = kFont;
-    t->color = kInk;
+    t->color = PanelKit::kInk;
     t->wrap = false;
     return t;
 }
@@ -44,9 +42,9 @@ LanguagePanel::LanguagePanel(float listCentreX) : ember::RectNode("LanguagePanel
     SetSize(kBox);
     curLanClickRegion = AddChild<ember::Image>("curLanClickRegion");
     curLanClickRegion->SetSize(kBox);
-    curLanClickRegion->color = kBoxColor;
+    curLanClickRegion->color = PanelKit::kButton;
     curLanClickRegion->cornerRadius = 18;
-    curLanClickRegion->outlineColor = kEdge;
+    curLanClickRegion->outlineColor = PanelKit::kPlateEdge;
     curLanClickRegion->outlineWidth = 3;
     currentLanText = Label(curLanClickRegion, "currentLanText", kBox);
     UIListener::Get(curLanClickRegion)->onClickNoAni = [this](ember::Node*) { ToggleList(); };
@@ -59,7 +57,7 @@ LanguagePanel::LanguagePanel(float listCentreX) : ember::RectNode("LanguagePanel
     listBg->SetLocalPosition({listCentreX, -(kBox.y / 2 + 6) - kEntryStep * kRows / 2, 0});
     listBg->color = kListPlate;
     listBg->cornerRadius = 16;
-    listBg->outlineColor = kEdge;
+    listBg->outlineColor = PanelKit::kPlateEdge;
     listBg->outlineWidth = 3;
     for (int i = 0; i < kLocalLanguageCount; ++i) {
         languageStrs.push_back(CommonFunc::UIWord(kFirstLanguageWord + i));
@@ -70,7 +68,7 @@ LanguagePanel::LanguagePanel(float listCentreX) : ember::RectNode("LanguagePanel
                                  -(kBox.y / 2 + kEntryStep / 2 + 6) - kEntryStep * row, 0});
         entry->color = kListColor;
         entry->cornerRadius = 12;
-        entry->outlineColor = kEdge;
+        entry->outlineColor = PanelKit::kPlateEdge;
         entry->outlineWidth = 2;
         entry->raycastTarget = false;
         auto* text = Label(entry, "Text", kEntry);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
 #include "game/kit/Button.h"
+#include "game/kit/PanelKit.h"
 #include "game/kit/UIFixMgr.h"
 #include "game/kit/UIWordItem.h"
 #include "game/rules/platform/ADSdkManager.h"
@@ -101,27 +102,17 @@ Button* AddButton(ember::Node* parent, const char* name, ember::Vec2 pos, ember:
     return b;
 }
 
+// A one-line label: it shrinks to fit rather than wrap.
 ember::Text* AddLabel(ember::Node* parent, const char* name, ember::Vec2 pos, ember::Vec2 size,
                       float font, ember::Color color, const std::string& text) {
-    auto* t = parent->AddChild<ember::Text>(name);
-    t->SetSize(size);
-    t->SetLocalPosition({pos.x, pos.y, 0});
-    t->fontSize = font;
-    t->color = color;
-    t->text = text;
+    auto* t = PanelKit::Label(parent, name, pos, size, font, color, text);
     t->wrap = false;
     return t;
 }
 
 UIWordItem* AddWord(ember::Node* parent, int wordId, ember::Vec2 pos, ember::Vec2 size, float font,
                     ember::Color color) {
-    auto* t = parent->AddChild<UIWordItem>(wordId, "Text");
-    t->SetSize(size);
-    t->SetLocalPosition({pos.x, pos.y, 0});
-    t->fontSize = font;
-    t->color = color;
-    t->wrap = false;
-    return t;
+    return PanelKit::Word(parent, "Text", wordId, pos, size, font, color);
 }
 
 Button* WordButton(ember::Node* parent, const char* name, float y, ember::Vec2 size,

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
+#include "game/kit/PanelKit.h"
 #include "game/kit/UIFixMgr.h"
 #include "game/kit/UIListener.h"
 #include "game/kit/UIWordItem.h"
@@ -44,24 +45,9 @@ constexpr ember::Vec2 kSwitch{220, 84};
 constexpr ember::Vec2 kReturn{560, 104};
 constexpr float kTitleFont = 52, kFont = 40;
 
+// The panels' parchment, opaque here.
 constexpr ember::Color kPlateColor{0.97f, 0.93f, 0.84f, 1};
-constexpr ember::Color kShade{0, 0, 0, 0.45f};
-constexpr ember::Color kEdge{0.36f, 0.25f, 0.13f, 1};
-constexpr ember::Color kInk{0.16f, 0.11f, 0.06f, 1};
-constexpr ember::Color kOnColor{0.45f, 0.72f, 0.36f, 1};
 constexpr ember::Color kOffColor{0.62f, 0.58f, 0.52f, 1};
-constexpr ember::Color kReturnColor{0.93f, 0.72f, 0.35f, 1};
-
-UIWordItem* Word(ember::Node* parent, const char* name, int id, ember::Vec2 pos, ember::Vec2 size,
-                 float font) {
-    auto* t = parent->AddChild<UIWordItem>(id, name);
-    t->SetLocalPosition({pos.x, pos.y, 0});
-    t->SetSize(size);
-    t->fontSize = font;
-    t->color = kInk;
-    t->wrap = false;
-    return t;
-}
 
 ember::Image* Box(ember::Node* parent, const char* name, ember::Vec2 pos, ember::Vec2 size,
                   ember::Color color) {
@@ -70,7 +56,7 @@ ember::Image* Box(ember::Node* parent, const char* name, ember::Vec2 pos, ember:
     img->SetSize(size);
     img->color = color;
     img->cornerRadius = size.y * 0.3f;
-    img->outlineColor = kEdge;
+    img->outlineColor = PanelKit::kPlateEdge;
     img->outlineWidth = 3;
     return img;
 }
@@ -81,12 +67,13 @@ ember::Image* Switch(ember::Node* parent, const char* name, float y, ember::Node
     auto* btn = Box(parent, name, {kControlX, y}, kSwitch, kOffColor);
     btn->color = ember::Color::Clear();
     btn->outlineWidth = 0;
-    auto* onPic = Box(btn, "On", {0, 0}, kSwitch, kOnColor);
+    auto* onPic = Box(btn, "On", {0, 0}, kSwitch, PanelKit::kGreen);
     onPic->raycastTarget = false;
-    Word(onPic, "Text", Words::On, {0, 0}, kSwitch, kFont)->color = ember::Color::White();
+    PanelKit::Word(onPic, "Text", Words::On, {0, 0}, kSwitch, kFont)->color = ember::Color::White();
     auto* offPic = Box(btn, "Off", {0, 0}, kSwitch, kOffColor);
     offPic->raycastTarget = false;
-    Word(offPic, "Text", Words::Off, {0, 0}, kSwitch, kFont)->color = ember::Color::White();
+    PanelKit::Word(offPic, "Text", Words::Off, {0, 0}, kSwitch, kFont)->color =
+        ember::Color::White();
     on = onPic;
     off = offPic;
     UIListener::Get(btn)->onClickNoAni = [click = std::move(click)](ember::Node*) { click(); };
@@ -114,27 +101,27 @@ SettingPanel::SettingPanel() : ember::Canvas("SettingPanel", ember::CanvasMode::
     // The shade dims the game behind; it takes no tap, so a tap on it closes the panel.
     auto* shade = AddChild<ember::Image>("Shade");
     shade->SetSize({kReferenceWidth, kReferenceHeight});
-    shade->color = kShade;
+    shade->color = PanelKit::kShade;
     shade->raycastTarget = false;
     if (auto* fix = UIFixMgr::Ins)
         fix->AddBigBg(shade);
     root = Box(this, "root", {0, 0}, kPlate, kPlateColor);
     root->cornerRadius = 28;
     root->outlineWidth = 6;
-    Word(root, "Title", Words::Settings, {0, kTitleY}, {kPlate.x - 80, 90}, kTitleFont)->bold =
-        true;
+    PanelKit::Word(root, "Title", Words::Settings, {0, kTitleY}, {kPlate.x - 80, 90}, kTitleFont)
+        ->bold = true;
 
-    Word(root, "MusicLabel", Words::Music, {kLabelX, kMusicY}, kLabel, kFont);
+    PanelKit::Word(root, "MusicLabel", Words::Music, {kLabelX, kMusicY}, kLabel, kFont);
     musicBtn = Switch(root, "musicBtn", kMusicY, musicOn, musicOff, [this] { OnClickMusicBtn(); });
-    Word(root, "SoundLabel", Words::Sound, {kLabelX, kSoundY}, kLabel, kFont);
+    PanelKit::Word(root, "SoundLabel", Words::Sound, {kLabelX, kSoundY}, kLabel, kFont);
     audioBtn = Switch(root, "audioBtn", kSoundY, audioOn, audioOff, [this] { OnClickAudioBtn(); });
 
-    returnBtn = Box(root, "returnBtn", {0, kReturnY}, kReturn, kReturnColor);
-    Word(returnBtn, "Text", Words::BackToStart, {0, 0}, kReturn, kFont);
+    returnBtn = Box(root, "returnBtn", {0, kReturnY}, kReturn, PanelKit::kButton);
+    PanelKit::Word(returnBtn, "Text", Words::BackToStart, {0, 0}, kReturn, kFont);
     UIListener::Get(returnBtn)->onClickNoAni = [this](ember::Node*) { OnClickReturnBtn(); };
 
     // Last: its list opens over the return button.
-    Word(root, "LanguageLabel", Words::Language, {kLabelX, kLanguageY}, kLabel, kFont);
+    PanelKit::Word(root, "LanguageLabel", Words::Language, {kLabelX, kLanguageY}, kLabel, kFont);
     languagePanel = root->AddChild<LanguagePanel>(-kControlX);
     languagePanel->SetLocalPosition({kControlX, kLanguageY, 0});
     for (const char* row : {"MusicLabel", "musicBtn", "SoundLabel", "audioBtn", "LanguageLabel"})
