@@ -185,9 +185,8 @@ int FoodOf(int cardId) {
 
 PlayerBot::PlayerBot(ScriptDriver& driver, uint64_t seed)
     : driver_(driver), random_(seed ^ 0x91a7e7b07ull), trace_(std::getenv("EMBER_BOT_TRACE")) {
-    Game& game = driver_.GetGame();
-    driver_.afterFrame = [&game](std::string& why) {
-        if (!game.stackSceneRoot || !game.stackSceneRoot->ActiveSelf() || !CardLifeLogic::Ins)
+    driver_.afterFrame = [this](std::string& why) {
+        if (!driver_.OnTable())
             return true;
         why = CheckTableInvariants();
         return why.empty();
@@ -196,8 +195,7 @@ PlayerBot::PlayerBot(ScriptDriver& driver, uint64_t seed)
 
 bool PlayerBot::Spacing(std::string& error) {
     // A card takes a press only a while after the last release on a card.
-    const long long frames = static_cast<long long>(GameConst::ClickCardSpaceTime * 60) + 2;
-    return driver_.RunFrames(frames + random_.Range(0, 4), error);
+    return driver_.RunFrames(ScriptDriver::kPressSpacingFrames + random_.Range(0, 4), error);
 }
 
 void PlayerBot::Look() {
@@ -455,13 +453,8 @@ bool PlayerBot::SellCard(Card* card, std::string& error) {
 }
 
 bool PlayerBot::StartGame(std::string& error) {
-    if (!driver_.Click("LoginPanel.newGameBtn", error) || !driver_.RunFrames(5, error))
-        return false;
-    ember::Node* pack = FindUiElement("StackSceneMgr.startCardFactory");
-    if (pack && pack->ActiveInHierarchy() &&
-        !driver_.Click("StackSceneMgr.startCardFactory", error))
-        return false;
-    return true;
+    return driver_.Click("LoginPanel.newGameBtn", error) && driver_.RunFrames(5, error) &&
+           driver_.ClickIfShown("StackSceneMgr.startCardFactory", error);
 }
 
 bool PlayerBot::Housekeeping(std::string& error, bool& acted) {
@@ -1127,7 +1120,6 @@ bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
 }
 
 bool PlayerBot::Step(std::string& error, bool& over) {
-    Game& game = driver_.GetGame();
     if (PanelShown("GameOverPanel")) {
         // Everyone is brought back when the stones pay for it; otherwise it is over.
         if (LocalDataMgr::Ins &&
@@ -1139,7 +1131,7 @@ bool PlayerBot::Step(std::string& error, bool& over) {
         over = true;
         return true;
     }
-    if (!game.stackSceneRoot || !game.stackSceneRoot->ActiveSelf())
+    if (!driver_.OnTable())
         return StartGame(error);
     Look();
     RecordYear();
@@ -1229,10 +1221,7 @@ bool PlayerBot::Step(std::string& error, bool& over) {
 bool PlayerBot::Play(int years, std::string& error) {
     ember::Engine& engine = driver_.GetEngine();
     // A game already on the table (laid out by a script) is played on.
-    Game& game = driver_.GetGame();
-    const bool onTable = game.InMainScene() && game.stackSceneRoot &&
-                         game.stackSceneRoot->ActiveSelf() && CardLifeLogic::Ins;
-    if (!onTable && !StartGame(error))
+    if (!driver_.OnTable() && !StartGame(error))
         return false;
     long long lastYearFrame = engine.clock.FrameCount();
     int lastSeen = Year();

@@ -44,11 +44,6 @@ std::string NodePath(const ember::Node& node) {
     return path;
 }
 
-bool OnTable(const Game& game) {
-    return game.InMainScene() && game.stackSceneRoot && game.stackSceneRoot->ActiveSelf() &&
-           CardLifeLogic::Ins;
-}
-
 }  // namespace
 
 ScriptDriver::ScriptDriver(ember::Engine& engine, Game& game, ember::Platform& platform,
@@ -200,8 +195,18 @@ bool ScriptDriver::Click(const std::string& name, std::string& error) {
     return RunFrames(1, error);
 }
 
+bool ScriptDriver::ClickIfShown(const std::string& name, std::string& error) {
+    ember::Node* node = FindUiElement(name);
+    return !node || !node->ActiveInHierarchy() || Click(name, error);
+}
+
+bool ScriptDriver::OnTable() const {
+    return game_.InMainScene() && game_.stackSceneRoot && game_.stackSceneRoot->ActiveSelf() &&
+           CardLifeLogic::Ins;
+}
+
 bool ScriptDriver::ClickLoginButton(const char* name, const char* what, std::string& error) {
-    if (!game_.InMainScene() || OnTable(game_)) {
+    if (!game_.InMainScene() || OnTable()) {
         error = std::string(what) + ": the start screen is not shown";
         return false;
     }
@@ -214,7 +219,7 @@ bool ScriptDriver::ClickLoginButton(const char* name, const char* what, std::str
 }
 
 bool ScriptDriver::PutStack(const ScriptCommand& cmd, std::string& error) {
-    if (!OnTable(game_)) {
+    if (!OnTable()) {
         error = "no game on the table (run new or continue first)";
         return false;
     }

@@ -10,6 +10,7 @@
 #include "app/Script.h"
 #include "app/StateDump.h"
 #include "engine/core/Math.h"
+#include "game/core/GameConst.h"
 
 namespace ember {
 class Engine;
@@ -49,6 +50,8 @@ public:
     bool Drop(ember::Vec2 a, ember::Vec2 b, std::string& error);
     // Clicks the named element; fails when it is unknown, hidden or covered.
     bool Click(const std::string& name, std::string& error);
+    // Clicks the named element only when it is shown: true when it is not.
+    bool ClickIfShown(const std::string& name, std::string& error);
     bool RunFrames(long long n, std::string& error);
 
     // Where a script point lies in window pixels.
@@ -56,6 +59,12 @@ public:
     ember::Vec2 WorldToScreen(ember::Vec3 world) const;
     // The centre of a UI element in window pixels.
     ember::Vec2 ElementScreenCenter(const ember::Node& node) const;
+
+    // A game on the table: the main scene, the table shown, its cards kept.
+    bool OnTable() const;
+    // Frames a press waits after the last release on a card before it takes another.
+    static constexpr long long kPressSpacingFrames =
+        static_cast<long long>(GameConst::ClickCardSpaceTime * 60) + 2;
 
     std::string Dump() { return DumpState(game_, uids_); }
     CardUids& Uids() { return uids_; }

@@ -8,10 +8,8 @@
 #include "app/UiNames.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
-#include "game/Game.h"
 #include "game/config/CardCfg.h"
 #include "game/core/CardType.h"
-#include "game/core/GameConst.h"
 #include "game/kit/Button.h"
 #include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/GameTimerMgr.h"
@@ -40,10 +38,6 @@ constexpr float kLeaveWhileSelling = 0.4f;
 // A continued year's clock may have run one frame (at x1) before it is read.
 constexpr float kContinuedTimeSlack = 0.05f;
 
-bool OnTable(const Game& game) {
-    return game.stackSceneRoot && game.stackSceneRoot->ActiveSelf() && CardLifeLogic::Ins;
-}
-
 int Year() {
     return GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 0;
 }
@@ -61,9 +55,8 @@ Card* HeldCard() {
 
 SoakBot::SoakBot(ScriptDriver& driver, uint64_t seed)
     : driver_(driver), random_(seed ^ 0x5eedb07ull) {
-    Game& game = driver_.GetGame();
-    driver_.afterFrame = [this, &game](std::string& why) {
-        if (!OnTable(game))
+    driver_.afterFrame = [this](std::string& why) {
+        if (!driver_.OnTable())
             return true;
         // The return button saves at the start of its frame, before anything
         // else moves: the table of the frame before is the one it leaves.
@@ -93,8 +86,7 @@ std::string SoakBot::Describe(Card* card) {
 
 bool SoakBot::Spacing(std::string& error) {
     // A press needs a pause of real time after the last release on a card.
-    const long long frames = static_cast<long long>(GameConst::ClickCardSpaceTime * 60) + 2;
-    return driver_.RunFrames(frames + random_.Range(0, 20), error);
+    return driver_.RunFrames(ScriptDriver::kPressSpacingFrames + random_.Range(0, 20), error);
 }
 
 bool SoakBot::StartGame(std::string& error) {
@@ -102,16 +94,10 @@ bool SoakBot::StartGame(std::string& error) {
         return false;
     if (!driver_.RunFrames(5, error))
         return false;
-    // The speed button shows the speed a click gives: at x1 it offers x2.
-    ember::Node* faster = FindUiElement("GameUIMgr.oneSpeedBtn");
-    if (faster && faster->ActiveInHierarchy() && !driver_.Click("GameUIMgr.oneSpeedBtn", error))
-        return false;
-    // A new game begins with the starting pack, opened with a tap.
-    ember::Node* pack = FindUiElement("StackSceneMgr.startCardFactory");
-    if (pack && pack->ActiveInHierarchy() &&
-        !driver_.Click("StackSceneMgr.startCardFactory", error))
-        return false;
-    return true;
+    // The speed button shows the speed a click gives: at x1 it offers x2. A new
+    // game begins with the starting pack, opened with a tap.
+    return driver_.ClickIfShown("GameUIMgr.oneSpeedBtn", error) &&
+           driver_.ClickIfShown("StackSceneMgr.startCardFactory", error);
 }
 
 Card* SoakBot::RandomMovableCard(bool forSale, bool sellAnything) {
@@ -266,11 +252,10 @@ bool SoakBot::LeaveAndContinue(std::string& error) {
     if (!driver_.Click("SettingPanel.returnBtn", error))
         return false;
     const TableSnapshot left = leftTable_;
-    Game& game = driver_.GetGame();
     // A while on the start screen: a timer of the game that left would fire here.
     if (!driver_.RunFrames(random_.Range(1, 240), error))
         return false;
-    if (OnTable(game) || !PanelShown("LoginPanel")) {
+    if (driver_.OnTable() || !PanelShown("LoginPanel")) {
         error = "the settings' return did not lead to the start screen";
         return false;
     }
@@ -307,15 +292,10 @@ bool SoakBot::LeaveAndContinue(std::string& error) {
     ++stats_.leaves;
     stats_.leavesSelling += left.selling ? 1 : 0;
     // A game left before its starting pack was opened shows the pack again.
-    ember::Node* pack = FindUiElement("StackSceneMgr.startCardFactory");
-    if (pack && pack->ActiveInHierarchy() &&
-        !driver_.Click("StackSceneMgr.startCardFactory", error))
-        return false;
-    return Spacing(error);
+    return driver_.ClickIfShown("StackSceneMgr.startCardFactory", error) && Spacing(error);
 }
 
 bool SoakBot::Step(std::string& error) {
-    Game& game = driver_.GetGame();
     if (PanelShown("GameOverPanel")) {
         if (random_.Value01() < kLeaveAtYearEnd * 4)
             return LeaveAndContinue(error);
@@ -324,7 +304,7 @@ bool SoakBot::Step(std::string& error) {
         ++stats_.games;
         return StartGame(error);
     }
-    if (!OnTable(game))
+    if (!driver_.OnTable())
         return StartGame(error);
     if (PanelShown("SellMoreCardPanel")) {
         if (random_.Value01() < kLeaveWhileSelling)
