@@ -1,7 +1,5 @@
 // The tutorial's steps: what each lays out and shows, and the reports from the
 // game that move it on (see TutorialMgr.h).
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "game/config/ContentIds.h"
@@ -44,7 +42,7 @@ constexpr int kBoss = SpecialCardId::Boss;
 constexpr int kDoorStepYear = 6;
 constexpr int kDoorTestYear = 18;
 
-// Step 1 ends when the person and three grapes are all that lie on the table.
+// The person and three grapes on the table end step 1.
 constexpr int kFedCards = 4;
 constexpr int kFedGrapes = 3;
 // Step 3: the gold that selling both cards brings.
@@ -92,15 +90,16 @@ Card* FirstLive(int id) {
 }
 
 int LiveCount(int id) {
-    if (!CardLifeLogic::Ins)
-        return 0;
-    return static_cast<int>(
-        std::count_if(CardLifeLogic::Ins->cardsList.begin(), CardLifeLogic::Ins->cardsList.end(),
-                      [id](const Card* c) { return c && !c->IsDestroyed() && c->Id() == id; }));
+    return CardLifeLogic::CountLiveCards([id](const Card& c) { return c.Id() == id; });
 }
 
 int CardCount() {
     return CardLifeLogic::Ins ? CardLifeLogic::Ins->LiveCardCount() : 0;
+}
+
+// Step 1 is done when the person and three grapes are all that lie on the table.
+bool Fed() {
+    return CardCount() == kFedCards && LiveCount(kGrape) >= kFedGrapes;
 }
 
 ember::Vec3 SellAreaPos() {
@@ -328,7 +327,7 @@ void TutorialMgr::OnUpdateCard() {
     switch (currentStep) {
         case TutorialStep::GetFood1:
             // The person and three grapes: the year ends in a meal, then step 2.
-            if (stepStage_ == 0 && cards == kFedCards && LiveCount(kGrape) >= kFedGrapes) {
+            if (stepStage_ == 0 && Fed()) {
                 stepStage_ = kStepDone;
                 StartStep(Step1_Fed());
             }
@@ -454,8 +453,7 @@ void TutorialMgr::KilledMonster() {
 bool TutorialMgr::OnYearEnd() {
     if (!isShowing)
         return true;
-    if (currentStep == TutorialStep::GetFood1 && CardCount() == kFedCards &&
-        LiveCount(kGrape) >= kFedGrapes)
+    if (currentStep == TutorialStep::GetFood1 && Fed())
         return true;
     GotoNextStep(currentStep, true);
     return false;
