@@ -71,12 +71,6 @@ Getter HudField(Field* GameUIMgr::*field) {
     return [field]() -> ember::Node* { return Hud() ? Hud()->*field : nullptr; };
 }
 
-template <class Field>
-Getter LoginField(Field* LoginPanel::*field) {
-    return
-        [field]() -> ember::Node* { return LoginPanel::Ins ? LoginPanel::Ins->*field : nullptr; };
-}
-
 template <class Panel, class Field>
 Getter InsField(Field* Panel::*field) {
     return [field]() -> ember::Node* { return Panel::Ins ? Panel::Ins->*field : nullptr; };
@@ -93,24 +87,10 @@ Getter InsListItem(std::vector<Item*> Panel::*list, int i) {
 }
 
 template <class Field>
-Getter SettingField(Field* SettingPanel::*field) {
-    return [field]() -> ember::Node* {
-        return SettingPanel::Ins ? SettingPanel::Ins->*field : nullptr;
-    };
-}
-
-template <class Field>
 Getter LanguageField(Field* LanguagePanel::*field) {
     return [field]() -> ember::Node* {
         LanguagePanel* l = SettingPanel::Ins ? SettingPanel::Ins->languagePanel : nullptr;
         return l ? l->*field : nullptr;
-    };
-}
-
-template <class Field>
-Getter IdeaDetailField(Field* IdeaDetailPanel::*field) {
-    return [field]() -> ember::Node* {
-        return IdeaDetailPanel::Ins ? IdeaDetailPanel::Ins->*field : nullptr;
     };
 }
 
@@ -133,18 +113,18 @@ constexpr int kAchieveRowNames = 20;
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = [] {
         std::vector<Entry> e = {
-            {"LoginPanel.newGameBtn", LoginField(&LoginPanel::newGameBtn)},
-            {"LoginPanel.newBtn", LoginField(&LoginPanel::newBtn)},
-            {"LoginPanel.lastBtn", LoginField(&LoginPanel::lastBtn)},
-            {"LoginPanel.achieveBtn", LoginField(&LoginPanel::achieveBtn)},
-            {"LoginPanel.baiKeBtn", LoginField(&LoginPanel::baiKeBtn)},
-            {"LoginPanel.addLifeBtn", LoginField(&LoginPanel::addLifeBtn)},
-            {"LoginPanel.addStoneBtn", LoginField(&LoginPanel::addStoneBtn)},
-            {"LoginPanel.shopBtn", LoginField(&LoginPanel::shopBtn)},
-            {"LoginPanel.paiHangBtn", LoginField(&LoginPanel::paiHangBtn)},
-            {"LoginPanel.shareBtn", LoginField(&LoginPanel::shareBtn)},
-            {"LoginPanel.tutorialBtn", LoginField(&LoginPanel::tutorialBtn)},
-            {"LoginPanel.magicStoneText", LoginField(&LoginPanel::magicStoneText)},
+            {"LoginPanel.newGameBtn", InsField(&LoginPanel::newGameBtn)},
+            {"LoginPanel.newBtn", InsField(&LoginPanel::newBtn)},
+            {"LoginPanel.lastBtn", InsField(&LoginPanel::lastBtn)},
+            {"LoginPanel.achieveBtn", InsField(&LoginPanel::achieveBtn)},
+            {"LoginPanel.baiKeBtn", InsField(&LoginPanel::baiKeBtn)},
+            {"LoginPanel.addLifeBtn", InsField(&LoginPanel::addLifeBtn)},
+            {"LoginPanel.addStoneBtn", InsField(&LoginPanel::addStoneBtn)},
+            {"LoginPanel.shopBtn", InsField(&LoginPanel::shopBtn)},
+            {"LoginPanel.paiHangBtn", InsField(&LoginPanel::paiHangBtn)},
+            {"LoginPanel.shareBtn", InsField(&LoginPanel::shareBtn)},
+            {"LoginPanel.tutorialBtn", InsField(&LoginPanel::tutorialBtn)},
+            {"LoginPanel.magicStoneText", InsField(&LoginPanel::magicStoneText)},
             {"StackSceneMgr.startCardFactory",
              []() -> ember::Node* {
                  return StackSceneMgr::Ins ? StackSceneMgr::Ins->startCardFactory : nullptr;
@@ -153,20 +133,14 @@ const std::vector<Entry>& Entries() {
              []() -> ember::Node* {
                  return CardLifeLogic::Ins ? CardLifeLogic::Ins->goldBoxCard.Get() : nullptr;
              }},
-            {"LoginPanel.continueBtn", LoginField(&LoginPanel::continueBtn)},
-            {"LoginPanel.tutorialBtn", LoginField(&LoginPanel::tutorialBtn)},
+            {"LoginPanel.continueBtn", InsField(&LoginPanel::continueBtn)},
+            {"LoginPanel.tutorialBtn", InsField(&LoginPanel::tutorialBtn)},
             {"TutorialMgr.ideaItem",
              []() -> ember::Node* {
                  return TutorialMgr::Ins ? TutorialMgr::Ins->ideaItem.Get() : nullptr;
              }},
-            {"TutorialMgr.maskAdBtn",
-             []() -> ember::Node* {
-                 return TutorialMgr::Ins ? TutorialMgr::Ins->maskAdBtn : nullptr;
-             }},
-            {"TutorialMgr.skipBtn",
-             []() -> ember::Node* {
-                 return TutorialMgr::Ins ? TutorialMgr::Ins->skipBtn : nullptr;
-             }},
+            {"TutorialMgr.maskAdBtn", InsField(&TutorialMgr::maskAdBtn)},
+            {"TutorialMgr.skipBtn", InsField(&TutorialMgr::skipBtn)},
             {"GameUIMgr.leftArrowTrans", HudField(&GameUIMgr::leftArrowTrans)},
             {"GameUIMgr.oneSpeedBtn", HudField(&GameUIMgr::oneSpeedBtn)},
             {"GameUIMgr.twoSpeedBtn", HudField(&GameUIMgr::twoSpeedBtn)},
@@ -197,10 +171,10 @@ const std::vector<Entry>& Entries() {
              HudPanelField(&GameUIMgr::redTimeTips, &RedTimeTipsPanel::root)},
             {"RefreshCardsPanel.btnTrans",
              HudPanelField(&GameUIMgr::refreshCardsPanel, &RefreshCardsPanel::btnTrans)},
-            {"SettingPanel.root", SettingField(&SettingPanel::root)},
-            {"SettingPanel.returnBtn", SettingField(&SettingPanel::returnBtn)},
-            {"SettingPanel.musicBtn", SettingField(&SettingPanel::musicBtn)},
-            {"SettingPanel.audioBtn", SettingField(&SettingPanel::audioBtn)},
+            {"SettingPanel.root", InsField(&SettingPanel::root)},
+            {"SettingPanel.returnBtn", InsField(&SettingPanel::returnBtn)},
+            {"SettingPanel.musicBtn", InsField(&SettingPanel::musicBtn)},
+            {"SettingPanel.audioBtn", InsField(&SettingPanel::audioBtn)},
             {"LanguagePanel.curLanClickRegion", LanguageField(&LanguagePanel::curLanClickRegion)},
             {"LanguagePanel.downRoot", LanguageField(&LanguagePanel::downRoot)},
             {"TaskGuidePanel.getRewardBtn", InsField(&TaskGuidePanel::getRewardBtn)},
@@ -221,13 +195,11 @@ const std::vector<Entry>& Entries() {
         for (int i = 0; i < kTaskGroupNames; ++i)
             e.push_back({"LeftInfoPanel.groups[" + std::to_string(i) + "]",
                          InsListItem(&LeftInfoPanel::taskGroupItems, i)});
-        e.push_back({"IdeaDetailPanel.adBtn", IdeaDetailField(&IdeaDetailPanel::adBtn)});
-        e.push_back({"IdeaDetailPanel.stoneBtn", IdeaDetailField(&IdeaDetailPanel::stoneBtn)});
-        e.push_back({"IdeaDetailPanel.applyBtn", IdeaDetailField(&IdeaDetailPanel::applyBtn)});
-        e.push_back({"IdeaDetailPanel.closeBtn", IdeaDetailField(&IdeaDetailPanel::closeBtn)});
-        e.push_back({"BaiKePanel.returnBtn", []() -> ember::Node* {
-                         return BaiKePanel::Ins ? BaiKePanel::Ins->returnBtn : nullptr;
-                     }});
+        e.push_back({"IdeaDetailPanel.adBtn", InsField(&IdeaDetailPanel::adBtn)});
+        e.push_back({"IdeaDetailPanel.stoneBtn", InsField(&IdeaDetailPanel::stoneBtn)});
+        e.push_back({"IdeaDetailPanel.applyBtn", InsField(&IdeaDetailPanel::applyBtn)});
+        e.push_back({"IdeaDetailPanel.closeBtn", InsField(&IdeaDetailPanel::closeBtn)});
+        e.push_back({"BaiKePanel.returnBtn", InsField(&BaiKePanel::returnBtn)});
         // The idea rows in the tree table's order (a filtered-out row is known, not shown).
         for (int i = 0; i < kIdeaNames; ++i)
             e.push_back({"LeftInfoPanel.ideas[" + std::to_string(i) + "]", [i]() -> ember::Node* {
@@ -319,11 +291,7 @@ const std::vector<PanelEntry>& Panels() {
         {"LanguagePanel", LanguageField(&LanguagePanel::downRoot)},
         {"LeftInfoPanel", InsField(&LeftInfoPanel::root)},
         {"TaskGuidePanel", InsField(&TaskGuidePanel::root)},
-        {"IdeaDetailPanel",
-         [] {
-             return IdeaDetailPanel::Ins ? static_cast<ember::Node*>(IdeaDetailPanel::Ins->root)
-                                         : nullptr;
-         }},
+        {"IdeaDetailPanel", InsField(&IdeaDetailPanel::root)},
         // The map counts as shown while it shows a tree.
         {"CardTreeMap",
          []() -> ember::Node* {
@@ -331,20 +299,13 @@ const std::vector<PanelEntry>& Panels() {
              return m && m->rootNode ? m : nullptr;
          }},
         {"BaiKePanel", [] { return static_cast<ember::Node*>(BaiKePanel::Ins); }},
-        {"CardInfoPanel",
-         [] {
-             return CardInfoPanel::Ins ? static_cast<ember::Node*>(CardInfoPanel::Ins->root)
-                                       : nullptr;
-         }},
+        {"CardInfoPanel", InsField(&CardInfoPanel::root)},
         {"TutorialPanel",
          []() -> ember::Node* {
              return TutorialMgr::Ins && TutorialMgr::Ins->uiPanel ? TutorialMgr::Ins->uiPanel->root
                                                                   : nullptr;
          }},
-        {"TutorialTitle",
-         []() -> ember::Node* {
-             return TutorialMgr::Ins ? TutorialMgr::Ins->tutorialTitle : nullptr;
-         }},
+        {"TutorialTitle", InsField(&TutorialMgr::tutorialTitle)},
         {"AchievePanel", [] { return static_cast<ember::Node*>(AchievePanel::Ins); }},
         {"GameSdkPanel", InsField(&GameSdkPanel::root)},
         {"StorePanel", InsField(&StorePanel::root)},
@@ -353,6 +314,11 @@ const std::vector<PanelEntry>& Panels() {
         {"RewardAdScreen", InsField(&RewardAdScreen::root)},
     };
     return panels;
+}
+
+bool Shown(const PanelEntry& p) {
+    ember::Node* n = p.shown();
+    return n && !n->IsDestroyed() && n->ActiveInHierarchy();
 }
 
 }  // namespace
@@ -378,17 +344,15 @@ std::vector<std::string> UiElementNames() {
 
 std::vector<std::pair<std::string, bool>> PanelStates() {
     std::vector<std::pair<std::string, bool>> out;
-    for (const PanelEntry& p : Panels()) {
-        ember::Node* n = p.shown();
-        out.emplace_back(p.name, n && !n->IsDestroyed() && n->ActiveInHierarchy());
-    }
+    for (const PanelEntry& p : Panels())
+        out.emplace_back(p.name, Shown(p));
     return out;
 }
 
 bool PanelShown(const std::string& name) {
-    for (const auto& [panel, shown] : PanelStates())
-        if (panel == name)
-            return shown;
+    for (const PanelEntry& p : Panels())
+        if (p.name == name)
+            return Shown(p);
     return false;
 }
 
