@@ -146,7 +146,6 @@ void UIFixMgr::Fit() {
     fittedW_ = mainCam->pixelWidth;
     fittedH_ = mainCam->pixelHeight;
     const float a = float(fittedW_) / float(fittedH_);
-    aspect_ = a;
     const float r = a * 9 / 16;  // the width against a 16:9 screen
     // The layout's own values first: a window that comes back to 16:9 looks as
     // it did at the start.

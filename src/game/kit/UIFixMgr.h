@@ -69,8 +69,6 @@ public:
     // Refits when the window's size changed since the last fit.
     void Update() override;
 
-    float Aspect() const { return aspect_; }
-
 private:
     struct Anchored {
         ember::Ref<ember::Node> node;
@@ -86,7 +84,6 @@ private:
     float borderThickness_ = 0;
     bool bordersKnown_ = false;
     int fittedW_ = 0, fittedH_ = 0;
-    float aspect_ = kWideAspect;
     float wideR_ = 1, tallR_ = 1;
     bool rightToLeft_ = false;
     uint64_t reloadSub_ = 0;

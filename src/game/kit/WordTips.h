@@ -28,7 +28,6 @@ public:
     // "Up": rise and fade in, hold, fade out; seconds of real time.
     static constexpr float kRiseSeconds = 0.3f, kHoldSeconds = 1.6f, kFadeSeconds = 0.4f;
     static constexpr float kRise = 90;  // reference pixels
-    bool IsPlaying() const { return playing_; }
     float Elapsed() const { return elapsed_; }
 
     void Update() override;

@@ -6,11 +6,6 @@ namespace emberdeck {
 
 class LD_Achieve {
 public:
-    // The kill achievements whose tenth kill is reported once per installation.
-    static constexpr int firstKillTenAchieveId = 500;
-    static constexpr int lastKillTenAchieveId = 506;
-    static constexpr int killTenAmount = 10;
-
     int GetFinishStarAmount() const;
     void AddFinishStarAmount();
     int GetLastGotFinishAmount(int achieveId) const;

@@ -36,7 +36,6 @@ public:
     void Show(std::function<void(bool rewarded)> done) override;
     void Leave();
     bool IsShowing() const;
-    float Remaining() const { return remaining_; }
 
     void Update() override;
 

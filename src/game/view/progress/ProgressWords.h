@@ -14,10 +14,8 @@ inline bool ProgressRightToLeft() {
 
 struct ProgressWords {
     static constexpr int Achievements = 3;
-    static constexpr int MagicStones = 10;
     static constexpr int Return = 12;
     static constexpr int StarsCollected = 16;
-    static constexpr int StarRewards = 17;
     static constexpr int TasksTab = 106;
     static constexpr int Task = 107;  // before the guided task's name
     static constexpr int IdeasTab = 108;

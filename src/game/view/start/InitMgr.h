@@ -22,7 +22,6 @@ public:
 
     void Update() override;  // counts real time towards waitTime
     void GotoMainScene();
-    bool IsDone() const { return done_; }
 
 private:
     double elapsed_ = 0;

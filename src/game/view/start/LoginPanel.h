@@ -58,9 +58,6 @@ public:
     void OnClickStoreBtn();  // addLifeBtn, addStoneBtn and shopBtn
     void OnClickPaiHangBtn();
     void OnClickTutorialBtn();
-    // Kept for callers of the old names.
-    void OnClickNewGameBtn() { OnClickNewBtn(); }
-    void OnClickContinueBtn() { OnClickLastBtn(); }
 
     // Writes the wallet's balance into magicStoneText.
     void ShowMagicStone();
