@@ -106,7 +106,6 @@ std::string CheckLinks(const std::vector<Card*>& cards) {
 // Fights: every enemy list is mutual and names only live cards, and the person the
 // monsters hunt is a live person with hit points left.
 std::string CheckFights(const std::vector<Card*>& cards) {
-    std::unordered_set<const Card*> live(cards.begin(), cards.end());
     for (const Card* c : cards) {
         for (auto& e : c->enemyList) {
             const Card* en = e.Get();
@@ -121,7 +120,7 @@ std::string CheckFights(const std::vector<Card*>& cards) {
     }
     if (GameDataMgr* d = GameDataMgr::Ins; d && d->lockedPerson) {
         const Card* p = d->lockedPerson.Get();
-        if (!live.count(p))
+        if (std::find(cards.begin(), cards.end(), p) == cards.end())
             return "the locked person " + Who(p) + " is not in the card list";
         if (!p->cfg || p->cfg->cardType != CardType::Person || p->blood <= 0)
             return "the locked person " + Who(p) + " is not a living person";
