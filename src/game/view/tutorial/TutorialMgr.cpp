@@ -142,7 +142,6 @@ void TutorialMgr::StartTutorial(bool isFirstStart, TutorialStep willStep) {
 
 ember::Routine TutorialMgr::StoryCor() {
     gameStoryObj->SetActive(true);
-    gameStoryText->text = "";
     gameStoryText->color.a = 0;
     gameStoryText->text = GetWord(kStoryWord);
     for (float t = 0; t < kStoryFadeSeconds;) {
@@ -157,14 +156,8 @@ ember::Routine TutorialMgr::StoryCor() {
 
 void TutorialMgr::RecordProgress(TutorialStep nextStep) {
     auto& store = ember::Engine::Ins->Store();
+    // Only forward: a step played again leaves the record as it was (none counts as 0).
     const int done = StepNumber(nextStep) - 1;
-    if (!store.HasKey(FinishTutorial)) {
-        if (done > 0) {
-            store.SetInt(FinishTutorial, done);
-            store.Save();
-        }
-        return;
-    }
     if (done > store.GetInt(FinishTutorial, 0)) {
         store.SetInt(FinishTutorial, done);
         store.Save();
