@@ -75,6 +75,8 @@ void TaskMgr::FinishEveryReached(TaskType type, int amount) {
 }
 
 void TaskMgr::OnceTask(TaskType type) {
+    if (TutorialState::Showing())
+        return;
     const TaskList* tasks = TasksOf(type);
     if (!tasks) {
         ember::Log::Error("找不到任务类型为" + TaskTypeName(type) + "的配置项");
@@ -85,6 +87,9 @@ void TaskMgr::OnceTask(TaskType type) {
         SetTaskFinished(*first);
 }
 
+// Nothing is counted while the tutorial runs: every trigger ends here, so this is
+// the one place that says it (the card counts and the missing-type log are
+// skipped before it too).
 void TaskMgr::SetTaskFinished(const TaskCfg& cfg) {
     if (TutorialState::Showing() || !LocalDataMgr::Ins)
         return;
@@ -97,8 +102,6 @@ void TaskMgr::SetTaskFinished(const TaskCfg& cfg) {
 // ---- the triggers ----
 
 void TaskMgr::GotNewCard(int cardId) {
-    if (TutorialState::Showing())
-        return;
     FinishFirstWithTarget(TaskType::GotNewCard, cardId);
 }
 
@@ -139,26 +142,18 @@ void TaskMgr::OnlineHaveTypeCard(int cardId) {
 }
 
 void TaskMgr::OnlineHaveGoldAmount(int goldAmount) {
-    if (TutorialState::Showing())
-        return;
     FinishEveryReached(TaskType::OnlineHaveGoldAmount, goldAmount);
 }
 
 void TaskMgr::CountGameDays(int gameDays) {
-    if (TutorialState::Showing())
-        return;
     FinishEveryReached(TaskType::CountGameDays, gameDays);
 }
 
 void TaskMgr::SellCard() {
-    if (TutorialState::Showing())
-        return;
     OnceTask(TaskType::SellCard);
 }
 
 void TaskMgr::UnlockCardBag(int cardBagId) {
-    if (TutorialState::Showing())
-        return;
     const TaskList* tasks = TasksOf(TaskType::UnlockCardBag);
     if (!tasks)
         return;
@@ -172,75 +167,55 @@ void TaskMgr::UnlockCardBag(int cardBagId) {
 }
 
 void TaskMgr::KillMonster(int monsterId) {
-    if (TutorialState::Showing())
-        return;
     FinishFirstWithTarget(TaskType::KillMonster, monsterId);
 }
 
 void TaskMgr::ExplorePlace(int placeCardId) {
-    if (TutorialState::Showing())
-        return;
     FinishFirstWithTarget(TaskType::ExplorePlace, placeCardId);
 }
 
 void TaskMgr::CountGotIdeas() {
-    if (TutorialState::Showing() || !LocalDataMgr::Ins)
+    if (!LocalDataMgr::Ins)
         return;
     FinishEveryReached(TaskType::CountGotIdeas,
                        static_cast<int>(LocalDataMgr::Ins->ideasData.ideaIdList.ids.size()));
 }
 
 void TaskMgr::OpenIdeaPanel() {
-    if (TutorialState::Showing())
-        return;
     OnceTask(TaskType::OpenIdeaPanel);
 }
 
 void TaskMgr::ApplyIdeaToDesk() {
-    if (TutorialState::Showing())
-        return;
     OnceTask(TaskType::ApplyIdeaToDesk);
 }
 
 void TaskMgr::KillAnyMonster(int monsterId) {
-    if (TutorialState::Showing() || CardLogic::GetCardType(monsterId) != CardType::Monster)
+    if (CardLogic::GetCardType(monsterId) != CardType::Monster)
         return;
     OnceTask(TaskType::KillAnyMonster);
 }
 
 void TaskMgr::OpenBaoXiang() {
-    if (TutorialState::Showing())
-        return;
     OnceTask(TaskType::OpenBaoXiang);
 }
 
 void TaskMgr::WolfChangeToMan() {
-    if (TutorialState::Showing())
-        return;
     OnceTask(TaskType::WolfChangeToMan);
 }
 
 void TaskMgr::TravelShopBuy() {
-    if (TutorialState::Showing())
-        return;
     OnceTask(TaskType::TravelShopBuy);
 }
 
 void TaskMgr::BlackMarketSell() {
-    if (TutorialState::Showing())
-        return;
     OnceTask(TaskType::BlackMarketSell);
 }
 
 void TaskMgr::MadeMuGun() {
-    if (TutorialState::Showing())
-        return;
     OnceTask(TaskType::MadeMuGun);
 }
 
 void TaskMgr::PlantGrapeOnSoil() {
-    if (TutorialState::Showing())
-        return;
     OnceTask(TaskType::PlantGrapeOnSoil);
 }
 
