@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -247,40 +248,18 @@ void TutorialMgr::GotoStep(TutorialStep step) {
     }
     if (GameMgr::Ins)
         GameMgr::Ins->StartNewGame();
-    switch (step) {
-        case TutorialStep::GetFood1:
-            StartStep(Step1_GetFood());
-            break;
-        case TutorialStep::GetMat2:
-            StartStep(Step2_GetMat());
-            break;
-        case TutorialStep::GoldAndCardBag3:
-            StartStep(Step3_GoldAndCardBag());
-            break;
-        case TutorialStep::MonsterDoor4:
-            StartStep(Step4_MonsterDoor());
-            break;
-        case TutorialStep::ReviveLife5:
-            StartStep(Step5_ReviveLife());
-            break;
-        case TutorialStep::MagicTool6:
-            StartStep(Step6_MagicTool());
-            break;
-        case TutorialStep::LearnMagic7:
-            StartStep(Step7_LearnMagic());
-            break;
-        case TutorialStep::MagicIdea8:
-            StartStep(Step8_MagicIdea());
-            break;
-        case TutorialStep::KillMonster9:
-            StartStep(Step9_KillMonster());
-            break;
-        case TutorialStep::BossComing10:
-            StartStep(Step10_BossComing());
-            break;
-        default:
-            break;
-    }
+    // What each step plays, by its number; the finish has none.
+    using Play = ember::Routine (TutorialMgr::*)();
+    static constexpr Play kPlays[] = {
+        &TutorialMgr::Step1_GetFood,        &TutorialMgr::Step2_GetMat,
+        &TutorialMgr::Step3_GoldAndCardBag, &TutorialMgr::Step4_MonsterDoor,
+        &TutorialMgr::Step5_ReviveLife,     &TutorialMgr::Step6_MagicTool,
+        &TutorialMgr::Step7_LearnMagic,     &TutorialMgr::Step8_MagicIdea,
+        &TutorialMgr::Step9_KillMonster,    &TutorialMgr::Step10_BossComing};
+    static_assert(std::size(kPlays) == StepNumber(TutorialStep::BossComing10));
+    const int n = StepNumber(step);
+    if (n >= 1 && n <= static_cast<int>(std::size(kPlays)))
+        StartStep((this->*kPlays[n - 1])());
 }
 
 void TutorialMgr::Goto_Finish11() {
