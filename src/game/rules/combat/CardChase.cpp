@@ -6,7 +6,6 @@
 #include <exception>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -134,16 +133,6 @@ bool TakesPart(const Card* c) {
     return TypeOf(c) == CardType::Person ? c == locked : InList(c, locked);
 }
 
-Card* RandomEnemy(const Card* c) {
-    std::vector<Card*> live;
-    for (auto& r : c->enemyList)
-        if (Card* e = r.Get())
-            live.push_back(e);
-    if (live.empty())
-        return nullptr;
-    return live[ember::Engine::Ins->random.Range(0, static_cast<int>(live.size()))];
-}
-
 // The hit card died of the strike: a person falls, a monster leaves its drops.
 // One the death table cannot take away is parted from the striker.
 void KillIfDead(Card* striker, Card* hit) {
@@ -170,7 +159,7 @@ ember::Routine AttackLockedEnemyList_Cor(Card* c) {
             if (!TakesPart(c))
                 break;
             c->SetAsLastSibling();
-            if (Card* target = RandomEnemy(c)) {
+            if (Card* target = c->RandomEnemy()) {
                 ember::Ref<Card> self(c);
                 try {
                     Card::AttackOther(c, target,

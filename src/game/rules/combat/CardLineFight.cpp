@@ -1,9 +1,7 @@
 // The strikes of a line fight: the monster strikes a random person of its row,
 // every person of the row strikes the monster; the first person to find the
 // monster dead kills it, and a monster whose row is gone chases again.
-#include <vector>
 
-#include "engine/Engine.h"
 #include "game/config/CardCfg.h"
 #include "game/rules/combat/FightWait.h"
 #include "game/rules/table/Card.h"
@@ -13,23 +11,13 @@ namespace emberdeck {
 
 namespace {
 
-Card* RandomEnemy(const Card* c) {
-    std::vector<Card*> live;
-    for (auto& r : c->enemyList)
-        if (Card* e = r.Get())
-            live.push_back(e);
-    if (live.empty())
-        return nullptr;
-    return live[ember::Engine::Ins->random.Range(0, static_cast<int>(live.size()))];
-}
-
 ember::Routine MonsterAttackBindPersons_Cor(Card* m) {
     for (FightWait w(*m, m->cfg->AttackSpeed); !w.Over();)
         co_await ember::NextFrame{};
     while (m->HasLivingEnemy()) {
         while (!ActionTime::NextStepCounts(*m))
             co_await ember::NextFrame{};
-        if (Card* target = RandomEnemy(m)) {
+        if (Card* target = m->RandomEnemy()) {
             Card::AttackOther(m, target, [](Card* hit) {
                 if (hit->blood <= 0 && CardLifeLogic::Ins)
                     CardLifeLogic::Ins->KillPerson(hit);

@@ -2,6 +2,7 @@
 // sounds), hit points, the attack mark, and the end of a card's fight.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
@@ -88,6 +89,16 @@ bool Card::HasEnemy() const {
 bool Card::HasLivingEnemy() const {
     return std::any_of(enemyList.begin(), enemyList.end(),
                        [](const ember::Ref<Card>& r) { return r && r->blood > 0; });
+}
+
+Card* Card::RandomEnemy() const {
+    std::vector<Card*> live;
+    for (auto& r : enemyList)
+        if (Card* e = r.Get())
+            live.push_back(e);
+    if (live.empty())
+        return nullptr;
+    return live[ember::Engine::Ins->random.Range(0, static_cast<int>(live.size()))];
 }
 
 void Card::CancelBattleState() {

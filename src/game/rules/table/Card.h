@@ -306,6 +306,8 @@ public:
     void ShowAttackIcon(bool isShow);
     bool HasEnemy() const;
     bool HasLivingEnemy() const;
+    // One of the cards it fights, picked at random; null when none is left.
+    Card* RandomEnemy() const;
 
     // The life of cards tells every card when the table gets crowded or no longer
     // is, and a new card as it is made. The body takes part in contacts when it is
