@@ -35,6 +35,18 @@ bool InList(const Card* owner, const Card* other) {
                        [other](const ember::Ref<Card>& r) { return r.Get() == other; });
 }
 
+// The two placed cards face each other: enemies both ways, marked, out of the
+// pushing, the person drawn on top, the monster fighting.
+void EnterFight(Card* monster, Card* person) {
+    MonsterAndPersonLogic::AddToEnemyList(monster, person);
+    monster->ShowAttackIcon(true);
+    person->ShowAttackIcon(true);
+    monster->JustSetKinematic();
+    person->JustSetKinematic();
+    person->SetAsLastSibling();
+    monster->doingAction = CardAction::PersonAttackMonster;
+}
+
 }  // namespace
 
 MonsterAndPersonLogic::MonsterAndPersonLogic() {
@@ -87,18 +99,11 @@ void MonsterAndPersonLogic::MovePersonToMonster(Card* person, Card* monster) {
     if (LockedPerson() == person)
         ClearLockedPerson();
 
-    const ember::Vec3 pos = GetPersonAttackPos(monster, person);
-    person->SetPosition(pos);
-    AddToEnemyList(monster, person);
+    person->SetPosition(GetPersonAttackPos(monster, person));
+    EnterFight(monster, person);
+    person->doingAction = CardAction::PersonAttackMonster;
 
     const int n = static_cast<int>(monster->enemyList.size());
-    monster->ShowAttackIcon(true);
-    person->ShowAttackIcon(true);
-    monster->JustSetKinematic();
-    person->JustSetKinematic();
-    person->SetAsLastSibling();
-    monster->doingAction = CardAction::PersonAttackMonster;
-    person->doingAction = CardAction::PersonAttackMonster;
 
     monster->MonsterAttackBindPersons();
     person->PersonAttackMonster(monster, spaceTime * static_cast<float>(n - 1));
@@ -153,13 +158,7 @@ void MonsterAndPersonLogic::MoveMonsterToPersonCard(Card* person, Card* monster)
     if (!person || !monster || person->IsDestroyed() || monster->IsDestroyed())
         return;
     monster->SetPosition(GetMonsterAttackPos(person, monster->monsterLastPos));
-    AddToEnemyList(monster, person);
-    monster->ShowAttackIcon(true);
-    person->ShowAttackIcon(true);
-    monster->JustSetKinematic();
-    person->JustSetKinematic();
-    person->SetAsLastSibling();
-    monster->doingAction = CardAction::PersonAttackMonster;
+    EnterFight(monster, person);
 }
 
 void MonsterAndPersonLogic::AddToEnemyList(Card* a, Card* b) {
