@@ -258,7 +258,7 @@ TEST_F(OtherProductionTest, ChestOpensOnlyThroughTheGate) {
     EXPECT_TRUE(TaskMgr::IsFinished(kChestTask));
     EXPECT_EQ(LocalDataMgr::Ins->achieveData.GetAchieveMaxFinishAmount(kChestAchieve), 1);
     EXPECT_EQ(Smokes(), 1);
-    granted(std::any{});  // a late second answer finds no chest
+    granted();  // a late second answer finds no chest
     EXPECT_EQ(CountOf(kBrick), 1);
     EXPECT_EQ(LocalDataMgr::Ins->achieveData.GetAchieveMaxFinishAmount(kChestAchieve), 1);
 }

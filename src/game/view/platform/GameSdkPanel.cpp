@@ -115,13 +115,6 @@ int GameSdkPanel::CostOf(ADType type) {
 }
 
 void GameSdkPanel::Show(ADType type, std::function<void()> call) {
-    Show(type, [call = std::move(call)](const std::any&) {
-        if (call)
-            call();
-    });
-}
-
-void GameSdkPanel::Show(ADType type, std::function<void(const std::any&)> call) {
     auto* timer = GameTimerMgr::Ins;
     // Opened again while open: the clock the player left stays the one to restore.
     if (!IsShowing())
@@ -159,7 +152,7 @@ void GameSdkPanel::RunSuccess() {
     auto call = std::move(successCall);
     successCall = nullptr;
     if (call)
-        call(std::any{});
+        call();
 }
 
 void GameSdkPanel::OnClickCloseBtn() {

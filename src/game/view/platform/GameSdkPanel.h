@@ -4,7 +4,6 @@
 // game holds still while the gate is open.
 #pragma once
 
-#include <any>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -42,14 +41,12 @@ public:
     ember::Image* iconImage = nullptr;
     UIWordItem* titleText = nullptr;
     std::array<std::string, kADTypeCount> iconSprites;
-    std::function<void(const std::any&)> successCall;
+    std::function<void()> successCall;
     ADType adType = ADType::RecoverLife;
     bool isPauseGameWhenEnter = false;
 
     // Opens the gate; call runs once the player watched the advert or paid, never
     // when the gate is closed. Opening it while open replaces call and type.
-    void Show(ADType type, std::function<void(const std::any&)> call);
-    // The same with a call that takes nothing.
     void Show(ADType type, std::function<void()> call) override;
     void Hide();
     bool IsShowing() const;
