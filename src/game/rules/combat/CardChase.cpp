@@ -30,13 +30,6 @@ Card* LockedPerson() {
     return GameDataMgr::Ins ? GameDataMgr::Ins->lockedPerson.Get() : nullptr;
 }
 
-bool InList(const Card* owner, const Card* other) {
-    for (auto& r : owner->enemyList)
-        if (r.Get() == other)
-            return true;
-    return false;
-}
-
 // The two cards touch. Cards are taller than a monster's reach, so one coming
 // from above or below touches the person before it is within reach, and the
 // push that keeps touching cards apart would carry the person away from it for
@@ -130,7 +123,8 @@ bool TakesPart(const Card* c) {
     Card* locked = LockedPerson();
     if (!locked)
         return false;
-    return TypeOf(c) == CardType::Person ? c == locked : InList(c, locked);
+    return TypeOf(c) == CardType::Person ? c == locked
+                                         : MonsterAndPersonLogic::InEnemyList(c, locked);
 }
 
 // The hit card died of the strike: a person falls, a monster leaves its drops.

@@ -30,11 +30,6 @@ void ClearLockedPerson() {
         GameDataMgr::Ins->lockedPerson.Reset();
 }
 
-bool InList(const Card* owner, const Card* other) {
-    return std::any_of(owner->enemyList.begin(), owner->enemyList.end(),
-                       [other](const ember::Ref<Card>& r) { return r.Get() == other; });
-}
-
 // The two placed cards face each other: enemies both ways, marked, out of the
 // pushing, the person drawn on top, the monster fighting.
 void EnterFight(Card* monster, Card* person) {
@@ -88,7 +83,7 @@ void MonsterAndPersonLogic::MovePersonToMonster(Card* person, Card* monster) {
     // place, and the freed person joins the row behind.
     Card* freed = nullptr;
     Card* locked = LockedPerson();
-    if (locked && locked != person && InList(monster, locked)) {
+    if (locked && locked != person && InEnemyList(monster, locked)) {
         RemoveFromEnemyList(monster, locked);
         if (!locked->HasEnemy()) {
             locked->CancelBattleState();
@@ -161,12 +156,17 @@ void MonsterAndPersonLogic::MoveMonsterToPersonCard(Card* person, Card* monster)
     EnterFight(monster, person);
 }
 
+bool MonsterAndPersonLogic::InEnemyList(const Card* owner, const Card* other) {
+    return std::any_of(owner->enemyList.begin(), owner->enemyList.end(),
+                       [other](const ember::Ref<Card>& r) { return r.Get() == other; });
+}
+
 void MonsterAndPersonLogic::AddToEnemyList(Card* a, Card* b) {
     if (!a || !b || a == b)
         return;
-    if (!InList(a, b))
+    if (!InEnemyList(a, b))
         a->enemyList.emplace_back(b);
-    if (!InList(b, a))
+    if (!InEnemyList(b, a))
         b->enemyList.emplace_back(a);
 }
 

@@ -34,6 +34,8 @@ public:
     static ember::Vec3 GetMonsterAttackPos(const Card* person, ember::Vec3 monsterLastPos);
     void MoveMonsterToPersonCard(Card* person, Card* monster);
 
+    // Whether other is among the cards owner fights.
+    static bool InEnemyList(const Card* owner, const Card* other);
     // Makes the two cards each other's enemy (once).
     static void AddToEnemyList(Card* a, Card* b);
     // Parts the two cards on both sides.
