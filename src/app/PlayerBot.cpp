@@ -122,6 +122,20 @@ bool Handy(const Card* c) {
            !c->IsDisableMove();
 }
 
+// A lone card doing nothing.
+bool IsIdleLone(const Card* c) {
+    return IsLone(c) && c->doingAction == CardAction::Idle;
+}
+
+// A lone idle card the bot may pick up.
+bool IsFree(const Card* c) {
+    return IsIdleLone(c) && Handy(c);
+}
+
+int PersonsOn(const std::vector<Card*>& cards) {
+    return static_cast<int>(std::count_if(cards.begin(), cards.end(), IsPerson));
+}
+
 Card* Top(Card* root) {
     if (root->childCardsList.empty())
         return root;
@@ -240,7 +254,7 @@ int PlayerBot::CountOf(int cardId) const {
 Card* PlayerBot::FreePerson(bool strongest) const {
     Card* best = nullptr;
     for (Card* c : cards_) {
-        if (!IsPerson(c) || !IsLone(c) || !Handy(c) || c->doingAction != CardAction::Idle)
+        if (!IsPerson(c) || !IsFree(c))
             continue;
         if (!best || (strongest ? c->blood > best->blood : c->Id() < best->Id()))
             best = c;
@@ -253,7 +267,7 @@ Card* PlayerBot::Take(int cardId, const Card* notFrom) const {
     for (Card* c : cards_) {
         if (c->Id() != cardId || !Handy(c) || c == notFrom)
             continue;
-        if (IsLone(c) && c->doingAction == CardAction::Idle)
+        if (IsIdleLone(c))
             return c;
         // The top card of an idle pile of equal cards comes off alone.
         Card* root = c->groupCard.Get();
@@ -269,7 +283,7 @@ int PlayerBot::Available(int cardId) const {
         if (c->Id() != cardId || !Handy(c))
             continue;
         const Card* root = c->groupCard ? c->groupCard.Get() : c;
-        if ((IsLone(c) && c->doingAction == CardAction::Idle) || (root && IsIdlePile(root)))
+        if (IsIdleLone(c) || (root && IsIdlePile(root)))
             ++n;
     }
     return n;
@@ -575,15 +589,13 @@ bool PlayerBot::TryFight(std::string& error, bool& acted) {
         if (!IsPerson(c) || !Handy(c))
             continue;
         Card* root = c->groupCard ? c->groupCard.Get() : c;
-        const bool free = IsLone(c) && c->doingAction == CardAction::Idle;
+        const bool free = IsIdleLone(c);
         const bool atWork = root && root != c && Top(root) == c;
         if (!free && !atWork)
             continue;
         // The free go first, then the strongest.
         const int score = (free ? 1000 : 0) + c->blood;
-        const int bestScore =
-            best ? (IsLone(best) && best->doingAction == CardAction::Idle ? 1000 : 0) + best->blood
-                 : -1;
+        const int bestScore = best ? (IsIdleLone(best) ? 1000 : 0) + best->blood : -1;
         if (score > bestScore)
             best = c;
     }
@@ -743,7 +755,7 @@ bool PlayerBot::TryCook(std::string& error, bool& acted) {
     if (!CfgMgr::Instance)
         return true;
     for (Card* maker : cards_) {
-        if (!IsLone(maker) || !Handy(maker) || maker->doingAction != CardAction::Idle)
+        if (!IsFree(maker))
             continue;
         for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic) {
             if (row->Maker != maker->Id() || row->MatList.size() != 1 ||
@@ -766,15 +778,11 @@ bool PlayerBot::TryCook(std::string& error, bool& acted) {
 bool PlayerBot::TryPlant(std::string& error, bool& acted) {
     const int need = GameDataMgr::Ins ? GameDataMgr::Ins->needFoodAmount : 0;
     for (Card* soil : cards_) {
-        if (soil->Id() != Ids::Soil || !IsLone(soil) || !Handy(soil) ||
-            soil->doingAction != CardAction::Idle)
+        if (soil->Id() != Ids::Soil || !IsFree(soil))
             continue;
         // A grape in the soil is three next season; eaten now it is one.
         // Vines waiting for hands crowd the table: no more than the people harvest.
-        int persons = 0;
-        for (const Card* c : cards_)
-            persons += IsPerson(c) ? 1 : 0;
-        if (CountOf(Ids::Vine) >= kVinesPerPerson * persons + 1)
+        if (CountOf(Ids::Vine) >= kVinesPerPerson * PersonsOn(cards_) + 1)
             return true;
         Card* seed = nullptr;
         if (YearLeft() > kPlantSeconds || TableFood() - 1 >= need + 1)
@@ -855,24 +863,20 @@ bool PlayerBot::TryBaby(std::string& error, bool& acted) {
     // A child grows up only in a house: one that came out of its house (knocked out
     // in a fight, or its house sold) goes back into a free one.
     for (Card* baby : cards_) {
-        if (baby->Id() != Ids::Baby || !IsLone(baby) || !Handy(baby) ||
-            baby->doingAction != CardAction::Idle)
+        if (baby->Id() != Ids::Baby || !IsFree(baby))
             continue;
         for (Card* house : cards_)
-            if (house->Id() == Ids::House && IsLone(house) && Handy(house) &&
-                house->doingAction == CardAction::Idle && OutlineRule(baby).Passes(house)) {
+            if (house->Id() == Ids::House && IsFree(house) && OutlineRule(baby).Passes(house)) {
                 acted = true;
                 return Move(baby, house, error);
             }
     }
     int free = 0;
     for (const Card* c : cards_)
-        free += IsPerson(c) && IsLone(c) && Handy(c) && c->doingAction == CardAction::Idle ? 1 : 0;
+        free += IsPerson(c) && IsFree(c) ? 1 : 0;
     // A child eats from its first year: only with food to spare. The first
     // person waits in the house for the second.
-    int persons = 0;
-    for (const Card* c : cards_)
-        persons += IsPerson(c) ? 1 : 0;
+    const int persons = PersonsOn(cards_);
     // Every person is a card: the table must keep room for the food they eat.
     const int limit = GameDataMgr::Ins ? GameDataMgr::Ins->cardAmountLimit : 20;
     const int people = GameDataMgr::Ins ? GameDataMgr::Ins->personAmount : persons;  // babies too
@@ -884,8 +888,7 @@ bool PlayerBot::TryBaby(std::string& error, bool& acted) {
         FoodPerYear() * 3 < NeedNextYear() * 4 + 6)
         return true;
     for (Card* house : cards_) {
-        if (house->Id() != Ids::House || !IsLone(house) || !Handy(house) ||
-            house->doingAction != CardAction::Idle)
+        if (house->Id() != Ids::House || !IsFree(house))
             continue;
         Card* p = FreePerson();
         if (p && OutlineRule(p).Passes(house)) {
@@ -953,7 +956,7 @@ bool PlayerBot::TryCombine(std::string& error, bool& acted) {
         const int a = row->IdList[0].cardId, b = row->IdList[1].cardId;
         Card* base = nullptr;
         for (Card* c : cards_)
-            if (c->Id() == a && IsLone(c) && Handy(c) && c->doingAction == CardAction::Idle)
+            if (c->Id() == a && IsFree(c))
                 base = c;
         Card* add = base ? Take(b, base) : nullptr;
         if (base && add && OutlineRule(add).Passes(base)) {
