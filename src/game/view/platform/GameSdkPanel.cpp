@@ -77,7 +77,7 @@ GameSdkPanel::GameSdkPanel() : ember::Canvas("GameSdkPanel", ember::CanvasMode::
                                 "+", kBtnFont, [this] { OnClickAddStoneBtn(); });
 
     adBtn = PanelKit::Btn(plate, "adBtn", kAdBtnPos, kBigBtnSize, PanelKit::kGreen, "", kBtnFont,
-                          [this] { OnClickAdBtn(adBtn); });
+                          [this] { OnClickAdBtn(); });
     PanelKit::Word(adBtn, "word", Words::WatchAd, kBtnWordPos, kBtnWordSize, kBtnFont);
     PanelKit::Label(adBtn, "adIcon", kBtnLinePos, kGlyphSize, kBtnFont, ember::Color::White(), "🎬");
 
@@ -159,7 +159,7 @@ void GameSdkPanel::OnClickCloseBtn() {
     Hide();
 }
 
-void GameSdkPanel::OnClickAdBtn(ember::Node* /*go*/) {
+void GameSdkPanel::OnClickAdBtn() {
     auto* sdk = ADSdkManager::Instance;
     if (adType == ADType::RecoverLife) {
         if (TutorialMgr::Showing()) {

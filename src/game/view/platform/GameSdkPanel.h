@@ -52,7 +52,7 @@ public:
     bool IsShowing() const;
 
     void OnClickCloseBtn();
-    void OnClickAdBtn(ember::Node* go = nullptr);
+    void OnClickAdBtn();
     void OnClickStoneBtn();
     void OnClickAddStoneBtn();
     void OnUpdateMagicStone();

@@ -332,7 +332,7 @@ void TutorialMgr::OnClickMaskAdBtn() {
     sdkMaskObj->SetActive(false);
     HideTapFinger();
     if (GameSdkPanel::Ins && GameSdkPanel::Ins->IsShowing())
-        GameSdkPanel::Ins->OnClickAdBtn(GameSdkPanel::Ins->adBtn);
+        GameSdkPanel::Ins->OnClickAdBtn();
 }
 
 }  // namespace emberdeck
