@@ -31,6 +31,8 @@ inline constexpr ember::Color kButton{0.93f, 0.72f, 0.35f, 1};  // amber
 inline constexpr ember::Color kButtonDark{0.42f, 0.30f, 0.18f, 1};
 inline constexpr ember::Color kShade{0, 0, 0, 0.45f};
 inline constexpr ember::Color kGreen{0.45f, 0.72f, 0.36f, 1};
+// The magic stone's glyph, beside every balance and price in stones.
+inline constexpr const char* kStone = "💎";
 // The reference screen a full-screen panel covers.
 inline constexpr ember::Vec2 kScreen{ember::Canvas::kReferenceWidth,
                                      ember::Canvas::kReferenceHeight};

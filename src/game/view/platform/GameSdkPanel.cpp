@@ -70,7 +70,7 @@ GameSdkPanel::GameSdkPanel() : ember::Canvas("GameSdkPanel", ember::CanvasMode::
     titleText->bold = true;
     iconImage = PanelKit::Img(plate, "iconImage", kIconPos, kIconSize, ember::Color::White(), 18);
     PanelKit::Label(plate, "stoneIcon", {kBalancePos.x - 110, kBalancePos.y}, kGlyphSize,
-                    kBalanceFont, ember::Color::White(), PlatformUi::kStone);
+                    kBalanceFont, ember::Color::White(), PanelKit::kStone);
     stoneAmountText =
         PanelKit::Label(plate, "stoneAmountText", kBalancePos, kBalanceSize, kBalanceFont);
     addStoneBtn = PanelKit::Btn(plate, "addStoneBtn", kAddStonePos, kAddStoneSize, PanelKit::kGreen,
@@ -88,7 +88,7 @@ GameSdkPanel::GameSdkPanel() : ember::Canvas("GameSdkPanel", ember::CanvasMode::
     costStoneText = PanelKit::Label(stoneBtn, "costStoneText", {kBtnLinePos.x - 25, kBtnLinePos.y},
                                     kBtnLineSize, kBtnFont);
     PanelKit::Label(stoneBtn, "costIcon", {kBtnLinePos.x + 45, kBtnLinePos.y}, kGlyphSize, kBtnFont,
-                    ember::Color::White(), PlatformUi::kStone);
+                    ember::Color::White(), PanelKit::kStone);
 
     closeBtn = PanelKit::Btn(
         plate, "closeBtn", kCloseBtnPos, kCloseBtnSize, PanelKit::kButtonDark, "×", kBtnFont,

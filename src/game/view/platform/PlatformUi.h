@@ -1,6 +1,6 @@
 // The building blocks the store, the gate and the other platform panels share: a
 // screen canvas whose `root` (a shade and what lies on it) is shown and hidden,
-// the button that acts after its press animation, and the stone glyph.
+// and the button that acts after its press animation.
 #pragma once
 
 #include <functional>
@@ -17,8 +17,6 @@ class Image;
 namespace emberdeck {
 
 namespace PlatformUi {
-
-inline constexpr const char* kStone = "💎";
 
 // Orders of the platform's canvases: over the HUD, the table's panels and the
 // settings, under the notices so "not enough stones" reads over the gate.

@@ -15,7 +15,6 @@
 #include "game/kit/UIWordItem.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/view/platform/PlatformUi.h"
 
 namespace emberdeck {
 
@@ -72,7 +71,7 @@ StoreItem::StoreItem() : ember::RectNode("StoreItem") {
         PanelKit::Label(this, "normalAmountText", kAmountPos, kAmountSize, kAmountFont);
     normalAmountText->bold = true;
     PanelKit::Label(this, "stoneIcon", {kAmountPos.x + 150, kAmountPos.y}, kGlyphSize, kAmountFont,
-                    ember::Color::White(), PlatformUi::kStone);
+                    ember::Color::White(), PanelKit::kStone);
     auto* freeLine = PanelKit::Rect(this, "freeLine", kFreeLinePos, kFreeLineSize);
     freeAmountText =
         PanelKit::Label(freeLine, "freeAmountText", {0, 0}, kFreeLineSize, kFreeFont, kFreeInk);
@@ -90,7 +89,7 @@ StoreItem::StoreItem() : ember::RectNode("StoreItem") {
     moneyTypeObj = PanelKit::Label(buyBtn, "moneyTypeObj", {-70, 0}, kGlyphSize, kBuyFont,
                                    PanelKit::kInk, "$");
     stoneTypeObj = PanelKit::Label(buyBtn, "stoneTypeObj", {-70, 0}, kGlyphSize, kBuyFont,
-                                   ember::Color::White(), PlatformUi::kStone);
+                                   ember::Color::White(), PanelKit::kStone);
     priceText = PanelKit::Label(buyBtn, "priceText", {20, 0}, {160, 60}, kBuyFont);
     priceText->bold = true;
 }

@@ -59,7 +59,7 @@ StorePanel::StorePanel() : ember::Canvas("StorePanel", ember::CanvasMode::Screen
     auto* plate = PanelKit::Plate(root, "plate", {0, 0}, kPlateSize);
     PanelKit::Word(plate, "title", Words::Store, kTitlePos, kTitleSize, kTitleFont)->bold = true;
     PanelKit::Label(plate, "stoneIcon", {kBalancePos.x - 110, kBalancePos.y}, kGlyphSize,
-                    kBalanceFont, ember::Color::White(), PlatformUi::kStone);
+                    kBalanceFont, ember::Color::White(), PanelKit::kStone);
     magicStoneText =
         PanelKit::Label(plate, "magicStoneText", kBalancePos, kBalanceSize, kBalanceFont);
     closeBtn = PanelKit::Btn(

@@ -96,7 +96,8 @@ AchievePanel::AchievePanel() : ember::Canvas("AchievePanel", ember::CanvasMode::
     stoneBtn->outlineWidth = 4;
     stoneBtn->FindChild("Label")->SetActive(false);
     ember::Image* stones = stoneBtn;
-    PanelKit::Label(stones, "stoneIcon", {-100, 0}, {60, 60}, kStoneFont, Color::White(), "💎");
+    PanelKit::Label(stones, "stoneIcon", {-100, 0}, {60, 60}, kStoneFont, Color::White(),
+                    PanelKit::kStone);
     PanelKit::Label(stones, "plus", {100, 0}, {50, 60}, kStoneFont, PanelKit::kInk, "+")->bold =
         true;
     magicStoneText = PanelKit::Label(stones, "magicStoneText", {0, 0}, {140, 60}, kStoneFont);

@@ -31,7 +31,8 @@ AchieveRewardItem::AchieveRewardItem() : Button("AchieveRewardItem") {
     outlineColor = PanelKit::kPlateEdge;
     outlineWidth = 4;
     clickSound = ClickSound::Stone;
-    iconImg = PanelKit::Label(this, "iconImg", {0, 0}, kSize, kIconFont, Color::White(), "💎");
+    iconImg = PanelKit::Label(this, "iconImg", {0, 0}, kSize, kIconFont, Color::White(),
+                              PanelKit::kStone);
     gotStarText =
         PanelKit::Label(this, "gotStarText", kStarsPos, kLabelSize, kLabelFont, Color::White());
     gotStarText->bold = true;

@@ -88,7 +88,6 @@ constexpr Vec2 kUnlockBtnSize{380, 100};
 constexpr Vec2 kPricePos{0, -24};
 constexpr Color kMapBack{0.30f, 0.24f, 0.18f, 1};
 constexpr Color kStoneColor{0.55f, 0.42f, 0.85f, 1};
-constexpr const char* kStoneGlyph = "💎";
 
 ember::Text* WordLabel(ember::Node* parent, const char* name, int wordId, Vec2 pos, Vec2 size,
                        float font, Color color = PanelKit::kInk) {
@@ -198,7 +197,7 @@ void IdeaDetailPanel::Build() {
     stonePriceText = PanelKit::Label(stoneBtn, "stonePriceText", kPricePos, {kUnlockBtnSize.x, 40},
                                      kButtonFont, Color::White());
     stonePriceText->text =
-        std::string(kStoneGlyph) + " " + std::to_string(GameConst::UnlockIdeaCostStone);
+        std::string(PanelKit::kStone) + " " + std::to_string(GameConst::UnlockIdeaCostStone);
 }
 
 bool IdeaDetailPanel::IsShown() const {
@@ -390,7 +389,7 @@ void IdeaDetailPanel::OnUnlockTreeCard(int treeCardId) {
 
 void IdeaDetailPanel::OnUpdateMagicStone() {
     const int stones = LocalDataMgr::Ins ? LocalDataMgr::Ins->GetMagicStoneAmount() : 0;
-    stoneAmountText->text = std::string(kStoneGlyph) + " " + std::to_string(stones);
+    stoneAmountText->text = std::string(PanelKit::kStone) + " " + std::to_string(stones);
 }
 
 }  // namespace emberdeck

@@ -180,7 +180,7 @@ LoginPanel::LoginPanel() : ember::Canvas("LoginPanel", ember::CanvasMode::Screen
     plate->raycastTarget = true;
     stoneGroup = plate;
     AddLabel(plate, "stoneIcon", {kStoneIconX, 0}, kCounterIcon, kCounterIconFont,
-             ember::Color::White(), "💎");
+             ember::Color::White(), PanelKit::kStone);
     magicStoneText = AddLabel(plate, "magicStoneText", {kStoneTextX + 20, 0}, kCounterText,
                               kCounterFont, kInk, "0");
     magicStoneText->bold = true;
