@@ -10,6 +10,7 @@
 #include "app/ScriptDriver.h"
 #include "app/TableInvariants.h"
 #include "app/UiNames.h"
+#include "app/YearWatch.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/Game.h"
@@ -63,8 +64,6 @@ constexpr int Ward = 5;
 constexpr int GreatWard = 6;
 }  // namespace Ids
 
-// A year at double speed is 90 seconds; ten times that without a year end is stuck.
-constexpr double kStuckYearFactor = 10;
 // Seconds a planted grape needs before its vine can be harvested, with the harvest.
 constexpr float kPlantSeconds = 130;
 // What a planted grape brings.
@@ -151,10 +150,6 @@ bool IsIdlePile(const Card* root) {
         if (!ch || ch->Id() != root->Id() || ch->doingAction != CardAction::Idle)
             return false;
     return true;
-}
-
-int Year() {
-    return GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 0;
 }
 
 double Expected(const std::vector<CardAmount>& pool, int (*value)(int)) {
@@ -402,7 +397,7 @@ int PlayerBot::WantOf(int cardId) const {
 }
 
 void PlayerBot::RecordYear() {
-    const int y = Year();
+    const int y = YearWatch::Year();
     if (y <= lastYear_ || !GameDataMgr::Ins)
         return;
     lastYear_ = y;
@@ -420,7 +415,7 @@ void PlayerBot::RecordYear() {
 
 void PlayerBot::Trace(const std::string& what) const {
     if (trace_)
-        std::cerr << "year " << Year() << " t "
+        std::cerr << "year " << YearWatch::Year() << " t "
                   << static_cast<int>(GameTimerMgr::Ins ? GameTimerMgr::Ins->countCurYearTime : 0)
                   << ": " << what << "\n";
 }
@@ -1226,19 +1221,14 @@ bool PlayerBot::Play(int years, std::string& error) {
     // A game already on the table (laid out by a script) is played on.
     if (!driver_.OnTable() && !StartGame(error))
         return false;
-    long long lastYearFrame = engine.clock.FrameCount();
-    int lastSeen = Year();
+    YearWatch watch(engine.clock.FrameCount());
     bool over = false;
-    while (!over && Year() <= years) {  // the last year played to its end
+    while (!over && YearWatch::Year() <= years) {  // the last year played to its end
         if (!Step(error, over))
             return false;
-        if (Year() != lastSeen) {
-            lastSeen = Year();
-            lastYearFrame = engine.clock.FrameCount();
-        }
-        const double yearFrames = GameTimerMgr::Ins ? GameTimerMgr::Ins->OneYearSeconds * 60 : 0;
-        if (engine.clock.FrameCount() - lastYearFrame > yearFrames * kStuckYearFactor) {
-            result_.end = "stuck in year " + std::to_string(Year());
+        watch.Look(engine.clock.FrameCount());
+        if (watch.Stuck(engine.clock.FrameCount())) {
+            result_.end = "stuck in year " + std::to_string(YearWatch::Year());
             return true;
         }
     }
@@ -1248,7 +1238,7 @@ bool PlayerBot::Play(int years, std::string& error) {
         const bool meal = GameTimerMgr::Ins && !GameTimerMgr::Ins->countGameTimeCor;
         result_.end =
             std::string(meal ? "starved at the meal of year " : "lost everyone in year ") +
-            std::to_string(Year());
+            std::to_string(YearWatch::Year());
     } else {
         result_.end = "alive after " + std::to_string(years) + " years";
     }

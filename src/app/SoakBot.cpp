@@ -6,6 +6,7 @@
 #include "app/ScriptDriver.h"
 #include "app/TableInvariants.h"
 #include "app/UiNames.h"
+#include "app/YearWatch.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/config/CardCfg.h"
@@ -28,8 +29,6 @@ namespace {
 
 // Where the bot puts cards down on the bare table, inside the region.
 constexpr float kLeft = -3.6f, kRight = 3.6f, kBottom = -1.9f, kTop = 1.2f;
-// A year at double speed is 90 seconds; a year that takes ten times that is stuck.
-constexpr double kStuckYearFactor = 10;
 // How often the bot leaves for the start screen: per move in the year, per
 // look at the year's end settling, per sale in the selling phase.
 constexpr float kLeaveInYear = 0.01f;
@@ -37,10 +36,6 @@ constexpr float kLeaveAtYearEnd = 0.05f;
 constexpr float kLeaveWhileSelling = 0.4f;
 // A continued year's clock may have run one frame (at x1) before it is read.
 constexpr float kContinuedTimeSlack = 0.05f;
-
-int Year() {
-    return GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 0;
-}
 
 Card* HeldCard() {
     if (!CardLifeLogic::Ins)
@@ -358,21 +353,14 @@ bool SoakBot::Play(int years, std::string& error) {
     ember::Engine& engine = driver_.GetEngine();
     if (!StartGame(error))
         return false;
-    int lastYear = Year();
-    long long lastYearFrame = engine.clock.FrameCount();
+    YearWatch watch(engine.clock.FrameCount());
     while (stats_.years < years) {
         if (!Step(error))
             return false;
-        const int y = Year();
-        if (y > lastYear)
-            stats_.years += y - lastYear;
-        if (y != lastYear)
-            lastYearFrame = engine.clock.FrameCount();
-        lastYear = y;
-        const double yearFrames = GameTimerMgr::Ins ? GameTimerMgr::Ins->OneYearSeconds * 60 : 0;
-        if (engine.clock.FrameCount() - lastYearFrame > yearFrames * kStuckYearFactor) {
+        stats_.years += watch.Look(engine.clock.FrameCount());
+        if (watch.Stuck(engine.clock.FrameCount())) {
             error = "no year has ended for " +
-                    std::to_string(engine.clock.FrameCount() - lastYearFrame) +
+                    std::to_string(watch.Since(engine.clock.FrameCount())) +
                     " frames (the game is stuck)";
             return false;
         }
