@@ -1,5 +1,7 @@
 // Making, counting, landing and destroying cards; taking cards out of stacks.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "TableFixture.h"
 #include "engine/log/Log.h"
@@ -89,6 +91,20 @@ TEST_F(TableTest, GoldIsANumberAndAMissingIdMakesNoCard) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(StackIds(root), (std::vector<int>{4001, 4001}));
     EXPECT_EQ(d.cardsAmount, cards0 + 2);
+}
+
+// A kind of card the looks do not cover is still made, and its missing face is
+// told once, not once for its name and again for its border.
+TEST_F(TableTest, ACardWithoutALookIsMadeAndToldOnce) {
+    StartGame();
+    StackSceneMgr::Ins->cardLookCfgs.clear();
+    ember::Log::Clear();
+    ASSERT_NE(NewCard(4001, {0, 0, 0}), nullptr);
+    const std::vector<std::string> errors = ember::Log::TakeErrors();
+    EXPECT_EQ(std::count_if(
+                  errors.begin(), errors.end(),
+                  [](const std::string& e) { return e.find("has no look") != std::string::npos; }),
+              1);
 }
 
 TEST_F(TableTest, NewCardLandsOnTheFirstEqualStackWithinReach) {

@@ -74,11 +74,10 @@ void Card::InitData(const CardCfg& cardCfg, const CardData* data) {
     }
 }
 
-void Card::ShowName() {
+void Card::ShowName(const SpecialLookInfo* look) {
     if (!cfg)
         return;
     const CardCfg& c = *cfg;
-    const SpecialLookInfo* look = LookOf(c);
     if (nameText) {
         nameText->text = c.Name;
         // Idea cards read as spells in Chinese.
@@ -103,7 +102,7 @@ void Card::RefreshLanguage() {
     // The reloaded record of the same card: the same numbers in the new language.
     if (auto fresh = CfgMgr::Instance->Get<CardCfg>(CfgType::Card, cfg->id))
         cfg = std::move(fresh);
-    ShowName();
+    ShowName(LookOf(*cfg));
 }
 
 void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData) {
@@ -114,7 +113,7 @@ void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData
     const CardCfg& c = *cfg;
 
     const SpecialLookInfo* look = LookOf(c);
-    ShowName();
+    ShowName(look);
     if (borderImage && look) {
         if (!look->borerSprite.empty())
             borderImage->sprite = look->borerSprite;

@@ -36,6 +36,7 @@ struct ManHighMadeCfg;
 struct ManLowMadeCfg;
 struct NotManMadeCfg;
 struct CombineNewCfg;
+struct SpecialLookInfo;
 
 class CardMesh;
 
@@ -149,8 +150,9 @@ public:
     void Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData);
     void InitData(const CardCfg& cardCfg, const CardData* cardData);
     void ShowCardUI();  // face up
-    // The name (and the picture's letter) in the language the tables were read in.
-    void ShowName();
+    // The name (and the picture's letter) in the language the tables were read in,
+    // coloured by the card's look (which may be null).
+    void ShowName(const SpecialLookInfo* look);
     // After the tables were read again (a language change): takes the reloaded
     // record of its card and shows its name in the new language.
     void RefreshLanguage();
