@@ -12,6 +12,7 @@
 #include "game/rules/platform/SdkCodes.h"
 #include "game/rules/progress/AchieveMgr.h"
 #include "game/save/LocalDataMgr.h"
+#include "game/save/LocalKeys.h"
 
 namespace emberdeck {
 
@@ -157,13 +158,11 @@ void ADSdkManager::Buy(float price, int itemCfgId, std::function<void(int)> succ
     Bridge()->BuyItem(std::move(successCall), std::move(failCall), price, itemCfgId);
 }
 
-void ADSdkManager::Share() {}
-
 void ADSdkManager::Event_Normal(GaEventType eventType, std::optional<std::string> eventKey,
                                 std::optional<std::string> eventValue) {
     if (TutorialState::Showing() || SkipSDK())
         return;
-    if (eventType == GaEventType::FirstNewGame && !SetOnceFlag(FirstNewGame))
+    if (eventType == GaEventType::FirstNewGame && !SetOnceFlag(LocalKeys::FirstNewGame))
         return;
     const std::string name = GaEventName(eventType);
     auto code = eventCodeDic.find(eventType);

@@ -13,7 +13,6 @@
 
 #include "game/core/Answering.h"
 #include "game/rules/platform/GaEventType.h"
-#include "game/save/LocalKeys.h"
 #include "game/save/ProgressReports.h"
 
 namespace emberdeck {
@@ -28,8 +27,6 @@ public:
 
     std::map<GaEventType, std::string> eventCodeDic;
     std::vector<std::string> newbieCodeList;
-    // The once-per-install flag of the first new game ("FirstNewGame").
-    static constexpr const char* FirstNewGame = LocalKeys::FirstNewGame;
 
     void ShowRewardAD(std::function<void()> successCall, std::function<void()> notReadyCall);
     // A rewarded advert for a panel. The host answers on its own thread, so the
@@ -48,7 +45,6 @@ public:
     void HideBannerAD();
     void Buy(float price, int itemCfgId, std::function<void(int)> successCall,
              std::function<void()> failCall);
-    void Share();
     // One event to both services; the key and value are left out when absent.
     void Event_Normal(GaEventType eventType, std::optional<std::string> eventKey = std::nullopt,
                       std::optional<std::string> eventValue = std::nullopt);
