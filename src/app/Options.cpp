@@ -47,35 +47,28 @@ std::string ParseInt(const std::string& v, long long lo, long long hi, long long
     return "";
 }
 
+// A switch: the flag sets its option to on.
+std::function<std::string(Options&, const std::string&)> Switch(bool Options::*option,
+                                                                bool on = true) {
+    return [option, on](Options& o, const std::string&) {
+        o.*option = on;
+        return std::string();
+    };
+}
+
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
-        {"--help", nullptr, "show this help and exit",
-         [](Options& o, const std::string&) {
-             o.help = true;
-             return std::string();
-         }},
+        {"--help", nullptr, "show this help and exit", Switch(&Options::help)},
         {"--skip-tutorial", nullptr,
          "record the tutorial as finished before the game starts (the start screen opens)",
-         [](Options& o, const std::string&) {
-             o.skipTutorial = true;
-             return std::string();
-         }},
+         Switch(&Options::skipTutorial)},
         {"--watch", nullptr,
          "play a script or a bot in the real window instead of headless (to watch or measure it)",
-         [](Options& o, const std::string&) {
-             o.watch = true;
-             return std::string();
-         }},
+         Switch(&Options::watch)},
         {"--no-vsync", nullptr, "draw as fast as possible instead of with the screen's refresh",
-         [](Options& o, const std::string&) {
-             o.vsync = false;
-             return std::string();
-         }},
+         Switch(&Options::vsync, false)},
         {"--headless", nullptr, "no window: fixed time step, offscreen drawing, no sound",
-         [](Options& o, const std::string&) {
-             o.headless = true;
-             return std::string();
-         }},
+         Switch(&Options::headless)},
         {"--frames", "N", "run N frames, then exit",
          [](Options& o, const std::string& v) {
              long long n = 0;
@@ -130,16 +123,9 @@ const std::vector<Flag>& Flags() {
              o.language = v;
              return std::string();
          }},
-        {"--no-host", nullptr, "the host bridge makes no calls",
-         [](Options& o, const std::string&) {
-             o.noHost = true;
-             return std::string();
-         }},
+        {"--no-host", nullptr, "the host bridge makes no calls", Switch(&Options::noHost)},
         {"--offline", nullptr, "the device reaches no network (the notice ends the game)",
-         [](Options& o, const std::string&) {
-             o.offline = true;
-             return std::string();
-         }},
+         Switch(&Options::offline)},
         {"--window", "WxH", "window size in points (default 1280x720)",
          [](Options& o, const std::string& v) {
              auto x = v.find('x');
@@ -151,21 +137,14 @@ const std::vector<Flag>& Flags() {
              o.windowHeight = int(h);
              return std::string();
          }},
-        {"--fullscreen", nullptr, "fill the screen",
-         [](Options& o, const std::string&) {
-             o.fullscreen = true;
-             return std::string();
-         }},
+        {"--fullscreen", nullptr, "fill the screen", Switch(&Options::fullscreen)},
         {"--screenshot", "FILE", "write the last drawn frame as PNG at exit",
          [](Options& o, const std::string& v) {
              o.screenshot = v;
              return v.empty() ? std::string("expects a file name") : std::string();
          }},
         {"--stats", nullptr, "print frame times (median, p95), start-up time and memory at exit",
-         [](Options& o, const std::string&) {
-             o.stats = true;
-             return std::string();
-         }},
+         Switch(&Options::stats)},
         {"--script", "FILE",
          "run the driver's script (docs/driver.md; '-' reads standard input), headless",
          [](Options& o, const std::string& v) {
@@ -196,10 +175,7 @@ const std::vector<Flag>& Flags() {
          }},
         {"--check-data", nullptr,
          "check the tables of all languages, print each problem, exit 1 if any",
-         [](Options& o, const std::string&) {
-             o.checkData = true;
-             return std::string();
-         }},
+         Switch(&Options::checkData)},
     };
     return flags;
 }

@@ -12,10 +12,9 @@ namespace emberdeck {
 struct Options {
     bool help = false;
     bool headless = false;
-    bool watch = false;
-    bool vsync = true;  // --no-vsync draws as fast as it can  // --watch: a script or a bot plays
-                        // in the real window
-    int frames = 0;     // 0: run until the window closes
+    bool watch = false;            // --watch: a script or a bot plays in the real window
+    bool vsync = true;             // --no-vsync draws as fast as it can
+    int frames = 0;                // 0: run until the window closes
     std::optional<uint64_t> seed;  // none: a fresh seed, logged so the game can be replayed
     float fps = 60;                // headless fixed step is 1 / fps
     std::string dataDir;           // empty: the default data folder
