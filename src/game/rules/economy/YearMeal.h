@@ -51,7 +51,6 @@ public:
     // the new year.
     void IsNeedSellMoreCards();
 
-    bool IsEating() const { return static_cast<bool>(eatCor_); }
     // Leaving the table: the meal stops where it is and its selling phase ends.
     void ClearTemp();
 

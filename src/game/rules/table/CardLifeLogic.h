@@ -62,13 +62,13 @@ public:
     // How many live cards pass the test (destroyed ones waiting to leave are not
     // counted); 0 while there is no table.
     static int CountLiveCards(const std::function<bool(const Card&)>& pred);
-    // More live cards than push apart: bodies then skip contacts altogether.
-    bool IsCrowded() const { return crowded_; }
 
 private:
     Card* BuildGroup(const std::vector<CardData>& list, bool withData, bool isFromLocalCache);
     void StopAnimalHouseJumps(Card* root);
     void UpdateCrowding();
+    // More live cards than push apart: bodies then skip contacts altogether
+    // (every card is told, SetTableCrowded).
     bool crowded_ = false;
     ember::Engine& engine_;
 };
