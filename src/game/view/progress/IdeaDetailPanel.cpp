@@ -104,16 +104,15 @@ IdeaDetailPanel::IdeaDetailPanel() : ember::RectNode("IdeaDetailPanel") {
     SetPivot({0, 0});
     SetSize(PanelKit::kScreen);
     Build();
-    subs_.emplace_back(0,
-                       EventClass::OnUnlockTreeCard.Add([this](int id) { OnUnlockTreeCard(id); }));
-    subs_.emplace_back(1, EventClass::OnUpdateMagicStone.Add([this] { OnUpdateMagicStone(); }));
+    unlockSub_ = EventClass::OnUnlockTreeCard.Add([this](int id) { OnUnlockTreeCard(id); });
+    stoneSub_ = EventClass::OnUpdateMagicStone.Add([this] { OnUpdateMagicStone(); });
     // Read again in another language: the shown entry is shown again in it.
-    subs_.emplace_back(2, EventClass::OnFinishLoadCfgs.Add([this] {
+    reloadSub_ = EventClass::OnFinishLoadCfgs.Add([this] {
         if (!IsShown() || !curCfg || !CfgMgr::Instance)
             return;
         if (auto fresh = CfgMgr::Instance->cardCfgDic.Find(curCfg->id))
             Show(fresh, gotRoot->ActiveSelf(), false);
-    }));
+    });
     root->SetActive(false);
 }
 
@@ -124,15 +123,13 @@ IdeaDetailPanel::~IdeaDetailPanel() {
 }
 
 void IdeaDetailPanel::OnDestroy() {
-    for (auto& [which, id] : subs_) {
-        if (which == 0)
-            EventClass::OnUnlockTreeCard.Remove(id);
-        else if (which == 1)
-            EventClass::OnUpdateMagicStone.Remove(id);
-        else
-            EventClass::OnFinishLoadCfgs.Remove(id);
-    }
-    subs_.clear();
+    if (unlockSub_)
+        EventClass::OnUnlockTreeCard.Remove(unlockSub_);
+    if (stoneSub_)
+        EventClass::OnUpdateMagicStone.Remove(stoneSub_);
+    if (reloadSub_)
+        EventClass::OnFinishLoadCfgs.Remove(reloadSub_);
+    unlockSub_ = stoneSub_ = reloadSub_ = 0;
 }
 
 void IdeaDetailPanel::Build() {

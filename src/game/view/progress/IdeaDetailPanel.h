@@ -90,7 +90,7 @@ private:
     void ShowParents(const std::vector<int>& parents);
     void FitTreeMap();
 
-    std::vector<std::pair<int, uint64_t>> subs_;  // 0: tree unlocked, 1: stones, 2: tables read
+    uint64_t unlockSub_ = 0, stoneSub_ = 0, reloadSub_ = 0;
 };
 
 }  // namespace emberdeck
