@@ -36,8 +36,6 @@ namespace Words {
 constexpr int Title = 1650, Speech = 1651, MakeSpeech = 1653, Hint = 1654, MakeHint = 1655;
 }  // namespace Words
 
-constexpr float kDragSeconds = 1.5f;
-
 ember::Node* LeftArrow() {
     return GameUIMgr::Ins ? GameUIMgr::Ins->leftArrowTrans : nullptr;
 }

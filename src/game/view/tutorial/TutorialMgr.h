@@ -127,6 +127,8 @@ public:
     // The dragging finger goes from one point of the table to another, again and
     // again; the sell finger also lights effect on arrival.
     void ShowDragFinger(ember::Vec3 from, ember::Vec3 to, float seconds);
+    // How long the finger takes over a step's drag, in seconds.
+    static constexpr float kDragSeconds = 1.5f;
     void ShowSellFinger(ember::Vec3 from, ember::Vec3 to, ember::Image* effect, float seconds);
     void HideDragFinger();
     void ShowTapFinger(ember::Vec2 uiPoint);

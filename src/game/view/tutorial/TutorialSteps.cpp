@@ -64,7 +64,6 @@ constexpr int Step7Title = 1600, Step7Hint = 1601, Step7Speech = 1602;
 }  // namespace Words
 
 // Timings of the script, in seconds.
-constexpr float kDragSeconds = 1.5f;
 constexpr float kSecondSellSeconds = 2.5f;
 constexpr float kBagFingerSeconds = 2;
 constexpr float kFedSpeechSeconds = 3, kMealSeconds = 4;
