@@ -33,6 +33,7 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/CardTypeOf.h"
 #include "game/rules/table/GameDataMgr.h"
 #include "game/rules/table/OutlineRule.h"
 #include "game/rules/table/RecipeIndex.h"
@@ -98,10 +99,6 @@ constexpr float kBabySeconds = 100;
 constexpr int kSoilsKept = 4;
 // The stack's root strip left visible above the next card: where a stack is pressed.
 constexpr float kRootGrip = 0.42f;
-
-CardType TypeOf(const Card* c) {
-    return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
-}
 
 bool Landed(const Card* c) {
     return c->imageTrans && c->imageTrans->ActiveSelf();

@@ -16,15 +16,12 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/CardTypeOf.h"
 #include "game/rules/table/GameDataMgr.h"
 
 namespace emberdeck {
 
 namespace {
-
-CardType TypeOf(const Card* c) {
-    return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
-}
 
 Card* LockedPerson() {
     return GameDataMgr::Ins ? GameDataMgr::Ins->lockedPerson.Get() : nullptr;

@@ -8,14 +8,11 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/CardTypeOf.h"
 
 namespace emberdeck {
 
 namespace {
-
-CardType TypeOf(const Card* c) {
-    return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
-}
 
 // The hunter's side of a finished hunt.
 void EndHunt(Card* person) {

@@ -1,5 +1,6 @@
 // Line fights and the placing of fighters (see MonsterAndPersonLogic.h).
 #include "game/rules/combat/MonsterAndPersonLogic.h"
+#include "game/rules/table/CardTypeOf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +17,6 @@ namespace emberdeck {
 MonsterAndPersonLogic* MonsterAndPersonLogic::Ins = nullptr;
 
 namespace {
-
-CardType TypeOf(const Card* c) {
-    return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
-}
 
 Card* LockedPerson() {
     return GameDataMgr::Ins ? GameDataMgr::Ins->lockedPerson.Get() : nullptr;

@@ -19,16 +19,13 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardHold.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/CardTypeOf.h"
 #include "game/rules/table/HeldCardInfo.h"
 #include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck {
 
 namespace {
-
-CardType TypeOf(const Card* c) {
-    return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
-}
 
 void PlaySound(AudioIndex index) {
     if (BaseAudioMgr::ins)

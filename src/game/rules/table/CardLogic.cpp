@@ -2,6 +2,7 @@
 // of a new card and the pointer ray (see CardLogic.h). The stack rules and the
 // outline rule are in CardStackRules.cpp.
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/CardTypeOf.h"
 
 #include <algorithm>
 
@@ -16,14 +17,6 @@
 #include "game/rules/table/CardLifeLogic.h"
 
 namespace emberdeck {
-
-namespace {
-
-CardType TypeOf(const Card* c) {
-    return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
-}
-
-}  // namespace
 
 int CardLogic::IsIdeaID(int srcId) {
     if (srcId != ConstID::Idea)

@@ -16,16 +16,13 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/CardTypeOf.h"
 #include "game/rules/table/OutlineRule.h"
 #include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck {
 
 namespace {
-
-CardType TypeOf(const Card* c) {
-    return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
-}
 
 RecipeIndex* Index() {
     return StackSceneMgr::Ins ? &StackSceneMgr::Ins->recipeIndex : nullptr;

@@ -1,5 +1,6 @@
 // The outline rule of a press (see OutlineRule.h).
 #include "game/rules/table/OutlineRule.h"
+#include "game/rules/table/CardTypeOf.h"
 
 #include <climits>
 
@@ -10,14 +11,6 @@
 #include "game/rules/table/CardLogic.h"
 
 namespace emberdeck {
-
-namespace {
-
-CardType TypeOf(const Card* c) {
-    return c && c->cfg ? c->cfg->cardType : CardType::Unknow;
-}
-
-}  // namespace
 
 OutlineRule::OutlineRule(Card* clickCard) : click_(clickCard), index_(RecipeIndex::Ins) {
     CardLogic::GetStackCardAmountList(click_, clickAll_);
