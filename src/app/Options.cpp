@@ -59,6 +59,7 @@ std::function<std::string(Options&, const std::string&)> Switch(bool Options::*o
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
         {"--help", nullptr, "show this help and exit", Switch(&Options::help)},
+        {"--version", nullptr, "print the version and exit", Switch(&Options::version)},
         {"--skip-tutorial", nullptr,
          "record the tutorial as finished before the game starts (the start screen opens)",
          Switch(&Options::skipTutorial)},
@@ -215,7 +216,9 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& opts, std::
             return ParseResult::Error;
         }
     }
-    return opts.help ? ParseResult::Help : ParseResult::Ok;
+    if (opts.help)
+        return ParseResult::Help;
+    return opts.version ? ParseResult::Version : ParseResult::Ok;
 }
 
 std::string Usage() {
@@ -238,13 +241,19 @@ std::string DefaultDataDir(const char* argv0) {
     if (fs::is_directory("/data", ec))
         return "/data";
 #endif
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0)
+        exe = fs::absolute(argv0, ec);
+    // An installed game keeps its data where Debian's games do: the program in
+    // <prefix>/games, the data in <prefix>/share/games/emberdeck. That wins over the
+    // source tree compiled in, so an installed copy never plays from a checkout.
+    fs::path installed = exe.parent_path().parent_path() / "share" / "games" / "emberdeck";
+    if (fs::is_directory(installed, ec))
+        return installed.string();
 #ifdef EMBER_DATA_DIR
     if (fs::is_directory(EMBER_DATA_DIR, ec))
         return EMBER_DATA_DIR;
 #endif
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec && argv0)
-        exe = fs::absolute(argv0, ec);
     return (exe.parent_path() / "data").string();
 }
 

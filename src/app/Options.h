@@ -11,6 +11,7 @@ namespace emberdeck {
 
 struct Options {
     bool help = false;
+    bool version = false;  // "--version": print the version and exit
     bool headless = false;
     bool watch = false;            // --watch: a script or a bot plays in the real window
     bool vsync = true;             // --no-vsync draws as fast as it can
@@ -34,15 +35,19 @@ struct Options {
     int soakYears = 0;       // "--soak-years N": the soak bot plays N years, checking invariants
 };
 
-enum class ParseResult { Ok, Help, Error };
+enum class ParseResult { Ok, Help, Version, Error };
 
 // Parses argv into opts. On Error, `error` says what was wrong.
 ParseResult ParseOptions(int argc, const char* const* argv, Options& opts, std::string& error);
 // The --help text.
 std::string Usage();
+// What --version prints after the program's name: the version, and the commit when
+// built from a git checkout.
+const char* VersionText();
 
-// Where things are when no flag says: the source data/ compiled in, else data/
-// next to the program; $XDG_DATA_HOME/emberdeck, else ~/.local/share/emberdeck.
+// Where things are when no flag says: the installed data (../share/games/emberdeck
+// beside the program's folder), else the source data/ compiled in, else data/ next to
+// the program; $XDG_DATA_HOME/emberdeck, else ~/.local/share/emberdeck.
 std::string DefaultDataDir(const char* argv0);
 std::string DefaultSaveDir();
 

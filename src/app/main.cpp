@@ -85,6 +85,9 @@ int main(int argc, char** argv) {
         case emberdeck::ParseResult::Help:
             std::fputs(emberdeck::Usage().c_str(), stdout);
             return 0;
+        case emberdeck::ParseResult::Version:
+            std::printf("emberdeck %s\n", emberdeck::VersionText());
+            return 0;
         case emberdeck::ParseResult::Error:
             std::fprintf(stderr, "emberdeck: %s\n", error.c_str());
             return 2;

@@ -153,6 +153,12 @@ TEST(Program, RunsHeadlessForSomeFramesAndKeepsItsSave) {
     Outcome help = Emberdeck("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
+    // The version names the program and a number; built from a checkout, the commit too.
+    Outcome version = Emberdeck("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("emberdeck 0.", 0), 0u) << version.output;
+    if (fs::exists(fs::path(EMBER_DATA_DIR) / ".." / ".git"))
+        EXPECT_NE(version.output.find("(git "), std::string::npos) << version.output;
 }
 
 TEST(Program, BadInputGetsAClearMessage) {
