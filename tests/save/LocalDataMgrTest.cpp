@@ -21,15 +21,20 @@ TEST_F(SaveTest, AFreshInstallOffersNoContinuationAndWritesItsDefaultsBack) {
     EXPECT_FALSE(mgr->IsUsedFirstCardBag());
     int applied = 0;
     EXPECT_FALSE(mgr->GetApplyedTreeCardId(applied));
-    EXPECT_TRUE(store.Values().empty());  // plain reads write nothing
+    // Plain reads write nothing; the save is numbered from its start.
+    EXPECT_EQ(store.Values(), (std::map<std::string, ember::MemoryStore::Value>{
+                                  {"SaveVersion", LocalDataMgr::kSaveVersion}}));
 
     EXPECT_EQ(mgr->GetMagicStoneAmount(), 0);
     EXPECT_FALSE(mgr->IsDisableAD());
     EXPECT_TRUE(mgr->GetMusicOn());
     EXPECT_TRUE(mgr->GetAudioOn());
-    EXPECT_EQ(store.Values(),
-              (std::map<std::string, ember::MemoryStore::Value>{
-                  {"MagicStone", 0}, {"DisableAD", 0}, {"P1_MusicOn", 1}, {"P1_AudioOn", 1}}));
+    EXPECT_EQ(store.Values(), (std::map<std::string, ember::MemoryStore::Value>{
+                                  {"SaveVersion", LocalDataMgr::kSaveVersion},
+                                  {"MagicStone", 0},
+                                  {"DisableAD", 0},
+                                  {"P1_MusicOn", 1},
+                                  {"P1_AudioOn", 1}}));
 }
 
 TEST_F(SaveTest, AGameSaveIsOneCommitAndReadsBack) {
@@ -138,6 +143,7 @@ TEST_F(SaveTest, ANewGameClearsTheLastGameAndKeepsLastingProgress) {
                         {"P1_MaxGameDay", 3},
                         {"P1_MusicOn", 0},
                         {"P1_UnlockCardTree", std::string("4")},
+                        {"SaveVersion", LocalDataMgr::kSaveVersion},
                         {"UseLanguage", 2},
                     }));
     EXPECT_FALSE(mgr->tasksData.IsFinishTask(101));

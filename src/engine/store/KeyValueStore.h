@@ -29,6 +29,12 @@ public:
 
     virtual void BeginBatch() = 0;
     virtual bool CommitBatch() = 0;  // persists the batch as one transaction
+
+    // Lets go of what is saved, for good: the file (where there is one) is left
+    // exactly as it is and the store goes on empty, in memory only; a save to the
+    // file then fails and says why once.
+    // For a save this copy of the game cannot read (one written by a newer version).
+    virtual void LeaveSaveAsItIs(const std::string& why) = 0;
 };
 
 // Opens a batch for its scope and commits it at the end.

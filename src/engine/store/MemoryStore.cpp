@@ -67,6 +67,11 @@ void MemoryStore::DeleteAll() {
     values_.clear();
 }
 
+// Nothing of it is on disk: letting go is starting empty.
+void MemoryStore::LeaveSaveAsItIs(const std::string&) {
+    values_.clear();
+}
+
 bool MemoryStore::Save() {
     if (batchDepth_ > 0)
         return true;  // the batch writes it

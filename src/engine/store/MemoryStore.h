@@ -24,6 +24,7 @@ public:
     bool Save() override;
     void BeginBatch() override;
     bool CommitBatch() override;
+    void LeaveSaveAsItIs(const std::string& why) override;
     int SaveCount() const { return saves_; }  // persisted saves (batches count once)
 
 protected:

@@ -498,9 +498,26 @@ bool SqliteStore::CommitBatch() {
     return MemoryStore::CommitBatch();
 }
 
+void SqliteStore::LeaveSaveAsItIs(const std::string& why) {
+    if (db_)
+        sqlite3_close(db_);
+    db_ = nullptr;
+    dirty_.clear();
+    deletedPrefixes_.clear();
+    clearAll_ = false;
+    values_.clear();
+    leftBecause_ = why;
+    Log::Error("store: \"" + path_ + "\" is left as it is (" + why +
+               "); progress is kept in memory only");
+}
+
 bool SqliteStore::Flush() {
     if (!db_) {
-        Log::ErrorOnce("store: no save file open; progress is kept in memory only");
+        if (!leftBecause_.empty())
+            Log::ErrorOnce("store: \"" + path_ + "\" is not written (" + leftBecause_ +
+                           "); progress is kept in memory only");
+        else
+            Log::ErrorOnce("store: no save file open; progress is kept in memory only");
         return false;
     }
     if (dirty_.empty() && !clearAll_ && deletedPrefixes_.empty())

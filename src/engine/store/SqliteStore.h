@@ -34,6 +34,7 @@ public:
     void DeleteAll() override;
     bool Save() override;
     bool CommitBatch() override;
+    void LeaveSaveAsItIs(const std::string& why) override;
 
 private:
     bool Open();
@@ -52,6 +53,7 @@ private:
     std::set<std::string> dirty_;
     std::set<std::string> deletedPrefixes_;
     bool clearAll_ = false;
+    std::string leftBecause_;  // why the file was let go, when it was
 };
 
 }  // namespace ember

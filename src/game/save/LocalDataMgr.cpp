@@ -47,7 +47,38 @@ private:
 
 LocalDataMgr::LocalDataMgr(ember::KeyValueStore& s, SaveLinks l) : SaveStore(s, std::move(l)) {
     Ins = this;
+    CheckSaveVersion();
     baiKeHasCard.Init();
+}
+
+void LocalDataMgr::CheckSaveVersion() {
+    const char* key = LocalKeys::SaveVersion;
+    if (!store.HasKey(key)) {
+        foundSaveVersion_ = kFirstSaveVersion;
+    } else {
+        foundSaveVersion_ = store.GetInt(key, 0);
+        if (foundSaveVersion_ < kFirstSaveVersion) {
+            // Nothing this game ever wrote: the keys beside it are read as the first
+            // layout, which every later one keeps.
+            ember::Log::Error(
+                "save: the save's version is damaged (no number of 1 or more); its keys are "
+                "read as those of version " +
+                std::to_string(kFirstSaveVersion));
+            foundSaveVersion_ = kFirstSaveVersion;
+        }
+    }
+    if (foundSaveVersion_ > kSaveVersion) {
+        const std::string why = "it was written by a newer version of the game (save version " +
+                                std::to_string(foundSaveVersion_) + ", this one reads up to " +
+                                std::to_string(kSaveVersion) + ")";
+        ember::Log::Error("save: the saved game and progress are not read: " + why +
+                          "; they are kept untouched for that version");
+        store.LeaveSaveAsItIs(why);
+        return;
+    }
+    // Version 1 differs from 2 only in carrying no number: its keys stand as they are.
+    if (foundSaveVersion_ < kSaveVersion)
+        SetIntAndSave(key, kSaveVersion);
 }
 
 LocalDataMgr::~LocalDataMgr() {

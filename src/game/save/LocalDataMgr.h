@@ -27,10 +27,24 @@ struct CardCfg;
 
 class LocalDataMgr : public SaveStore {
 public:
-    // Reads the encyclopedia at once (it is needed before any card is made).
+    // The layout of the saved keys this game writes and reads. A save without the
+    // number was written before saves carried one: its keys are read as they are
+    // and the number is added. Raise it when a key's meaning or text changes, and
+    // teach the constructor to bring the older layout up to it.
+    static constexpr int kSaveVersion = 2;
+    static constexpr int kFirstSaveVersion = 1;  // the saves that carry no number
+
+    // Checks the save's version, then reads the encyclopedia at once (it is needed
+    // before any card is made). A save of a newer version is refused: the store
+    // lets go of it untouched and this game runs as on a fresh install, in memory.
     explicit LocalDataMgr(ember::KeyValueStore& store, SaveLinks links = {});
     ~LocalDataMgr() override;
     static LocalDataMgr* Ins;
+
+    // The version the save was found with when the game started.
+    int FoundSaveVersion() const { return foundSaveVersion_; }
+    // The save was written by a newer version and is left as it is.
+    bool IsSaveRefused() const { return foundSaveVersion_ > kSaveVersion; }
 
     // The running game.
     bool SaveGameData();  // false when the store could not write it
@@ -87,9 +101,11 @@ public:
     LD_HasCard baiKeHasCard;
 
 private:
+    void CheckSaveVersion();
     bool GetSwitch(const char* keyWord);
     void SetSwitch(const char* keyWord, bool isOn);
     int GetIntWrittenBack(const std::string& key, int def);
+    int foundSaveVersion_ = kSaveVersion;
 };
 
 }  // namespace emberdeck

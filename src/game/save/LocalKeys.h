@@ -29,6 +29,7 @@ struct LocalKeys {
     static constexpr const char* GroupCard = "GroupCard_";  // followed by the stack index
 
     // Global.
+    static constexpr const char* SaveVersion = "SaveVersion";  // the layout of every key here
     static constexpr const char* AchieveMaxFinishAmount = "AchieveMaxFinishAmount";  // per id
     static constexpr const char* AchieveGotFinishAmount = "AchieveGotFinishAmount";  // per id
     static constexpr const char* AchieveFinishStarAmount = "AchieveFinishStarAmount";
