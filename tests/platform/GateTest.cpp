@@ -15,6 +15,7 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/view/platform/GameSdkPanel.h"
 #include "game/view/platform/StorePanel.h"
+#include "game/view/start/GameMgr.h"
 #include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck::test {
@@ -142,6 +143,47 @@ TEST_F(Gate, OpeningItAgainReplacesTheShortcutAndKeepsThePlayersClock) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(granted, 1);
     EXPECT_FALSE(Clock().isPause);  // the clock ran when the gate first opened
+}
+
+TEST_F(Gate, ALateAdvertAnswerGrantsOnlyTheOpeningThatAskedForIt) {
+    // Each way the opening that asked can be over before the host answers: the gate
+    // closed, closed and opened for another shortcut, or the player left the table.
+    enum class Then { Close, CloseAndOpenAgain, LeaveTheTable };
+    for (Then then : {Then::Close, Then::CloseAndOpenAgain, Then::LeaveTheTable}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        if (!GameTimerMgr::Ins->isPlayingGame)
+            NewGame();
+        granted = 0;
+        int revived = 0;
+        G().Show(ADType::RecoverLife, [&] { ++revived; });
+        G().adBtn->Click();
+        switch (then) {
+            case Then::Close:
+                G().closeBtn->Click();
+                break;
+            case Then::CloseAndOpenAgain:
+                G().closeBtn->Click();
+                Open(ADType::BaoXiangKey);
+                break;
+            case Then::LeaveTheTable:
+                GameMgr::Ins->ReturnToLogin();
+                EXPECT_FALSE(G().IsShowing());
+                break;
+        }
+        host.Answer("OnRewardCallbackFromJava", "ad-late");
+        Frames(2);
+        EXPECT_EQ(revived, 0);
+        EXPECT_EQ(granted, 0);
+        EXPECT_EQ(G().IsShowing(), then == Then::CloseAndOpenAgain);
+        if (then == Then::CloseAndOpenAgain) {
+            // The chest opening still opens with its own advert.
+            G().adBtn->Click();
+            host.Answer("OnRewardCallbackFromJava", "ad-own");
+            Frames(2);
+            EXPECT_EQ(granted, 1);
+            EXPECT_EQ(revived, 0);
+        }
+    }
 }
 
 TEST_F(Gate, DuringTheTutorialRevivingIsFreeAndUnreported) {

@@ -15,6 +15,7 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/view/platform/NetworkTipsPanel.h"
 #include "game/view/platform/TimeToRestPanel.h"
+#include "game/view/start/GameMgr.h"
 #include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck::test {
@@ -75,6 +76,21 @@ TEST_F(Rest, TheFirstYearHasNoBreakAndAWatchedAdvertLeavesTheGift) {
     P().Show();
     EXPECT_FALSE(P().IsShowing());
     TutorialMgr::Ins->isShowing = false;
+}
+
+TEST_F(Rest, AnAnswerThatComesAfterTheTableWasLeftGivesNothingToTheNextGame) {
+    StartAt(7);
+    P().Show();
+    P().OnClickConfirm();
+    GameMgr::Ins->ReturnToLogin();
+    EXPECT_FALSE(P().IsShowing());
+    NewGame();
+    GameTimerMgr::Ins->spendDays = 7;
+    P().Show();  // the next game's own break
+    host.Answer("OnRewardCallbackFromJava", "ad-late");
+    Frames(2);
+    EXPECT_TRUE(P().IsShowing());
+    EXPECT_EQ(CountOf(2001), 0);
 }
 
 TEST_F(Rest, EverySecondRefusalShowsAnInterstitialAndTheCountOutlivesTheRun) {

@@ -123,6 +123,7 @@ void GameSdkPanel::Show(ADType type, std::function<void()> call) {
         timer->PauseGame();
     successCall = std::move(call);
     adType = type;
+    ++opening_;
     root->SetActive(true);
     OnUpdateMagicStone();
     costStoneText->text = std::to_string(CostOf(type));
@@ -136,6 +137,7 @@ void GameSdkPanel::Show(ADType type, std::function<void()> call) {
 }
 
 void GameSdkPanel::Hide() {
+    successCall = nullptr;
     if (!IsShowing())
         return;
     if (!isPauseGameWhenEnter && GameTimerMgr::Ins)
@@ -147,10 +149,11 @@ bool GameSdkPanel::IsShowing() const {
     return root->ActiveSelf();
 }
 
-void GameSdkPanel::RunSuccess() {
-    // Taken first: the shortcut may open the gate again.
+void GameSdkPanel::Grant() {
+    // Taken before the gate closes, which drops it; the shortcut may open the gate again.
     auto call = std::move(successCall);
     successCall = nullptr;
+    Hide();
     if (call)
         call();
 }
@@ -163,18 +166,18 @@ void GameSdkPanel::OnClickAdBtn() {
     auto* sdk = ADSdkManager::Instance;
     if (adType == ADType::RecoverLife) {
         if (TutorialMgr::Showing()) {
-            Hide();
-            RunSuccess();
+            Grant();
             return;
         }
         if (sdk)
             sdk->Event_Normal(GaEventType::RecoverCardWatchAd);
     }
-    ADSdkManager::ShowRewardADForPanel([] {
-        if (auto* gate = GameSdkPanel::Ins) {
-            gate->Hide();
-            gate->RunSuccess();
-        }
+    // The host may answer late, or never: the reward goes only to the opening
+    // that asked for it, while it is still showing.
+    ADSdkManager::ShowRewardADForPanel([opening = opening_] {
+        auto* gate = GameSdkPanel::Ins;
+        if (gate && gate->IsShowing() && gate->opening_ == opening)
+            gate->Grant();
     });
 }
 
@@ -185,8 +188,7 @@ void GameSdkPanel::OnClickStoneBtn() {
     if (adType == ADType::RecoverLife && ADSdkManager::Instance)
         ADSdkManager::Instance->Event_Normal(GaEventType::RecoverCardUseStone);
     LocalDataMgr::Ins->AddMagicStoneAmount(-cost);
-    Hide();
-    RunSuccess();
+    Grant();
 }
 
 void GameSdkPanel::OnClickAddStoneBtn() {

@@ -48,6 +48,8 @@ public:
     // Opens the gate; call runs once the player watched the advert or paid, never
     // when the gate is closed. Opening it while open replaces call and type.
     void Show(ADType type, std::function<void()> call) override;
+    // Closes the gate and drops its shortcut: an advert answer that comes later
+    // belongs to an opening that is over and grants nothing.
     void Hide();
     bool IsShowing() const;
 
@@ -60,8 +62,12 @@ public:
     static int CostOf(ADType type);
 
 private:
-    void RunSuccess();
+    // Closes the gate and runs the shortcut of this opening.
+    void Grant();
     uint64_t stoneSub_ = 0;
+    // Counts the openings, so an advert's answer finds out whether the opening
+    // that asked for it is still the one showing.
+    uint64_t opening_ = 0;
 
     // Seats this object as the answer to what the lower layers ask of it.
     Answering<AdOrStonesGate> answeringAdOrStonesGate_{this};

@@ -85,6 +85,7 @@ void TimeToRestPanel::Show() {
     if (!timer || timer->spendDays <= 1 || IsShowing())
         return;
     root->SetActive(true);
+    ++opening_;
     isPauseGameWhenEnter = timer->isPause;
     timer->PauseGame();
 }
@@ -102,9 +103,12 @@ bool TimeToRestPanel::IsShowing() const {
 }
 
 void TimeToRestPanel::OnClickConfirm() {
+    // The reward goes only to the offer that asked for it: a late answer finds it
+    // closed, or opened again in another year or another game.
     ADSdkManager::ShowRewardADForPanel(
-        [] {
-            if (auto* panel = TimeToRestPanel::Ins; panel && panel->IsShowing()) {
+        [opening = opening_] {
+            if (auto* panel = TimeToRestPanel::Ins;
+                panel && panel->IsShowing() && panel->opening_ == opening) {
                 panel->Hide();
                 panel->GiveReward();
             }

@@ -35,6 +35,11 @@ public:
     // The card the break leaves in that year.
     static int RewardCardId(int spendDays);
     void GiveReward();
+
+private:
+    // Counts the openings, so an advert's answer finds out whether the offer that
+    // asked for it is still the one showing.
+    int opening_ = 0;
 };
 
 }  // namespace emberdeck

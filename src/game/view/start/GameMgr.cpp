@@ -11,6 +11,8 @@
 #include "game/rules/table/StackSceneMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/economy/GameUIMgr.h"
+#include "game/view/platform/GameSdkPanel.h"
+#include "game/view/platform/TimeToRestPanel.h"
 #include "game/view/progress/LeftInfoPanel.h"
 #include "game/view/progress/TaskGuidePanel.h"
 
@@ -94,6 +96,12 @@ void GameMgr::ClearGameTempCache() {
     // would otherwise read the emptied table as sold and start a new year.
     if (GameUIMgr::Ins)
         GameUIMgr::Ins->ClearTemp();
+    // The gate and the break offer belong to the game being left: an advert that
+    // answers later finds them closed and rewards nothing.
+    if (GameSdkPanel::Ins)
+        GameSdkPanel::Ins->Hide();
+    if (TimeToRestPanel::Ins)
+        TimeToRestPanel::Ins->Hide();
     if (YearMeal::Ins)
         YearMeal::Ins->ClearTemp();
     if (CardLifeLogic::Ins)
