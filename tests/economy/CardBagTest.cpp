@@ -231,6 +231,35 @@ TEST_F(CardBags, ABagWithAMonsterOffersNoRefreshAndAPressElsewhereHidesTheOffer)
     ASSERT_TRUE(Ui().refreshCardsPanel->IsShowing());
     Tap({3, -1.5f, 0});
     EXPECT_FALSE(Ui().refreshCardsPanel->IsShowing());
+
+    // So does a quick one, pressed and released within one frame.
+    Open(Buy(box, 1));
+    ASSERT_TRUE(Ui().refreshCardsPanel->IsShowing());
+    const ember::Vec2 elsewhere = engine->camera.WorldToScreen({3, -1.5f, 0});
+    engine->input.PointerDown(elsewhere);
+    engine->input.PointerUp(elsewhere);
+    Frames(1);
+    EXPECT_FALSE(Ui().refreshCardsPanel->IsShowing());
+}
+
+TEST_F(CardBags, TheRefreshOfferTakesNoTapMeantForTheBagThatLayThere) {
+    Start();
+    emberdeck::Card* box = GoldBox(6);
+    Buy(box, 1);  // the first bag set, no offer
+    CardFactory* bag = Buy(box, 1);
+    ASSERT_NE(bag, nullptr);
+    const ember::Vec3 where = bag->Position();
+    Tap(where);
+    ASSERT_TRUE(RunUntil([&] { return !bag->ActiveSelf(); }, 20));
+    auto& refresh = *Ui().refreshCardsPanel;
+    ASSERT_TRUE(refresh.IsShowing());
+    Tap(where);  // the player's next tap on the bag, a moment later
+    EXPECT_TRUE(refresh.IsShowing());
+    EXPECT_FALSE(GameSdkPanel::Ins->IsShowing());
+    EXPECT_EQ(CountOf(kRock), 3);
+    Run(static_cast<float>(RefreshCardsPanel::kArmSeconds));
+    Tap(where);  // now the offer is the player's to take
+    EXPECT_TRUE(GameSdkPanel::Ins->IsShowing());
 }
 
 TEST_F(CardBags, ABagThatDrawsNothingVanishesAndTheGameGoesOn) {

@@ -9,6 +9,8 @@
 #include "game/kit/Button.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/economy/GameUIMgr.h"
+#include "game/view/platform/GameSdkPanel.h"
+#include "game/view/platform/RewardAdScreen.h"
 #include "game/view/start/GameMgr.h"
 #include "game/view/start/LanguagePanel.h"
 #include "game/view/start/LoginPanel.h"
@@ -79,6 +81,14 @@ TEST_F(SettingPanelTest, ATapOutsideClosesItAndTheHudButtonToggles) {
     OpenWithTheHudButton();
     Tap(ReferenceOf(GameUIMgr::Ins->settingBtnTrans));
     EXPECT_FALSE(panel->IsShowing()) << "the settings button closes what it opened";
+
+    // A quick tap, pressed and released within one frame, is a tap outside too.
+    OpenWithTheHudButton();
+    const ember::Vec2 outside = engine->camera.ReferenceToScreen({200, 540});
+    engine->input.PointerDown(outside);
+    engine->input.PointerUp(outside);
+    Frames(1);
+    EXPECT_FALSE(panel->IsShowing());
 }
 
 TEST_F(SettingPanelTest, EscOpensAndClosesIt) {
@@ -89,6 +99,22 @@ TEST_F(SettingPanelTest, EscOpensAndClosesIt) {
     engine->input.KeyDown(ember::InputRouter::KeyEscape);
     Frames(1);
     EXPECT_FALSE(panel->IsShowing());
+
+    // Not under the ad-or-stones gate nor under the advert screen: the settings
+    // would open beneath them, out of reach.
+    GameSdkPanel::Ins->Show(ADType::RecoverLife, [] {});
+    engine->input.KeyDown(ember::InputRouter::KeyEscape);
+    Frames(1);
+    EXPECT_FALSE(panel->IsShowing());
+    GameSdkPanel::Ins->Hide();
+    RewardAdScreen::Ins->Show([](bool) {});
+    engine->input.KeyDown(ember::InputRouter::KeyEscape);
+    Frames(1);
+    EXPECT_FALSE(panel->IsShowing());
+    RewardAdScreen::Ins->Leave();
+    engine->input.KeyDown(ember::InputRouter::KeyEscape);
+    Frames(1);
+    EXPECT_TRUE(panel->IsShowing());
 }
 
 TEST_F(SettingPanelTest, ReturnSavesAndGoesBackToTheStartScreen) {

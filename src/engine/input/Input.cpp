@@ -72,6 +72,8 @@ void InputRouter::Dispatch() {
                     break;  // one pointer: a second press without release is noise
                 UpdateHover(hit, e);
                 pressed_ = true;
+                ++presses_;
+                lastPress_ = r.screen;
                 pressedTarget_.Set(hit);
                 if (hit)
                     hit->OnPointerDown(e);

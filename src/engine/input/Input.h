@@ -3,6 +3,7 @@
 // the release go to the pressed object; a click is a press and release on the same object.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -52,6 +53,11 @@ public:
 
     bool IsPressed() const { return pressed_; }
     Vec2 PointerScreen() const { return last_; }
+    // Presses taken so far and where the latest went down: a press and release
+    // that both come within one frame still count, though the pointer is up again
+    // by the time anyone looks.
+    uint64_t Presses() const { return presses_; }
+    Vec2 LastPressScreen() const { return lastPress_; }
 
     // Keys (desktop habits: pause, speed, settings). The backend reports a pressed
     // key by its code (Key below, ASCII for printable keys); DispatchKeys() hands the
@@ -96,6 +102,8 @@ private:
     HitTest hit_;
     Project project_;
     bool pressed_ = false;
+    uint64_t presses_ = 0;
+    Vec2 lastPress_{};
     bool haveLast_ = false;
     Vec2 last_{};
     Vec2 lastReference_{};

@@ -33,6 +33,8 @@
 #include "game/view/economy/RedTimeTipsPanel.h"
 #include "game/view/economy/RefreshCardsPanel.h"
 #include "game/view/economy/SellMoreCardPanel.h"
+#include "game/view/platform/GameSdkPanel.h"
+#include "game/view/platform/RewardAdScreen.h"
 #include "game/view/progress/CardTreeText.h"
 #include "game/view/progress/LeftInfoPanel.h"
 #include "game/view/progress/TaskGuidePanel.h"
@@ -570,8 +572,12 @@ void GameUIMgr::OnKeyDown(int key) {
                 oneSpeedBtn->Click();
             break;
         case ember::InputRouter::KeyEscape:
-            // The tutorial hides the button when the settings are no way out of it.
-            if (settingBtnTrans->ActiveInHierarchy())
+            // The tutorial hides the button when the settings are no way out of it;
+            // the gate and the advert screen cover it, and the settings would open
+            // beneath them, out of reach.
+            if (settingBtnTrans->ActiveInHierarchy() &&
+                !(GameSdkPanel::Ins && GameSdkPanel::Ins->IsShowing()) &&
+                !(RewardAdScreen::Ins && RewardAdScreen::Ins->IsShowing()))
                 settingBtnTrans->Click();
             break;
         default:

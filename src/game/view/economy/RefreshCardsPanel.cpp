@@ -53,8 +53,9 @@ void RefreshCardsPanel::Show(ember::Vec3 pos, int bagId, const std::vector<Card*
     cardBagId = bagId;
     cardsList.assign(cards.begin(), cards.end());
     btnTrans->SetPosition({pos.x, pos.y, 0});
-    wasPressed_ = ember::Engine::Ins->input.IsPressed();
+    seenPresses_ = ember::Engine::Ins->input.Presses();
     pressOnButton_ = false;
+    shownAt_ = ember::Engine::Ins->clock.RealTime();
 }
 
 void RefreshCardsPanel::Hide() {
@@ -65,17 +66,26 @@ bool RefreshCardsPanel::IsShowing() const {
     return btnTrans->ActiveSelf();
 }
 
+bool RefreshCardsPanel::Armed() const {
+    return ember::Engine::Ins->clock.RealTime() - shownAt_ >= kArmSeconds;
+}
+
 void RefreshCardsPanel::Update() {
-    const bool pressed = ember::Engine::Ins->input.IsPressed();
-    // A new press anywhere but on the button takes the offer away.
-    if (pressed && !wasPressed_ && IsShowing() && !pressOnButton_)
+    // A new press anywhere but on the button takes the offer away, even one
+    // released within the same frame.
+    const uint64_t presses = ember::Engine::Ins->input.Presses();
+    if (presses == seenPresses_)
+        return;
+    seenPresses_ = presses;
+    if (IsShowing() && !pressOnButton_)
         Hide();
-    if (!pressed)
-        pressOnButton_ = false;
-    wasPressed_ = pressed;
+    pressOnButton_ = false;
 }
 
 void RefreshCardsPanel::OnClickBtn() {
+    // A tap that comes at once was meant for the bag that lay here.
+    if (!Armed())
+        return;
     Hide();
     if (!GameSdkPanel::Ins)
         return;

@@ -1,9 +1,11 @@
 // The refresh button offered where a bought bag lay after it threw its last card
 // (only for bags without monsters): for an ad or magic stones the cards just
 // thrown vanish and the bag is drawn again. Any other press hides it. It is the
-// bags' RefreshOffer.
+// bags' RefreshOffer. It comes up where the player was tapping the bag, so for a
+// moment it takes no tap: the next tap meant for the bag re-rolls nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -38,9 +40,14 @@ public:
 
     void Update() override;
 
+    // Real seconds after it comes up before a tap on it counts.
+    static constexpr double kArmSeconds = 0.8;
+
 private:
-    bool wasPressed_ = false;
+    bool Armed() const;
+    uint64_t seenPresses_ = 0;
     bool pressOnButton_ = false;
+    double shownAt_ = 0;  // real time
     friend class RefreshButton;
 
     // Seats this object as the answer to what the lower layers ask of it.

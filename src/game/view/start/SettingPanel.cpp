@@ -147,7 +147,8 @@ void SettingPanel::Show() {
     ShowSwitches();
     languagePanel->downRoot->SetActive(false);
     // The press that opened the panel is not a tap outside it.
-    wasPressed_ = ember::Engine::Ins && ember::Engine::Ins->input.IsPressed();
+    if (ember::Engine::Ins)
+        seenPresses_ = ember::Engine::Ins->input.Presses();
     if (shownChanged)
         shownChanged(true);
 }
@@ -222,12 +223,13 @@ void SettingPanel::Update() {
     auto* engine = ember::Engine::Ins;
     if (!engine)
         return;
-    const bool pressed = engine->input.IsPressed();
-    const bool wentDown = pressed && !wasPressed_;
-    wasPressed_ = pressed;
-    if (!wentDown)
+    // Counted presses: a tap pressed and released within one frame is seen too,
+    // where the press went down.
+    const uint64_t presses = engine->input.Presses();
+    if (presses == seenPresses_)
         return;
-    const ember::Vec2 ref = engine->camera.ScreenToReference(engine->input.PointerScreen());
+    seenPresses_ = presses;
+    const ember::Vec2 ref = engine->camera.ScreenToReference(engine->input.LastPressScreen());
     if (Covers(root, ref) || Covers(openButton.Get(), ref))
         return;
     Hide();

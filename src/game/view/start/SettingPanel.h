@@ -58,7 +58,7 @@ public:
 
 private:
     void ShowSwitches();
-    bool wasPressed_ = false;
+    uint64_t seenPresses_ = 0;
     UIMirror rowsMirror_;
     uint64_t reloadSub_ = 0;  // read from the right, the labels go right of their switches
 };
