@@ -1,7 +1,10 @@
 // Links the save to the running game (see GameSaveLinks.h).
 #include "game/GameSaveLinks.h"
 
+#include <algorithm>
+
 #include "game/config/CfgMgr.h"
+#include "game/config/ManLowMadeCfg.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/economy/YearMeal.h"
 #include "game/rules/table/Card.h"
@@ -53,11 +56,12 @@ SaveLinks GameSaveLinks() {
     l.gameOnTable = [] { return !GameTimerMgr::Ins || GameTimerMgr::Ins->isPlayingGame; };
     l.sellingPhase = [] { return YearMeal::Ins && YearMeal::Ins->isSellingCards; };
     l.goldAmount = [] { return GameDataMgr::Ins ? GameDataMgr::Ins->goldAmount : 0; };
-    l.manLowMadeIds = [] {
+    l.gatheredPileIds = [] {
         std::vector<int> ids;
         if (CfgMgr::Instance)
             for (const auto& [id, cfg] : CfgMgr::Instance->manLowMadeCfgDic)
-                ids.push_back(id);
+                if (cfg && std::find(ids.begin(), ids.end(), cfg->Borrow) == ids.end())
+                    ids.push_back(cfg->Borrow);
         return ids;
     };
     return l;

@@ -152,6 +152,7 @@ TEST_F(ContinueTest, SavedNumbersOutOfRangeAreHeldAndSumsDoNotWrap) {
                 food = card;
         ASSERT_TRUE(food);
         EXPECT_EQ(food->provideFood, c.heldFood);
+        EXPECT_EQ(GameDataMgr::Ins->foodAmount, c.heldFood) << "the counter counts what is left";
         EXPECT_EQ(food->blood, std::clamp(c.food, -1000000, 1000000));
         EXPECT_EQ(ember::Log::Contains("is outside"), c.heldYear != c.year || c.heldGold != c.gold)
             << "what is held is logged";

@@ -4,6 +4,7 @@
 #include "engine/res/Resources.h"
 #include "game/GameSaveLinks.h"
 #include "game/config/CfgMgr.h"
+#include "game/config/ManLowMadeCfg.h"
 
 namespace emberdeck {
 namespace {
@@ -15,7 +16,7 @@ protected:
         cfg = std::make_unique<CfgMgr>(resources, LocalLanguage::English);
         ASSERT_TRUE(cfg->LastError().empty()) << cfg->LastError();
         SaveLinks links = GameSaveLinks();
-        game.manLowMadeIds = links.manLowMadeIds();
+        game.gatheredPileIds = links.gatheredPileIds();
         mgr.reset();
         mgr = std::make_unique<LocalDataMgr>(store, links);
     }
@@ -41,14 +42,19 @@ TEST_F(SaveWithTables, TheAppliedIdeaReadsAsItsCardRecord) {
     EXPECT_TRUE(ember::Log::Contains("异常：987654"));
 }
 
-TEST_F(SaveWithTables, ANewGameClearsTheCounterOfEveryGatheringRow) {
-    ASSERT_FALSE(game.manLowMadeIds.empty());
-    ASSERT_EQ(game.manLowMadeIds.size(), cfg->manLowMadeCfgDic.size());
-    for (int id : game.manLowMadeIds)
-        mgr->manLowMadeData.CountLowPickTimes(id);
+TEST_F(SaveWithTables, ANewGameClearsTheCounterOfEveryPileAGatheringRowWorks) {
+    // The counters are kept under the pile's card id, as a used-up pile reports it.
+    std::vector<int> piles;
+    for (const auto& [id, row] : cfg->manLowMadeCfgDic)
+        piles.push_back(row->Borrow);
+    ASSERT_FALSE(piles.empty());
+    for (int pile : piles)
+        mgr->manLowMadeData.CountLowPickTimes(pile);
+    for (int pile : piles)
+        ASSERT_TRUE(store.HasKey("P1_ManLowMadeTimes_" + std::to_string(pile))) << pile;
     mgr->ClearChapter();
-    for (int id : game.manLowMadeIds)
-        EXPECT_FALSE(store.HasKey("P1_ManLowMadeTimes_" + std::to_string(id))) << id;
+    for (int pile : piles)
+        EXPECT_FALSE(store.HasKey("P1_ManLowMadeTimes_" + std::to_string(pile))) << pile;
 }
 
 TEST_F(SaveWithTables, UnlockingATreeEntryGivesTheIdeaThatTeachesIt) {

@@ -109,7 +109,7 @@ TEST_F(SaveTest, ANewGameClearsTheLastGameAndKeepsLastingProgress) {
     mgr->SetUsedSecondCardBag();
     mgr->SetApplyIdeaToDesk(4, true);
     mgr->killMonsterData.CountMonsterKillAmount(8001);
-    mgr->manLowMadeData.CountLowPickTimes(3);
+    mgr->manLowMadeData.CountLowPickTimes(4002);
     mgr->CountOpenBaoXiangTimes();
     mgr->SetMusic(false);
     mgr->ideasData.AppendTreeCard(4);

@@ -106,8 +106,8 @@ TEST_F(SaveTest, CountersAddOneAndNewGameClearsThem) {
     EXPECT_EQ(mgr->killMonsterData.CountMonsterKillAmount(8005), 2);
     EXPECT_EQ(mgr->killMonsterData.CountMonsterKillAmount(8099), 1);
     EXPECT_EQ(store.GetInt("P1_KillMonster_8005"), 2);
-    EXPECT_EQ(mgr->manLowMadeData.CountLowPickTimes(2), 1);
-    EXPECT_EQ(store.GetInt("P1_ManLowMadeTimes_2"), 1);
+    EXPECT_EQ(mgr->manLowMadeData.CountLowPickTimes(4002), 1);
+    EXPECT_EQ(store.GetInt("P1_ManLowMadeTimes_4002"), 1);
     EXPECT_EQ(mgr->CountOpenBaoXiangTimes(), 1);
     EXPECT_EQ(mgr->CountOpenBaoXiangTimes(), 2);
     EXPECT_EQ(store.GetInt("P1_OpenBaoXiang"), 2);
@@ -115,7 +115,7 @@ TEST_F(SaveTest, CountersAddOneAndNewGameClearsThem) {
     mgr->ClearChapter();
     EXPECT_FALSE(store.HasKey("P1_KillMonster_8005"));
     EXPECT_FALSE(store.HasKey("P1_KillMonster_8099"));
-    EXPECT_FALSE(store.HasKey("P1_ManLowMadeTimes_2"));
+    EXPECT_FALSE(store.HasKey("P1_ManLowMadeTimes_4002"));
     EXPECT_FALSE(store.HasKey("P1_OpenBaoXiang"));
     EXPECT_EQ(mgr->killMonsterData.CountMonsterKillAmount(8005), 1);
 }

@@ -29,7 +29,7 @@ struct FakeGame {
     int days = 1;
     float timer = 0;
     int gold = 0;
-    std::vector<int> manLowMadeIds{1, 2, 3};
+    std::vector<int> gatheredPileIds{4000, 4002, 4004};
 
     std::vector<std::pair<std::string, int>> analytics;
     std::vector<int> newbie, killTen, newCards, starEvents;
@@ -44,7 +44,7 @@ struct FakeGame {
         l.spendDays = [this] { return days; };
         l.yearTimer = [this] { return timer; };
         l.goldAmount = [this] { return gold; };
-        l.manLowMadeIds = [this] { return manLowMadeIds; };
+        l.gatheredPileIds = [this] { return gatheredPileIds; };
         return l;
     }
 

@@ -15,9 +15,9 @@ int LD_ManLowMade::CountLowPickTimes(int lowCardId) {
 
 void LD_ManLowMade::Clear() {
     SaveStore& m = *SaveStore::Ins;
-    if (!m.links.manLowMadeIds)
+    if (!m.links.gatheredPileIds)
         return;
-    for (int id : m.links.manLowMadeIds())
+    for (int id : m.links.gatheredPileIds())
         m.RemoveKey(m.GetKey(SaveStore::PerId(LocalKeys::ManLowMadeTimes, id)));
 }
 

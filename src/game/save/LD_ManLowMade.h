@@ -7,7 +7,7 @@ namespace emberdeck {
 class LD_ManLowMade {
 public:
     int CountLowPickTimes(int lowCardId);  // adds one, returns the new count
-    void Clear();                          // the counters of every ManLowMadeCfg record id
+    void Clear();                          // the counters of every pile a gathering row works
 };
 
 }  // namespace emberdeck

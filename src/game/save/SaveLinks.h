@@ -33,8 +33,9 @@ struct SaveLinks {
     // GameDataMgr.goldAmount.
     std::function<int()> goldAmount;
 
-    // Configuration: the ManLowMadeCfg record ids.
-    std::function<std::vector<int>()> manLowMadeIds;
+    // Configuration: the card ids of the piles the gathering rows work (their Borrow),
+    // the ids the gathering counters are kept under.
+    std::function<std::vector<int>()> gatheredPileIds;
 };
 
 }  // namespace emberdeck
