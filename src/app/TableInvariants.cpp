@@ -43,7 +43,7 @@ std::string CheckCounters(const std::vector<Card*>& cards) {
             need += cfg.CostFood;
         }
         if (cfg.cardType == CardType::Food && cfg.ProvideFood >= 1)
-            food += cfg.ProvideFood;
+            food += std::max(c->provideFood, 0);
     }
     const int count = static_cast<int>(cards.size());
     if (d->cardsAmount != count)

@@ -388,3 +388,46 @@ TEST_F(Fights, AMonsterKilledInItsLineIsCountedAndLeavesItsDrops) {
 }
 
 }  // namespace emberdeck::test
+
+namespace emberdeck::test {
+
+// Faulty content: a creature without a death row cannot be taken away. It gets up whole
+// and out of its fight, uncounted, and whoever fought it is free.
+TEST_F(Fights, ACreatureWithoutADeathRowGetsUpWholeAndFreesItsFighters) {
+    Set({kMonster, 2, 5.0f, "1,1", 0});
+    Set({kAnimal, 2, 0, "0", 0});
+    NoDeathRow(kMonster);
+    NoDeathRow(kAnimal);
+    Start();
+    Card* monster = Put(kMonster, {0, 0, 0});
+    ASSERT_TRUE(MonsterAndPersonLogic::Ins->MovePersonGroupToMonster(
+        Stack({kPerson, kPerson2}, {0, 1, 0}), monster));
+    ASSERT_TRUE(RunUntil([&] { return !monster->HasEnemy(); }, 5));
+    Frames(2);
+    EXPECT_EQ(CountOf(kMonster), 1);
+    EXPECT_EQ(monster->blood, 2);
+    EXPECT_EQ(monster->doingAction, CardAction::Idle);
+    EXPECT_FALSE(monster->attackIcon->ActiveSelf());
+    EXPECT_TRUE(monster->isLoopFindPerson);  // back on the chase
+    for (Card* p : LiveCardsOf(kPerson)) {
+        EXPECT_TRUE(p->enemyList.empty());
+        EXPECT_EQ(p->doingAction, CardAction::Idle);
+        EXPECT_FALSE(p->IsDisableMove());
+    }
+    // No kill was counted: the next one is the first.
+    EXPECT_EQ(LocalDataMgr::Ins->killMonsterData.CountMonsterKillAmount(kMonster), 1);
+    CardLifeLogic::Ins->DestroyACardSelf(monster);
+
+    Card* animal = Put(kAnimal, {-3, -1, 0});
+    Card* hunter = Put(kPerson, {-3, 0.5f, 0});
+    ASSERT_TRUE(hunter->Action_TryAttackAnimal(hunter, animal));
+    ASSERT_TRUE(RunUntil([&] { return animal->doingAction != CardAction::AnimalHitByPerson; }, 5));
+    EXPECT_EQ(CountOf(kAnimal), 1);
+    EXPECT_EQ(animal->blood, 2);
+    EXPECT_FALSE(animal->animalHitPerson);
+    EXPECT_FALSE(animal->IsDisableMove());
+    EXPECT_EQ(hunter->doingAction, CardAction::Idle);
+    EXPECT_TRUE(hunter->Action_TryAttackAnimal(hunter, animal));  // it can be hunted again
+}
+
+}  // namespace emberdeck::test

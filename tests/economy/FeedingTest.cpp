@@ -79,14 +79,15 @@ TEST_F(Feeding, TwoEatersShareOneCardTheSecondStarvesWhereItStood) {
     EXPECT_EQ(Ui().foodAmountText->color, GameUIMgr::kWarnColor);
 
     ToMeal("feeding_announcement");
-    // The elder bites first and leaves 1: the card goes back where it lay, the
-    // food counter still counts it in full.
+    // The elder bites first and leaves 1: the card goes back where it lay, and the
+    // food counter counts only what is left on it.
     Frames(4);
     Shot("feeding_bite");
     ASSERT_TRUE(RunUntil([&] { return breadRef && breadRef->provideFood == 1; }, 2));
     EXPECT_NEAR(breadRef->Position().x, breadHome.x, 1e-5f);
     EXPECT_NEAR(breadRef->Position().y, breadHome.y, 1e-5f);
-    EXPECT_EQ(GameDataMgr::Ins->foodAmount, 3);
+    EXPECT_EQ(GameDataMgr::Ins->foodAmount, 1);
+    EXPECT_EQ(Ui().foodAmountText->text, "1/4");
     EXPECT_TRUE(youngRef);
     ToMealEnd();
 

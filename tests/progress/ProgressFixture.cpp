@@ -67,6 +67,10 @@ void ProgressTest::Start(bool onLogin) {
     }
     cfg.WriteShared(CfgTables::AchieveReward, Array(rewards));
     cfg.WriteShared(CfgTables::StartCards, Array({Row({{"ID", "1"}, {"CardList", "4001"}})}));
+    // A slain monster leaves nothing, but it does die.
+    cfg.WriteShared(
+        CfgTables::NotManDie,
+        Array({Row({{"ID", std::to_string(kSlug)}, {"OutIdList", "-1%1"}, {"OutAmount", "1"}})}));
     engine = std::make_unique<ember::Engine>(TestEngineConfig(cfg.Dir().string()));
     game = StartTestGame(*engine, language);
     ASSERT_TRUE(CfgMgr::Instance->LastError().empty()) << CfgMgr::Instance->LastError();

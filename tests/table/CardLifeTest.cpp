@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/RectNode.h"
+#include "game/core/CardData.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/rules/table/CardLifeLogic.h"
@@ -50,8 +51,16 @@ TEST_F(TableTest, CountersFollowEveryCardMadeAndDestroyed) {
     EXPECT_EQ(cardEvents, 5);
     EXPECT_EQ(limitEvents, 1);
 
-    // A partly eaten food card still counts in full until it goes.
-    berry->UpdateProvideFood(0);
+    // A card comes with the food on it, a bite takes what it ate off the counter, and
+    // the card then goes with what is left.
+    CardData saved;
+    saved.provideFood = 5;
+    Card* pie = CardLifeLogic::Ins->New({-3, 0, 0}, 2001, &saved, true);
+    EXPECT_EQ(d.foodAmount, 6);
+    CardLifeLogic::Ins->LeaveFoodOn(pie, 3);
+    EXPECT_EQ(pie->provideFood, 3);
+    EXPECT_EQ(d.foodAmount, 4);
+    CardLifeLogic::Ins->JustDestroyACard(pie);
     EXPECT_EQ(d.foodAmount, 1);
     for (Card* c : {baby, person, berry, circle})
         CardLifeLogic::Ins->JustDestroyACard(c);

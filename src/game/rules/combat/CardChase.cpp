@@ -124,18 +124,15 @@ bool TakesPart(const Card* c) {
                                          : MonsterAndPersonLogic::InEnemyList(c, locked);
 }
 
-// The hit card died of the strike: a person falls, a monster leaves its drops.
-// One the death table cannot take away is parted from the striker.
-void KillIfDead(Card* striker, Card* hit) {
+// The hit card died of the strike: a person falls, a monster leaves its drops (one
+// the death table cannot take away gets up whole, out of the fight).
+void KillIfDead(Card* hit) {
     if (!hit || hit->blood > 0 || !CardLifeLogic::Ins)
         return;
-    ember::Ref<Card> keep(hit);
     if (TypeOf(hit) == CardType::Person)
         CardLifeLogic::Ins->KillPerson(hit);
     else
         CardLifeLogic::Ins->KilledMonster(hit);
-    if (keep && striker && !striker->IsDestroyed())
-        MonsterAndPersonLogic::RemoveFromEnemyList(striker, hit);
 }
 
 ember::Routine AttackLockedEnemyList_Cor(Card* c) {
@@ -151,10 +148,8 @@ ember::Routine AttackLockedEnemyList_Cor(Card* c) {
                 break;
             c->SetAsLastSibling();
             if (Card* target = c->RandomEnemy()) {
-                ember::Ref<Card> self(c);
                 try {
-                    Card::AttackOther(c, target,
-                                      [self](Card* hit) { KillIfDead(self.Get(), hit); });
+                    Card::AttackOther(c, target, [](Card* hit) { KillIfDead(hit); });
                 } catch (const std::exception& e) {
                     ember::Log::Error(std::string("异常: a strike of the chase fight failed: ") +
                                       e.what());

@@ -30,6 +30,10 @@ namespace emberdeck {
 
 namespace {
 
+std::shared_ptr<const NotManDieCfg> DeathRowOf(const Card& card) {
+    return CfgMgr::Instance ? CfgMgr::Instance->notManDieCfgDic.Find(card.Id()) : nullptr;
+}
+
 bool AnyPersonLeft(const std::vector<Card*>& cards) {
     for (const Card* c : cards)
         if (c && !c->IsDestroyed() && c->cfg &&
@@ -78,6 +82,11 @@ void CardLifeLogic::KillPerson(Card* person) {
 void CardLifeLogic::KilledMonster(Card* monster) {
     if (!monster || monster->IsDestroyed())
         return;
+    // One the death table cannot take away did not die: it counts as no kill.
+    if (!DeathRowOf(*monster)) {
+        KillNotManCard(monster);
+        return;
+    }
     const int id = monster->Id();
     if (TaskMgr::Ins) {
         TaskMgr::Ins->KillAnyMonster(id);
@@ -95,12 +104,11 @@ void CardLifeLogic::KilledMonster(Card* monster) {
 void CardLifeLogic::KillNotManCard(Card* card) {
     if (!card || card->IsDestroyed())
         return;
-    std::shared_ptr<const NotManDieCfg> row;
-    if (CfgMgr::Instance)
-        row = CfgMgr::Instance->notManDieCfgDic.Find(card->Id());
+    const std::shared_ptr<const NotManDieCfg> row = DeathRowOf(*card);
     if (!row) {
         ember::Log::Error("非人类死亡配置表-异常! card " + std::to_string(card->Id()) +
                           " has no death row; it stays on the table");
+        GetUpWhole(card);
         return;
     }
     const ember::Vec3 pos = card->Position();
@@ -112,6 +120,27 @@ void CardLifeLogic::KillNotManCard(Card* card) {
             StackSceneMgr::Ins->CreateANewCard(pos, *id, nullptr);
     }
     BreakACardFromGroup(card, true, true, nullptr);
+}
+
+// A creature the death table cannot take away gets up again with its full hit points
+// and out of every fight: its fighters are free, a hunted animal goes back to its
+// own life and a monster to its chase. Left at no hit points in its fight, it would
+// be struck dead again and again and strike back while nobody could hit it.
+void CardLifeLogic::GetUpWhole(Card* card) {
+    PartFromFights(card);
+    if (card->cfg)
+        card->RecoverBlood(card->cfg->Blood);
+    card->ShowAttackIcon(false);
+    card->RecoverPhysicsBox();
+    if (card->doingAction == CardAction::AnimalHitByPerson) {
+        card->animalHitPerson.Reset();
+        card->doingAction = CardAction::Idle;
+        card->ResetAnimalAutoState(card);
+    } else if (card->doingAction == CardAction::PersonAttackMonster) {
+        card->doingAction = CardAction::Idle;
+        card->StopMonsterAttackBindPersons();
+        card->Action_MonsterMoveNearPerson();
+    }
 }
 
 void CardLifeLogic::RecoverAllLifes() {

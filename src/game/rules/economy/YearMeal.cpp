@@ -150,7 +150,7 @@ ember::Routine YearMeal::PersonEatFood_Cor() {
                 } else {
                     // A partial bite: the card keeps the rest, stays where it lay and
                     // in its list, and the next eater starts on it.
-                    bite->UpdateProvideFood(p - need);
+                    CardLifeLogic::Ins->LeaveFoodOn(bite.Get(), p - need);
                     bite->SetPosition(from);
                 }
                 // Each bite is followed by a short pause before the eater goes on.

@@ -79,7 +79,7 @@ Card* CardLifeLogic::New(ember::Vec3 initPos, int cardId, const CardData* cardDa
 
     if (cardId == SpecialCardId::GoldBox)
         goldBoxCard = card;
-    CountData(*cfg, true);
+    CountData(*card, true);
     cardsList.push_back(card);
     UpdateCrowding();
     card->SetTableCrowded(crowded_);
@@ -111,12 +111,28 @@ void CardLifeLogic::JustDestroyACard(Card* card) {
     UpdateCrowding();
     EventClass::OnUpdateCard.Invoke();
     if (card->cfg)
-        CountData(*card->cfg, false);
+        CountData(*card, false);
     if (GameDataMgr::Ins && GameDataMgr::Ins->lockedPerson == card)
         GameDataMgr::Ins->lockedPerson.Reset();
 
-    // Its fights end: every enemy lets go of it, and one left without an enemy is
-    // free again (a person idle, a monster back on the chase).
+    PartFromFights(card);
+    // A hunter that goes lets its prey go; the hunter of a prey that goes sees it at its next
+    // strike.
+    card->StopAttackAnimalCor();
+
+    // A card sliding onto this one is its child object for a moment; it must not
+    // go down with it.
+    std::vector<Card*> riders;
+    for (ember::Node* child : card->Children())
+        if (auto* c = dynamic_cast<Card*>(child))
+            riders.push_back(c);
+    for (Card* c : riders)
+        c->SetParent(cardsRoot, true);
+
+    engine_.world.Destroy(card);
+}
+
+void CardLifeLogic::PartFromFights(Card* card) {
     const std::vector<ember::Ref<Card>> enemies = card->enemyList;
     card->enemyList.clear();
     for (auto& enemyRef : enemies) {
@@ -134,34 +150,27 @@ void CardLifeLogic::JustDestroyACard(Card* card) {
                 e->Action_MonsterMoveNearPerson();
         }
     }
-    // A hunter that goes lets its prey go; the hunter of a prey that goes sees it at its next
-    // strike.
-    card->StopAttackAnimalCor();
-
-    // A card sliding onto this one is its child object for a moment; it must not
-    // go down with it.
-    std::vector<Card*> riders;
-    for (ember::Node* child : card->Children())
-        if (auto* c = dynamic_cast<Card*>(child))
-            riders.push_back(c);
-    for (Card* c : riders)
-        c->SetParent(cardsRoot, true);
-
-    engine_.world.Destroy(card);
 }
 
-void CardLifeLogic::CountData(const CardCfg& cfg, bool isAdd) {
+// Only food cards feed the counter, and each with what is left on it: the player
+// trusts the counter to say whether the year's meal will go round.
+static bool CountsAsFood(const CardCfg& cfg) {
+    return cfg.cardType == CardType::Food && cfg.ProvideFood >= 1;
+}
+
+void CardLifeLogic::CountData(const Card& card, bool isAdd) {
     GameDataMgr* data = GameDataMgr::Ins;
-    if (!data)
+    if (!data || !card.cfg)
         return;
+    const CardCfg& cfg = *card.cfg;
     const int s = isAdd ? 1 : -1;
     data->AddCardsAmount(s);
     if (cfg.cardType == CardType::Person || cfg.id == SpecialCardId::Baby)
         data->AddPersonAmount(s, cfg.CostFood * s);
     if (cfg.id == SpecialCardId::FaZhen || cfg.id == SpecialCardId::BigFaZhen)
         data->AddCardLimitAmount(cfg.Priority * s);
-    if (cfg.cardType == CardType::Food && cfg.ProvideFood >= 1)
-        data->AddFoodAmount(cfg.ProvideFood * s);
+    if (CountsAsFood(cfg))
+        data->AddFoodAmount(std::max(card.provideFood, 0) * s);
     if (cfg.cardType == CardType::Idea) {
         LocalDataMgr* local = LocalDataMgr::Ins;
         // The record decides: a destroyed idea card never forgets its idea.
@@ -173,6 +182,16 @@ void CardLifeLogic::CountData(const CardCfg& cfg, bool isAdd) {
             EventClass::OnGotNewIdea.Invoke(cfg.id);
         }
     }
+}
+
+void CardLifeLogic::LeaveFoodOn(Card* food, int left) {
+    if (!food || food->IsDestroyed())
+        return;
+    left = std::max(left, 0);
+    const int eaten = std::max(food->provideFood, 0) - left;
+    food->UpdateProvideFood(left);
+    if (food->cfg && CountsAsFood(*food->cfg) && GameDataMgr::Ins)
+        GameDataMgr::Ins->AddFoodAmount(-eaten);
 }
 
 void CardLifeLogic::DestroyACardSelf(Card* card) {

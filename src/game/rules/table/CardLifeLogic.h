@@ -36,7 +36,11 @@ public:
     Card* New(ember::Vec3 initPos, int cardId, const CardData* cardData, bool isFromLocalCache);
     // Removes and destroys one card, with no care for its stack.
     void JustDestroyACard(Card* card);
-    void CountData(const CardCfg& cfg, bool isAdd);
+    // Adds a card to the game counters or takes it out; a food card counts the food
+    // still on it.
+    void CountData(const Card& card, bool isAdd);
+    // A bite leaves `left` food on the card; the food counter drops by what was eaten.
+    void LeaveFoodOn(Card* food, int left);
     // Takes the card out of its stack, stopping that stack's action, and destroys it.
     void DestroyACardSelf(Card* card);
 
@@ -46,6 +50,9 @@ public:
     void KillPerson(Card* person);
     void KilledMonster(Card* monster);
     void KillNotManCard(Card* card);
+    // Ends every fight of the card: each enemy lets go of it, and one left without an
+    // enemy is free again (a person idle, a monster back on the chase).
+    void PartFromFights(Card* card);
     void RecoverAllLifes();
 
     void BreakACardFromGroup(Card* breakCard, bool isNeedStopRootAction, bool isDestroy,
@@ -64,6 +71,7 @@ public:
     static int CountLiveCards(const std::function<bool(const Card&)>& pred);
 
 private:
+    void GetUpWhole(Card* card);
     Card* BuildGroup(const std::vector<CardData>& list, bool withData, bool isFromLocalCache);
     void StopAnimalHouseJumps(Card* root);
     void UpdateCrowding();
