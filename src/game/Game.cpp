@@ -25,6 +25,7 @@
 #include "game/rules/combat/RecoverLifeLogic.h"
 #include "game/rules/combat/TravelShopLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/YearMeal.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/platform/AllSdkManager.h"
 #include "game/rules/platform/DesktopHost.h"
@@ -35,6 +36,7 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/view/economy/GameUIMgr.h"
+#include "game/view/economy/NewYearPanel.h"
 #include "game/view/platform/GameSdkPanel.h"
 #include "game/view/platform/NetworkTipsPanel.h"
 #include "game/view/platform/RewardAdScreen.h"
@@ -245,9 +247,18 @@ void Game::EnterMainScene() {
 
 bool Game::SaveOnQuit() {
     auto* timer = GameTimerMgr::Ins;
-    if (!timer || !timer->isPlayingGame || !engine.routines.IsRunning(timer->countGameTimeCor))
+    if (!timer || !timer->isPlayingGame || TutorialMgr::Showing())
         return false;
-    if (TutorialMgr::Showing())
+    // The new-year notice only waits to begin the next year: it is begun now, so the
+    // game is kept as it goes on, its meal eaten and its selling done.
+    NewYearPanel* notice = economy && economy->ui ? economy->ui->newYearPanel : nullptr;
+    if (notice && notice->IsShowing())
+        notice->BeginYearNow();
+    // Mid-year and in the selling phase the table is kept as it is (the selling
+    // phase with it, as the settings' return keeps it). The meal and game over
+    // settle the year by themselves: the save of the year's start stands.
+    const bool selling = YearMeal::Ins && YearMeal::Ins->isSellingCards;
+    if (!selling && !engine.routines.IsRunning(timer->countGameTimeCor))
         return false;
     return LocalDataMgr::Ins && LocalDataMgr::Ins->SaveGameData();
 }

@@ -1,8 +1,14 @@
-// Closing the window mid-year keeps the year's progress; closing it while the
-// year's end is being settled keeps the save made at the last new year.
+// Closing the window mid-year keeps the year's progress, in the selling phase it keeps
+// that phase, and in the new-year notice the year it begins; closing it while the meal
+// or game over settles the year keeps the save made at the last new year.
 #include "EconomyFixture.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/YearMeal.h"
+#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/GameDataMgr.h"
 #include "game/save/LocalDataMgr.h"
+#include "game/view/economy/GameUIMgr.h"
+#include "game/view/economy/NewYearPanel.h"
 #include "game/view/start/GameMgr.h"
 #include "game/view/tutorial/TutorialMgr.h"
 
@@ -34,6 +40,47 @@ TEST_F(QuitSave, ClosingMidYearSavesTheTableAndTheYearsTime) {
     EXPECT_EQ(CountOf(1000), 1);
     EXPECT_EQ(CountOf(2001), 1);
     EXPECT_NEAR(GameTimerMgr::Ins->countCurYearTime, 13, 3 * kStep);
+}
+
+TEST_F(QuitSave, ClosingInTheSellingPhaseOrTheNewYearNoticeNeverEatsTheMealAgain) {
+    for (int i = 0; i < 20; ++i)
+        Make(2001, {-3.0f + 0.3f * i, 0.5f, 0});
+    auto continueGame = [&] {
+        GameMgr::Ins->ReturnToLogin();
+        GameMgr::Ins->InitShow();
+        GameMgr::Ins->StartLastGame();
+        Frames(2);
+    };
+    EndYear();
+    ASSERT_TRUE(RunUntil([] { return YearMeal::Ins->isSellingCards; }, 10));
+    ASSERT_EQ(GameDataMgr::Ins->foodAmount, 58);  // the meal took 2 of 60: 21 cards still
+
+    ASSERT_TRUE(game->SaveOnQuit());
+    EXPECT_TRUE(LocalDataMgr::Ins->IsSavedInSellingPhase());
+    continueGame();
+    EXPECT_TRUE(YearMeal::Ins->isSellingCards);
+    EXPECT_EQ(GameTimerMgr::Ins->spendDays, 1);
+    EXPECT_EQ(GameDataMgr::Ins->foodAmount, 58);
+    EXPECT_EQ(CountOf(1000), 1);
+
+    // Selling one card brings the new-year notice; closing then begins the year.
+    CardLifeLogic::Ins->DestroyACardSelf(CardsOf(2001).back());
+    NewYearPanel& notice = *GameUIMgr::Ins->newYearPanel;
+    ASSERT_TRUE(notice.IsShowing());
+    const int food = GameDataMgr::Ins->foodAmount;
+    ASSERT_TRUE(game->SaveOnQuit());
+    EXPECT_FALSE(notice.IsShowing());
+    EXPECT_EQ(LocalDataMgr::Ins->GetGameDays(), 2);
+    EXPECT_EQ(LocalDataMgr::Ins->GetLastCountTimer(), 0);
+    EXPECT_FALSE(LocalDataMgr::Ins->IsSavedInSellingPhase());
+    continueGame();
+    EXPECT_EQ(GameTimerMgr::Ins->spendDays, 2);
+    EXPECT_FALSE(YearMeal::Ins->isSellingCards);
+    EXPECT_FALSE(GameUIMgr::Ins->IsYearEndSettling());
+    EXPECT_EQ(GameDataMgr::Ins->foodAmount, food);
+    EXPECT_EQ(CountOf(1000), 1);
+    Run(1);
+    EXPECT_GT(GameTimerMgr::Ins->countCurYearTime, 0.5f);
 }
 
 TEST_F(QuitSave, NothingIsSavedWhileTheYearEndsOffTheTableOrInTheTutorial) {

@@ -55,15 +55,23 @@ void NewYearPanel::Show(std::function<void()> call) {
     });
 }
 
+bool NewYearPanel::IsShowing() const {
+    return root->ActiveSelf();
+}
+
+void NewYearPanel::BeginYearNow() {
+    Hide();
+    if (GameTimerMgr::Ins)
+        GameTimerMgr::Ins->GotoNextYear();
+}
+
 void NewYearPanel::Hide() {
     wait_.Kill();
     root->SetActive(false);
 }
 
 void NewYearPanel::OnClickStartNewYearBtn() {
-    Hide();
-    if (GameTimerMgr::Ins)
-        GameTimerMgr::Ins->GotoNextYear();
+    BeginYearNow();
     if (TimeToRestPanel::Ins)
         TimeToRestPanel::Ins->Show();
 }

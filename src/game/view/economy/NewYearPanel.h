@@ -24,6 +24,10 @@ public:
     // Words it while shown again in the language just loaded.
     void Relabel();
     void OnClickStartNewYearBtn();
+    bool IsShowing() const;
+    // Begins the coming year at once (which saves the game), without the break offer:
+    // the window is closing.
+    void BeginYearNow();
 
 private:
     ember::Tween wait_;
