@@ -3,14 +3,26 @@
 
 #include <cstdio>
 
+#include "app/PictureCheck.h"
 #include "engine/res/Resources.h"
+#include "game/config/CfgMgr.h"
 #include "game/config/ContentCheck.h"
 
 namespace emberdeck {
 
 int RunCheckData(const std::string& dataDir) {
     const ember::Resources resources(dataDir);
-    const std::vector<ContentProblem> problems = CheckContent(resources);
+    std::vector<ContentProblem> problems = CheckContent(resources);
+    {
+        // The pictures are the same in every language: the English tables name them all.
+        CfgMgr* const previous = CfgMgr::Instance;
+        CfgMgr cfg(resources, LocalLanguage::English);
+        ContentProblems art;
+        if (cfg.LastError().empty())
+            CheckPictures(cfg, dataDir, art);
+        CfgMgr::Instance = previous;
+        problems.insert(problems.end(), art.list.begin(), art.list.end());
+    }
     for (const ContentProblem& p : problems)
         std::printf("%s\n", p.ToString().c_str());
     if (problems.empty()) {

@@ -317,5 +317,30 @@ TEST_F(ContentCheckTest, ProgramReportsAndFails) {
         << text;
 }
 
+// Every card has a picture that loads: a lost icon, a damaged frame and a card
+// left out of the manifest are each named with the card.
+TEST_F(ContentCheckTest, ProgramNamesPicturesThatDoNotLoad) {
+    if (!fs::exists(EMBER_BINARY))
+        GTEST_SKIP() << EMBER_BINARY << " is not built";
+    const fs::path art = copy.Dir() / "Art";
+    fs::copy(fs::path(EMBER_DATA_DIR) / "Art", art, fs::copy_options::recursive);
+    fs::remove(art / "Icons" / "goat.svg");
+    std::ofstream(art / "Frames" / "boss.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\">";
+    copy.Edit(art / "CardArt.json", [](Json& m) { m["Card"].erase("4005"); });
+    const fs::path out = copy.Dir() / "out.txt";
+    const std::string command = std::string("\"") + EMBER_BINARY + "\" --check-data --data-dir \"" +
+                                copy.Dir().string() + "\" > \"" + out.string() + "\" 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* want :
+         {"art #7001 Card/7001: the picture does not load: no icon file Icons/goat.svg",
+          "art #8008 Card/8008: the picture does not load",
+          "art #4005 Card/4005: no picture in the art manifest"})
+        EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+}
+
 }  // namespace
 }  // namespace emberdeck

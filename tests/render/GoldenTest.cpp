@@ -1,5 +1,5 @@
 // Golden pictures of what the renderer draws: a line of text in each of the six
-// languages, and the picture primitives (shapes, emoji, placeholders, fills,
+// languages, and the picture primitives (shapes, drawn pictures, placeholders, fills,
 // turned and flipped rectangles, world and screen canvases together).
 #include <gtest/gtest.h>
 

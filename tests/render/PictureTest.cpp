@@ -1,12 +1,17 @@
-// Pictures: the manifest's format and its errors, what a missing picture shows,
-// and that the drawn order is the order the pointer's hit test uses.
+// Pictures: the manifest's format and its errors, how a drawn picture is made,
+// what a missing picture shows, and that the drawn order is the order the
+// pointer's hit test uses.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/PictureManifest.h"
+#include "engine/render/SvgArt.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,15 +24,16 @@ TEST(Manifest, ReadsEntriesAndBigCardsFallBack) {
     PictureManifest m;
     std::string error;
     ASSERT_TRUE(m.LoadText(
-        R"({"_comment": "x", "Card": {"1000": {"emoji": "1F9D1 200D 1F33E", "background": "#F6E3C0"},
-                               "7": {"emoji": "U+1F300", "tint": "#FFFFFF80"}},
-                               "CardBag": {"1": {"emoji": "1F392"}}})",
+        R"({"_comment": "x", "Card": {"1000": {"icon": "farmer", "frame": "person", "ink": "#7A4A24"},
+                               "7": {"icon": "magic-portal", "frame": "creature"}},
+                               "CardBag": {"1": {"icon": "knapsack", "frame": "bag"}}})",
         error))
         << error;
     ASSERT_NE(m.Find("Card/1000"), nullptr);
-    EXPECT_EQ(m.Find("Card/1000")->emoji, U"\U0001F9D1\u200D\U0001F33E");
-    EXPECT_TRUE(m.Find("Card/1000")->background.has_value());
-    EXPECT_FLOAT_EQ(m.Find("Card/7")->tint.a, 128 / 255.0f);
+    EXPECT_EQ(m.Find("Card/1000")->icon, "farmer");
+    EXPECT_EQ(m.Find("Card/1000")->frame, "person");
+    EXPECT_FLOAT_EQ(m.Find("Card/1000")->ink.r, 0x7A / 255.0f);
+    EXPECT_FLOAT_EQ(m.Find("Card/7")->ink.r, 0);  // black unless told
     EXPECT_EQ(m.Find("BigCard/1000"), m.Find("Card/1000"));
     EXPECT_NE(m.Find("CardBag/1"), nullptr);
     EXPECT_EQ(m.Find("Card/4242"), nullptr);
@@ -42,10 +48,12 @@ TEST(Manifest, DamagedEntriesRejectTheFileWithTheirPath) {
         {"[1, 2]", "not a JSON object"},
         {"{\"Card\": 3}", "section 'Card'"},
         {"{\"Card\": {\"5\": {}}}", "Card/5"},
-        {"{\"Card\": {\"5\": {\"emoji\": \"zz\"}}}", "Card/5"},
-        {"{\"Card\": {\"5\": {\"emoji\": \"110000\"}}}", "Card/5"},
-        {"{\"Card\": {\"5\": {\"emoji\": \"1F300\", \"background\": \"red\"}}}", "background"},
-        {"{\"Card\": {\"5\": {\"emoji\": \"1F300\", \"tint\": 7}}}", "tint"},
+        {"{\"Card\": {\"5\": {\"icon\": \"rune-stone\"}}}", "frame"},
+        {"{\"Card\": {\"5\": {\"icon\": 4, \"frame\": \"idea\"}}}", "icon"},
+        // A name is a plain file name: nothing can reach outside the art folder.
+        {"{\"Card\": {\"5\": {\"icon\": \"../../etc/passwd\", \"frame\": \"idea\"}}}", "Card/5"},
+        {"{\"Card\": {\"5\": {\"icon\": \"rune\", \"frame\": \"Idea/x\"}}}", "frame"},
+        {"{\"Card\": {\"5\": {\"icon\": \"rune\", \"frame\": \"idea\", \"ink\": \"red\"}}}", "ink"},
         {"{\"Card\": {", "not a JSON object"},
     };
     for (const Case& c : cases) {
@@ -54,6 +62,47 @@ TEST(Manifest, DamagedEntriesRejectTheFileWithTheirPath) {
         EXPECT_FALSE(m.LoadText(c.json, error)) << c.json;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << c.json << " -> " << error;
     }
+}
+
+// A picture is its frame with the icon laid in, in its ink: the frame's colours
+// at the edge, the ink where the icon is drawn.
+TEST(DrawnPictures, TheIconIsLaidIntoItsFrameInItsInk) {
+    const std::string dir = (std::filesystem::temp_directory_path() / "ember_svg_art").string();
+    std::filesystem::create_directories(dir + "/Icons");
+    std::filesystem::create_directories(dir + "/Frames");
+    auto write = [&](const std::string& rel, const std::string& text) {
+        std::ofstream(dir + "/" + rel) << text;
+    };
+    write("Icons/block.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512">)"
+                             R"(<path fill="currentColor" d="M128 128h256v256H128z"/></svg>)");
+    write("Frames/plate.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512">)"
+          R"(<rect width="512" height="512" fill="#00FF00"/><g id="icon"></g></svg>)");
+    write("Frames/closed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="icon"/></svg>)");
+    write("Icons/broken.svg", "<path d='M0 0'/>");
+    SvgArt art(dir);
+    std::string error;
+    SurfacePtr s = art.Render({"block", "plate", Color::FromHex("#FF0000")}, 64, 64, error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->w, 64);
+    EXPECT_EQ(PixelRow(s.get(), 32)[32], 0xFFFF0000u);  // the icon, in its ink
+    EXPECT_EQ(PixelRow(s.get(), 4)[4], 0xFF00FF00u);    // the frame around it
+
+    struct Bad {
+        Picture pic;
+        const char* mentions;
+    } bad[] = {
+        {{"missing", "plate"}, "Icons/missing.svg"},
+        {{"block", "missing"}, "Frames/missing.svg"},
+        {{"block", "closed"}, "<g id=\"icon\"></g>"},
+        {{"broken", "plate"}, "not an SVG document"},
+    };
+    for (const Bad& b : bad) {
+        error.clear();
+        EXPECT_FALSE(art.Render(b.pic, 32, 32, error)) << b.mentions;
+        EXPECT_NE(error.find(b.mentions), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Manifest, ShippedManifestLoads) {

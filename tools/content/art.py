@@ -1,123 +1,131 @@
-"""Card pictures: one Noto Color Emoji code point (hex) and the colour of the disc behind it.
+"""Card pictures: a game-icons icon, the colour it is drawn in, and the frame of its kind.
 
-Single code points only (no joiner sequences), so every picture is one glyph of the font;
-where one exists, a code point that shows as an emoji by default.
-Idea cards all share the picture of the generic idea id 10000.
+Every picture is composed by the game from three parts (docs/art-manifest.md): the icon
+(data/Art/Icons/<name>.svg, extracted by tools/art-icons), the ink colour of the icon,
+and the frame (data/Art/Frames/<frame>.svg) chosen by the card's kind, so a player tells
+the kinds apart at a glance. Idea cards all share the picture of the generic idea id 10000.
 """
 
-SPECIAL = "#D9CFEA"
-PERSON = "#F6E3C0"
-FOOD = "#DCEDB9"
-BUILDING = "#EDD3BD"
-BASE = "#E3D7D2"
-HIGH = "#D0E0F2"
-PLACE = "#C9E2D5"
-ANIMAL = "#F3E4CF"
-MONSTER = "#E8C4C9"
-IDEA = "#FBF0C6"
+# Frames, one per kind of card, and two for the shop's things.
+PERSON = "person"
+FOOD = "food"
+RESOURCE = "resource"
+BUILDING = "building"
+PLACE = "place"
+ANIMAL = "animal"
+CREATURE = "creature"
+BOSS = "boss"
+IDEA = "idea"
+BAG = "bag"
+GOODS = "goods"
+TITLE = "title"
 
 CARDS = {
-    0: ("1FAA6", SPECIAL),     # headstone
-    1: ("1F476", PERSON),      # baby
-    2: ("1FA99", SPECIAL),     # coin
-    3: ("1F45B", SPECIAL),     # purse
-    5: ("1F52F", SPECIAL),     # six-pointed star with a dot
-    6: ("1F31F", SPECIAL),     # glowing star
-    7: ("1F300", MONSTER),     # cyclone: the rift
-    8: ("1F6D2", SPECIAL),     # cart
-    10: ("1F6D0", SPECIAL),    # place of worship
-    12: ("1F9F0", SPECIAL),    # chest
-    1000: ("1F9D1", PERSON),   # person
-    1001: ("1F9D9", PERSON),   # mage
-    1002: ("1F9DD", PERSON),   # elf: the hunter
-    1003: ("1F482", PERSON),   # guard
-    1004: ("1F9D4", PERSON),   # bearded person
-    2000: ("1F347", FOOD),     # grapes
-    2001: ("1F356", FOOD),     # meat on bone
-    2002: ("1F969", FOOD),     # cut of meat
-    2003: ("1F344", FOOD),     # mushroom
-    2004: ("1F95A", FOOD),     # egg
-    2005: ("1F95B", FOOD),     # glass of milk
-    2006: ("1F41F", FOOD),     # fish
-    2007: ("1F34E", FOOD),     # apple
-    2008: ("1F35E", FOOD),     # bread
-    2009: ("1F372", FOOD),     # pot of food
-    2010: ("1F36F", FOOD),     # honey pot
-    2011: ("1F362", FOOD),     # skewer
-    3000: ("1F525", BUILDING),  # fire
-    3001: ("1FA9A", BUILDING),  # saw
-    3002: ("1F3E0", BUILDING),  # house
-    3004: ("1F528", BUILDING),  # hammer
-    3005: ("1F3FA", BUILDING),  # amphora: the kiln
-    3006: ("1F3A1", BUILDING),  # wheel: the mill
-    3011: ("1F6D6", BUILDING),  # hut: the pen
-    3012: ("1F3EA", BUILDING),  # shop
-    4000: ("1F333", BASE),     # deciduous tree
-    4001: ("1FAB5", BASE),     # wood
-    4002: ("1F33F", BASE),     # herb sprig: the vine
-    4003: ("1FAB4", BASE),     # potted plant: soil to plant in
-    4004: ("1FAA8", BASE),     # rock: the boulder
-    4005: ("1F94C", BASE),     # curling stone: stone
-    4006: ("1F38B", BASE),     # bamboo: reeds
-    4007: ("1F9F5", BASE),     # thread
-    4008: ("1F7EB", BASE),     # brown square: the clay bank
-    4009: ("1F7E4", BASE),     # brown circle: clay
-    4010: ("1F9F2", BASE),     # magnet: the iron vein
-    4011: ("1F311", BASE),     # dark moon: ore
-    4012: ("1F33E", BASE),     # sheaf of rice: wheat
-    4013: ("1F33B", BASE),     # sunflower: the field
-    4014: ("1F340", BASE),     # four-leaf clover
-    5001: ("1F343", HIGH),     # leaves in the wind: holly
-    5002: ("1FAA2", HIGH),     # knot
-    5003: ("1F9AF", HIGH),     # cane: the staff
-    5004: ("1F4CF", HIGH),     # ruler: the plank
-    5005: ("1F529", HIGH),     # nut and bolt: iron
-    5006: ("1F536", HIGH),     # orange diamond: ember shard
-    5007: ("1F9F1", HIGH),     # brick
-    5008: ("1F496", HIGH),     # sparkling heart
-    5009: ("1F963", HIGH),     # bowl: flour
-    5010: ("1FA84", HIGH),     # magic wand
-    5011: ("1F511", HIGH),     # key
-    5012: ("1F3F9", HIGH),     # bow and arrow
-    5013: ("1F531", HIGH),     # trident: the spear
-    5014: ("1F9E5", HIGH),     # coat: hide
-    5015: ("1F940", HIGH),     # wilted flower: wolfsbane
-    5016: ("1F331", HIGH),     # seedling: herb
-    6000: ("1F332", PLACE),    # evergreen tree: the wood
-    6001: ("1F5FB", PLACE),    # mountain: the hills
-    6002: ("1F438", PLACE),    # frog: the marsh
-    6003: ("1F3F0", PLACE),    # castle: the watchtower
-    6004: ("1F30B", PLACE),    # volcano: the glowing deep
-    7000: ("1F414", ANIMAL),   # chicken
-    7001: ("1F410", ANIMAL),   # goat
-    7002: ("1F407", ANIMAL),   # rabbit
-    7003: ("1F41D", ANIMAL),   # bee
-    7004: ("1F417", ANIMAL),   # boar
-    7005: ("1F98C", ANIMAL),   # deer
-    8001: ("1F40C", MONSTER),  # snail
-    8002: ("1F987", MONSTER),  # bat
-    8003: ("1F479", MONSTER),  # ogre
-    8004: ("1F9B9", MONSTER),  # cloaked villain: the witch
-    8005: ("1F43A", MONSTER),  # wolf
-    8006: ("1F577", MONSTER),  # spider
-    8007: ("1F40D", MONSTER),  # snake
-    8008: ("1F47F", MONSTER),  # imp
-    10000: ("1F4A1", IDEA),    # light bulb: every idea
+    0: ("tombstone", PERSON, "#5E5A66"),
+    1: ("baby-face", PERSON, "#B0603A"),
+    2: ("two-coins", RESOURCE, "#C98A12"),
+    3: ("shiny-purse", RESOURCE, "#8A4F1C"),
+    5: ("rune-stone", BUILDING, "#4A5A8C"),
+    6: ("magic-shield", BUILDING, "#2E5FA8"),
+    7: ("magic-portal", CREATURE, "#C23B6A"),
+    8: ("caravan", PLACE, "#8A5A2B"),
+    10: ("fire-shrine", BUILDING, "#C2561E"),
+    12: ("locked-chest", RESOURCE, "#7A4A1E"),
+    1000: ("farmer", PERSON, "#7A4A24"),
+    1001: ("wizard-face", PERSON, "#C2461E"),
+    1002: ("bowman", PERSON, "#3F6B2A"),
+    1003: ("black-knight-helm", PERSON, "#44506A"),
+    1004: ("cowled", PERSON, "#6A4A7A"),
+    2000: ("grapes", FOOD, "#6A2E8A"),
+    2001: ("ham-shank", FOOD, "#9A3A1E"),
+    2002: ("steak", FOOD, "#B0303A"),
+    2003: ("mushroom", FOOD, "#A0522D"),
+    2004: ("big-egg", FOOD, "#B08A50"),
+    2005: ("jug", FOOD, "#5A7A9A"),
+    2006: ("circling-fish", FOOD, "#2E6A8A"),
+    2007: ("shiny-apple", FOOD, "#C0302A"),
+    2008: ("bread", FOOD, "#A0661E"),
+    2009: ("cooking-pot", FOOD, "#5A4A3A"),
+    2010: ("honey-jar", FOOD, "#C98A12"),
+    2011: ("fried-fish", FOOD, "#A0561E"),
+    3000: ("fireplace", BUILDING, "#B0401E"),
+    3001: ("hand-saw", BUILDING, "#5A5A6A"),
+    3002: ("house", BUILDING, "#8A4A2A"),
+    3004: ("anvil", BUILDING, "#3A3F4A"),
+    3005: ("furnace", BUILDING, "#A04A2A"),
+    3006: ("windmill", BUILDING, "#6A5A3A"),
+    3011: ("wooden-fence", BUILDING, "#7A5A2A"),
+    3012: ("shop", BUILDING, "#2E6A5A"),
+    4000: ("oak", RESOURCE, "#3F6B2A"),
+    4001: ("log", RESOURCE, "#7A4A24"),
+    4002: ("curling-vines", RESOURCE, "#4A7A2A"),
+    4003: ("ground-sprout", RESOURCE, "#5A3A1E"),
+    4004: ("rock", RESOURCE, "#5A5A60"),
+    4005: ("stone-block", RESOURCE, "#6A6A70"),
+    4006: ("reed", RESOURCE, "#6A7A2A"),
+    4007: ("sewing-string", RESOURCE, "#8A7A4A"),
+    4008: ("stone-pile", RESOURCE, "#9A5A3A"),
+    4009: ("clay-brick", RESOURCE, "#B0603A"),
+    4010: ("minerals", RESOURCE, "#4A4A5A"),
+    4011: ("ore", RESOURCE, "#5A4A4A"),
+    4012: ("wheat", RESOURCE, "#B08A2A"),
+    4013: ("field", RESOURCE, "#8A7A2A"),
+    4014: ("high-grass", RESOURCE, "#3F7A3A"),
+    5001: ("wood-stick", RESOURCE, "#B08A5A"),
+    5002: ("rope-coil", RESOURCE, "#8A6A3A"),
+    5003: ("wizard-staff", RESOURCE, "#7A5A2A"),
+    5004: ("planks", RESOURCE, "#9A6A3A"),
+    5005: ("metal-bar", RESOURCE, "#4A5A6A"),
+    5006: ("fire-gem", RESOURCE, "#D0501E"),
+    5007: ("brick-pile", RESOURCE, "#A0402A"),
+    5008: ("mineral-heart", RESOURCE, "#C0302A"),
+    5009: ("flour", RESOURCE, "#9A8A6A"),
+    5010: ("orb-wand", RESOURCE, "#C2461E"),
+    5011: ("key", RESOURCE, "#5A5A6A"),
+    5012: ("bow-arrow", RESOURCE, "#6A4A24"),
+    5013: ("barbed-spear", RESOURCE, "#4A5060"),
+    5014: ("animal-hide", RESOURCE, "#8A5A3A"),
+    5015: ("spoted-flower", RESOURCE, "#6A3A8A"),
+    5016: ("herbs-bundle", RESOURCE, "#3F7A3A"),
+    6000: ("forest", PLACE, "#2E5A2A"),
+    6001: ("hills", PLACE, "#5A6A3A"),
+    6002: ("swamp", PLACE, "#3A5A4A"),
+    6003: ("watchtower", PLACE, "#5A4A3A"),
+    6004: ("cave-entrance", PLACE, "#A0401E"),
+    7000: ("chicken", ANIMAL, "#9A4A1E"),
+    7001: ("goat", ANIMAL, "#6A5A4A"),
+    7002: ("rabbit", ANIMAL, "#8A6A4A"),
+    7003: ("bee", ANIMAL, "#A07A12"),
+    7004: ("boar", ANIMAL, "#5A3A2A"),
+    7005: ("deer", ANIMAL, "#8A4A24"),
+    8001: ("snail", CREATURE, "#B0B0A0"),
+    8002: ("bat", CREATURE, "#C08AA0"),
+    8003: ("troll", CREATURE, "#8AA06A"),
+    8004: ("witch-face", CREATURE, "#9AC060"),
+    8005: ("werewolf", CREATURE, "#C0A080"),
+    8006: ("spider-alt", CREATURE, "#D05050"),
+    8007: ("sea-serpent", CREATURE, "#60A090"),
+    8008: ("daemon-skull", BOSS, "#FF5A2A"),
+    10000: ("scroll-quill", IDEA, "#5A3A1E"),
 }
 
 BAGS = {
-    1: ("1F392", "#EAD8C6"),   # backpack
-    2: ("1F4E6", "#F0E3C8"),   # package
-    3: ("1F9FA", "#DDE3C6"),   # basket
-    4: ("1F5FA", "#CFE0EA"),   # map
-    5: ("1F381", "#F1CFCE"),   # gift
+    0: ("present", BAG, "#B03A2A"),  # the starting bundle
+    1: ("knapsack", BAG, "#7A4A24"),
+    2: ("wooden-crate", BAG, "#8A5A2A"),
+    3: ("basket", BAG, "#6A5A2A"),
+    4: ("treasure-map", BAG, "#2E5A7A"),
+    5: ("jeweled-chalice", BAG, "#B03A2A"),
 }
 
 GOODS = {
-    100: ("1F48E", "#D3E5F5"),  # gem
-    101: ("1F45D", "#D3E5F5"),  # pouch
-    102: ("1F4B0", "#D3E5F5"),  # money bag
-    103: ("1F451", "#D3E5F5"),  # crown
-    104: ("1F4A0", "#D3E5F5"),  # diamond with a dot
-    105: ("1F6AB", "#F5D3D2"),  # no entry: no adverts
+    100: ("crystal-shine", GOODS, "#3A7AB0"),
+    101: ("pouch-with-beads", GOODS, "#3A6AA0"),
+    102: ("swap-bag", GOODS, "#2E5A90"),
+    103: ("open-treasure-chest", GOODS, "#7A4A1E"),
+    104: ("crystal-cluster", GOODS, "#5A3AA0"),
+    105: ("cancel", GOODS, "#B0302A"),
 }
+
+# The picture beside the game's name on the start screen.
+TITLE_ART = ("campfire", TITLE, "#4A1606")

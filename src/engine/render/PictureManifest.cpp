@@ -24,32 +24,21 @@ bool ParseColor(const nlohmann::json& v, Color& out) {
     out = Color::FromHex(s.c_str());
     return true;
 }
-}  // namespace
 
-std::u32string ParseCodepoints(const std::string& s) {
-    std::u32string out;
-    size_t i = 0;
-    while (i < s.size()) {
-        char c = s[i];
-        if (c == ' ' || c == '-' || c == '_' || c == ',') {
-            ++i;
-            continue;
-        }
-        if ((c == 'U' || c == 'u') && i + 1 < s.size() && s[i + 1] == '+')
-            i += 2;
-        size_t start = i;
-        while (i < s.size() && std::isxdigit(static_cast<unsigned char>(s[i])))
-            ++i;
-        size_t len = i - start;
-        if (len < 2 || len > 6)
-            return {};
-        unsigned long cp = std::stoul(s.substr(start, len), nullptr, 16);
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return {};
-        out.push_back(char32_t(cp));
-    }
-    return out;
+// An icon or frame name is a file name of lower-case letters, digits and dashes, so
+// a manifest can never point a picture outside the art folder.
+bool ParseName(const nlohmann::json& e, const char* key, std::string& out) {
+    if (!e.contains(key) || !e[key].is_string())
+        return false;
+    out = e[key].get<std::string>();
+    if (out.empty() || out.size() > 64 || out.front() == '-')
+        return false;
+    for (char c : out)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'))
+            return false;
+    return true;
 }
+}  // namespace
 
 bool PictureManifest::LoadText(const std::string& text, std::string& error) {
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
@@ -67,27 +56,19 @@ bool PictureManifest::LoadText(const std::string& text, std::string& error) {
         }
         for (auto& [id, e] : entries.items()) {
             std::string where = section + "/" + id;
-            if (!e.is_object() || !e.contains("emoji") || !e["emoji"].is_string()) {
-                error = where + ": needs \"emoji\" with code points";
-                return false;
-            }
             Picture p;
-            p.emoji = ParseCodepoints(e["emoji"].get<std::string>());
-            if (p.emoji.empty()) {
-                error = where + ": \"emoji\" is not a list of hex code points";
+            if (!e.is_object() || !ParseName(e, "icon", p.icon)) {
+                error = where + ": needs \"icon\", a name of lower-case letters, digits and dashes";
                 return false;
             }
-            if (e.contains("tint") && !ParseColor(e["tint"], p.tint)) {
-                error = where + ": \"tint\" is not #RRGGBB or #RRGGBBAA";
+            if (!ParseName(e, "frame", p.frame)) {
+                error =
+                    where + ": needs \"frame\", a name of lower-case letters, digits and dashes";
                 return false;
             }
-            if (e.contains("background")) {
-                Color bg;
-                if (!ParseColor(e["background"], bg)) {
-                    error = where + ": \"background\" is not #RRGGBB or #RRGGBBAA";
-                    return false;
-                }
-                p.background = bg;
+            if (e.contains("ink") && !ParseColor(e["ink"], p.ink)) {
+                error = where + ": \"ink\" is not #RRGGBB or #RRGGBBAA";
+                return false;
             }
             pictures[where] = std::move(p);
         }

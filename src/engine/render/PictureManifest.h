@@ -1,10 +1,9 @@
-// Which picture a resource path stands for. The game has no painted art: a card,
-// a card bag or a store item is shown as a Noto Color Emoji glyph, optionally on
-// a coloured disc, chosen per id in data/Art/CardArt.json (docs/art-manifest.md).
+// Which picture a resource path stands for: a card, a card bag or a store item is
+// drawn as an icon in an ink colour inside the frame of its kind, chosen per id in
+// data/Art/CardArt.json (docs/art-manifest.md; SvgArt draws it).
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -12,9 +11,9 @@
 namespace ember {
 
 struct Picture {
-    std::u32string emoji;             // one glyph, or a ZWJ / flag sequence
-    Color tint = Color::White();      // multiplies the glyph
-    std::optional<Color> background;  // a disc behind the glyph
+    std::string icon;            // Icons/<icon>.svg below the art folder
+    std::string frame;           // Frames/<frame>.svg: the look of the card's kind
+    Color ink = Color::Black();  // the colour the icon is drawn in
 };
 
 class PictureManifest {
@@ -33,8 +32,5 @@ public:
 private:
     std::map<std::string, Picture> pictures_;  // by "Section/id"
 };
-
-// "1F9D1 200D 1F33E" (spaces, dashes or "U+" allowed) to code points; empty when malformed.
-std::u32string ParseCodepoints(const std::string& s);
 
 }  // namespace ember

@@ -125,7 +125,7 @@ Vec2 SdlRenderer::Mapping::ToScreen(Vec3 p) const {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& dataDir,
                          SDL_Surface* softwareTarget)
-    : renderer_(renderer) {
+    : renderer_(renderer), art_(dataDir.empty() ? std::string() : dataDir + "/Art") {
     if (softwareTarget && (softwareTarget->format->format == SDL_PIXELFORMAT_RGB888 ||
                            softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888))
         soft_ = softwareTarget;
@@ -134,7 +134,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& dataDir,
     fonts_ = std::make_unique<FontSet>();
     layout_ = std::make_unique<TextLayout>(*fonts_);
     texts_ = std::make_unique<TextCache>(renderer_, *layout_, soft_ != nullptr);
-    sprites_ = std::make_unique<SpriteCache>(renderer_, manifest_, *layout_, soft_ != nullptr);
+    sprites_ =
+        std::make_unique<SpriteCache>(renderer_, manifest_, art_, *layout_, soft_ != nullptr);
     if (!IMG_Init(IMG_INIT_PNG))
         Log::ErrorOnce(std::string("PNG support unavailable: ") + IMG_GetError());
 }

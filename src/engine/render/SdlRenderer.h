@@ -15,6 +15,7 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/SvgArt.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextLayout.h"
 
@@ -101,6 +102,7 @@ private:
     SDL_Surface* soft_ = nullptr;  // drawn into directly, or null
     bool queued_ = false;          // SDL holds drawing not yet done on soft_
     PictureManifest manifest_;
+    SvgArt art_;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<TextLayout> layout_;
     std::unique_ptr<TextCache> texts_;

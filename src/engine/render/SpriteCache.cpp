@@ -57,10 +57,11 @@ Color PlaceholderColor(const std::string& path) {
     return {soft(r), soft(g), soft(b), 1};
 }
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, const PictureManifest& manifest,
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const PictureManifest& manifest, SvgArt& art,
                          TextLayout& layout, bool keepPixels, size_t budgetBytes)
     : renderer_(renderer),
       manifest_(manifest),
+      art_(art),
       layout_(layout),
       keepPixels_(keepPixels),
       budget_(budgetBytes) {}
@@ -80,37 +81,6 @@ void SpriteCache::Clear() {
 
 bool SpriteCache::IsPlaceholder(const std::string& path) const {
     return !manifest_.Find(path);
-}
-
-SurfacePtr SpriteCache::MakePicture(const Picture& pic, int w, int h) {
-    SurfacePtr out = pic.background ? Disc(w, h) : NewSurface(w, h);
-    if (!out)
-        return out;
-    if (pic.background)
-        Multiply(out.get(), *pic.background);
-    auto it = emoji_.find(pic.emoji);
-    if (it == emoji_.end()) {
-        SurfacePtr glyph;
-        FontSet& fonts = layout_.Fonts();
-        if (TTF_Font* f = fonts.Get(FontFace::Emoji, false, 0)) {
-            std::string utf8 = EncodeUtf8(pic.emoji);
-            glyph.reset(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
-            glyph = ToArgb(glyph.get());
-        }
-        it = emoji_.emplace(pic.emoji, std::move(glyph)).first;
-    }
-    SDL_Surface* glyph = it->second.get();
-    if (!glyph)
-        return nullptr;
-    // The glyph fits the box (a little inside it on a disc), keeping its shape.
-    float room = pic.background ? 0.72f : 1.0f;
-    float k = std::min(w * room / glyph->w, h * room / glyph->h);
-    int gw = std::max(1, int(std::lround(glyph->w * k))),
-        gh = std::max(1, int(std::lround(glyph->h * k)));
-    SurfacePtr scaled = ScaleArea(glyph, gw, gh);
-    Multiply(scaled.get(), pic.tint);
-    BlendOver(out.get(), scaled.get(), (w - gw) / 2, (h - gh) / 2);
-    return out;
 }
 
 SurfacePtr SpriteCache::MakePlaceholder(const SpriteKey& key) {
@@ -152,10 +122,11 @@ SurfacePtr SpriteCache::Make(const SpriteKey& key) {
         s = key.stroke > 0 ? RoundedRect(key.w, key.h, float(key.radius), float(key.stroke))
                            : RoundedRect(key.w, key.h, float(key.radius));
     } else if (const Picture* pic = manifest_.Find(key.path)) {
-        s = MakePicture(*pic, key.w, key.h);
+        std::string error;
+        s = art_.Render(*pic, key.w, key.h, error);
         if (!s) {
-            Log::ErrorOnce("picture '" + key.path +
-                           "' cannot be drawn (no emoji font); showing a placeholder");
+            Log::ErrorOnce("picture '" + key.path + "' cannot be drawn (" + error +
+                           "); showing a placeholder");
             s = MakePlaceholder(key);
         }
     } else {

@@ -1,6 +1,6 @@
 // Textures of pictures and shapes at the pixel size they are drawn: rounded
 // rectangles and rings for panels, badges and outlines, and the manifest's
-// emoji pictures (scaled down with care, on their disc). A path without a
+// drawn pictures (an icon in its kind's frame, see SvgArt). A path without a
 // picture gets a placeholder face: its letter on a disc tinted from the path,
 // so a missing picture is seen, never an empty box. Each picture is made in
 // its tint; only its alpha is applied when drawn.
@@ -14,6 +14,7 @@
 
 #include "engine/render/FontSet.h"
 #include "engine/render/PictureManifest.h"
+#include "engine/render/SvgArt.h"
 #include "engine/render/TextLayout.h"
 
 namespace ember {
@@ -48,14 +49,14 @@ struct SpriteKeyHash {
 class SpriteCache {
 public:
     // keepPixels: pictures keep their pixels (a software target drawn directly).
-    SpriteCache(SDL_Renderer* renderer, const PictureManifest& manifest, TextLayout& layout,
-                bool keepPixels = false, size_t budgetBytes = 64u << 20);
+    SpriteCache(SDL_Renderer* renderer, const PictureManifest& manifest, SvgArt& art,
+                TextLayout& layout, bool keepPixels = false, size_t budgetBytes = 64u << 20);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
     Pic Get(const SpriteKey& key);
-    // A path drawn as a placeholder (no picture in the manifest, or no emoji font).
+    // A path drawn as a placeholder (no picture in the manifest).
     bool IsPlaceholder(const std::string& path) const;
     size_t Count() const { return map_.size(); }
     void Clear();
@@ -70,17 +71,16 @@ private:
         size_t bytes = 0;
         std::list<SpriteKey>::iterator lru;
     };
-    SurfacePtr MakePicture(const Picture& pic, int w, int h);
     SurfacePtr MakePlaceholder(const SpriteKey& key);
     SDL_Renderer* renderer_;
     const PictureManifest& manifest_;
+    SvgArt& art_;
     TextLayout& layout_;
     bool keepPixels_;
     size_t budget_;
     size_t bytes_ = 0;
     std::list<SpriteKey> lru_;
     std::unordered_map<SpriteKey, Entry, SpriteKeyHash> map_;
-    std::unordered_map<std::u32string, SurfacePtr> emoji_;  // glyphs at the font's own size
 };
 
 // A stable colour for a path, for placeholder discs.

@@ -1,5 +1,6 @@
 // Where a card's pictures are found ("Card/{id}", the encyclopedia's
-// "BigCard/{id}", a card bag's "CardBag/{id}", a store item's "GoodsItem/{id}"),
+// "BigCard/{id}", a card bag's "CardBag/{id}", a store item's "GoodsItem/{id}",
+// the start screen's "Title/1"),
 // resolved by the renderer through the art manifest, and the letter a card shows
 // while its id has no picture.
 #pragma once
@@ -18,6 +19,8 @@ struct CardPicture {
     static std::string BigCardPath(int cardId);
     static std::string CardBagPath(int bagId);
     static std::string GoodsItemPath(int goodsId);
+    // The mark over the game's name on the start screen.
+    static std::string TitlePath() { return "Title/1"; }
     // The first character of a name (upper case for Latin letters); "?" for an empty name.
     static std::string PlaceholderLetter(const std::string& name);
     // Sets an image to a card's picture, with the name's letter for a missing one.

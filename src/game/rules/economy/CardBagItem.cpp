@@ -8,6 +8,7 @@
 #include "game/config/CardBagCfg.h"
 #include "game/core/EventClass.h"
 #include "game/core/TutorialState.h"
+#include "game/kit/CardPicture.h"
 #include "game/kit/EffectMgr.h"
 #include "game/kit/PanelKit.h"
 #include "game/save/LocalDataMgr.h"
@@ -20,8 +21,8 @@ constexpr ember::Vec2 kSize{200, 172};
 constexpr ember::Color kOpenFace{0.55f, 0.36f, 0.62f, 1};  // a cloth bag
 constexpr ember::Color kLockFace{0.45f, 0.42f, 0.40f, 1};
 constexpr ember::Color kText = ember::Color::White();
-constexpr ember::Vec2 kIconPos{0, 6};
-constexpr float kIconFont = 56;
+constexpr ember::Vec2 kIconPos{0, 4};
+constexpr ember::Vec2 kIconSize{70, 70};
 constexpr ember::Vec2 kNamePos{0, 56};
 constexpr ember::Vec2 kNameSize{190, 44};
 constexpr float kNameFont = 22;
@@ -38,7 +39,7 @@ CardBagItem::CardBagItem() : ember::RectNode("CardBagItem") {
     open->outlineColor = PanelKit::kPlateEdge;
     open->outlineWidth = 5;
     openObj = open;
-    PanelKit::Label(open, "icon", kIconPos, {kSize.x, 70}, kIconFont, kText, "🎒");
+    iconImage = PanelKit::Img(open, "icon", kIconPos, kIconSize, ember::Color::White());
     nameText = PanelKit::Label(open, "nameText", kNamePos, kNameSize, kNameFont, kText);
     nameText->bold = true;
     nameText->wrap = false;  // one line over the icon, whatever the language
@@ -66,6 +67,7 @@ int CardBagItem::FinishedTaskAmount() {
 void CardBagItem::InitShow(std::shared_ptr<const CardBagCfg> cfg) {
     cardBagCfg = std::move(cfg);
     cardBagId = cardBagCfg ? cardBagCfg->id : 0;
+    iconImage->sprite = CardPicture::CardBagPath(cardBagId);
     if (TutorialState::Showing())
         isOpened = false;
     else

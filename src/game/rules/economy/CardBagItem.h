@@ -11,8 +11,9 @@
 #include "game/kit/PulseAnimator.h"
 
 namespace ember {
+class Image;
 class Text;
-}
+}  // namespace ember
 
 namespace emberdeck {
 
@@ -23,7 +24,8 @@ public:
     CardBagItem();
     ~CardBagItem() override;
 
-    PulseAnimator scaleAni;  // the highlight under the dragged gold box
+    PulseAnimator scaleAni;             // the highlight under the dragged gold box
+    ember::Image* iconImage = nullptr;  // the bag's picture
     ember::Text* nameText = nullptr;
     ember::Text* goldText = nullptr;
     ember::Node* openObj = nullptr;

@@ -12,6 +12,7 @@
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/GameConst.h"
+#include "game/kit/CardPicture.h"
 #include "game/kit/EconomySound.h"
 #include "game/kit/EffectMgr.h"
 #include "game/kit/PanelKit.h"
@@ -35,8 +36,7 @@ constexpr ember::Vec2 kNamePos{0, 0.38f};
 constexpr ember::Vec2 kNameSize{0.92f, 0.14f};
 constexpr float kNameFont = 0.11f;
 constexpr ember::Vec2 kIconPos{0, 0.02f};
-constexpr ember::Vec2 kIconSize{0.7f, 0.45f};
-constexpr float kGlyphFont = 0.34f;
+constexpr ember::Vec2 kIconSize{0.46f, 0.46f};
 constexpr ember::Vec2 kCountPos{0, -0.36f};
 constexpr ember::Vec2 kCountSize{0.5f, 0.14f};
 constexpr float kCountFont = 0.12f;
@@ -49,7 +49,6 @@ CardFactory::CardFactory() : ember::RectNode("CardFactory") {
     auto* face = MakeFace(this, kFace);
     nameText = PanelKit::Label(face, "nameText", kNamePos, kNameSize, kNameFont, kText);
     nameText->bold = true;
-    PanelKit::Label(face, "glyph", kIconPos, kIconSize, kGlyphFont, kText, "🎒");
     iconImage = PanelKit::Img(face, "iconImage", kIconPos, kIconSize, ember::Color::White());
     cardsAmountText = MakeCountText(face, kCountPos, kCountSize, kCountFont);
     body = MakeBody(this, true);
@@ -119,11 +118,7 @@ void CardFactory::Show(int bagNum, const std::vector<int>& cardsIdList, bool isS
     if (body)
         body->enabled = true;
     ShowName();
-    // The bag's picture when the data has one; the glyph under it shows otherwise.
-    const std::string path = "CardBag/" + std::to_string(bagNum);
-    const bool hasPicture = ember::Engine::Ins->resources.Find(path).has_value();
-    iconImage->sprite = hasPicture ? path : "";
-    iconImage->SetActive(hasPicture);
+    iconImage->sprite = CardPicture::CardBagPath(bagNum);
     cardsAmountText->text = std::to_string(cardsList.size());
 }
 

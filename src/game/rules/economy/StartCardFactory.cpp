@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/kit/CardPicture.h"
 #include "game/kit/EconomySound.h"
 #include "game/kit/EffectMgr.h"
 #include "game/kit/PanelKit.h"
@@ -24,9 +25,10 @@ constexpr ember::Color kFace{0.80f, 0.30f, 0.22f, 1};  // a wrapped parcel
 constexpr ember::Color kRibbon{0.98f, 0.82f, 0.30f, 1};
 constexpr ember::Color kText = ember::Color::White();
 constexpr ember::Vec2 kRibbonSize{0.14f, 1};
-constexpr ember::Vec2 kGlyphPos{0, 0.08f};
-constexpr ember::Vec2 kGlyphSize{0.8f, 0.5f};
-constexpr float kGlyphFont = 0.36f;
+constexpr ember::Vec2 kPicturePos{0, 0.08f};
+constexpr ember::Vec2 kPictureSize{0.5f, 0.5f};
+// The starting bundle is drawn as the bag with no number of its own.
+constexpr int kStartBundlePicture = 0;
 constexpr ember::Vec2 kCountPos{0, -0.34f};
 constexpr ember::Vec2 kCountSize{0.5f, 0.16f};
 constexpr float kCountFont = 0.13f;
@@ -41,7 +43,8 @@ StartCardFactory::StartCardFactory() : ember::RectNode("StartCardFactory") {
     SetLocalScale(initScale);
     auto* face = CardFactory::MakeFace(this, kFace);
     PanelKit::Img(face, "ribbon", {0, 0}, kRibbonSize, kRibbon);
-    PanelKit::Label(face, "glyph", kGlyphPos, kGlyphSize, kGlyphFont, kText, "🎁");
+    PanelKit::Img(face, "picture", kPicturePos, kPictureSize, ember::Color::White())->sprite =
+        CardPicture::CardBagPath(kStartBundlePicture);
     cardsAmountText = CardFactory::MakeCountText(face, kCountPos, kCountSize, kCountFont);
     body = CardFactory::MakeBody(this, false);
     if (body)

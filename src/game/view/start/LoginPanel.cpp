@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
 #include "game/kit/Button.h"
+#include "game/kit/CardPicture.h"
 #include "game/kit/PanelKit.h"
 #include "game/kit/UIFixMgr.h"
 #include "game/kit/UIWordItem.h"
@@ -54,8 +55,8 @@ const ember::Color kPlusColor = ember::Color::FromHex("#E9A70E");
 constexpr float kEdgeWidth = 4;
 
 // The title art: the ember over the game's name.
-constexpr ember::Vec2 kEmblemSize{260, 200};
-constexpr float kEmblemY = 340, kEmblemFont = 170;
+constexpr ember::Vec2 kEmblemSize{200, 200};
+constexpr float kEmblemY = 340;
 constexpr ember::Vec2 kTitleSize{1400, 170};
 constexpr float kTitleY = 175, kTitleFont = 130;
 
@@ -151,7 +152,8 @@ LoginPanel::LoginPanel() : ember::Canvas("LoginPanel", ember::CanvasMode::Screen
     bg->color = kBgColor;
     bg->raycastTarget = true;  // nothing under the start screen reacts
 
-    AddLabel(this, "Emblem", {0, kEmblemY}, kEmblemSize, kEmblemFont, ember::Color::White(), "🔥");
+    PanelKit::Img(this, "Emblem", {0, kEmblemY}, kEmblemSize, ember::Color::White())->sprite =
+        CardPicture::TitlePath();
     auto* title = AddWord(this, Words::Title, {0, kTitleY}, kTitleSize, kTitleFont, kTitleColor);
     title->SetName("Title");
     title->bold = true;
