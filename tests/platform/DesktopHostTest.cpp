@@ -57,6 +57,7 @@ TEST_F(Desktop, ARewardedAdvertIsFiveRealSecondsAndLeavingEarlyEarnsNothing) {
     EXPECT_FALSE(screen.IsShowing());
     EXPECT_EQ(granted, 0);
     EXPECT_TRUE(GameSdkPanel::Ins->IsShowing());  // the gate stays for another try
+    EXPECT_EQ(Notice(), "You left the advert before the end, so there is no reward.");
 
     GameSdkPanel::Ins->adBtn->Click();
     RealSeconds(4.9f);

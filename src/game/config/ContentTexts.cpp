@@ -11,7 +11,8 @@ namespace {
 // Interface texts the panels read by id, and the digits each one has replaced:
 // 8 the encyclopedia's found count, 107 the guided task, 111 to 117 the year-end,
 // selling and game-over panels, 123 an unseen card, 124 no advert ready, 125 too
-// few magic stones, 129 and 130 the idea filters, 132 to 134 the idea details.
+// few magic stones, 129 and 130 the idea filters, 132 to 134 the idea details,
+// 186 an advert left before its end.
 struct WordNeed {
     int id;
     const char* placeholder;  // nullptr: none
@@ -19,7 +20,7 @@ struct WordNeed {
 constexpr WordNeed kUIWordNeeds[] = {
     {8, "100/223"}, {107, nullptr}, {111, "1"},     {112, nullptr}, {113, "2"},     {114, "2"},
     {115, "2"},     {117, "3"},     {123, nullptr}, {124, nullptr}, {125, nullptr}, {129, nullptr},
-    {130, nullptr}, {132, nullptr}, {133, nullptr}, {134, nullptr}};
+    {130, nullptr}, {132, nullptr}, {133, nullptr}, {134, nullptr}, {186, nullptr}};
 
 constexpr int kTutorialWords[] = {2000, 1000, 1001, 1003, 1100, 1101, 1102, 1103, 1104, 1200,
                                   1201, 1204, 1205, 1300, 1301, 1302, 1400, 1401, 1402, 1500,

@@ -25,6 +25,7 @@ constexpr int kNewbieIdBase = 100;
 constexpr int kNewbieTaskIdEnd = 200;
 constexpr int kKillTenAmount = 10;
 constexpr int kNoAdReadyWord = 124;
+constexpr int kAdLeftWord = 186;
 
 AllSdkManager* Bridge() {
     return AllSdkManager::Ins;
@@ -90,9 +91,11 @@ void ADSdkManager::ShowRewardADForPanel(std::function<void()> granted,
         });
     };
     auto onNotReady = [notReady = std::move(notReady)] {
-        Loom::AddToQueueNoDelay([notReady](const std::any&) {
+        // Asked now: the answer that says why is the one being handled.
+        const bool left = Bridge() && Bridge()->rewardLeftBeforeEnd;
+        Loom::AddToQueueNoDelay([notReady, left](const std::any&) {
             if (WordTips::Instance)
-                WordTips::Instance->Show(CommonFunc::UIWord(kNoAdReadyWord));
+                WordTips::Instance->Show(CommonFunc::UIWord(left ? kAdLeftWord : kNoAdReadyWord));
             if (notReady)
                 notReady();
         });

@@ -181,6 +181,12 @@ void AllSdkManager::OnRewardCallbackFromJava(const std::string& adID) {
         success();
 }
 
+void AllSdkManager::OnRewardLeftFromJava() {
+    rewardLeftBeforeEnd = true;
+    OnRewardCallbackFromJava("");
+    rewardLeftBeforeEnd = false;
+}
+
 void AllSdkManager::OnPayCallback(const std::string& itemName) {
     if (itemName.empty()) {
         if (payFailCallback) {
@@ -224,6 +230,8 @@ void AllSdkManager::Receive(const std::string& method, const std::string& arg) {
 void AllSdkManager::Dispatch(const std::string& method, const std::string& arg) {
     if (method == "OnRewardCallbackFromJava")
         OnRewardCallbackFromJava(arg);
+    else if (method == "OnRewardLeftFromJava")
+        OnRewardLeftFromJava();
     else if (method == "OnPayCallback")
         OnPayCallback(arg);
     else

@@ -42,6 +42,9 @@ public:
 
     // The reward advert waiting for its answer (empty when none).
     std::function<void()> rewardSuccessCallback, rewardFailCallback;
+    // Set while the failure of a reward advert runs because the player left it
+    // before its end (rather than no advert being ready).
+    bool rewardLeftBeforeEnd = false;
     // The purchase waiting for its answer; buyItemCfgID 0 is none.
     std::function<void(int itemCfgId)> paySuccessCallback;
     std::function<void()> payFailCallback;
@@ -77,8 +80,10 @@ public:
                                  const ember::HostArg& value);
     void SendEvent2Sdk(const std::string& eventCode, const std::string& fbEventName);
 
-    // The host's answers, on the main thread.
+    // The host's answers, on the main thread. An empty adID: no reward.
     void OnRewardCallbackFromJava(const std::string& adID);
+    // The player left the advert before its end: no reward.
+    void OnRewardLeftFromJava();
     void OnPayCallback(const std::string& itemName);
 
     // A call from the host, from any thread: queued for the main thread.

@@ -137,8 +137,12 @@ void DesktopHost::RewardAd() {
         Deliver("OnRewardCallbackFromJava", "");
         return;
     }
-    screen->Show(
-        [this](bool rewarded) { Deliver("OnRewardCallbackFromJava", rewarded ? kRewardId : ""); });
+    screen->Show([this](bool rewarded) {
+        if (rewarded)
+            Deliver("OnRewardCallbackFromJava", kRewardId);
+        else
+            Deliver("OnRewardLeftFromJava", "");
+    });
 }
 
 void DesktopHost::StartPay(const std::string& productId) {
