@@ -10,6 +10,7 @@
 #include "engine/backend/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
 #include "game/Game.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
@@ -170,6 +171,10 @@ bool ScriptDriver::Drop(ember::Vec2 a, ember::Vec2 b, std::string& error) {
 }
 
 bool ScriptDriver::Click(const std::string& name, std::string& error) {
+    // A row of a list scrolled out of view is scrolled into it first, as a player
+    // would; a click that still cannot land on it fails the line.
+    if (!ScrollIntoView(name, error))
+        return false;
     ember::Vec2 screen;
     if (!ToScreen(ScriptPoint{0, 0, name}, screen, error))
         return false;
@@ -193,6 +198,26 @@ bool ScriptDriver::Click(const std::string& name, std::string& error) {
     engine_.input.PointerDown(screen);
     engine_.input.PointerUp(screen);
     return RunFrames(1, error);
+}
+
+bool ScriptDriver::ScrollIntoView(const std::string& name, std::string& error) {
+    auto* item = dynamic_cast<ember::RectNode*>(FindUiElement(name));
+    if (!item || item->IsDestroyed() || !item->ActiveInHierarchy())
+        return true;  // ToScreen says why
+    ember::ScrollView* list = nullptr;
+    for (ember::Node* up = item->Parent(); up && !list; up = up->Parent())
+        list = dynamic_cast<ember::ScrollView*>(up);
+    if (!list)
+        return true;
+    list->ScrollIntoView(*item);
+    ember::Vec3 c[4];
+    item->WorldCorners(c);
+    const ember::Vec3 mid = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
+    if (!list->ContainsWorldPoint({mid.x, mid.y})) {
+        error = Quoted(name) + " lies outside the view of its list '" + NodePath(*list) + "'";
+        return false;
+    }
+    return true;
 }
 
 bool ScriptDriver::ClickIfShown(const std::string& name, std::string& error) {

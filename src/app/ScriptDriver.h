@@ -48,7 +48,8 @@ public:
     bool Release(std::string& error);
     // Press at a, drag in five steps to b, release.
     bool Drop(ember::Vec2 a, ember::Vec2 b, std::string& error);
-    // Clicks the named element; fails when it is unknown, hidden or covered.
+    // Clicks the named element; fails when it is unknown, hidden or covered. A row
+    // of a scrolled list is scrolled into view first.
     bool Click(const std::string& name, std::string& error);
     // Clicks the named element only when it is shown: true when it is not.
     bool ClickIfShown(const std::string& name, std::string& error);
@@ -72,6 +73,9 @@ public:
     ember::Engine& GetEngine() { return engine_; }
 
 private:
+    // Scrolls the list the named element lies in so that it shows; fails when it
+    // still cannot (nothing to do for an element outside a list).
+    bool ScrollIntoView(const std::string& name, std::string& error);
     enum class LineRead { Line, End, TooLong, Error };
     static LineRead ReadLine(std::istream& in, std::string& line);
     bool PutStack(const ScriptCommand& cmd, std::string& error);

@@ -15,8 +15,14 @@ public:
     Vec2 normalizedPosition{0, 1};  // (0,1): top left of the content shown
     void OnDrag(const PointerEvent& e) override;
     void ClampContent();
+    // Moves the content, as far as it goes, so that the item (a node inside the
+    // content) lies within the viewport.
+    void ScrollIntoView(const RectNode& item);
 
 private:
+    // Puts the content at a local position, held within the range where it still
+    // covers the viewport; the normalised position follows.
+    void MoveContentTo(Vec3 p);
     RectNode* content_;
 };
 
