@@ -269,6 +269,37 @@ TEST_F(TableTest, CardsPressedAgainstAnEdgeArePushedBackIn) {
     EXPECT_NEAR(a->Position().x, 0, 1e-4f);
 }
 
+TEST_F(TableTest, AStackHangingOverTheBottomEdgeComesToRest) {
+    StartGame();
+    // A crowded table: cards no longer push one another (nor off the edges) there.
+    for (int i = 0; i <= GameConst::PhysicalCardsAmount; ++i)
+        Make(4003, {-3.5f + 0.08f * float(i), 0.5f, 0});
+    // The upper cards' places lie below the table's bottom edge: each is clamped
+    // back onto the edge, and once there it must stay still, not move every frame.
+    Card* root = MakeStack({4001, 4001, 4001, 4001, 4001, 4001, 4001, 4001},
+                           {0, GameConst::gameRegionBottomY + 0.05f, 0});
+    StepSeconds(3);
+    std::vector<Card*> cards{root};
+    for (const auto& c : root->childCardsList)
+        cards.push_back(c.Get());
+    ASSERT_EQ(cards.size(), 8u);
+    // Reading every place settles the transforms, so any move afterwards shows.
+    auto stamps = [&] {
+        std::vector<uint64_t> v;
+        for (Card* c : cards) {
+            c->Position();
+            v.push_back(c->TransformStamp());
+        }
+        return v;
+    };
+    const std::vector<uint64_t> resting = stamps();
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();
+        EXPECT_EQ(stamps(), resting) << "frame " << frame;
+    }
+    EXPECT_GE(cards.back()->Position().y, GameConst::gameRegionBottomY - 1e-4f);
+}
+
 TEST_F(TableTest, AMarketLeftBehindKeepsSellingAndResumesWhenTheCardsArePutDown) {
     StartGame();
     Card* market = MakeStack({3012, 4001, 4001}, {0, 0.5f, 0});

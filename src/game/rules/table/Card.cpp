@@ -203,8 +203,8 @@ void Card::Step(float deltaTime, const CanvasFrame& frame, bool wake) {
     if (!wake && restStamp_ == TransformStamp() && restParent_ == parent &&
         restParentStamp_ == parentStamp)
         return;
-    ember::Vec3 pos = WorldOf(this, frame);
-    bool moved = false;
+    const ember::Vec3 was = WorldOf(this, frame);
+    ember::Vec3 pos = was;
     if (parent) {
         const float lifted = GameConst::cardInitScale.x * GameConst::cardDownSize;
         if (LocalScale().x > lifted)
@@ -215,13 +215,14 @@ void Card::Step(float deltaTime, const CanvasFrame& frame, bool wake) {
         const float t = std::clamp(deltaTime * frame.followSpeed, 0.0f, 1.0f);
         const ember::Vec3 d = target - pos;
         // A card that has caught up stays put (saves moving thousands of resting cards).
-        if (d.x * d.x + d.y * d.y + d.z * d.z > 1e-12f) {
+        if (d.x * d.x + d.y * d.y + d.z * d.z > 1e-12f)
             pos = pos + d * t;
-            moved = true;
-        }
     }
     if (!isMoving)
-        moved |= CardPlace::ClampIntoRegion(pos);
+        CardPlace::ClampIntoRegion(pos);
+    // A follower whose place lies past the table's edge is clamped back onto the
+    // spot it already holds: it has not moved, and it rests like any other card.
+    const bool moved = pos.x != was.x || pos.y != was.y || pos.z != was.z;
     if (moved) {
         SetWorld(this, pos, frame);
         restParent_ = nullptr;  // look again next frame: a follower may still be catching up
