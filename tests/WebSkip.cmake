@@ -45,6 +45,8 @@ ember_web_skip(test_config "ContentCheckTest\\.ProgramReportsAndFails"
 ember_web_skip(test_render "SdlAudio\\.PlaysRegisteredClipsOnTheDummyDevice"
   "SDL's dummy sound device plays on a thread; the browser's SDL has no threads")
 ember_web_skip(test_save "SaveCrash\\.EveryKillLeavesOneWholeGame" "forks the game and kills it")
+ember_web_skip(test_save "SaveCrash\\.ProgressOfEveryFinishedFrameOutlivesAKill"
+  "forks the game and kills it")
 ember_web_skip(test_app "Program\\..*" "runs the game's program as a child process")
 ember_web_skip(test_app "Options\\.DefaultFoldersFollowTheDesktopConventions"
   "the desktop's folders; the browser build keeps its saves at /saves, in IndexedDB")

@@ -275,6 +275,8 @@ void Game::Frame(float realDelta) {
     for (size_t i = 0; i < lateSteps.size(); ++i)
         lateSteps[i]();
     engine.world.EndFrame();
+    // The progress the frame reached (bests, counters, lists) in one commit.
+    localDataMgr->CommitFrame();
 }
 
 }  // namespace emberdeck

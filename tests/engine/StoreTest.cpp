@@ -161,6 +161,33 @@ TEST(SqliteStore, BatchesNestAndWriteOnceAtTheOutermostCommit) {
     EXPECT_EQ(SqliteStore(d.File()).GetInt("a"), 1);
 }
 
+// Progress set to what the file already holds commits nothing: the journal does
+// not grow. A save that does not wait for the device still reaches the file.
+TEST(SqliteStore, UnchangedValuesCommitNothingAndAnUnsyncedSaveIsKept) {
+    TempDir d;
+    const std::string wal = d.File() + "-wal";
+    {
+        SqliteStore s(d.File());
+        s.SetInt("best", 7);
+        s.SetString("seen", "1,2");
+        ASSERT_TRUE(s.Save());
+        const auto before = std::filesystem::file_size(wal);
+        s.SetInt("best", 7);
+        s.SetString("seen", "1,2");
+        ASSERT_TRUE(s.Save());
+        EXPECT_EQ(std::filesystem::file_size(wal), before);
+        s.SetInt("best", 8);
+        s.SetFloat("timer", 2.5f);
+        ASSERT_TRUE(s.SaveUnsynced());
+        EXPECT_GT(std::filesystem::file_size(wal), before);
+        // The same number as another type is a change.
+        s.SetFloat("best", 8.0f);
+        ASSERT_TRUE(s.SaveUnsynced());
+    }
+    EXPECT_EQ(RawRows(d.File()),
+              (std::vector<std::string>{"best|1|8.0", "seen|2|'1,2'", "timer|1|2.5"}));
+}
+
 TEST(SqliteStore, ADamagedFileIsKeptAsideNeverOverwrittenAndTheGameStartsEmpty) {
     TempDir d;
     Log::SetQuiet(true);

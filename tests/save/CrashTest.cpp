@@ -1,5 +1,6 @@
 // A game killed in the middle of saving: the next start must find one whole
-// save, never the stacks of one save with the year or gold of another.
+// save, never the stacks of one save with the year or gold of another, and
+// every frame's progress that was committed before the kill.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -133,6 +134,73 @@ TEST(SaveCrash, EveryKillLeavesOneWholeGame) {
         EXPECT_TRUE(ember::Log::Errors().empty());
     }
     std::cout << "[ info ] 100 kills, the game reached save " << lastStep << "\n";
+}
+
+// The child: every frame raises a best and a kill counter together and commits
+// them with the frame, then tells the parent which frame it finished.
+[[noreturn]] void PlayFramesForever(const std::string& path, int reportFd) {
+    ember::Log::SetQuiet(true);
+    ember::SqliteStore store(path);
+    Script script;
+    LocalDataMgr mgr(store, script.Links());
+    int frame = mgr.achieveData.GetAchieveMaxFinishAmount(601);
+    while (true) {
+        ++frame;
+        mgr.achieveData.SetAchieveMaxFinishAmount(601, frame);
+        mgr.killMonsterData.CountMonsterKillAmount(8005);
+        if (!mgr.CommitFrame())
+            _exit(3);
+        if (write(reportFd, &frame, sizeof frame) != sizeof frame)
+            _exit(4);
+    }
+}
+
+TEST(SaveCrash, ProgressOfEveryFinishedFrameOutlivesAKill) {
+    const ember::TempFolder folder("ember_progress_crash");
+    const std::string path = (folder.Path() / "emberdeck.db").string();
+    const unsigned seed =
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::mt19937 rng(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::uniform_int_distribution<int> delayUs(0, 5000);
+
+    int lastBest = 0;
+    for (int round = 0; round < 40; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            PlayFramesForever(path, fds[1]);
+        }
+        close(fds[1]);
+        int reported = 0;
+        ASSERT_EQ(read(fds[0], &reported, sizeof reported), ssize_t(sizeof reported));
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own: " << status;
+        // The last frame the child finished before it died.
+        int frame = 0;
+        while (read(fds[0], &frame, sizeof frame) == ssize_t(sizeof frame))
+            reported = frame;
+        close(fds[0]);
+
+        ember::Log::Clear();
+        ember::SqliteStore store(path);
+        ASSERT_TRUE(store.IsOpen());
+        Script none;
+        LocalDataMgr mgr(store, none.Links());
+        const int best = mgr.achieveData.GetAchieveMaxFinishAmount(601);
+        EXPECT_GE(best, reported) << "round " << round << ": a finished frame was lost";
+        EXPECT_GE(best, lastBest) << "round " << round;
+        // The best and the counter went in by the same commits.
+        EXPECT_EQ(store.GetInt("P1_KillMonster_8005"), best) << "round " << round;
+        lastBest = best;
+        EXPECT_TRUE(ember::Log::Errors().empty());
+    }
 }
 
 }  // namespace

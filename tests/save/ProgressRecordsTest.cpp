@@ -157,5 +157,47 @@ TEST_F(SaveTest, AchievementsKeepTheirBestAndReportTenKillsOnce) {
     EXPECT_EQ(game.analytics.back(), (std::pair<std::string, int>{"AchieveFinishAmount", 2}));
 }
 
+// Progress of one frame (a new best, counters, cards seen, an idea, a task) is one
+// commit at the frame's end; a frame that only repeats what is stored commits
+// nothing; things bought or collected commit at once.
+TEST_F(SaveTest, ProgressIsCommittedOncePerFrameAndNotWhenUnchanged) {
+    int saves = store.SaveCount();
+    mgr->achieveData.SetAchieveMaxFinishAmount(601, 12);
+    mgr->achieveData.SetAchieveMaxFinishAmount(601, 13);
+    mgr->killMonsterData.CountMonsterKillAmount(8005);
+    mgr->manLowMadeData.CountLowPickTimes(2);
+    mgr->CountOpenBaoXiangTimes();
+    mgr->baiKeHasCard.Append(4001);
+    mgr->ideasData.AppendIdea(10004);
+    mgr->tasksData.SetFinish(101);
+    EXPECT_EQ(store.SaveCount(), saves);  // nothing waits on the disk inside the frame
+    EXPECT_EQ(store.GetInt("AchieveMaxFinishAmount_601"), 13);  // read back at once
+    ASSERT_TRUE(mgr->CommitFrame());
+    EXPECT_EQ(store.SaveCount(), ++saves);
+
+    // The next frame reaches nothing new.
+    mgr->achieveData.SetAchieveMaxFinishAmount(601, 13);
+    mgr->achieveData.SetAchieveMaxFinishAmount(601, 4);
+    mgr->baiKeHasCard.Append(4001);
+    mgr->ideasData.AppendIdea(10004);
+    ASSERT_TRUE(mgr->CommitFrame());
+    EXPECT_EQ(store.SaveCount(), saves);
+
+    // Collected and bought things do not wait for the frame.
+    mgr->gotAchieveReward.Append(3);
+    EXPECT_EQ(store.SaveCount(), ++saves);
+    mgr->ideasData.AppendTreeCard(9);
+    EXPECT_EQ(store.SaveCount(), ++saves);
+    mgr->achieveData.AddFinishStarAmount();
+    EXPECT_EQ(store.SaveCount(), ++saves);
+    ASSERT_TRUE(mgr->CommitFrame());
+    EXPECT_EQ(store.SaveCount(), saves);
+
+    // A game save carries what the frame had reached so far.
+    mgr->achieveData.SetAchieveMaxFinishAmount(601, 20);
+    ASSERT_TRUE(mgr->SaveGameData());
+    EXPECT_EQ(store.SaveCount(), ++saves);
+}
+
 }  // namespace
 }  // namespace emberdeck

@@ -26,6 +26,10 @@ public:
     virtual void DeleteAll() = 0;
     // Persists the changes; false (and a logged error) when the write failed.
     virtual bool Save() = 0;
+    // Persists the changes so that a killed game keeps them, without waiting for the
+    // device to make them safe from a power cut: the next Save() makes them safe
+    // together with its own. For progress written many times a session.
+    virtual bool SaveUnsynced() { return Save(); }
 
     virtual void BeginBatch() = 0;
     virtual bool CommitBatch() = 0;  // persists the batch as one transaction

@@ -450,18 +450,25 @@ std::string SqliteStore::MoveAside() {
     return aside;
 }
 
+void SqliteStore::Mark(const std::string& key, const Value& value) {
+    // A value set to what the file already holds costs no commit.
+    auto it = values_.find(key);
+    if (it == values_.end() || it->second != value)
+        dirty_.insert(key);
+}
+
 void SqliteStore::SetInt(const std::string& key, int value) {
-    dirty_.insert(key);
+    Mark(key, value);
     MemoryStore::SetInt(key, value);
 }
 
 void SqliteStore::SetFloat(const std::string& key, float value) {
-    dirty_.insert(key);
+    Mark(key, value);
     MemoryStore::SetFloat(key, value);
 }
 
 void SqliteStore::SetString(const std::string& key, const std::string& value) {
-    dirty_.insert(key);
+    Mark(key, value);
     MemoryStore::SetString(key, value);
 }
 
@@ -492,6 +499,20 @@ bool SqliteStore::Save() {
         return false;
     ++saves_;
     return true;
+}
+
+bool SqliteStore::SaveUnsynced() {
+    if (batchDepth_ > 0 || !db_)
+        return Save();
+    // In WAL mode a commit without the sync is in the journal file, whatever
+    // happens to the game; the next synced commit carries it to the device.
+    std::string err;
+    if (Exec(db_, "PRAGMA synchronous=NORMAL", err) != SQLITE_OK)
+        Log::Error("store: " + err + "; saving with a full sync");
+    const bool ok = Save();
+    if (Exec(db_, "PRAGMA synchronous=FULL", err) != SQLITE_OK)
+        Log::Error("store: " + err + "; later saves may not wait for the device");
+    return ok;
 }
 
 bool SqliteStore::CommitBatch() {

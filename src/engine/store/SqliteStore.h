@@ -33,6 +33,7 @@ public:
     void DeleteKeysWithPrefix(const std::string& prefix) override;
     void DeleteAll() override;
     bool Save() override;
+    bool SaveUnsynced() override;
     bool CommitBatch() override;
     void LeaveSaveAsItIs(const std::string& why) override;
 
@@ -46,6 +47,8 @@ private:
     bool ReadThroughCopy(std::string& err);
     std::string MoveAside();  // the new name, or empty when it could not be moved
     bool Flush();
+    // Marks key to be written unless it already holds value.
+    void Mark(const std::string& key, const Value& value);
     std::string path_;
     sqlite3* db_ = nullptr;
     int lockFd_ = -1;

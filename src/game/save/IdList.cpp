@@ -56,7 +56,6 @@ bool IdList::Append(ember::KeyValueStore& store, const std::string& key, int id)
     ids.push_back(id);
     text = text.empty() ? std::to_string(id) : text + "," + std::to_string(id);
     store.SetString(key, text);
-    store.Save();
     return true;
 }
 

@@ -18,8 +18,8 @@ public:
     // Replaces what is held with the list stored under key. A piece that is no
     // integer is logged and dropped, a repeated id kept once.
     void Load(const ember::KeyValueStore& store, const std::string& key);
-    // Appends a new id and writes the list under key, saving the store; false
-    // (nothing written) when the id is already in the list.
+    // Appends a new id and writes the list under key; the caller says when the
+    // store is saved. False (nothing written) when the id is already in the list.
     bool Append(ember::KeyValueStore& store, const std::string& key, int id);
     bool Contains(int id) const;
     void ClearMemory();

@@ -50,7 +50,7 @@ void LD_Achieve::SetAchieveMaxFinishAmount(int achieveId, int finishAmount) {
     const std::string key = SaveStore::PerId(LocalKeys::AchieveMaxFinishAmount, achieveId);
     if (m.store.HasKey(key) && m.store.GetInt(key) >= finishAmount)
         return;
-    m.SetIntAndSave(key, finishAmount);
+    m.SetIntThisFrame(key, finishAmount);
     // The tenth kill of a monster is reported once per install; the report keeps
     // its own marker, so without analytics none is set.
     if (ProgressReports::Ins)

@@ -1,6 +1,7 @@
 // Collected star rewards (see LD_GotAchieveReward.h).
 #include "game/save/LD_GotAchieveReward.h"
 
+#include "engine/store/KeyValueStore.h"
 #include "game/save/LocalKeys.h"
 #include "game/save/SaveStore.h"
 
@@ -15,7 +16,8 @@ void LD_GotAchieveReward::Append(int achieveRewardId) {
     SaveStore& m = *SaveStore::Ins;
     if (m.IsTutorialShowing())
         return;
-    gotRewardIdList.Append(m.store, m.GetKey(LocalKeys::GotAchieveReward), achieveRewardId);
+    if (gotRewardIdList.Append(m.store, m.GetKey(LocalKeys::GotAchieveReward), achieveRewardId))
+        m.store.Save();
 }
 
 }  // namespace emberdeck

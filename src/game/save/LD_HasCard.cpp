@@ -18,6 +18,7 @@ void LD_HasCard::Append(int cardId) {
         return;
     if (!cardIdList.Append(m.store, m.GetKey(LocalKeys::HasCard), cardId))
         return;
+    m.SaveThisFrame();
     EventClass::OnGotNewCard.Invoke(cardId);
 }
 

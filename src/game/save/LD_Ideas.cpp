@@ -1,6 +1,7 @@
 // Ideas and unlocked card-tree entries (see LD_Ideas.h).
 #include "game/save/LD_Ideas.h"
 
+#include "engine/store/KeyValueStore.h"
 #include "game/config/CfgMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/save/ProgressReports.h"
@@ -20,6 +21,7 @@ void LD_Ideas::AppendIdea(int ideaId) {
         return;
     if (!ideaIdList.Append(m.store, m.GetKey(LocalKeys::GotIdeas), ideaId))
         return;
+    m.SaveThisFrame();
     if (ProgressReports::Ins)
         ProgressReports::Ins->IdeasKnown(static_cast<int>(ideaIdList.ids.size()));
 }
@@ -32,6 +34,8 @@ void LD_Ideas::AppendTreeCard(int treeCardId) {
         return;
     if (std::optional<int> idea = TeachingIdea(treeCardId))
         AppendIdea(*idea);
+    // Paid for with an advert or magic stones: saved at once, with its idea.
+    m.store.Save();
 }
 
 bool LD_Ideas::IsUnlockCardTree(int treeCardId) const {

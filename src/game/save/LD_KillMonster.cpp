@@ -10,7 +10,7 @@ namespace emberdeck {
 
 int LD_KillMonster::CountMonsterKillAmount(int monsterId) {
     SaveStore& m = *SaveStore::Ins;
-    return m.AddIntAndSave(m.GetKey(SaveStore::PerId(LocalKeys::KillMonster, monsterId)), 1);
+    return m.AddIntThisFrame(m.GetKey(SaveStore::PerId(LocalKeys::KillMonster, monsterId)), 1);
 }
 
 void LD_KillMonster::Clear() {

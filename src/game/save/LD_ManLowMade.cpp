@@ -10,7 +10,7 @@ namespace emberdeck {
 
 int LD_ManLowMade::CountLowPickTimes(int lowCardId) {
     SaveStore& m = *SaveStore::Ins;
-    return m.AddIntAndSave(m.GetKey(SaveStore::PerId(LocalKeys::ManLowMadeTimes, lowCardId)), 1);
+    return m.AddIntThisFrame(m.GetKey(SaveStore::PerId(LocalKeys::ManLowMadeTimes, lowCardId)), 1);
 }
 
 void LD_ManLowMade::Clear() {

@@ -24,6 +24,7 @@ void LD_Task::SetFinish(int taskId) {
         return;
     if (!finishTaskIdList.Append(m.store, m.GetKey(LocalKeys::Task), taskId))
         return;
+    m.SaveThisFrame();
     if (ProgressReports::Ins)
         ProgressReports::Ins->TaskFinished(taskId, static_cast<int>(finishTaskIdList.ids.size()));
 }

@@ -272,7 +272,7 @@ int LocalDataMgr::GetNewbieTaskGuided() const {
 }
 
 int LocalDataMgr::CountOpenBaoXiangTimes() {
-    return AddIntAndSave(GetKey(LocalKeys::OpenBaoXiang), 1);
+    return AddIntThisFrame(GetKey(LocalKeys::OpenBaoXiang), 1);
 }
 
 // ---- lasting progress ----

@@ -2,7 +2,8 @@
 // per-game counters and flags) and lasting progress (ideas, encyclopedia,
 // achievements, magic stones, settings). It is the only code that names keys;
 // other managers call its operations. Every write is followed by a save of the
-// store; a game save, a new game's clearing and the clearing of a finished game
+// store, but progress that changes during play, which is committed with the
+// frame (see SaveStore.h); a game save, a new game's clearing and the clearing of a finished game
 // each commit as one transaction, so a crash leaves the whole old save or the
 // whole new one. While the scripted tutorial runs nothing is written but the
 // sound switches.

@@ -14,6 +14,9 @@ SaveStore::SaveStore(ember::KeyValueStore& s, SaveLinks l) : store(s), links(std
 }
 
 SaveStore::~SaveStore() {
+    // Progress of the last frame is not lost when the game closes before its end.
+    if (frameChanged_)
+        store.Save();
     if (Ins == this)
         Ins = nullptr;
 }
@@ -43,6 +46,26 @@ int SaveStore::AddIntAndSave(const std::string& key, int add) {
     int value = store.GetInt(key, 0) + add;
     SetIntAndSave(key, value);
     return value;
+}
+
+void SaveStore::SetIntThisFrame(const std::string& key, int value) {
+    if (store.HasKey(key) && store.GetInt(key, value + 1) == value)
+        return;
+    store.SetInt(key, value);
+    SaveThisFrame();
+}
+
+int SaveStore::AddIntThisFrame(const std::string& key, int add) {
+    int value = store.GetInt(key, 0) + add;
+    SetIntThisFrame(key, value);
+    return value;
+}
+
+bool SaveStore::CommitFrame() {
+    if (!frameChanged_)
+        return true;
+    frameChanged_ = false;
+    return store.SaveUnsynced();
 }
 
 }  // namespace emberdeck
