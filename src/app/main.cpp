@@ -145,6 +145,9 @@ int main(int argc, char** argv) {
                      "emberdeck: another copy of the game is using the saves in '%s'; this one "
                      "runs without saving\n",
                      saveDir.c_str());
+    // Frame times are kept only for the report that asks for them.
+    if (opts.stats)
+        platform->Stats().Keep();
     ember::Engine engine(config, std::move(store), platform->CreateAudio());
     engine.internetReachability = [p = platform.get()] { return p->InternetReachability(); };
     emberdeck::GameOptions gameOptions;
@@ -158,9 +161,12 @@ int main(int argc, char** argv) {
                                : emberdeck::TutorialLaunch::Auto;
     emberdeck::Game game(engine, gameOptions);
     // --stats reports after whatever ran the frames: the window, a script or a bot.
+    // A script read from standard input answers its dumps there: nothing else may be
+    // written to it, the report goes to standard error.
     auto report = [&](int status) {
         if (opts.stats)
-            std::printf("stats: %s\n", platform->Stats().Report().c_str());
+            std::fprintf(opts.script == "-" ? stderr : stdout, "stats: %s\n",
+                         platform->Stats().Report().c_str());
         return status;
     };
     if (!opts.script.empty())

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include <sqlite3.h>
 
@@ -150,6 +152,19 @@ TEST(Program, RunsHeadlessForSomeFramesAndKeepsItsSave) {
                               " --stats --no-host --save-dir " + (d.path / "saves").string());
     EXPECT_EQ(stats.status, 0) << stats.output;
     EXPECT_NE(stats.output.find("stats: "), std::string::npos) << stats.output;
+    // Over a pipe standard output carries the dumps alone: the report goes to
+    // standard error.
+    std::ofstream(d.path / "piped.txt") << "frames 3\ndump\n";
+    const fs::path err = d.path / "piped.err";
+    Outcome piped =
+        Emberdeck("--script - --stats --no-host --save-dir " + (d.path / "saves").string() + " < " +
+                  (d.path / "piped.txt").string() + " 2>" + err.string() + " #");
+    EXPECT_EQ(piped.status, 0) << piped.output;
+    EXPECT_EQ(piped.output.rfind("{", 0), 0u) << piped.output;
+    EXPECT_EQ(piped.output.find("stats: "), std::string::npos) << piped.output;
+    std::ifstream errIn(err);
+    const std::string errText((std::istreambuf_iterator<char>(errIn)), {});
+    EXPECT_NE(errText.find("stats: frames "), std::string::npos) << errText;
     Outcome help = Emberdeck("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);

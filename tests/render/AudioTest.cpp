@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <deque>
+#include <string>
 
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/log/Log.h"
@@ -36,7 +38,7 @@ TEST(SdlAudio, PlaysRegisteredClipsOnTheDummyDevice) {
     audio->PlayEffect("Unknown");  // logged once, nothing else happens
     audio->PlayEffect("Unknown");
     EXPECT_EQ(audio->played,
-              (std::vector<std::string>{"Click", "music:Theme", "Unknown", "Unknown"}));
+              (std::deque<std::string>{"Click", "music:Theme", "Unknown", "Unknown"}));
     int unknown = 0;
     for (const std::string& e : Log::Errors())
         unknown += e.find("'Unknown' was never registered") != std::string::npos;
@@ -53,6 +55,18 @@ TEST(SdlAudio, NoDeviceMeansNoDeviceAndOneLogLine) {
     EXPECT_TRUE(Log::Contains("no sound"));
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Log::SetQuiet(false);
+}
+
+// A game of many years plays sounds without end: the silent device remembers the
+// latest few, never all of them.
+TEST(NullAudio, KeepsOnlyTheLatestSoundsAsked) {
+    NullAudio audio;
+    for (int i = 0; i < 10000; ++i)
+        audio.PlayEffect("Click" + std::to_string(i));
+    audio.PlayMusic("Theme", true);
+    ASSERT_EQ(audio.played.size(), AudioDevice::kPlayedKept);
+    EXPECT_EQ(audio.played.back(), "music:Theme");
+    EXPECT_EQ(audio.played.front(), "Click" + std::to_string(10001 - AudioDevice::kPlayedKept));
 }
 
 }  // namespace

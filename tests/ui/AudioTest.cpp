@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 #include "UiFixture.h"
@@ -128,8 +129,7 @@ TEST_F(AudioGame, TheManagerRegistersEveryClipAndPlaysByIndex) {
     BaseAudioMgr::ins->Play(99);  // logged, nothing played
     BaseAudioMgr::ins->PlayStoneBtn();
     BaseAudioMgr::ins->PlayBgMusic(BgMusisType::Game);
-    EXPECT_EQ(audio->played,
-              (std::vector<std::string>{"GoldAddToBox", "StoneBtn", "music:GameBg"}));
+    EXPECT_EQ(audio->played, (std::deque<std::string>{"GoldAddToBox", "StoneBtn", "music:GameBg"}));
 }
 
 TEST_F(AudioGame, StoredSwitchesSetTheVolumesAtStartAndTheEventsAfter) {

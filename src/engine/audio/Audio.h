@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ember {
@@ -23,15 +25,24 @@ public:
     virtual void StopMusic() = 0;
     virtual void SetMusicVolume(float v) = 0;   // 0..1
     virtual void SetEffectVolume(float v) = 0;  // 0..1
-    // What was asked of the device (tests read it).
-    std::vector<std::string> played;
+    // The last sounds asked of the device, the newest last (tests read it); a long
+    // game keeps only the most recent ones.
+    std::deque<std::string> played;
+    static constexpr size_t kPlayedKept = 64;
+
+protected:
+    void Played(std::string name) {
+        if (played.size() >= kPlayedKept)
+            played.pop_front();
+        played.push_back(std::move(name));
+    }
 };
 
 class NullAudio : public AudioDevice {
 public:
     void Register(const AudioClip&) override {}
-    void PlayEffect(const std::string& name) override { played.push_back(name); }
-    void PlayMusic(const std::string& name, bool) override { played.push_back("music:" + name); }
+    void PlayEffect(const std::string& name) override { Played(name); }
+    void PlayMusic(const std::string& name, bool) override { Played("music:" + name); }
     void StopMusic() override {}
     void SetMusicVolume(float) override {}
     void SetEffectVolume(float) override {}

@@ -87,7 +87,7 @@ void SdlAudio::Register(const AudioClip& clip) {
 }
 
 void SdlAudio::PlayEffect(const std::string& name) {
-    played.push_back(name);
+    Played(name);
     auto it = clips_.find(name);
     if (it == clips_.end()) {
         Log::ErrorOnce("sound '" + name + "' was never registered");
@@ -99,7 +99,7 @@ void SdlAudio::PlayEffect(const std::string& name) {
 }
 
 void SdlAudio::PlayMusic(const std::string& name, bool loop) {
-    played.push_back("music:" + name);
+    Played("music:" + name);
     auto it = clips_.find(name);
     if (it == clips_.end()) {
         Log::ErrorOnce("music '" + name + "' was never registered");
