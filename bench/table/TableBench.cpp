@@ -214,25 +214,50 @@ void BM_PressOutline500Stacks(benchmark::State& state) {
 BENCHMARK(BM_PressOutline500Stacks)->Unit(benchmark::kMicrosecond);
 
 // The whole press and release through the input routing (picking included), with the
-// same 500 stacks; the release puts the card down where it was picked up.
+// same 500 stacks; the release puts the card down where it was picked up. Every
+// iteration does the same work: the year never ends (its meal would cover the table
+// and turn the presses into nothing), timing starts once the opening notices have
+// left the table, and a press that does not lift the card stops the benchmark
+// instead of timing nothing.
 void BM_PressAndReleaseThroughInput(benchmark::State& state) {
     Table t;
+    GameTimerMgr::Ins->OneYearSeconds = 1e9f;
     for (int i = 0; i < 500; ++i)
         t.Stack(t.RandomStack(), t.RandomPos());
     Card* held = t.Stack({1000}, {0, 0, 0});
     held->SetAsLastSibling();
     ember::Engine& e = *t.engine;
     const ember::Vec2 at = e.camera.WorldToScreen({0, 0, 0});
-    for (auto _ : state) {
-        state.PauseTiming();
+    auto pressAndRelease = [&] {
+        e.input.PointerDown(at);
+        e.input.Dispatch();
+        const bool lifted = held->isMoving;
+        e.input.PointerUp(at);
+        e.input.Dispatch();
+        return lifted;
+    };
+    auto settle = [&] {
         for (int i = 0; i < 20; ++i)
             t.game->Frame(1.0f / 60);  // past the press spacing
         held->SetPosition({0, 0, 0});
+    };
+    for (int tries = 0;; ++tries) {
+        settle();
+        if (pressAndRelease())
+            break;
+        if (tries == 600) {
+            state.SkipWithError("the card cannot be lifted on this table");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        settle();
         state.ResumeTiming();
-        e.input.PointerDown(at);
-        e.input.Dispatch();
-        e.input.PointerUp(at);
-        e.input.Dispatch();
+        if (!pressAndRelease()) {
+            state.SkipWithError("a press did not lift the card");
+            break;
+        }
     }
 }
 BENCHMARK(BM_PressAndReleaseThroughInput)->Unit(benchmark::kMicrosecond);
@@ -276,7 +301,7 @@ void BM_WholeFrame(benchmark::State& state) {
         t.game->Frame(1.0f / 60);
     state.counters["cards"] = double(CardLifeLogic::Ins->cardsList.size());
 }
-BENCHMARK(BM_WholeFrame)->Arg(80)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeFrame)->Arg(80)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // One frame of the cards' own steps: every card's step (following its parent,
 // clamping into the table) and the physics contacts with their push-apart. The
