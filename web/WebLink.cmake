@@ -7,7 +7,7 @@ set(web_link
   -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ccall,UTF8ToString,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile,FS_createPreloadedFile]
   # The socket calls the reachability check makes need these two from the C library.
-  -sEXPORTED_FUNCTIONS=[_main,_htons,_ntohs,_emberdeck_dump,_emberdeck_element_xy,_emberdeck_world_xy,_emberdeck_command,_emberdeck_frame_times,_emberdeck_save_now]
+  -sEXPORTED_FUNCTIONS=[_main,_htons,_ntohs,_emberdeck_dump,_emberdeck_element_xy,_emberdeck_world_xy,_emberdeck_command,_emberdeck_frame_times,_emberdeck_save_now,_emberdeck_reference_frame]
   # SDL2 built outside emscripten's ports needs these two from the JavaScript library.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/saves.js"

@@ -48,8 +48,10 @@ std::string NodePath(const ember::Node& node) {
 }  // namespace
 
 ScriptDriver::ScriptDriver(ember::Engine& engine, Game& game, ember::Platform& platform,
-                           std::ostream& out)
+                           std::ostream& out, bool skipSplash)
     : engine_(engine), game_(game), platform_(platform), out_(out) {
+    if (!skipSplash)
+        return;
     // The camera takes the backend's size before any point is converted.
     platform_.PollEvents(engine_.input, engine_.camera);
     game_.EnterMainScene();

@@ -24,8 +24,10 @@ class Game;
 
 class ScriptDriver {
 public:
-    // out takes the dumps that name no file. The splash wait is skipped here.
-    ScriptDriver(ember::Engine& engine, Game& game, ember::Platform& platform, std::ostream& out);
+    // out takes the dumps that name no file. A script skips the splash wait; a driver
+    // that only watches a running game (the browser page's probe) leaves it to run.
+    ScriptDriver(ember::Engine& engine, Game& game, ember::Platform& platform, std::ostream& out,
+                 bool skipSplash = true);
 
     // Runs every line of script in order. 0 at the end or at quit; 1 with
     // error "line N: message" at the first line that cannot run. firstLine is

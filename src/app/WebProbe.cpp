@@ -10,6 +10,9 @@
 
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "engine/Engine.h"
+#include "engine/render/Offscreen.h"
+#include "engine/ui/Camera.h"
 #include "game/Game.h"
 
 #ifdef __EMSCRIPTEN__
@@ -24,13 +27,14 @@ namespace emberdeck {
 namespace {
 
 struct Probe {
+    ember::Engine& engine;
     std::ostringstream sink;  // the driver writes nothing here: only its dump is read
     ScriptDriver driver;
     std::string answer;          // the text handed to JavaScript, kept until the next call
     std::vector<float> frameMs;  // the latest frames' times, oldest first
 
-    Probe(ember::Engine& engine, Game& game, ember::Platform& platform)
-        : driver(engine, game, platform, sink) {}
+    Probe(ember::Engine& e, Game& game, ember::Platform& platform)
+        : engine(e), driver(e, game, platform, sink, /*skipSplash=*/false) {}
 };
 
 std::unique_ptr<Probe>& TheProbe() {
@@ -135,4 +139,17 @@ EMBER_WEB_EXPORT const char* emberdeck_frame_times() {
 EMBER_WEB_EXPORT int emberdeck_save_now() {
     auto* p = emberdeck::TheProbe().get();
     return p && p->driver.GetGame().SaveOnQuit() ? 1 : 0;
+}
+
+// The frame as it stands drawn again off the page, width x height pixels, into a PNG at
+// path (in the page's memory): what the page shows, scaled, must look the same. 1 when
+// written.
+EMBER_WEB_EXPORT int emberdeck_reference_frame(const char* path, int width, int height) {
+    auto* p = emberdeck::TheProbe().get();
+    if (!p || !path || width <= 0 || height <= 0)
+        return 0;
+    ember::Offscreen frame(width, height, p->engine.Config().dataDir);
+    ember::Camera camera = p->engine.camera;  // the page's own camera keeps its size
+    frame.Draw(p->engine.world, camera);
+    return frame.Save(path) ? 1 : 0;
 }

@@ -90,6 +90,15 @@ int main(int argc, char** argv) {
             return 0;
         case emberdeck::ParseResult::Error:
             std::fprintf(stderr, "emberdeck: %s\n", error.c_str());
+#ifdef __EMSCRIPTEN__
+            // The flags come from the page's address: say so there, not on a blank page.
+            EM_ASM(
+                {
+                    if (Module.emberCannotStart)
+                        Module.emberCannotStart(UTF8ToString($0));
+                },
+                error.c_str());
+#endif
             return 2;
         case emberdeck::ParseResult::Ok:
             break;
@@ -192,7 +201,12 @@ int main(int argc, char** argv) {
             emberdeck::RecordWebFrame(float(emscripten_get_now() - start));
             if (!more) {
                 emscripten_cancel_main_loop();
-                EM_ASM({ Module.emberRunning = false; });
+                // The page puts up its closing screen (a page cannot close itself).
+                EM_ASM({
+                    Module.emberRunning = false;
+                    if (Module.emberEnded)
+                        Module.emberEnded();
+                });
             }
         },
         &loop, 0, 1);

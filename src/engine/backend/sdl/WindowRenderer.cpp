@@ -1,9 +1,14 @@
 // The window's software drawing and its one copy (see WindowRenderer.h).
 #include "engine/backend/sdl/WindowRenderer.h"
 
+#include "engine/backend/sdl/FrameCopy.h"
 #include "engine/log/Log.h"
 #include "engine/render/Offscreen.h"
 #include "engine/ui/Camera.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace ember {
 
@@ -32,10 +37,38 @@ void WindowRenderer::Draw(World& world, const Camera& camera) {
 void WindowRenderer::Present() {
     if (!drawn_)
         return;
+#ifdef __EMSCRIPTEN__
+    // The canvas holds the device's pixels, the same size as the frame; SDL's window
+    // surface would be the page's points (a quarter of them at ratio 2). The frame goes
+    // into the canvas straight from the game's memory.
+    FrameToRgba(frame_->Surface(), rgba_);
+    const int ok = EM_ASM_INT(
+        {
+            var canvas = Module.canvas;
+            if (!canvas)
+                return 0;
+            if (canvas.width != $1 || canvas.height != $2) {
+                canvas.width = $1;
+                canvas.height = $2;
+            }
+            if (!Module.emberFrameContext || Module.emberFrameContext.canvas != = canvas)
+                Module.emberFrameContext = canvas.getContext("2d", {alpha : false});
+            var ctx = Module.emberFrameContext;
+            if (!ctx)
+                return 0;
+            var bytes = new Uint8ClampedArray(HEAPU8.buffer, $0, $1 * $2 * 4);
+            ctx.putImageData(new ImageData(bytes, $1, $2), 0, 0);
+            return 1;
+        },
+        rgba_.data(), frame_->Width(), frame_->Height());
+    if (!ok)
+        Log::ErrorOnce("the page cannot show the frame: its canvas has no 2D drawing");
+#else
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
-    if (!screen || SDL_BlitSurface(frame_->Surface(), nullptr, screen, nullptr) != 0 ||
+    if (!screen || !CopyFrameToSurface(frame_->Surface(), screen) ||
         SDL_UpdateWindowSurface(window_) != 0)
         Log::ErrorOnce(std::string("the window cannot show the frame: ") + SDL_GetError());
+#endif
 }
 
 bool WindowRenderer::Screenshot(const std::string& pngPath) {

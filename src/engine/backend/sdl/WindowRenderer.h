@@ -1,13 +1,16 @@
 // The window's drawing: the game draws every frame in software into a picture of
-// the window's size (the same path as offscreen pictures and screenshots), and
-// the window system shows it with one copy into the window's surface. No GL
+// the window's pixels (the same path as offscreen pictures and screenshots), and
+// the window system shows it with one copy into the window's surface (fitted whole
+// where that surface counts points), or in the browser straight into the canvas. No GL
 // driver is loaded for it, so the window costs little more memory than the game.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -34,6 +37,7 @@ private:
     std::string dataDir_;
     std::unique_ptr<Offscreen> frame_;  // made again when the window's size changes
     bool drawn_ = false;
+    std::vector<uint32_t> rgba_;  // the browser's copy of the frame, as its canvas takes it
 };
 
 }  // namespace ember
