@@ -81,6 +81,9 @@ Game::Game(ember::Engine& e, GameOptions o)
     localDataMgr = std::make_unique<LocalDataMgr>(engine.Store(), GameSaveLinks());
     audioMgr = std::make_unique<BaseAudioMgr>(engine.Audio());
     gameDataMgr = std::make_unique<GameDataMgr>();
+    // Screen fitting comes first: every panel built after it registers its
+    // full-width backgrounds and edge groups with it.
+    uiFixMgr = sceneNodes_.Keep(root->AddChild<UIFixMgr>(&engine.camera));
     tutorialMgr = sceneNodes_.Keep(root->AddChild<TutorialMgr>());
     if (options.tutorial == TutorialLaunch::Skip) {
         ember::KeyValueStore& store = engine.Store();
@@ -89,9 +92,6 @@ Game::Game(ember::Engine& e, GameOptions o)
             store.Save();
         }
     }
-    // Screen fitting comes first: every panel built after it registers its
-    // full-width backgrounds and edge groups with it.
-    uiFixMgr = sceneNodes_.Keep(root->AddChild<UIFixMgr>(&engine.camera));
 
     // The table: the card canvas, the drag plane and the borders. Hidden until a game starts.
     stackSceneRoot = sceneNodes_.Keep(root->AddChild<ember::Node>("StackScene"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "UiFixture.h"
 #include "app/FitCheck.h"
@@ -17,10 +18,15 @@
 #include "game/kit/Button.h"
 #include "game/kit/UIFixMgr.h"
 #include "game/rules/economy/CardBagItem.h"
+#include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/StackSceneMgr.h"
 #include "game/view/economy/GameUIMgr.h"
+#include "game/view/platform/GameSdkPanel.h"
+#include "game/view/platform/RewardAdScreen.h"
+#include "game/view/platform/TimeToRestPanel.h"
+#include "game/view/progress/LeftInfoPanel.h"
 #include "game/view/progress/TaskGuidePanel.h"
 #include "game/view/start/GameMgr.h"
 #include "game/view/start/LoginPanel.h"
@@ -170,6 +176,51 @@ TEST_F(UIFixTest, StartScreenInSixLanguages) {
         Start(lan);
         Resize(1280, 720);
         EXPECT_EQ(Golden(std::string("start_") + lan, 1280, 720), "");
+    }
+}
+
+// A modal panel's shade covers and blocks the whole window whatever its shape:
+// a press in any corner reaches the panel, never the HUD or the table beside it.
+TEST_F(UIFixTest, AModalsShadeBlocksTheWholeWindowAtEveryShape) {
+    Start();
+    GameMgr::Ins->StartNewGame();
+    Frames(2);
+    GameTimerMgr::Ins->spendDays = 2;  // the break offer comes from the second year on
+    struct Modal {
+        const char* name;
+        std::function<void()> show, hide;
+        std::function<ember::Node*()> node;
+    };
+    const Modal modals[] = {
+        {"gate", [] { GameSdkPanel::Ins->Show(ADType::RecoverLife, [] {}); },
+         [] { GameSdkPanel::Ins->Hide(); }, [] { return GameSdkPanel::Ins->root; }},
+        {"break offer", [] { TimeToRestPanel::Ins->Show(); }, [] { TimeToRestPanel::Ins->Hide(); },
+         [] { return TimeToRestPanel::Ins->root; }},
+        {"advert", [] { RewardAdScreen::Ins->Show([](bool) {}); },
+         [] { RewardAdScreen::Ins->Leave(); }, [] { return RewardAdScreen::Ins->root; }},
+        {"tasks and ideas", [] { LeftInfoPanel::Ins->Show(); },
+         [] { LeftInfoPanel::Ins->Hide(false); }, [] { return LeftInfoPanel::Ins->root; }},
+    };
+    for (auto [w, h] : {std::pair{2340, 1080}, std::pair{1440, 1080}}) {
+        Resize(w, h);
+        for (const Modal& m : modals) {
+            SCOPED_TRACE(std::string(m.name) + " at " + std::to_string(w) + "x" +
+                         std::to_string(h));
+            m.show();
+            Frames(1);
+            const float x0 = 2, y0 = 2, x1 = float(w) - 2, y1 = float(h) - 2;
+            for (ember::Vec2 corner : {ember::Vec2{x0, y0}, ember::Vec2{x1, y0},
+                                       ember::Vec2{x0, y1}, ember::Vec2{x1, y1}}) {
+                const ember::Graphic* hit = engine->picker.PickGraphic(corner);
+                bool onModal = false;
+                for (const ember::Node* n = hit; n && !onModal; n = n->Parent())
+                    onModal = n == m.node();
+                EXPECT_TRUE(onModal)
+                    << corner.x << "," << corner.y << ": " << (hit ? hit->Name() : "nothing");
+            }
+            m.hide();
+            Frames(1);
+        }
     }
 }
 

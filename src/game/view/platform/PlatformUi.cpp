@@ -3,6 +3,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/UIFixMgr.h"
 #include "game/kit/UIListener.h"
 #include "game/kit/UIWordItem.h"
 
@@ -15,6 +16,9 @@ ember::RectNode* ShadedRoot(ember::Canvas* canvas, ember::Color shade) {
     s->SetSize(PanelKit::kScreen);
     s->color = shade;
     s->raycastTarget = true;
+    // It covers and blocks the whole window at every shape, not only the 16:9 middle.
+    if (auto* fix = UIFixMgr::Ins)
+        fix->AddBigBg(s);
     root->SetActive(false);
     return root;
 }

@@ -17,6 +17,7 @@
 #include "game/core/EventClass.h"
 #include "game/kit/Button.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/UIFixMgr.h"
 #include "game/kit/UIWordItem.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/platform/StorePanel.h"
@@ -74,6 +75,8 @@ AchievePanel::AchievePanel() : ember::Canvas("AchievePanel", ember::CanvasMode::
     bg = PanelKit::Img(this, "bg", {PanelKit::kScreen.x / 2, PanelKit::kScreen.y / 2},
                        PanelKit::kScreen, kBgColor);
     bg->raycastTarget = true;  // nothing under the panel reacts
+    if (auto* fix = UIFixMgr::Ins)
+        fix->AddBigBg(bg);
 
     PanelKit::Word(this, "title", ProgressWords::Achievements, kTitlePos, kTitleSize, kTitleFont,
                    Color{0.96f, 0.66f, 0.3f, 1})

@@ -12,6 +12,7 @@
 #include "game/core/EventClass.h"
 #include "game/kit/Button.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/UIFixMgr.h"
 #include "game/kit/UIWordItem.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/progress/TaskMgr.h"
@@ -64,6 +65,8 @@ LeftInfoPanel::LeftInfoPanel() : ember::RectNode("LeftInfoPanel") {
     mask->color = kMaskColor;
     mask->clickSound = Button::ClickSound::None;
     mask->onClick = [this] { OnClickClose(); };
+    if (auto* fix = UIFixMgr::Ins)
+        fix->AddBigBg(mask);
 
     plate = PanelKit::Plate(root, "plate", kPlatePos, kPlateSize);
     auto tab = [this](const char* name, Vec2 pos, int word, void (LeftInfoPanel::*click)()) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/kit/Button.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/UIFixMgr.h"
 #include "game/kit/UIWordItem.h"
 #include "game/view/platform/GameSdkPanel.h"
 #include "game/view/tutorial/TutorialMask.h"
@@ -99,6 +100,8 @@ void TutorialMgr::BuildScreen() {
     auto* storyBg =
         PanelKit::Img(gameStoryObj, "bg", PanelKit::kScreen * 0.5f, PanelKit::kScreen, kStoryBg);
     storyBg->raycastTarget = true;  // the table waits under the story
+    if (auto* fix = UIFixMgr::Ins)
+        fix->AddBigBg(storyBg);
     gameStoryText = PanelKit::Label(gameStoryObj, "gameStoryText", PanelKit::kScreen * 0.5f,
                                     kStoryTextSize, kStoryFont, kStoryInk);
     gameStoryObj->SetActive(false);
@@ -108,6 +111,8 @@ void TutorialMgr::BuildScreen() {
     tutorialMaskPanel = PanelKit::Img(canvas, "tutorialMaskPanel", PanelKit::kScreen * 0.5f,
                                       PanelKit::kScreen, kOverlay);
     tutorialMaskPanel->raycastTarget = true;  // only the highlighted button takes the pointer
+    if (auto* fix = UIFixMgr::Ins)
+        fix->AddBigBg(tutorialMaskPanel);
     tutorialMaskPanel->SetActive(false);
 
     tutorialTitle = canvas->AddChild<TutorialTitle>();

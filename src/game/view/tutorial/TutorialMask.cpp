@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/UIFixMgr.h"
 
 namespace emberdeck {
 
@@ -13,6 +14,8 @@ TutorialMask::TutorialMask() : ember::RectNode("TutorialMask") {
                               ember::Color{0, 0, 0, 0});
     // Up, it takes the pointer: nothing under it reacts while the step changes.
     maskImage->raycastTarget = true;
+    if (auto* fix = UIFixMgr::Ins)
+        fix->AddBigBg(maskImage);
     root->SetActive(false);
 }
 
