@@ -12,6 +12,7 @@
 #include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/economy/SellCardsLogic.h"
 #include "game/rules/economy/StartCardFactory.h"
+#include "game/rules/economy/YearEnd.h"
 #include "game/rules/economy/YearMeal.h"
 #include "game/rules/table/StackSceneMgr.h"
 #include "game/view/economy/GameUIMgr.h"
@@ -24,12 +25,14 @@ Economy::Economy(ember::Engine& engine, ember::Node* tableRoot, ember::Node* uiR
     ember::Node* world = engine.world.Root();
     timer = world->AddChild<GameTimerMgr>();
     meal = world->AddChild<YearMeal>();
+    // Before the HUD: the year's end hears the card counter before the panels do.
+    yearEnd = world->AddChild<YearEnd>(*meal);
     ui = (uiRoot ? uiRoot : world)->AddChild<GameUIMgr>(*meal, bagButtons);
     ui->Init(tableRoot);
     factory = (tableRoot ? tableRoot : world)->AddChild<CardFactoryLogic>();
     sell = std::make_unique<SellCardsLogic>(ui->sellBtn);
     const std::initializer_list<ember::Node*> made = {
-        timer, meal, ui, ui->topRow, ui->effectsCanvas, ui->refreshCardsPanel, factory};
+        timer, meal, yearEnd, ui, ui->topRow, ui->effectsCanvas, ui->refreshCardsPanel, factory};
     for (ember::Node* n : made)
         nodes_.emplace_back(n);
     goldBox = std::make_unique<GoldBoxLogic>();

@@ -1,4 +1,4 @@
-// The year cycle and the economy put together: the clock, the year's meal, the
+// The year cycle and the economy put together: the clock, the year's end and its meal, the
 // HUD with its panels, the top row, the card bags, selling and the gold box, made in the
 // world and wired to the table. The composition root makes one and drops it
 // with the game.
@@ -22,6 +22,7 @@ class GameUIMgr;
 class GoldBoxLogic;
 class SellCardsLogic;
 class StackSceneMgr;
+class YearEnd;
 class YearMeal;
 
 class Economy {
@@ -40,6 +41,7 @@ public:
 
     GameTimerMgr* timer = nullptr;
     YearMeal* meal = nullptr;
+    YearEnd* yearEnd = nullptr;
     GameUIMgr* ui = nullptr;
     CardFactoryLogic* factory = nullptr;
     std::unique_ptr<SellCardsLogic> sell;

@@ -25,6 +25,7 @@
 #include "game/rules/combat/RecoverLifeLogic.h"
 #include "game/rules/combat/TravelShopLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/YearEnd.h"
 #include "game/rules/economy/YearMeal.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/platform/AllSdkManager.h"
@@ -36,7 +37,6 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/view/economy/GameUIMgr.h"
-#include "game/view/economy/NewYearPanel.h"
 #include "game/view/platform/GameSdkPanel.h"
 #include "game/view/platform/NetworkTipsPanel.h"
 #include "game/view/platform/RewardAdScreen.h"
@@ -251,9 +251,8 @@ bool Game::SaveOnQuit() {
         return false;
     // The new-year notice only waits to begin the next year: it is begun now, so the
     // game is kept as it goes on, its meal eaten and its selling done.
-    NewYearPanel* notice = economy && economy->ui ? economy->ui->newYearPanel : nullptr;
-    if (notice && notice->IsShowing())
-        notice->BeginYearNow();
+    if (YearEnd::Ins)
+        YearEnd::Ins->BeginYearNow();
     // Mid-year and in the selling phase the table is kept as it is (the selling
     // phase with it, as the settings' return keeps it). The meal and game over
     // settle the year by themselves: the save of the year's start stands.

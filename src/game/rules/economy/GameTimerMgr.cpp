@@ -14,6 +14,7 @@
 #include "game/rules/combat/MonsterDoorLogic.h"
 #include "game/rules/combat/TravelShopLogic.h"
 #include "game/rules/economy/YearMeal.h"
+#include "game/rules/economy/YearOver.h"
 #include "game/rules/economy/YearScreen.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/progress/AchieveMgr.h"
@@ -115,8 +116,8 @@ void GameTimerMgr::ShowCountDownTime() {
 void GameTimerMgr::DoPersonEatFood() {
     StopClock();
     countCurYearTime = 0;
-    if (YearScreen::Ins)
-        YearScreen::Ins->ShowEatFood(spendDays);
+    if (YearOver::Ins)
+        YearOver::Ins->OnYearOver(spendDays);
 }
 
 void GameTimerMgr::GotoNextYear() {
@@ -190,10 +191,9 @@ void GameTimerMgr::PauseGame() {
 
 void GameTimerMgr::RunGameWithOneSpeed() {
     isPause = false;
+    SetOneSpeed();
     if (YearScreen::Ins)
         YearScreen::Ins->ShowOneSpeedState();
-    else
-        SetOneSpeed();
 }
 
 void GameTimerMgr::ResumeSellingPhase() {
@@ -202,15 +202,14 @@ void GameTimerMgr::ResumeSellingPhase() {
     if (YearScreen::Ins)
         YearScreen::Ins->ShowYearProgress(1);
     PauseGame();
-    if (YearMeal::Ins)
-        YearMeal::Ins->IsNeedSellMoreCards();
+    if (YearOver::Ins)
+        YearOver::Ins->OnSellingResumed();
 }
 
 void GameTimerMgr::ClearTemp() {
+    SetOneSpeed();
     if (YearScreen::Ins)
         YearScreen::Ins->ShowOneSpeedState();
-    else
-        SetOneSpeed();
     isPlayingGame = false;
     StopClock();
 }

@@ -1,7 +1,7 @@
 // The year clock: counts the game seconds of the current year, has its screen
-// (YearScreen) show the year number and its bar, flash the one-minute warning and
-// begin the meal at the year's end, and owns the game speed (x1 or fast) and the
-// pause flag that every timed card routine obeys.
+// (YearScreen) show the year number and its bar and flash the one-minute warning,
+// hands the year's end to its owner (YearOver, filled by YearEnd), and owns the
+// game speed (x1 or fast) and the pause flag that every timed card routine obeys.
 #pragma once
 
 #include <cstdint>

@@ -10,10 +10,9 @@
 #include "game/core/SpecialCardId.h"
 #include "game/kit/EffectMgr.h"
 #include "game/rules/economy/MealScreen.h"
-#include "game/rules/economy/YearScreen.h"
+#include "game/rules/economy/YearOver.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/rules/table/GameDataMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck {
@@ -172,15 +171,8 @@ ember::Routine YearMeal::PersonEatFood_Cor() {
 
 void YearMeal::FinishMeal() {
     EndMeal();
-    if (GameDataMgr::Ins && GameDataMgr::Ins->personAmount < 1 && YearScreen::Ins) {
-        YearScreen::Ins->GameOver([this] {
-            if (CardLifeLogic::Ins)
-                CardLifeLogic::Ins->RecoverAllLifes();
-            IsNeedSellMoreCards();
-        });
-        return;
-    }
-    IsNeedSellMoreCards();
+    if (YearOver::Ins)
+        YearOver::Ins->OnMealOver();
 }
 
 bool YearMeal::IsPersonDie(Card* eater, int need) {
@@ -203,17 +195,6 @@ void YearMeal::PersonGotoDie(Card* eater) {
         StackSceneMgr::Ins->CreateANewCard(pos, SpecialCardId::DiePerson, &data);
     if (CardLifeLogic::Ins)
         CardLifeLogic::Ins->DestroyACardSelf(eater);
-}
-
-void YearMeal::IsNeedSellMoreCards() {
-    auto* data = GameDataMgr::Ins;
-    if (data && data->cardAmountLimit < data->cardsAmount) {
-        isSellingCards = true;
-        if (MealScreen::Ins)
-            MealScreen::Ins->ShowSellMoreCards();
-    } else if (MealScreen::Ins) {
-        MealScreen::Ins->ShowNewYear();
-    }
 }
 
 }  // namespace emberdeck

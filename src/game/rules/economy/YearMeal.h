@@ -1,10 +1,10 @@
 // The year's meal: every card that needs food eats food cards from the table one
 // by one, eaters by priority and food by where it lies (single food, then idle
 // stacks, then busy stacks); an eater that finds none starves into a dead person
-// card. Then game over (no person left), the selling phase (more cards on the
-// table than its limit) or the new year. It decides; its screen (MealScreen)
-// shows the bites' flights and what follows. The selling phase is its own: it
-// begins here and ends when the year clock starts the next year.
+// card. It decides who eats what; its screen (MealScreen) shows the bites'
+// flights, and the owner of the year's end (YearOver, filled by YearEnd) is told
+// when the meal is over and goes on from there. The selling phase's flag is kept
+// here: the owner raises it, and it ends when the year clock starts the next year.
 #pragma once
 
 #include <vector>
@@ -46,10 +46,6 @@ public:
     // Starves eater when it still needs food and no food is left.
     bool IsPersonDie(Card* eater, int need);
     void PersonGotoDie(Card* eater);
-    // After the meal, and for a continued year left in its selling phase: the
-    // selling phase while the table holds more cards than its limit, otherwise
-    // the new year.
-    void IsNeedSellMoreCards();
 
     // Leaving the table: the meal stops where it is and its selling phase ends.
     void ClearTemp();

@@ -10,7 +10,6 @@
 #include "game/kit/EconomySound.h"
 #include "game/kit/PanelKit.h"
 #include "game/rules/economy/EconomyWords.h"
-#include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/view/start/SettingPanel.h"
 
@@ -41,8 +40,7 @@ EatFoodPanel::EatFoodPanel(YearMeal& meal)
       eaters(meal.eaters),
       singleFood(meal.singleFood),
       idleStackFood(meal.idleStackFood),
-      busyStackFood(meal.busyStackFood),
-      meal_(meal) {
+      busyStackFood(meal.busyStackFood) {
     root = PanelKit::ScreenRoot(this);
 
     uiObj = PanelKit::ScreenLayer(root, "uiObj");
@@ -61,8 +59,6 @@ EatFoodPanel::EatFoodPanel(YearMeal& meal)
 }
 
 void EatFoodPanel::Show(int years) {
-    if (GameTimerMgr::Ins)
-        GameTimerMgr::Ins->PauseGame();
     // The year's end settles before anything else: open settings close, so the
     // table cannot be left half-fed.
     if (SettingPanel::Ins && SettingPanel::Ins->IsShowing())
@@ -73,12 +69,6 @@ void EatFoodPanel::Show(int years) {
     showObj->SetActive(false);
     shownYear_ = years;
     Relabel();
-    delay_.Kill();
-    delay_ = ember::Engine::Ins->tweens.Sequence(this);
-    delay_.AppendInterval(delayEatTime).AppendCallback([this] {
-        delay_ = {};
-        OnClickEatBtn();
-    });
 }
 
 void EatFoodPanel::Relabel() {
@@ -93,20 +83,14 @@ void EatFoodPanel::Relabel() {
 }
 
 void EatFoodPanel::Hide() {
-    delay_.Kill();
     root->SetActive(false);
     uiObj->SetActive(true);
     showObj->SetActive(false);
 }
 
-void EatFoodPanel::OnClickEatBtn() {
+void EatFoodPanel::ShowMeal() {
     uiObj->SetActive(false);
     showObj->SetActive(true);
-    TryEatFood();
-}
-
-void EatFoodPanel::TryEatFood() {
-    meal_.TryEatFood();
 }
 
 void EatFoodPanel::FlyBite(Card* bite, ember::Vec3 to, float seconds,

@@ -1,13 +1,12 @@
 // The year's end on screen: a short announcement, then the meal's banner while
 // every card that needs food eats, each bite flying to its eater. What is eaten,
-// who starves and what follows the meal are the rules' (YearMeal); the panel
-// shows the meal it is given.
+// who starves, how long the announcement stands and what follows the meal are
+// the rules' (YearMeal, YearEnd); the panel shows the meal it is given.
 #pragma once
 
 #include <functional>
 
 #include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/RectNode.h"
 #include "game/rules/economy/YearMeal.h"
 
@@ -28,7 +27,6 @@ public:
     ember::RectNode* showObj = nullptr;  // shown while the meal runs
     ember::Text* yearsText = nullptr;
     ember::Text* eatTimeText = nullptr;
-    float delayEatTime = 3;
 
     // The meal as the rules keep it: the seconds of a bite's flight and the four
     // lists, built when it starts and kept until it ends.
@@ -38,22 +36,19 @@ public:
     const YearMeal::CardList& idleStackFood;
     const YearMeal::CardList& busyStackFood;
 
+    // The announcement of the year's end.
     void Show(int years);
     void Hide();
     // Words it while shown again in the language just loaded.
     void Relabel();
 
-    // The announcement is over: the banner comes and the meal begins.
-    void OnClickEatBtn();
-    // Begins the meal (the rules build their lists and eat).
-    void TryEatFood();
+    // The announcement is over: the banner stands while the meal runs.
+    void ShowMeal();
     // Flies the food card bite to its eater at `to` in `seconds`, with its sound.
     void FlyBite(Card* bite, ember::Vec3 to, float seconds, std::function<void()> arrived);
 
 private:
-    YearMeal& meal_;
     int shownYear_ = 1;
-    ember::Tween delay_;
 };
 
 }  // namespace emberdeck

@@ -35,6 +35,7 @@
 #include "game/view/economy/SellMoreCardPanel.h"
 #include "game/view/platform/GameSdkPanel.h"
 #include "game/view/platform/RewardAdScreen.h"
+#include "game/view/platform/TimeToRestPanel.h"
 #include "game/view/progress/CardTreeText.h"
 #include "game/view/progress/LeftInfoPanel.h"
 #include "game/view/progress/TaskGuidePanel.h"
@@ -293,8 +294,6 @@ void GameUIMgr::BuildHud() {
     eatFoodPanel = AddChild<EatFoodPanel>(meal_);
     newYearPanel = AddChild<NewYearPanel>();
     gameOverPanel = AddChild<GameOverPanel>();
-    // After selling down to the limit, the new year.
-    sellMoreCardPanel->onAllSold = [this] { newYearPanel->Show(); };
 }
 
 void GameUIMgr::BuildTopRow(ember::Node* worldRoot) {
@@ -411,8 +410,6 @@ void GameUIMgr::ShowPauseState() {
 
 void GameUIMgr::ShowOneSpeedState() {
     isPauseGame = false;
-    if (GameTimerMgr::Ins)
-        GameTimerMgr::Ins->SetOneSpeed();
     oneSpeedBtn->SetActive(true);
     twoSpeedBtn->SetActive(false);
 }
@@ -453,6 +450,11 @@ void GameUIMgr::FlyBite(Card* bite, ember::Vec3 to, float seconds, std::function
         eatFoodPanel->FlyBite(bite, to, seconds, std::move(arrived));
 }
 
+void GameUIMgr::ShowMeal() {
+    if (eatFoodPanel)
+        eatFoodPanel->ShowMeal();
+}
+
 void GameUIMgr::CloseMeal() {
     if (eatFoodPanel)
         eatFoodPanel->Hide();
@@ -463,9 +465,24 @@ void GameUIMgr::ShowSellMoreCards() {
         sellMoreCardPanel->Show();
 }
 
+void GameUIMgr::CloseSellMoreCards() {
+    if (sellMoreCardPanel)
+        sellMoreCardPanel->Hide();
+}
+
 void GameUIMgr::ShowNewYear() {
     if (newYearPanel)
         newYearPanel->Show();
+}
+
+void GameUIMgr::CloseNewYear() {
+    if (newYearPanel)
+        newYearPanel->Hide();
+}
+
+void GameUIMgr::ShowBreakOffer() {
+    if (TimeToRestPanel::Ins)
+        TimeToRestPanel::Ins->Show();
 }
 
 void GameUIMgr::GameOver(std::function<void()> call) {

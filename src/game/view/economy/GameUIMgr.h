@@ -114,6 +114,7 @@ public:
     void ShowEatFood(int year) override;
     void ShowPauseState() override;
     void ShowOneSpeedState() override;
+    void ShowBreakOffer() override;
     // Hides the meal and shows the game-over panel with the current year; call is
     // what its recover-all button runs.
     void GameOver(std::function<void()> call) override;
@@ -127,10 +128,13 @@ public:
     void ClearTemp();
 
     // ---- the meal's screen ----
+    void ShowMeal() override;
     void FlyBite(Card* bite, ember::Vec3 to, float seconds, std::function<void()> arrived) override;
     void CloseMeal() override;
     void ShowSellMoreCards() override;
+    void CloseSellMoreCards() override;
     void ShowNewYear() override;
+    void CloseNewYear() override;
 
     void OnClickLeftArrowBtn();
     void OnClickOneSpeedBtn();

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/CommonFunc.h"
@@ -11,7 +10,6 @@
 #include "game/kit/PanelKit.h"
 #include "game/rules/economy/EconomyWords.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/platform/TimeToRestPanel.h"
 #include "game/view/start/SettingPanel.h"
 
 namespace emberdeck {
@@ -38,42 +36,21 @@ void NewYearPanel::Relabel() {
                                              std::to_string(coming));
 }
 
-void NewYearPanel::Show(std::function<void()> call) {
+void NewYearPanel::Show() {
     // The notice settles by itself in a moment; settings opened in the selling
     // phase close for it.
     if (SettingPanel::Ins && SettingPanel::Ins->IsShowing())
         SettingPanel::Ins->Hide();
     root->SetActive(true);
     Relabel();
-    wait_.Kill();
-    wait_ = ember::Engine::Ins->tweens.Sequence(this);
-    wait_.AppendInterval(showTime).AppendCallback([this, call] {
-        wait_ = {};  // it has run; Hide must not kill it from inside itself
-        OnClickStartNewYearBtn();
-        if (call)
-            call();
-    });
 }
 
 bool NewYearPanel::IsShowing() const {
     return root->ActiveSelf();
 }
 
-void NewYearPanel::BeginYearNow() {
-    Hide();
-    if (GameTimerMgr::Ins)
-        GameTimerMgr::Ins->GotoNextYear();
-}
-
 void NewYearPanel::Hide() {
-    wait_.Kill();
     root->SetActive(false);
-}
-
-void NewYearPanel::OnClickStartNewYearBtn() {
-    BeginYearNow();
-    if (TimeToRestPanel::Ins)
-        TimeToRestPanel::Ins->Show();
 }
 
 }  // namespace emberdeck

@@ -12,7 +12,6 @@
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/economy/YearMeal.h"
 #include "game/rules/table/GameDataMgr.h"
-#include "game/view/economy/NewYearPanel.h"
 
 namespace emberdeck {
 
@@ -51,8 +50,6 @@ SellMoreCardPanel::~SellMoreCardPanel() {
 }
 
 void SellMoreCardPanel::Show() {
-    if (GameTimerMgr::Ins)
-        GameTimerMgr::Ins->PauseGame();
     root->SetActive(true);
     UpdateShow();
     // The phase may have ended inside UpdateShow already.
@@ -67,12 +64,8 @@ void SellMoreCardPanel::UpdateShow() {
     if (!root->ActiveSelf())
         return;
     const int excess = GameDataMgr::Ins->cardsAmount - GameDataMgr::Ins->cardAmountLimit;
-    if (excess <= 0) {
-        Hide();
-        if (onAllSold)
-            onAllSold();
-        return;
-    }
+    if (excess <= 0)
+        return;  // the year's end closes the panel and goes on to the new year
     const int year = GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 1;
     const std::string n = std::to_string(excess);
     yearsText->text = PanelKit::ReplaceDigit(CommonFunc::UIWord(EconomyWords::EatFoodTitle), '1',

@@ -1,11 +1,10 @@
 // The selling phase of a year end: while the table holds more cards than the
 // card limit the game stays paused and this banner says how many must go; each
-// card sold updates it, and the next year starts once the table is within the
-// limit.
+// card sold updates it. The year's end (YearEnd) opens it, and closes it once the
+// table is within the limit.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/ui/RectNode.h"
 
@@ -26,9 +25,6 @@ public:
     // Marks the sell button on the table's top row while the phase lasts (placed
     // there by the HUD).
     ember::Node* gameMaskRegions = nullptr;
-    // Filled by the HUD that makes the panel: the table is within its limit again,
-    // and the new year comes.
-    std::function<void()> onAllSold;
 
     void Show();
     // Follows every change of the card counter; nothing outside the phase.

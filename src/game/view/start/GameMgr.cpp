@@ -5,6 +5,7 @@
 #include "game/core/TutorialState.h"
 #include "game/kit/BaseAudioMgr.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/YearEnd.h"
 #include "game/rules/economy/YearMeal.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/GameDataMgr.h"
@@ -102,6 +103,8 @@ void GameMgr::ClearGameTempCache() {
         GameSdkPanel::Ins->Hide();
     if (TimeToRestPanel::Ins)
         TimeToRestPanel::Ins->Hide();
+    if (YearEnd::Ins)
+        YearEnd::Ins->ClearTemp();
     if (YearMeal::Ins)
         YearMeal::Ins->ClearTemp();
     if (CardLifeLogic::Ins)

@@ -18,6 +18,7 @@
 #include "game/kit/Button.h"
 #include "game/rules/economy/CardFactoryLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/YearEnd.h"
 #include "game/rules/economy/YearMeal.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/platform/AllSdkManager.h"
@@ -348,6 +349,8 @@ void TutorialMgr::ClearTable() {
     // A meal or a new year of the step that is left ends with it.
     if (GameUIMgr::Ins)
         GameUIMgr::Ins->ClearTemp();
+    if (YearEnd::Ins)
+        YearEnd::Ins->ClearTemp();
     if (YearMeal::Ins)
         YearMeal::Ins->ClearTemp();
     if (auto* life = CardLifeLogic::Ins) {
