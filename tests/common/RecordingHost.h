@@ -38,6 +38,10 @@ public:
             onCall(calls.back());
         return refused.count(it->second + "." + method) == 0;
     }
+    void ReleaseObject(ember::HostObject object) override {
+        if (classes_.erase(object))
+            released.push_back(object);
+    }
     // The host calls the game.
     void Answer(const std::string& method, const std::string& arg) { Deliver(method, arg); }
 
@@ -49,6 +53,7 @@ public:
     }
 
     std::vector<std::string> created;  // full class names, in order
+    std::vector<ember::HostObject> released;
     std::vector<Call> calls;
     std::function<void(const Call&)> onCall;
     std::multiset<std::string> refused;  // "GpPayment.submitScore": answered as failed

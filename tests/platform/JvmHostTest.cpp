@@ -68,6 +68,14 @@ public:
         env->CallStaticVoidMethod(r, env->GetStaticMethodID(r, "awaitAnswers", "()V"));
         env->DeleteLocalRef(r);
     }
+    int LivePayments() {
+        JNIEnv* env = Env();
+        jclass r = Recorder();
+        const jint live =
+            env->CallStaticIntMethod(r, env->GetStaticMethodID(r, "livePayments", "()I"));
+        env->DeleteLocalRef(r);
+        return live;
+    }
     // The calls the host classes got since the last take.
     std::vector<std::string> Take() {
         JNIEnv* env = Env();
@@ -204,6 +212,20 @@ TEST_F(JvmHost, AFailedPurchaseThenASuccessCreditsThePendingItemAndAStraySuccess
     EXPECT_EQ(Stones(), 170);
     EXPECT_TRUE(ember::Log::Contains("========Firebase内购商品zzz"));
     EXPECT_TRUE(ember::Log::Contains("host: the game has no method NoSuchMethod"));
+}
+
+TEST_F(JvmHost, EachPurchaseLetsTheLastPaymentObjectGo) {
+    StorePanel::Ins->Show();
+    for (int i = 0; i < 3; ++i) {
+        java->Queue("queuePay", "199ms");
+        StorePanel::Ins->items[1]->buyBtn->Click();
+        Settle();
+    }
+    EXPECT_EQ(Stones(), 3 * 170);
+    EXPECT_EQ(java->LivePayments(), 1);  // the last purchase's, for the leaderboard
+    java->Take();
+    AllSdkManager::Ins->ShowRankList();
+    EXPECT_EQ(java->Take(), (std::vector<std::string>{"GpPayment.showLeaderboard()"}));
 }
 
 TEST_F(JvmHost, EventsWithAndWithoutKeyReachBothServices) {

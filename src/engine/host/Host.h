@@ -38,6 +38,9 @@ public:
     // when the method is missing or failed.
     virtual bool CallStatic(HostObject object, const std::string& method,
                             const std::vector<HostArg>& args) = 0;
+    // Lets go of an object the game calls no more; the host may then drop it. None
+    // and an object already let go are ignored.
+    virtual void ReleaseObject(HostObject object) = 0;
 
     // Who receives the host's calls. Replacing it while an answer is delivered is safe.
     void SetReceiver(Receiver receiver);

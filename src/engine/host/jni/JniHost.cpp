@@ -264,6 +264,19 @@ HostObject JniHost::CreateObject(const std::string& className) {
     return id;
 }
 
+void JniHost::ReleaseObject(HostObject object) {
+    auto it = objects_.find(object);
+    if (it == objects_.end())
+        return;
+    // Without the environment the references stay until the host goes; the id is
+    // let go all the same.
+    if (JNIEnv* env = Env()) {
+        env->DeleteGlobalRef(it->second.object);
+        env->DeleteGlobalRef(it->second.cls);
+    }
+    objects_.erase(it);
+}
+
 bool JniHost::CallStatic(HostObject object, const std::string& method,
                          const std::vector<HostArg>& args) {
     auto it = objects_.find(object);

@@ -35,6 +35,7 @@ public:
     HostObject CreateObject(const std::string& className) override;
     bool CallStatic(HostObject object, const std::string& method,
                     const std::vector<HostArg>& args) override;
+    void ReleaseObject(HostObject object) override;
 
     // Starts a Java VM in this process with the class path (for tests and tools;
     // a phone's VM is given by the host). Null, with why, when it cannot; a

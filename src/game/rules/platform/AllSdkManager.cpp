@@ -123,8 +123,15 @@ void AllSdkManager::BuyItem(std::function<void(int)> success, std::function<void
             payFailCallback();
         return;
     }
-    if (!IsSkipSDK())
-        paymentJO = Create("GpPayment");
+    // Every purchase goes through a payment object of its own; the last one is let go.
+    // One that cannot be made leaves the last one to take the purchase.
+    if (!IsSkipSDK()) {
+        const ember::HostObject fresh = Create("GpPayment");
+        if (fresh != ember::kNoHostObject) {
+            host_->ReleaseObject(paymentJO);
+            paymentJO = fresh;
+        }
+    }
     Call(paymentJO, "StartPay", {std::string(product->productId)});
 }
 

@@ -89,6 +89,10 @@ ember::HostObject DesktopHost::CreateObject(const std::string& className) {
     return object;
 }
 
+void DesktopHost::ReleaseObject(ember::HostObject object) {
+    classes_.erase(object);
+}
+
 bool DesktopHost::CallStatic(ember::HostObject object, const std::string& method,
                              const std::vector<ember::HostArg>& args) {
     auto it = classes_.find(object);

@@ -26,6 +26,7 @@ public:
 
     std::string Name() const override { return "desktop"; }
     ember::HostObject CreateObject(const std::string& className) override;
+    void ReleaseObject(ember::HostObject object) override;
     bool CallStatic(ember::HostObject object, const std::string& method,
                     const std::vector<ember::HostArg>& args) override;
 

@@ -3,6 +3,7 @@ package com.emberdeck.testhost;
 public class GpPayment {
     public GpPayment() {
         Recorder.record("new GpPayment");
+        Recorder.madePayment(this);
     }
 
     public static void StartPay(String productId) {

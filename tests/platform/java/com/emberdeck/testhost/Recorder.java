@@ -2,6 +2,7 @@
 // answers go back to the game from a thread of their own, as a phone's services do.
 package com.emberdeck.testhost;
 
+import java.lang.ref.WeakReference;
 import java.util.ArrayDeque;
 import java.util.ArrayList;
 import java.util.List;
@@ -11,6 +12,7 @@ public final class Recorder {
     private static final ArrayDeque<String> rewardAnswers = new ArrayDeque<>();
     private static final ArrayDeque<String> payAnswers = new ArrayDeque<>();
     private static final List<Thread> answering = new ArrayList<>();
+    private static final List<WeakReference<Object>> payments = new ArrayList<>();
 
     private Recorder() {}
 
@@ -27,6 +29,26 @@ public final class Recorder {
         String out = String.join("\n", calls);
         calls.clear();
         return out;
+    }
+
+    static synchronized void madePayment(Object payment) {
+        payments.add(new WeakReference<>(payment));
+    }
+
+    // The payment objects still alive after the collector has run a few times: only
+    // those the game still holds stay.
+    public static int livePayments() throws InterruptedException {
+        int live = 0;
+        for (int round = 0; round < 5; ++round) {
+            System.gc();
+            Thread.sleep(20);
+            live = 0;
+            synchronized (Recorder.class) {
+                for (WeakReference<Object> p : payments)
+                    live += p.get() != null ? 1 : 0;
+            }
+        }
+        return live;
     }
 
     public static synchronized void queueReward(String answer) {
