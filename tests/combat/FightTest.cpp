@@ -187,6 +187,41 @@ TEST_F(Fights, ALonePersonDroppedOnALoneAnimalHuntsItToItsDrops) {
     EXPECT_FALSE(person->attackIcon->ActiveSelf());
 }
 
+// The hunter stands where the hunt put it, and its prey stays where it was: neither the
+// card lying on that spot nor the hunter's lunges push them apart.
+TEST_F(Fights, AHunterAndItsPreyStayWhereTheHuntPutThem) {
+    Set({kPerson, 10, 0.3f, "1,1", 100});
+    Set({kAnimal, 40, 0, "0", 0});
+    Start();
+    Card* animal = Put(kAnimal, {1, 0.5f, 0});
+    Card* person = Put(kPerson, {-2, 0, 0});
+    Card* rock = Put(4001, {1.1f, 0.5f - GameConst::cardSizeY, 0});  // where the hunter goes
+    Frames(2);
+    Drop({-2, 0, 0}, {1, 0.5f, 0});
+    ASSERT_EQ(person->attackAnimal.Get(), animal);
+    const ember::Vec3 hunterAt{1, 0.5f - GameConst::cardSizeY, 0};
+    for (float t : {0.0f, 0.2f, 1.0f, 2.0f}) {
+        Run(t);
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(Near(person->Position(), hunterAt, 1e-4f));
+        EXPECT_TRUE(Near(animal->Position(), {1, 0.5f, 0}, 1e-4f));
+    }
+    EXPECT_LT(animal->blood, 40);  // it was struck all the while
+    // Once the hunt is over, the hunter is a card on the table again, pushed as any.
+    ember::Ref<Card> prey(animal);
+    animal->blood = 0;
+    ASSERT_TRUE(RunUntil([&] { return !prey; }, 2));
+    EXPECT_FALSE(person->cardCollider->isTrigger);
+    Run(1);
+    EXPECT_FALSE(Near(rock->Position(), {1.1f, 0.5f - GameConst::cardSizeY, 0}, 0.05f));
+    // A prey let go by its hunter is one too.
+    Card* other = Put(kAnimal, {-2, 0.5f, 0});
+    ASSERT_TRUE(person->Action_TryAttackAnimal(person, other));
+    EXPECT_TRUE(other->cardCollider->isTrigger);
+    CardLifeLogic::Ins->DestroyACardSelf(person);
+    EXPECT_FALSE(other->cardCollider->isTrigger);
+}
+
 // Death rows: what they draw, ids below 0 leave nothing, and without a row the
 // card stays and the fault is logged.
 TEST_F(Fights, ADeadAnimalLeavesWhatItsDeathRowDraws) {

@@ -14,9 +14,10 @@ namespace emberdeck {
 
 namespace {
 
-// The hunter's side of a finished hunt.
+// The hunter's side of a finished hunt: a card on the table again.
 void EndHunt(Card* person) {
     person->ShowAttackIcon(false);
+    person->RecoverPhysicsBox();
     if (person->cardRigBody)
         person->cardRigBody->velocity = {};
     person->doingAction = CardAction::Idle;
@@ -71,6 +72,11 @@ bool Card::Action_TryAttackAnimal(Card* personCard, Card* animalCard) {
     animalCard->StopAnimalAutoMade();
 
     personCard->SetPosition(MonsterAndPersonLogic::GetFirstPersonAttackPos(animalCard));
+    // Hunter and prey stay where the hunt put them, as the fighters of a line do: out
+    // of the push-apart, which would part them from a card lying on the hunter's spot
+    // and at every lunge of the hunter onto its prey.
+    personCard->JustSetKinematic();
+    animalCard->JustSetKinematic();
     personCard->ShowAttackIcon(true);
     animalCard->ShowAttackIcon(true);
     personCard->RecoverBlood(personCard->cfg->Blood);
@@ -94,6 +100,7 @@ void Card::StopAttackAnimalCor() {
         animal->animalHitPerson.Reset();
         animal->doingAction = CardAction::Idle;
         animal->ShowAttackIcon(false);
+        animal->RecoverPhysicsBox();
         if (animal->blood > 0)
             animal->ResetAnimalAutoState(animal);
     }
