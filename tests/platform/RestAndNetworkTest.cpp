@@ -10,6 +10,7 @@
 #include "game/config/CardCfg.h"
 #include "game/kit/UIListener.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/RestGift.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/save/LocalDataMgr.h"
@@ -44,7 +45,7 @@ TEST_F(Rest, TheGiftGrowsWithTheYears) {
                                          {12, 2001}, {13, 5005}, {18, 5005}, {19, 5006},
                                          {24, 5006}, {25, 5008}, {60, 5008}};
     for (auto [year, card] : gifts)
-        EXPECT_EQ(TimeToRestPanel::RewardCardId(year), card) << year;
+        EXPECT_EQ(RestGift::CardIdFor(year), card) << year;
 }
 
 TEST_F(Rest, TheFirstYearHasNoBreakAndAWatchedAdvertLeavesTheGift) {

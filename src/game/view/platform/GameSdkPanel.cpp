@@ -4,13 +4,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
-#include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
 #include "game/kit/Button.h"
 #include "game/kit/PanelKit.h"
 #include "game/kit/UIWordItem.h"
-#include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/platform/ADSdkManager.h"
+#include "game/rules/platform/GatePayment.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/platform/PlatformUi.h"
 #include "game/view/platform/StorePanel.h"
@@ -102,31 +101,15 @@ GameSdkPanel::~GameSdkPanel() {
         Ins = nullptr;
 }
 
-int GameSdkPanel::CostOf(ADType type) {
-    switch (type) {
-        case ADType::RecoverLife:
-            return GameConst::RecoverLifeCostStone;
-        case ADType::RefreshCard:
-            return GameConst::RefreshCardCostStone;
-        case ADType::BaoXiangKey:
-            return GameConst::OpenBaoXiangCostStone;
-    }
-    return 0;
-}
-
 void GameSdkPanel::Show(ADType type, std::function<void()> call) {
-    auto* timer = GameTimerMgr::Ins;
     // Opened again while open: the clock the player left stays the one to restore.
-    if (!IsShowing())
-        isPauseGameWhenEnter = timer && timer->isPause;
-    if (timer)
-        timer->PauseGame();
+    clock_.Hold();
     successCall = std::move(call);
     adType = type;
     ++opening_;
     root->SetActive(true);
     OnUpdateMagicStone();
-    costStoneText->text = std::to_string(CostOf(type));
+    costStoneText->text = std::to_string(GatePayment::CostOf(type));
     const int index = static_cast<int>(type);
     if (index >= 0 && index < kADTypeCount)
         iconImage->sprite = iconSprites[index];
@@ -140,8 +123,7 @@ void GameSdkPanel::Hide() {
     successCall = nullptr;
     if (!IsShowing())
         return;
-    if (!isPauseGameWhenEnter && GameTimerMgr::Ins)
-        GameTimerMgr::Ins->RunGameWithOneSpeed();
+    clock_.Release();
     root->SetActive(false);
 }
 
@@ -182,12 +164,9 @@ void GameSdkPanel::OnClickAdBtn() {
 }
 
 void GameSdkPanel::OnClickStoneBtn() {
-    const int cost = CostOf(adType);
-    if (!StorePanel::EnoughStones(cost))
+    if (!StorePanel::EnoughStones(GatePayment::CostOf(adType)))
         return;
-    if (adType == ADType::RecoverLife && ADSdkManager::Instance)
-        ADSdkManager::Instance->Event_Normal(GaEventType::RecoverCardUseStone);
-    LocalDataMgr::Ins->AddMagicStoneAmount(-cost);
+    GatePayment::PayWithStones(adType);
     Grant();
 }
 

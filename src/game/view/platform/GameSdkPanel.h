@@ -11,6 +11,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/core/Answering.h"
+#include "game/rules/economy/ClockHold.h"
 #include "game/rules/platform/ADType.h"
 #include "game/rules/platform/AdOrStonesGate.h"
 
@@ -43,7 +44,6 @@ public:
     std::array<std::string, kADTypeCount> iconSprites;
     std::function<void()> successCall;
     ADType adType = ADType::RecoverLife;
-    bool isPauseGameWhenEnter = false;
 
     // Opens the gate; call runs once the player watched the advert or paid, never
     // when the gate is closed. Opening it while open replaces call and type.
@@ -59,9 +59,8 @@ public:
     void OnClickAddStoneBtn();
     void OnUpdateMagicStone();
 
-    static int CostOf(ADType type);
-
 private:
+    ClockHold clock_;  // held while the gate is open
     // Closes the gate and runs the shortcut of this opening.
     void Grant();
     uint64_t stoneSub_ = 0;

@@ -8,8 +8,8 @@
 #include "game/kit/PanelKit.h"
 #include "game/kit/UIWordItem.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/RestGift.h"
 #include "game/rules/platform/ADSdkManager.h"
-#include "game/rules/table/StackSceneMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/view/platform/PlatformUi.h"
@@ -27,13 +27,6 @@ constexpr int Offer = 140;
 constexpr int Watch = 141;
 constexpr int NoThanks = 142;
 }  // namespace Words
-
-// The gift by year: from the first year it applies to, the card.
-struct Gift {
-    int fromYear;
-    int cardId;
-};
-constexpr Gift kGifts[] = {{25, 5008}, {19, 5006}, {13, 5005}, {7, 2001}, {2, 2000}};
 
 // Layout in reference pixels from the centre of the screen.
 constexpr ember::Color kShade{0, 0, 0, 0.5f};
@@ -71,13 +64,6 @@ TimeToRestPanel::~TimeToRestPanel() {
         Ins = nullptr;
 }
 
-int TimeToRestPanel::RewardCardId(int spendDays) {
-    for (const Gift& g : kGifts)
-        if (spendDays >= g.fromYear)
-            return g.cardId;
-    return 0;
-}
-
 void TimeToRestPanel::Show() {
     if (TutorialMgr::Showing())
         return;
@@ -86,15 +72,13 @@ void TimeToRestPanel::Show() {
         return;
     root->SetActive(true);
     ++opening_;
-    isPauseGameWhenEnter = timer->isPause;
-    timer->PauseGame();
+    clock_.Hold();
 }
 
 void TimeToRestPanel::Hide() {
     if (!IsShowing())
         return;
-    if (!isPauseGameWhenEnter && GameTimerMgr::Ins)
-        GameTimerMgr::Ins->RunGameWithOneSpeed();
+    clock_.Release();
     root->SetActive(false);
 }
 
@@ -110,21 +94,13 @@ void TimeToRestPanel::OnClickConfirm() {
             if (auto* panel = TimeToRestPanel::Ins;
                 panel && panel->IsShowing() && panel->opening_ == opening) {
                 panel->Hide();
-                panel->GiveReward();
+                RestGift::Give();
             }
         },
         [] {
             if (TimeToRestPanel::Ins)
                 TimeToRestPanel::Ins->Hide();
         });
-}
-
-void TimeToRestPanel::GiveReward() {
-    const int year = GameTimerMgr::Ins ? GameTimerMgr::Ins->spendDays : 0;
-    const int cardId = RewardCardId(year);
-    if (cardId == 0 || !StackSceneMgr::Ins)
-        return;
-    StackSceneMgr::Ins->CreateANewCard({0, 0, 0}, cardId, nullptr);
 }
 
 void TimeToRestPanel::Refuse() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/ui/Canvas.h"
+#include "game/rules/economy/ClockHold.h"
 
 namespace ember {
 class Image;
@@ -25,18 +26,15 @@ public:
     ember::RectNode* root = nullptr;
     ember::Image* confirmBtn = nullptr;
     ember::Image* closeBtn = nullptr;
-    bool isPauseGameWhenEnter = false;
 
     void Show();
     void Hide();
     bool IsShowing() const;
     void OnClickConfirm();
     void Refuse();
-    // The card the break leaves in that year.
-    static int RewardCardId(int spendDays);
-    void GiveReward();
 
 private:
+    ClockHold clock_;  // held while the offer is open
     // Counts the openings, so an advert's answer finds out whether the offer that
     // asked for it is still the one showing.
     int opening_ = 0;
