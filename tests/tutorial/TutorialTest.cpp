@@ -307,6 +307,10 @@ TEST_F(TutorialGame, TheIdeaStepTakesItsClicksInOrderAndGivesTheButtonsBackWhenS
     Button* tab = LeftInfoPanel::Ins->ideaTabBtn;
     ember::Node* tabParent = tab->Parent();
     EXPECT_TRUE(Tut().IsHighlighted(arrow));
+    // The hint names the button lifted for the player: the scroll.
+    ASSERT_TRUE(Tut().actionTips->ActiveInHierarchy());
+    EXPECT_NE(Tut().actionTipsText->text.find("scroll"), std::string::npos)
+        << Tut().actionTipsText->text;
     // A click out of turn is no step of the lesson.
     Tut().ShowClickIdeaXiaoFaZhen();
     Tut().ShowCloseLeftIdeaPanel();
@@ -315,6 +319,8 @@ TEST_F(TutorialGame, TheIdeaStepTakesItsClicksInOrderAndGivesTheButtonsBackWhenS
     arrow->Click();
     EXPECT_TRUE(Tut().IsHighlighted(tab));
     EXPECT_NE(tab->Parent(), tabParent);
+    // Its hint is done: it does not stay over the panel for the clicks that follow.
+    EXPECT_FALSE(Tut().actionTips->ActiveInHierarchy());
     Tut().skipBtn->Click();
     EXPECT_FALSE(Tut().IsHighlighted(tab));
     EXPECT_EQ(tab->Parent(), tabParent);

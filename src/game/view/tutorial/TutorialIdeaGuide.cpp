@@ -96,6 +96,8 @@ void TutorialMgr::ShowClickIdeaTabBtn() {
     if (IdeaListView::Ins && IdeaListView::Ins->scrollView)
         IdeaListView::Ins->scrollView->normalizedPosition = {0, 1};
     Normal(LeftArrow());
+    // The hint told the player to open the panel; it would cover the panel now.
+    actionTips->SetActive(false);
     Highlight(IdeaTab());
     // The magic circle's entry is known for this lesson, so its row can be opened.
     if (CfgMgr::Instance && CfgMgr::Instance->cardTreeCfgDic.ContainsKey(kMagicCircle))
