@@ -1,6 +1,8 @@
 // Card bags and the starting pack: locks by finished tasks, buying with the gold
 // box, the rules of the first bags of a game, throwing by a tap, dragging, the
 // refresh offer, and bags that draw nothing.
+#include <cmath>
+
 #include "EconomyFixture.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
@@ -341,6 +343,34 @@ TEST_F(CardBags, TheStartingPackThrowsItsCardsAndTurnsGoldCoinsIntoGold) {
     EXPECT_EQ(CountOf(kStick), 1);               // straight on to the next id
     EXPECT_FALSE(pack->ActiveSelf());
     EXPECT_EQ(GameDataMgr::Ins->cardsAmount, 2);
+}
+
+TEST_F(CardBags, EveryTapOnTheStartingPackThrowsACardAndNoneLandsOnAnother) {
+    StartCards("4001,4002,4003,4001,4002,4003,4001,4002,4003,4001,4002,4003", "4002");
+    Start();
+    auto* pack = CardFactoryLogic::Ins->startCardFactory;
+    const ember::Vec3 at = pack->Position();
+    // Twelve taps 0.7 s apart: each throws the next card without the wait.
+    for (int tap = 1; tap <= 12; ++tap) {
+        Tap(at);
+        EXPECT_EQ(GameDataMgr::Ins->cardsAmount, tap);
+        Run(0.7f);
+    }
+    EXPECT_FALSE(pack->ActiveSelf());
+    const auto& cards = CardLifeLogic::Ins->cardsList;
+    ASSERT_EQ(cards.size(), 12u);
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const ember::Vec3 a = cards[i]->Position();
+        EXPECT_FALSE(std::abs(a.x - at.x) < GameConst::cardSizeX &&
+                     std::abs(a.y - at.y) < GameConst::cardSizeY)
+            << i << " lies on the pack";
+        for (size_t j = 0; j < i; ++j) {
+            const ember::Vec3 b = cards[j]->Position();
+            EXPECT_FALSE(std::abs(a.x - b.x) < GameConst::cardSizeX &&
+                         std::abs(a.y - b.y) < GameConst::cardSizeY)
+                << i << " lies on " << j;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The starting pack of a new game (see StartCardFactory.h).
 #include "game/rules/economy/StartCardFactory.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameConst.h"
 #include "game/kit/CardPicture.h"
 #include "game/kit/EconomySound.h"
 #include "game/kit/EffectMgr.h"
@@ -36,6 +38,33 @@ constexpr float kCountFont = 0.13f;
 const std::vector<CardThrowDir> kThrowDirs = {CardThrowDir::Top0,    CardThrowDir::Top1,
                                               CardThrowDir::Top2,    CardThrowDir::Bottom4,
                                               CardThrowDir::Bottom5, CardThrowDir::Bottom6};
+// The slots of a pack of `count` cards around `from`: the six of the two rows
+// first, then the rows grow outwards, a column to each side at a time, top and
+// bottom, as far as the table reaches, so that no card lands on another; a pack
+// larger than that goes round the slots again.
+std::vector<ember::Vec3> ThrowSlots(ember::Vec3 from, size_t count) {
+    std::vector<ember::Vec3> slots;
+    CardThrowPos::GetThrowPosList(from, slots, &kThrowDirs);
+    const ember::Vec3 top = CardThrowPos::SlotOf(from, CardThrowDir::Top1);
+    const ember::Vec3 bottom = CardThrowPos::SlotOf(from, CardThrowDir::Bottom5);
+    for (int column = 2; slots.size() < count; ++column) {
+        const float dx = column * GameConst::throwSizeX;
+        const bool right = from.x + dx <= GameConst::gameRegionRightX;
+        const bool left = from.x - dx >= GameConst::gameRegionLeftX;
+        if (!right && !left)
+            break;
+        for (ember::Vec3 row : {top, bottom}) {
+            if (right)
+                slots.push_back({row.x + dx, row.y, 0});
+            if (left)
+                slots.push_back({row.x - dx, row.y, 0});
+        }
+    }
+    for (size_t i = 0; slots.size() < count; ++i)
+        slots.push_back(slots[i]);
+    return slots;
+}
+
 }  // namespace
 
 StartCardFactory::StartCardFactory() : ember::RectNode("StartCardFactory") {
@@ -79,13 +108,18 @@ void StartCardFactory::Hide() {
 void StartCardFactory::ClearTemp() {
     ember::Engine::Ins->routines.StopAll(this);
     isClicked = false;
+    hurried_ = 0;
     Hide();
 }
 
 void StartCardFactory::OnPointerDown(const ember::PointerEvent&) {
-    if (isClicked)
+    if (isClicked) {
+        // The player taps for the next card: it comes without the wait.
+        ++hurried_;
         return;
+    }
     isClicked = true;
+    hurried_ = 0;
     const ember::Vec3 p = Position();
     SetPosition({p.x, p.y, hoverZ});
     PlayEconomySound(AudioIndex::OpenCardBag);
@@ -100,16 +134,15 @@ void StartCardFactory::OnPointerUp(const ember::PointerEvent&) {
 ember::Routine StartCardFactory::CreateInitCards_Cor() {
     auto& engine = *ember::Engine::Ins;
     const ember::Vec3 from = Position();
-    std::vector<ember::Vec3> slots;
-    CardThrowPos::GetThrowPosList(from, slots, &kThrowDirs);
     const std::vector<int> ids = cardsList;
+    const std::vector<ember::Vec3> slots = ThrowSlots(from, ids.size());
     for (size_t n = 0; n < ids.size(); ++n) {
         Card* card =
             CardLifeLogic::Ins ? CardLifeLogic::Ins->New(from, ids[n], nullptr, false) : nullptr;
         // A gold coin becomes gold, not a card: straight on to the next id.
         if (!card)
             continue;
-        const ember::Vec3 target = slots.empty() ? from : slots[n % slots.size()];
+        const ember::Vec3 target = n < slots.size() ? slots[n] : from;
         if (n + 1 == ids.size()) {
             Hide();
             if (EffectMgr::Ins)
@@ -124,10 +157,12 @@ ember::Routine StartCardFactory::CreateInitCards_Cor() {
                     self->cardsAmountText->text = std::to_string(left);
             },
             true);
-        for (float waited = 0; waited < aniTime;) {
+        for (float waited = 0; waited < aniTime && hurried_ == 0;) {
             co_await ember::NextFrame{};
             waited += engine.clock.DeltaTime();
         }
+        if (hurried_ > 0)
+            --hurried_;
     }
     Hide();
 }

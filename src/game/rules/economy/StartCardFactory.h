@@ -1,6 +1,7 @@
 // The starting pack of a new game: pressed once, it throws the starting cards
-// onto the slots around it, one every two seconds, and vanishes with the last.
-// It cannot be dragged. The card bags (CardFactoryLogic) own it and hand it the
+// onto the slots around it, one every two seconds, and vanishes with the last;
+// each further tap while it throws throws the next card at once. It cannot be
+// dragged. The card bags (CardFactoryLogic) own it and hand it the
 // starting cards.
 #pragma once
 
@@ -44,6 +45,10 @@ public:
     void OnUp() { OnPointerUp({}); }
     ember::Routine CreateInitCards_Cor();
     void OnDestroy() override;
+
+private:
+    // Taps taken while throwing, each owed one card without the wait.
+    int hurried_ = 0;
 };
 
 }  // namespace emberdeck
