@@ -12,6 +12,7 @@
 #include "game/config/CfgTables.h"
 #include "game/config/ContentIds.h"
 #include "game/core/ConstID.h"
+#include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
 
 namespace emberdeck {
@@ -21,20 +22,16 @@ namespace {
 // The cards the script lays out.
 constexpr int kPerson = SpecialCardId::Person;
 constexpr int kMagicPerson = ContentIds::MagicPerson;
-constexpr int kFood = SpecialCardId::Grape;
+constexpr int kGrape = SpecialCardId::Grape;
 constexpr int kFoodPile = ContentIds::FoodPile;
 constexpr int kFirstMaterial = ContentIds::FirstMaterial;
 constexpr int kSecondMaterial = ContentIds::SecondMaterial;
-constexpr int kToolMaterial = SpecialCardId::DongQingMu;
+constexpr int kToolWood = SpecialCardId::DongQingMu;
 constexpr int kSoldFirst = ContentIds::SoldFirst;
 constexpr int kSoldSecond = ContentIds::SoldSecond;
 constexpr int kMagicTool = ContentIds::MagicTool;
 constexpr int kFightMonster = ContentIds::FightMonster;
 constexpr int kIdea = ContentIds::TutorialIdea;
-constexpr int kGoldAfterSelling = 3;
-constexpr int kTutorialDoorYear = 18;
-constexpr int kMonsterDoorSpaceYear = 6;  // doors after the last listed one come this often
-constexpr int kStep1Grapes = 3;
 constexpr int kEndless = 999;
 constexpr int kHouseWithBabyRow = 1;
 constexpr float kAttackMoveTime = 0.1f;  // the lunge of one strike, and the wait after it
@@ -200,8 +197,8 @@ public:
     TutorialChecker(const CfgMgr& cfg, ContentProblems& out) : cfg_(cfg), out_(out) {}
 
     void Run() {
-        for (int id : {kPerson, kMagicPerson, kFood, kFoodPile, kFirstMaterial, kSecondMaterial,
-                       kToolMaterial, kSoldFirst, kSoldSecond, kMagicTool, kFightMonster, kIdea,
+        for (int id : {kPerson, kMagicPerson, kGrape, kFoodPile, kFirstMaterial, kSecondMaterial,
+                       kToolWood, kSoldFirst, kSoldSecond, kMagicTool, kFightMonster, kIdea,
                        SpecialCardId::Boss, SpecialCardId::DiePerson, SpecialCardId::RecoverLife,
                        SpecialCardId::GoldBox, SpecialCardId::MonsterDoor, SpecialCardId::FaZhen})
             if (!cfg_.cardCfgDic.ContainsKey(id)) {
@@ -247,7 +244,7 @@ private:
 
     void Step1() {
         std::vector<int> expected = {kPerson};
-        expected.insert(expected.end(), kStep1Grapes, kFood);
+        expected.insert(expected.end(), ContentIds::TutorialGrapes, kGrape);
         std::sort(expected.begin(), expected.end());
         ExpectStack(1, {kFoodPile, kPerson}, expected, std::nullopt, "a person gathering on");
     }
@@ -260,17 +257,17 @@ private:
                          "a person on " + std::to_string(pile) +
                              " must gather from it (a gathering row)");
         }
-        ExpectStack(2, {kToolMaterial, kPerson}, {kPerson, kSoldFirst}, std::nullopt,
+        ExpectStack(2, {kToolWood, kPerson}, {kPerson, kSoldFirst}, std::nullopt,
                     "a person working");
     }
 
     void Step3() {
         const int gold = Card(kSoldFirst).SellGold + Card(kSoldSecond).SellGold;
-        if (gold != kGoldAfterSelling)
+        if (gold != ContentIds::TutorialGoldAfterSelling)
             out_.Add(kTable, 3, "SellGold",
                      "selling 5003 and 5002 must give 3 gold, not " + std::to_string(gold));
         auto bag = cfg_.cardBagCfgDic.Find(1);
-        if (bag && bag->NeedGold > kGoldAfterSelling)
+        if (bag && bag->NeedGold > ContentIds::TutorialGoldAfterSelling)
             out_.Add(kTable, 3, "NeedGold", "card bag 1 must cost at most the 3 gold of the sale");
     }
 
@@ -290,11 +287,11 @@ private:
                     return door;
             return nullptr;
         }
-        return (year - last->Year) % kMonsterDoorSpaceYear == 0 ? last : nullptr;
+        return (year - last->Year) % GameConst::MonsterDoorSpaceYear == 0 ? last : nullptr;
     }
 
     void Step4() {
-        auto door = DoorOfYear(kTutorialDoorYear);
+        auto door = DoorOfYear(ContentIds::TutorialDoorYear);
         if (!door) {
             out_.Add(kTable, 4, "", "no monster door comes in year 18");
             return;
@@ -312,7 +309,7 @@ private:
     }
 
     void Step6() {
-        ExpectStack(6, {kSoldFirst, kSoldFirst, kToolMaterial}, {kMagicTool}, std::nullopt,
+        ExpectStack(6, {kSoldFirst, kSoldFirst, kToolWood}, {kMagicTool}, std::nullopt,
                     "the stack");
     }
 
@@ -325,7 +322,7 @@ private:
             out_.Add(kTable, 8, "", "the card tree must hold the magic circle (5)");
         if (Card(kIdea).cardType != CardType::Idea || Card(kIdea).Priority != SpecialCardId::FaZhen)
             out_.Add(kTable, 8, "", "the idea 10200 must teach the magic circle (Priority 5)");
-        const std::vector<int> stack = {kToolMaterial, kSoldSecond, kSoldFirst, kPerson};
+        const std::vector<int> stack = {kToolWood, kSoldSecond, kSoldFirst, kPerson};
         const Outcome o = RunStack(cfg_, stack);
         auto row = o.rule == CfgType::ManHighMade ? cfg_.manHighMadeCfgDic.Find(o.row) : nullptr;
         if (!row || o.endless || SureDraw(row->OutCardPool) != SpecialCardId::FaZhen)

@@ -1,6 +1,8 @@
 // The break offer's gift (see RestGift.h).
 #include "game/rules/economy/RestGift.h"
 
+#include "game/config/ContentIds.h"
+#include "game/core/SpecialCardId.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
 
@@ -12,7 +14,11 @@ struct Gift {
     int fromYear;
     int cardId;
 };
-constexpr Gift kGifts[] = {{25, 5008}, {19, 5006}, {13, 5005}, {7, 2001}, {2, 2000}};
+constexpr Gift kGifts[] = {{25, ContentIds::RestResources[2]},
+                           {19, ContentIds::RestResources[1]},
+                           {13, ContentIds::RestResources[0]},
+                           {7, ContentIds::RestFood},
+                           {2, SpecialCardId::Grape}};
 }  // namespace
 
 int RestGift::CardIdFor(int spendDays) {

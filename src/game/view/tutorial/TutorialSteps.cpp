@@ -38,15 +38,11 @@ constexpr int kDeadPerson = SpecialCardId::DiePerson;
 constexpr int kAltar = SpecialCardId::RecoverLife;
 constexpr int kFightMonster = ContentIds::FightMonster;
 constexpr int kBoss = SpecialCardId::Boss;
-// Step 4 plays in a late year, when the door lets out its monster.
+// Step 4 plays in a late year (its door opens as in ContentIds::TutorialDoorYear).
 constexpr int kDoorStepYear = 6;
-constexpr int kDoorTestYear = 18;
 
 // The person and three grapes on the table end step 1.
 constexpr int kFedCards = 4;
-constexpr int kFedGrapes = 3;
-// Step 3: the gold that selling both cards brings.
-constexpr int kGoldAfterSelling = 3;
 
 // The tutorial word of each title, hint and speech.
 namespace Words {
@@ -98,7 +94,7 @@ int CardCount() {
 
 // Step 1 is done when the person and three grapes are all that lie on the table.
 bool Fed() {
-    return CardCount() == kFedCards && LiveCount(kGrape) >= kFedGrapes;
+    return CardCount() == kFedCards && LiveCount(kGrape) >= ContentIds::TutorialGrapes;
 }
 
 ember::Vec3 SellAreaPos() {
@@ -193,7 +189,7 @@ ember::Routine TutorialMgr::Step4_MonsterDoor() {
     cardBagEffect->SetActive(false);
     HideDragFinger();
     HideTapFinger();
-    SetYears(kDoorStepYear, kDoorTestYear);
+    SetYears(kDoorStepYear, ContentIds::TutorialDoorYear);
     ClearTable();
     LayOut({kPerson}, 0);
     LayOut({kDoor}, 1);
@@ -392,7 +388,7 @@ void TutorialMgr::OnSellAction(int sellId) {
 
 void TutorialMgr::OnUpdateGoldAmount(int goldAmount) {
     if (!isShowing || currentStep != TutorialStep::GoldAndCardBag3 ||
-        goldAmount != kGoldAfterSelling || stepStage_ >= kStep3BagOffered)
+        goldAmount != ContentIds::TutorialGoldAfterSelling || stepStage_ >= kStep3BagOffered)
         return;
     stepStage_ = kStep3BagOffered;
     sellEffect->SetActive(false);
