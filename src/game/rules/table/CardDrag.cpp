@@ -32,6 +32,26 @@ void PlaySound(AudioIndex index) {
         BaseAudioMgr::ins->Play(index);
 }
 
+// The sounds of a card by its kind: taken up, and put down on nothing.
+struct CardSounds {
+    AudioIndex down;
+    AudioIndex empty;
+};
+
+CardSounds SoundsOf(CardType type) {
+    switch (type) {
+        case CardType::Person:
+            return {AudioIndex::PersonCardDown, AudioIndex::PersonCardEmpty};
+        case CardType::Buildings:
+        case CardType::BaseRes:
+            return {AudioIndex::BaseResBuildDown, AudioIndex::BaseResBuildEmpty};
+        case CardType::Idea:
+            return {AudioIndex::IdeaCardDown, AudioIndex::IdeaCardEmpty};
+        default:
+            return {AudioIndex::OtherCardDown, AudioIndex::OtherCardEmpty};
+    }
+}
+
 float RealNow() {
     return static_cast<float>(ember::Engine::Ins->clock.RealTime());
 }
@@ -124,39 +144,11 @@ void Card::HideAllLineBorder() {
 }
 
 void Card::PlayClickDownAudio() {
-    switch (TypeOf(this)) {
-        case CardType::Person:
-            PlaySound(AudioIndex::PersonCardDown);
-            break;
-        case CardType::Buildings:
-        case CardType::BaseRes:
-            PlaySound(AudioIndex::BaseResBuildDown);
-            break;
-        case CardType::Idea:
-            PlaySound(AudioIndex::IdeaCardDown);
-            break;
-        default:
-            PlaySound(AudioIndex::OtherCardDown);
-            break;
-    }
+    PlaySound(SoundsOf(TypeOf(this)).down);
 }
 
 void Card::PlayCardUpEmptyAudio() {
-    switch (TypeOf(this)) {
-        case CardType::Person:
-            PlaySound(AudioIndex::PersonCardEmpty);
-            break;
-        case CardType::Buildings:
-        case CardType::BaseRes:
-            PlaySound(AudioIndex::BaseResBuildEmpty);
-            break;
-        case CardType::Idea:
-            PlaySound(AudioIndex::IdeaCardEmpty);
-            break;
-        default:
-            PlaySound(AudioIndex::OtherCardEmpty);
-            break;
-    }
+    PlaySound(SoundsOf(TypeOf(this)).empty);
 }
 
 void Card::StopClickDownRootAction() {
