@@ -1,10 +1,13 @@
-// How long the game's sounds take to make at start-up (all 28 clips), and the
+// How long the game's sounds take to make at start-up (all 28 clips), what the music
+// costs per second of sound (composed and mixed on the sound card's thread), and the
 // main-thread queue's cost per posted item.
 #include <benchmark/benchmark.h>
 
 #include <any>
 
+#include "engine/audio/Mixer.h"
 #include "game/kit/Loom.h"
+#include "game/kit/MusicComposer.h"
 #include "game/kit/SoundBank.h"
 
 namespace {
@@ -17,6 +20,22 @@ void BM_SoundBankMakeAll(benchmark::State& state) {
     state.SetLabel("all 28 clips");
 }
 BENCHMARK(BM_SoundBankMakeAll)->Unit(benchmark::kMillisecond);
+
+// Ten seconds of the table's music through the mixer, as the sound card asks for it.
+void BM_TableMusicTenSeconds(benchmark::State& state) {
+    auto music =
+        std::make_shared<emberdeck::MusicComposer>(emberdeck::MusicComposer::Piece::Table, 5);
+    music->SetTension(float(state.range(0)) / 100);
+    ember::Mixer mixer(44100);
+    mixer.SetMusic(music);
+    std::vector<int16_t> block(1024 * 2);
+    for (auto _ : state)
+        for (int i = 0; i < 44100 * 10 / 1024; ++i)
+            mixer.Render(block.data(), 1024);
+    benchmark::DoNotOptimize(block.data());
+    state.SetLabel("per 10 s of sound; tension/100 = the argument");
+}
+BENCHMARK(BM_TableMusicTenSeconds)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_LoomPostAndRun(benchmark::State& state) {
     emberdeck::Loom loom(0);

@@ -174,6 +174,13 @@ const std::vector<Flag>& Flags() {
              }
              return e;
          }},
+        {"--audio-out", "FILE",
+         "record the game's sound (music and effects) in step with its time and write it to "
+         "FILE as WAV at exit, instead of playing it",
+         [](Options& o, const std::string& v) {
+             o.audioOut = v;
+             return v.empty() ? std::string("needs a file name") : std::string();
+         }},
         {"--check-data", nullptr,
          "check the tables of all languages, print each problem, exit 1 if any",
          Switch(&Options::checkData)},

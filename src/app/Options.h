@@ -29,6 +29,7 @@ struct Options {
     std::string screenshot;  // "--screenshot FILE": the last frame as PNG
     bool stats = false;      // "--stats": frame times at exit
     bool checkData = false;  // check the content tables and exit
+    std::string audioOut;    // "--audio-out FILE": the sound recorded to a WAV file
     std::string language;    // "--lang NAME": this run's language, the stored one kept
     std::string script;      // "--script FILE": run the driver's script ("-": standard input)
     int botYears = 0;        // "--bot-years N": the player bot plays one game of up to N years

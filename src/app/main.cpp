@@ -13,6 +13,7 @@
 #include "app/SoakBot.h"
 #include "app/WebProbe.h"
 #include "engine/Engine.h"
+#include "engine/audio/OfflineAudio.h"
 #include "engine/backend/Platform.h"
 #include "engine/log/Log.h"
 #include "engine/store/SqliteStore.h"
@@ -58,6 +59,7 @@ struct FrameLoop {
             game.SaveOnQuit();
             return false;
         }
+        game.SetFocused(platform.Focused());
         game.Frame(platform.FrameDelta());
         // Once per window size, after the frame that refitted to it: is it all in view?
         if (game.InMainScene() &&
@@ -157,7 +159,17 @@ int main(int argc, char** argv) {
     // Frame times are kept only for the report that asks for them.
     if (opts.stats)
         platform->Stats().Keep();
-    ember::Engine engine(config, std::move(store), platform->CreateAudio());
+    // --audio-out: the sound goes to a recording instead of the sound card.
+    std::unique_ptr<ember::AudioDevice> audio;
+    ember::OfflineAudio* recording = nullptr;
+    if (opts.audioOut.empty()) {
+        audio = platform->CreateAudio();
+    } else {
+        auto offline = std::make_unique<ember::OfflineAudio>();
+        recording = offline.get();
+        audio = std::move(offline);
+    }
+    ember::Engine engine(config, std::move(store), std::move(audio));
     engine.internetReachability = [p = platform.get()] { return p->InternetReachability(); };
     emberdeck::GameOptions gameOptions;
     gameOptions.noHost = opts.noHost;
@@ -176,6 +188,20 @@ int main(int argc, char** argv) {
         if (opts.stats)
             std::fprintf(opts.script == "-" ? stderr : stdout, "stats: %s\n",
                          platform->Stats().Report().c_str());
+        if (recording) {
+            std::string error;
+            if (!recording->WriteWav(opts.audioOut, error)) {
+                std::fprintf(stderr, "emberdeck: cannot write the sound to '%s' (%s)\n",
+                             opts.audioOut.c_str(), error.c_str());
+                return 1;
+            }
+            const ember::Loudness l = recording->Measure();
+            std::fprintf(stderr,
+                         "audio: %s: %.1f s, %.1f LUFS integrated, true peak %.1f dBFS, sample "
+                         "peak %.1f dBFS\n",
+                         opts.audioOut.c_str(), recording->Seconds(), l.integrated, l.truePeak,
+                         l.samplePeak);
+        }
         return status;
     };
     if (!opts.script.empty())

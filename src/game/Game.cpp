@@ -2,6 +2,7 @@
 #include "game/Game.h"
 
 #include "game/GameSaveLinks.h"
+#include "game/MusicWatch.h"
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -79,7 +80,7 @@ Game::Game(ember::Engine& e, GameOptions o)
     cfgMgr = std::make_unique<CfgMgr>(engine.resources,
                                       ChooseLanguage(options.language, engine.Store()));
     localDataMgr = std::make_unique<LocalDataMgr>(engine.Store(), GameSaveLinks());
-    audioMgr = std::make_unique<BaseAudioMgr>(engine.Audio());
+    audioMgr = std::make_unique<BaseAudioMgr>(engine.Audio(), engine.Config().seed);
     gameDataMgr = std::make_unique<GameDataMgr>();
     // Screen fitting comes first: every panel built after it registers its
     // full-width backgrounds and edge groups with it.
@@ -273,9 +274,12 @@ void Game::Frame(float realDelta) {
     engine.tweens.StepAll(engine.clock.DeltaTime(), engine.clock.UnscaledDeltaTime());
     for (size_t i = 0; i < lateSteps.size(); ++i)
         lateSteps[i]();
+    if (audioMgr)
+        musicWatch_.Step(*audioMgr, inMainScene_, focused_);
     engine.world.EndFrame();
     // The progress the frame reached (bests, counters, lists) in one commit.
     localDataMgr->CommitFrame();
+    engine.Audio().Advance(realDelta);
 }
 
 }  // namespace emberdeck

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/MusicWatch.h"
+
 namespace ember {
 class Canvas;
 class Engine;
@@ -84,6 +86,9 @@ public:
     // Leaves the splash screen for the main scene (the start screen) at once.
     void EnterMainScene();
     bool InMainScene() const { return inMainScene_; }
+    // Whether the window has the player's attention (the program's loop says so each
+    // frame); the music fades away while it has not.
+    void SetFocused(bool focused) { focused_ = focused; }
 
     // The player asked to leave the game (the network notice's button); the
     // program's loop ends after this frame.
@@ -154,6 +159,8 @@ private:
 
     void BuildSplash(ember::Canvas* canvas);
     bool inMainScene_ = false;
+    bool focused_ = true;
+    MusicWatch musicWatch_;
     SceneNodes sceneNodes_;
     bool quitRequested_ = false;
 };

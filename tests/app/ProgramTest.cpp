@@ -172,8 +172,9 @@ TEST(Program, RunsHeadlessForSomeFramesAndKeepsItsSave) {
     Outcome version = Emberdeck("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output.rfind("emberdeck 0.", 0), 0u) << version.output;
-    if (fs::exists(fs::path(EMBER_DATA_DIR) / ".." / ".git"))
+    if (fs::exists(fs::path(EMBER_DATA_DIR) / ".." / ".git")) {
         EXPECT_NE(version.output.find("(git "), std::string::npos) << version.output;
+    }
 }
 
 TEST(Program, BadInputGetsAClearMessage) {

@@ -1,10 +1,12 @@
-// Sound through SDL_mixer on the dummy driver (no sound card needed), and the
-// silent fallback when no device opens.
+// Sound on SDL's dummy driver (no sound card needed): the device opens, its thread
+// mixes what the game asks for; and the silent fallback when no device opens.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "engine/backend/sdl/SdlAudio.h"
@@ -22,6 +24,20 @@ AudioClip Tone(const std::string& name, int rate) {
     return c;
 }
 
+class Hum : public MusicSource {
+public:
+    int SampleRate() const override { return 22050; }
+    void Render(float* out, int frames) override {
+        for (int i = 0; i < frames; ++i)
+            out[i] = 0.1f * float(std::sin(0.06 * double(n_++)));
+        rendered += frames;
+    }
+    std::atomic<long> rendered{0};
+
+private:
+    long n_ = 0;
+};
+
 TEST(SdlAudio, PlaysRegisteredClipsOnTheDummyDevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Log::SetQuiet(true);
@@ -29,11 +45,16 @@ TEST(SdlAudio, PlaysRegisteredClipsOnTheDummyDevice) {
     std::unique_ptr<AudioDevice> audio = SdlAudio::Open();
     ASSERT_NE(audio, nullptr) << (Log::Errors().empty() ? "" : Log::Errors().back());
     audio->Register(Tone("Click", 22050));  // converted to the device's rate
-    audio->Register(Tone("Theme", 44100));
+    auto theme = std::make_shared<Hum>();
+    audio->RegisterMusic("Theme", theme);
     audio->SetEffectVolume(0.5f);
     audio->SetMusicVolume(0.2f);
     audio->PlayEffect("Click");
     audio->PlayMusic("Theme");
+    // The device's own thread asks for the music as it plays.
+    for (int i = 0; i < 200 && theme->rendered == 0; ++i)
+        SDL_Delay(10);
+    EXPECT_GT(theme->rendered, 0);
     audio->StopMusic();
     audio->PlayEffect("Unknown");  // logged once, nothing else happens
     audio->PlayEffect("Unknown");
@@ -63,7 +84,7 @@ TEST(NullAudio, KeepsOnlyTheLatestSoundsAsked) {
     NullAudio audio;
     for (int i = 0; i < 10000; ++i)
         audio.PlayEffect("Click" + std::to_string(i));
-    audio.PlayMusic("Theme", true);
+    audio.PlayMusic("Theme");
     ASSERT_EQ(audio.played.size(), AudioDevice::kPlayedKept);
     EXPECT_EQ(audio.played.back(), "music:Theme");
     EXPECT_EQ(audio.played.front(), "Click" + std::to_string(10001 - AudioDevice::kPlayedKept));

@@ -20,10 +20,15 @@ constexpr float kStep = 1.0f / 60;
 class RecordingAudio : public ember::NullAudio {
 public:
     void Register(const ember::AudioClip& clip) override { clips[clip.name] = clip; }
+    void RegisterMusic(const std::string& name, std::shared_ptr<ember::MusicSource> s) override {
+        music[name] = std::move(s);
+    }
     void SetMusicVolume(float v) override { musicVolume = v; }
     void SetEffectVolume(float v) override { effectVolume = v; }
+    void SetMusicFade(float level) override { musicFade = level; }
     std::map<std::string, ember::AudioClip> clips;
-    float musicVolume = -1, effectVolume = -1;
+    std::map<std::string, std::shared_ptr<ember::MusicSource>> music;
+    float musicVolume = -1, effectVolume = -1, musicFade = 1;
 };
 
 class UiGame : public ::testing::Test {

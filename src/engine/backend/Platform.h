@@ -24,6 +24,9 @@ public:
     virtual bool PollEvents(InputRouter& input, Camera& camera) = 0;
     // Real seconds of the frame about to run.
     virtual float FrameDelta() = 0;
+    // Whether the window has the player's attention (not behind another, not minimised);
+    // headless there is nobody to look away.
+    virtual bool Focused() const { return true; }
     virtual Renderer& GetRenderer() = 0;
     virtual std::unique_ptr<AudioDevice> CreateAudio() = 0;
     // Whether the internet is reached. The headless platform reaches it unless told

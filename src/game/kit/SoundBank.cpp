@@ -1,20 +1,19 @@
 // The recipes of the game's sounds (see SoundBank.h). Cards landing are soft and
 // woody, gold rings like a coin, finished work chimes upwards, bags open with a
-// rising whoosh of air; the tunes are gentle plucked melodies over a warm pad.
+// rising whoosh of air; the music's cues are short phrases of bells and voices.
 #include "game/kit/SoundBank.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "engine/audio/Loudness.h"
 #include "game/kit/AudioIndex.h"
 #include "game/kit/SoundSynth.h"
 
 namespace emberdeck {
 
 namespace {
-
-constexpr int kMinor = -1000;  // added to a chord's root: a minor chord
-constexpr int r = -99;         // a rest in the melody
 
 using Tone = SoundSynth::Tone;
 using Noise = SoundSynth::Noise;
@@ -93,11 +92,30 @@ void Bell(SoundSynth& s, float start, float freq, float amp, float decay) {
                           .bright = 0.35f});
 }
 
+// Every effect is brought to one loudness, so none has to be ridden by the volume: as
+// loud as kEffectLoudness where its peak allows, never above kEffectPeak.
+constexpr double kEffectLoudness = -18;  // LUFS over the clip (a short clip: over 400 ms)
+constexpr float kEffectPeak = 0.7f;      // -3.1 dBFS
+
 ember::AudioClip Make(const char* name, float seconds,
                       const std::function<void(SoundSynth&)>& fill) {
     SoundSynth s(seconds, false);
     fill(s);
-    return s.Finish(name);
+    const std::vector<float>& v = s.Samples();
+    float peak = 0;
+    for (float x : v)
+        peak = std::max(peak, std::fabs(x));
+    if (peak <= 0)
+        return s.Finish(name);
+    // The clip at the peak cap, measured in stereo (the mixer plays it in both ears).
+    const size_t frames = std::max(v.size(), size_t(0.4f * SoundSynth::kSampleRate));
+    std::vector<float> stereo(2 * frames, 0.0f);
+    for (size_t i = 0; i < v.size(); ++i)
+        stereo[2 * i] = stereo[2 * i + 1] = v[i] * kEffectPeak / peak;
+    const double lufs =
+        ember::MeasureLoudness(stereo.data(), frames, SoundSynth::kSampleRate).integrated;
+    const float down = float(std::pow(10.0, std::min(0.0, kEffectLoudness - lufs) / 20.0));
+    return s.Finish(name, kEffectPeak * down);
 }
 
 ember::AudioClip Effect(AudioIndex index) {
@@ -223,42 +241,6 @@ ember::AudioClip Effect(AudioIndex index) {
     return Make(name, 0.05f, [](SoundSynth&) {});
 }
 
-// A looping tune: a plucked melody over a pad, on a loop of bars x 4 beats. Every
-// voice near the end wraps round to the start, so the seam cannot be heard.
-ember::AudioClip Tune(const char* name, float beat, const std::vector<int>& chords,
-                      const std::vector<int>& melody, float padAmp) {
-    const int bars = static_cast<int>(chords.size());
-    SoundSynth s(bars * 4 * beat, true);
-    static constexpr int kTriad[2][3] = {{0, 4, 7}, {0, 3, 7}};
-    for (int bar = 0; bar < bars; ++bar) {
-        const int root = chords[bar];
-        const bool minor = root < kMinor / 2;
-        const int base = minor ? root - kMinor : root;
-        for (int k = 0; k < 3; ++k)
-            s.AddTone(bar * 4 * beat, Tone{.freq = Note(base + kTriad[minor][k] - 12),
-                                           .amp = padAmp,
-                                           .attack = beat * 1.2f,
-                                           .decay = beat * 3,
-                                           .length = beat * 5});
-        s.AddTone(bar * 4 * beat, Tone{.freq = Note(base - 24),
-                                       .amp = padAmp * 1.2f,
-                                       .attack = 0.02f,
-                                       .decay = beat * 1.5f,
-                                       .length = beat * 4});
-    }
-    for (size_t i = 0; i < melody.size(); ++i) {
-        if (melody[i] == r)
-            continue;  // a rest
-        s.AddTone(i * beat * 0.5f, Tone{.freq = Note(melody[i]),
-                                        .amp = 0.35f,
-                                        .attack = 0.004f,
-                                        .decay = beat * 0.5f,
-                                        .length = beat * 1.6f,
-                                        .partials = 2});
-    }
-    return s.Finish(name, 0.6f);
-}
-
 }  // namespace
 
 std::vector<ember::AudioClip> SoundBank::MakeAll() {
@@ -271,18 +253,35 @@ std::vector<ember::AudioClip> SoundBank::MakeAll() {
         Bell(s, 0.05f, Note(26), 0.5f, 0.08f);
         Bell(s, 0.1f, Note(31), 0.4f, 0.1f);
     }));
-    // The start screen: slow and calm, C - Am - F - G in eighths at 80 beats a minute.
-    clips.push_back(Tune(SoundNames::LoginBg, 0.75f, {3, kMinor + 0, -4, -2},
-                         {15, r, 10, r, 12, 10, 7,  r,  12, r, 7,  r, 8,  7, 3, r,
-                          8,  r, 12, r, 15, r,  12, 10, 10, r, 14, r, 10, r, r, r},
-                         0.16f));
-    // The table: brighter and a little quicker, in G.
-    clips.push_back(
-        Tune(SoundNames::GameBg, 0.5f, {-2, kMinor - 7, 3, -4, -2, kMinor - 7, -4, -2},
-             {10, 14, 17, r,  14, r,  10, r, 5,  9,  12, r,  9,  7, 5,  r,  3,  7, 10, r, 12, 10,
-              7,  r,  8,  12, 15, r,  12, r, 8,  r,  10, 14, 17, r, 19, 17, 14, r, 5,  9, 12, r,
-              14, 12, 9,  r,  8,  12, 15, r, 12, 10, 8,  r,  10, r, 14, r,  10, r, r,  r},
-             0.14f));
+    // The music's cues: the new year opens with a rising call, the last person lost
+    // closes the game with a slow fall.
+    clips.push_back(Make(SoundNames::NewYearCue, 2.2f, [](SoundSynth& s) {
+        const int call[] = {-2, 2, 5, 10};
+        for (int i = 0; i < 4; ++i)
+            Bell(s, 0.16f * float(i), Note(call[i]), 0.5f, 0.3f + 0.12f * float(i));
+        s.AddTone(0.48f, Tone{.freq = Note(-14),
+                              .amp = 0.35f,
+                              .attack = 0.05f,
+                              .decay = 0.8f,
+                              .length = 1.7f,
+                              .partials = 3});
+    }));
+    clips.push_back(Make(SoundNames::GameOverCue, 3.2f, [](SoundSynth& s) {
+        const int fall[] = {3, 0, -4, -9};
+        for (int i = 0; i < 4; ++i)
+            s.AddTone(0.42f * float(i), Tone{.freq = Note(fall[i]),
+                                             .amp = 0.4f,
+                                             .attack = 0.02f,
+                                             .decay = 0.5f + 0.25f * float(i),
+                                             .length = 1.6f,
+                                             .partials = 3});
+        s.AddTone(1.26f, Tone{.freq = Note(-33),
+                              .amp = 0.45f,
+                              .attack = 0.1f,
+                              .decay = 1.2f,
+                              .length = 1.9f,
+                              .partials = 2});
+    }));
     return clips;
 }
 

@@ -48,6 +48,8 @@ public:
     ember::AudioClip Finish(const std::string& name, float peak = 0.8f) const;
 
     int Length() const { return static_cast<int>(buf_.size()); }
+    // The voices as written, at their own level (music adds bars of them together).
+    const std::vector<float>& Samples() const { return buf_; }
 
 private:
     // Where the next sample of a voice goes; a loop's cursor wraps to the start.

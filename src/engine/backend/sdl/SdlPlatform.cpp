@@ -1,7 +1,7 @@
 // The desktop backend: one resizable, high-DPI window drawn in software and
 // shown with one copy a frame, paced to 120 frames a second (unless told to run
 // free); mouse and touch feeding the one pointer, Ctrl+Q and the close button
-// quitting, and SDL_mixer sound when a device opens.
+// quitting, and the game's own mixer on the sound card when a device opens.
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -164,6 +164,12 @@ public:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                         renderer_->OutputSize(ow, oh);
                         FitCamera(camera, ow, oh);
+                    } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                               e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                        focused_ = false;
+                    } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                               e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                        focused_ = true;
                     }
                     break;
                 default:
@@ -174,6 +180,7 @@ public:
     }
 
     float FrameDelta() override { return delta_; }
+    bool Focused() const override { return focused_; }
 
     // A network interface that is up and not the loopback counts as the local
     // network; asked at most once a second.
@@ -213,6 +220,7 @@ private:
     Reachability reach_ = Reachability::ReachableViaLocalAreaNetwork;
     long finger_ = -1;
     bool mouseDown_ = false;
+    bool focused_ = true;
 };
 
 }  // namespace
