@@ -52,8 +52,10 @@ ember_web_skip(test_app "Options\\.DefaultFoldersFollowTheDesktopConventions"
   "the desktop's folders; the browser build keeps its saves at /saves, in IndexedDB")
 ember_web_skip(test_scenarios "DriverProgram\\..*" "runs the game's program as a child process")
 ember_web_skip(test_ui
-  "LoomTest\\.(EightThreadsPostingWhileTheMainThreadUpdates|DelayedItemsFromManyThreadsRunOnceWhenDue)"
+  "LoomTest\\.(EightThreadsPostingWhileTheMainThreadUpdates|DelayedItemsFromManyThreadsRunOnceWhenDue|PostsRacingTheQueuesEndAreDroppedSafely)"
   "posts from other threads")
+ember_web_skip(test_platform "Facade\\.AnswersArrivingWhileTheGameIsTakenApartAreDroppedSafely"
+  "the host answers from other threads")
 
 # ember_web_skip_labels(PROGRAM): after ctest has read the tests googletest lists, labels
 # the ones matched above (their names are known only then). An entry that no longer names

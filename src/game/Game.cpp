@@ -181,6 +181,10 @@ Game::Game(ember::Engine& e, GameOptions o)
 }
 
 Game::~Game() {
+    // A host answers on its own threads, also while the game is taken apart: from
+    // here on its answers are dropped, and nothing writes into the queue as it goes.
+    if (loom)
+        loom->Close();
     // The members go by themselves: the scene objects first, then the managers
     // newest first. What is left is the state every game shares.
     EventClass::ClearAll();

@@ -2,6 +2,10 @@
 // recording host.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "PlatformFixture.h"
 #include "engine/log/Log.h"
 #include "game/config/CardCfg.h"
@@ -188,6 +192,37 @@ TEST_F(Facade, AnIdeaUnlockedByAdvertIsReportedAndLearnedOnceTheAdvertWasWatched
     host.Answer("OnRewardCallbackFromJava", "ad");
     Frames(2);
     EXPECT_TRUE(LocalDataMgr::Ins->ideasData.IsUnlockCardTree(entry));
+}
+
+// The host answers on its own threads and may do so while the game is being taken
+// apart: an answer already on its way (the host took the receiver before the game
+// let go of it) or a new one is dropped, never written into the main-thread queue
+// as it is freed (AddressSanitizer sees such a write), and the next game hears the host.
+TEST_F(Facade, AnswersArrivingWhileTheGameIsTakenApartAreDroppedSafely) {
+    std::atomic<bool> stop{false};
+    const ember::Host::Receiver onItsWay = &AllSdkManager::Receive;
+    std::vector<std::thread> answering;
+    for (int t = 0; t < 2; ++t)
+        answering.emplace_back([&, t] {
+            while (!stop.load()) {
+                if (t == 0)
+                    host.Answer("OnRewardCallbackFromJava", "");
+                else
+                    onItsWay("OnRewardCallbackFromJava", "");
+                std::this_thread::yield();
+            }
+        });
+    for (int round = 0; round < 30; ++round) {
+        Frames(2);
+        Stop();
+        Start();
+    }
+    stop = true;
+    for (auto& th : answering)
+        th.join();
+    host.Answer("OnRewardCallbackFromJava", "ad");
+    Frames(2);
+    EXPECT_TRUE(ember::Log::InfoContains("========发放奖励====ad"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -111,6 +112,51 @@ TEST(LoomTest, AFailingActionDoesNotStopTheBatch) {
     Loom::AddToQueueNoDelay([&](const std::any&) { ++after; });
     loom.Update(0);
     EXPECT_EQ(after, 1);
+}
+
+// A host answers on its own threads and does not know when the game ends: a post
+// that races the queue's end is dropped, never written into the queue as it is freed
+// (AddressSanitizer sees the write when it happens).
+TEST(LoomTest, PostsRacingTheQueuesEndAreDroppedSafely) {
+    std::atomic<bool> stop{false};
+    std::atomic<long> posted{0};
+    std::vector<std::thread> posters;
+    for (int t = 0; t < 3; ++t)
+        posters.emplace_back([&] {
+            while (!stop.load()) {
+                Loom::AddToQueueNoDelay([](const std::any&) {}, 1);
+                Loom::AddToQueueHasDelay([](const std::any&) {}, {}, 0.5f);
+                posted.fetch_add(1);
+            }
+        });
+    while (posted.load() < 100)
+        std::this_thread::yield();
+    // Queues come and go while the posts pour in, for a good many of both.
+    int ran = 0, round = 0;
+    for (; round < 3000 || (posted.load() < 50000 && round < 1000000); ++round) {
+        auto loom = std::make_unique<Loom>(round);
+        Loom::AddToQueueNoDelay([&](const std::any&) { ++ran; });
+        loom->Update(round);
+        if (round % 2)
+            loom->Close();  // the game began to end: the posts go nowhere from here
+        loom.reset();
+    }
+    stop = true;
+    for (auto& th : posters)
+        th.join();
+    EXPECT_EQ(ran, round);
+    EXPECT_EQ(Loom::Current(), nullptr);
+}
+
+TEST(LoomTest, AClosedQueueTakesNothingMore) {
+    Loom loom(0);
+    int ran = 0;
+    Loom::AddToQueueNoDelay([&](const std::any&) { ++ran; });
+    loom.Close();
+    EXPECT_EQ(Loom::Current(), nullptr);
+    Loom::AddToQueueNoDelay([&](const std::any&) { ++ran; });
+    Loom::AddToQueueHasDelay([&](const std::any&) { ++ran; }, {}, 0.1f);
+    EXPECT_EQ(loom.PendingCount(), 1);
 }
 
 TEST(LoomTest, WithoutAGameWorkIsDroppedNotCrashed) {

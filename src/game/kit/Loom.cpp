@@ -9,18 +9,30 @@
 namespace emberdeck {
 
 Loom* Loom::Ins = nullptr;
+std::mutex Loom::insLock_;
 std::atomic<bool> Loom::isInitialized{false};
 
 Loom::Loom(double gameTime) : now_(gameTime) {
+    std::lock_guard lock(insLock_);
     Ins = this;
     isInitialized = true;
 }
 
 Loom::~Loom() {
+    Close();
+}
+
+void Loom::Close() {
+    std::lock_guard lock(insLock_);
     if (Ins == this) {
         Ins = nullptr;
         isInitialized = false;
     }
+}
+
+Loom* Loom::Current() {
+    std::lock_guard lock(insLock_);
+    return Ins;
 }
 
 void Loom::AddToQueueNoDelay(Action action, std::any param) {
@@ -28,12 +40,14 @@ void Loom::AddToQueueNoDelay(Action action, std::any param) {
 }
 
 void Loom::AddToQueueHasDelay(Action action, std::any param, float time) {
-    Loom* loom = Current();
-    if (!loom) {
-        ember::Log::ErrorOnce("main-thread work posted while no game runs; it is dropped");
-        return;
+    {
+        std::lock_guard lock(insLock_);
+        if (Ins) {
+            Ins->QueueHasDelay(std::move(action), std::move(param), time);
+            return;
+        }
     }
-    loom->QueueHasDelay(std::move(action), std::move(param), time);
+    ember::Log::ErrorOnce("main-thread work posted while no game runs; it is dropped");
 }
 
 void Loom::QueueNoDelay(Action action, std::any param) {

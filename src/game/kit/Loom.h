@@ -33,14 +33,19 @@ public:
     Loom(const Loom&) = delete;
     Loom& operator=(const Loom&) = delete;
 
-    static Loom* Ins;
     static std::atomic<bool> isInitialized;
-    // The queue of the running game; none when no game runs.
-    static Loom* Current() { return Ins; }
+    // The queue of the running game; none when no game runs or it has begun to
+    // end. Main thread: another thread must post through the static calls below.
+    static Loom* Current();
 
-    // Callable from any thread. Without a running game the work is dropped and logged.
+    // Callable from any thread. Without a running game, or once the game has begun
+    // to end, the work is dropped and logged: the queue is never touched as it goes.
     static void AddToQueueNoDelay(Action action, std::any param = {});
     static void AddToQueueHasDelay(Action action, std::any param, float time);
+
+    // The game is ending: from now on nothing more is taken, from any thread. Work
+    // already queued is dropped with the queue. Called first thing when a game ends.
+    void Close();
 
     void QueueNoDelay(Action action, std::any param = {});
     void QueueHasDelay(Action action, std::any param, float time);
@@ -52,6 +57,11 @@ public:
     int PendingCount() const;
 
 private:
+    // The queue that takes work, guarded by insLock_: a post holds the lock for the
+    // whole of its hand-over, so once Close has cleared it no thread still writes.
+    static Loom* Ins;
+    static std::mutex insLock_;
+
     mutable std::mutex noDelayLock_;
     std::vector<NoDelayedQueueItem> listNoDelayActions;
     mutable std::mutex delayedLock_;
