@@ -241,6 +241,14 @@ bool SoakBot::LeaveAndContinue(std::string& error) {
         return true;
     }
     if (!open) {
+        // The year may have ended in the very frame of the key or the click: its meal
+        // rightly shuts the settings it finds open, and the try counts as refused.
+        GameUIMgr* hud = GameUIMgr::Ins;
+        if (hud && hud->IsYearEndSettling()) {
+            Note("the year's end began in the same frame and kept the settings shut");
+            ++stats_.refused;
+            return true;
+        }
         error = "the settings did not open during the year";
         return false;
     }

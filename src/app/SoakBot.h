@@ -46,9 +46,14 @@ public:
     // Plays until `years` year ends have passed (a lost game starts a new one).
     // False with error at the first broken invariant or a stuck game.
     bool Play(int years, std::string& error);
-    const SoakStats& Stats() const { return stats_; }
     // The bot's last moves, oldest first, for the report of a failure.
     const std::deque<std::string>& RecentMoves() const { return recent_; }
+
+    // One of its moves: through the settings to the start screen, a while there, and
+    // continue: the table must come back as it was left. While the year's end settles
+    // itself the settings must stay shut, also when it begins in the frame of the try.
+    bool LeaveAndContinue(std::string& error);
+    const SoakStats& Stats() const { return stats_; }
 
 private:
     bool StartGame(std::string& error);
@@ -57,10 +62,6 @@ private:
     bool TrySell(std::string& error, bool sellAnything);
     bool TryBuyBag(std::string& error);
     bool SellForLimit(std::string& error);
-    // Through the settings to the start screen, a while there, and continue: the
-    // table must come back as it was left. While the year's end settles itself
-    // the settings must stay shut.
-    bool LeaveAndContinue(std::string& error);
     // An animal (for a lone person) or a monster to drop the held persons on.
     Card* FightTarget(Card* held);
     Card* RandomMovableCard(bool forSale, bool sellAnything = false);
