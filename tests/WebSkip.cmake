@@ -54,6 +54,10 @@ ember_web_skip(test_scenarios "DriverProgram\\..*" "runs the game's program as a
 ember_web_skip(test_ui
   "LoomTest\\.(EightThreadsPostingWhileTheMainThreadUpdates|DelayedItemsFromManyThreadsRunOnceWhenDue|PostsRacingTheQueuesEndAreDroppedSafely)"
   "posts from other threads")
+ember_web_skip(test_app "PictureCheck\\.DamagedManifestsAndMissingPicturesAreProblems"
+  "puts a FIFO in the manifest's place; the browser's file system has none")
+ember_web_skip(test_config "Loader\\.AFifoOrADeviceInPlaceOfATableIsNamedAndNeverRead"
+  "the browser's file system has no FIFOs and no /dev/zero to link to")
 ember_web_skip(test_platform "Facade\\.AnswersArrivingWhileTheGameIsTakenApartAreDroppedSafely"
   "the host answers from other threads")
 

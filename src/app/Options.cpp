@@ -188,6 +188,35 @@ const std::vector<Flag>& Flags() {
     return flags;
 }
 
+// The runs a command line can ask for are one at a time: each flag of a pair
+// below would be left unused by the other, so the pair is refused instead.
+std::string Clash(const Options& o) {
+    struct Use {
+        const char* name;
+        bool on;
+    };
+    const Use runs[] = {{"--check-data", o.checkData},
+                        {"--script", !o.script.empty()},
+                        {"--soak-years", o.soakYears > 0},
+                        {"--bot-years", o.botYears > 0}};
+    const Use* first = nullptr;
+    for (const Use& u : runs) {
+        if (!u.on)
+            continue;
+        if (first)
+            return std::string(first->name) + " and " + u.name +
+                   " do not combine: run them one at a time";
+        first = &u;
+    }
+    if (!o.screenshot.empty() && first) {
+        const std::string run = first->name;
+        return "--screenshot does not combine with " + run +
+               (run == "--script" ? " (a script takes its pictures with its screenshot command)"
+                                  : "");
+    }
+    return "";
+}
+
 }  // namespace
 
 ParseResult ParseOptions(int argc, const char* const* argv, Options& opts, std::string& error) {
@@ -225,7 +254,11 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& opts, std::
     }
     if (opts.help)
         return ParseResult::Help;
-    return opts.version ? ParseResult::Version : ParseResult::Ok;
+    if (opts.version)
+        return ParseResult::Version;
+    if (error = Clash(opts); !error.empty())
+        return ParseResult::Error;
+    return ParseResult::Ok;
 }
 
 std::string Usage() {

@@ -1,13 +1,13 @@
 // The headless driver (see ScriptDriver.h).
 #include "app/ScriptDriver.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 
+#include "app/ScriptInput.h"
 #include "app/UiNames.h"
 #include "engine/Engine.h"
 #include "engine/backend/Platform.h"
+#include "engine/res/WholeFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
@@ -325,14 +325,18 @@ bool ScriptDriver::Execute(const ScriptCommand& cmd, std::string& error, bool& q
         case ScriptOp::Dump: {
             std::string state = Dump();
             if (cmd.text.empty()) {
+                // A reader that went away (a closed pipe) ends the run: nobody hears it.
                 out_ << state << '\n';
                 out_.flush();
+                if (!out_) {
+                    error = "cannot write the dump: standard output is closed";
+                    return false;
+                }
                 return true;
             }
-            std::ofstream f(cmd.text, std::ios::binary | std::ios::trunc);
-            f << state << '\n';
-            if (!f) {
-                error = "cannot write the dump to " + Quoted(cmd.text, 300);
+            std::string why;
+            if (!ember::WriteWholeFile(cmd.text, state + '\n', why)) {
+                error = "cannot write the dump to " + Quoted(cmd.text, 300) + " (" + why + ")";
                 return false;
             }
             return true;
@@ -407,22 +411,13 @@ int ScriptDriver::Run(std::istream& script, std::string& error, int firstLine) {
 
 int RunScriptFile(const std::string& path, ember::Engine& engine, Game& game,
                   ember::Platform& platform) {
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (path != "-") {
-        std::error_code ec;
-        if (std::filesystem::is_directory(path, ec)) {
-            std::cerr << "emberdeck: cannot read the script " << Quoted(path, 300)
-                      << ": it is a folder\n";
-            return 1;
-        }
-        file.open(path, std::ios::binary);
-        if (!file) {
-            std::cerr << "emberdeck: cannot read the script " << Quoted(path, 300) << '\n';
-            return 1;
-        }
-        in = &file;
+    ScriptInput input;
+    if (std::string why; !input.Open(path, why)) {
+        std::cerr << "emberdeck: cannot read the script " << Quoted(path, 300) << ": " << why
+                  << '\n';
+        return 1;
     }
+    std::istream* in = &input.Stream();
     ScriptDriver driver(engine, game, platform, std::cout);
     std::string error;
     int status = driver.Run(*in, error);

@@ -1,5 +1,6 @@
 // The desktop program: flags, the backend, and the loop that runs one Game frame
 // and draws it, until the window closes or --frames have run.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -81,6 +82,11 @@ struct FrameLoop {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifndef __EMSCRIPTEN__
+    // A reader that closes the driver's pipe must not kill the game mid-save: the
+    // write fails instead, and the driver ends its run with a message.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     emberdeck::Options opts;
     std::string error;
     switch (emberdeck::ParseOptions(argc, argv, opts, error)) {
@@ -181,6 +187,21 @@ int main(int argc, char** argv) {
                                ? emberdeck::TutorialLaunch::Skip
                                : emberdeck::TutorialLaunch::Auto;
     emberdeck::Game game(engine, gameOptions);
+    const bool playable = game.TablesFault().empty();
+    if (!playable) {
+        // One line for whoever started it; the splash screen says it to the player, and
+        // nothing is played on half the tables.
+        std::string fault = game.TablesFault();
+        for (char& c : fault)
+            if (c == '\n' || c == '\r')
+                c = ' ';
+        std::fprintf(stderr, "emberdeck: the game's tables did not load, so it cannot start: %s\n",
+                     fault.c_str());
+        if (!opts.script.empty() || opts.botYears > 0 || opts.soakYears > 0)
+            return 1;
+        if (opts.headless && opts.frames == 0)
+            opts.frames = 1;
+    }
     // --stats reports after whatever ran the frames: the window, a script or a bot.
     // A script read from standard input answers its dumps there: nothing else may be
     // written to it, the report goes to standard error.
@@ -242,7 +263,7 @@ int main(int argc, char** argv) {
         if (!loop.Step())
             break;
 #endif
-    int status = 0;
+    int status = playable ? 0 : 1;
     if (!opts.screenshot.empty() && !renderer.Screenshot(opts.screenshot))
         status = 1;
     return report(status);

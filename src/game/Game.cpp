@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/Economy.h"
 #include "game/Progress.h"
 #include "game/config/CfgMgr.h"
@@ -79,6 +80,9 @@ Game::Game(ember::Engine& e, GameOptions o)
 
     cfgMgr = std::make_unique<CfgMgr>(engine.resources,
                                       ChooseLanguage(options.language, engine.Store()));
+    // A game on half its tables has blank buttons and cards without rules: it is not
+    // offered at all, and the splash screen says why.
+    tablesFault_ = cfgMgr->LastError();
     localDataMgr = std::make_unique<LocalDataMgr>(engine.Store(), GameSaveLinks());
     audioMgr = std::make_unique<BaseAudioMgr>(engine.Audio(), engine.Config().seed);
     gameDataMgr = std::make_unique<GameDataMgr>();
@@ -217,6 +221,23 @@ void Game::BuildSplash(ember::Canvas* canvas) {
     title->bold = true;
     title->color = kTitle;
     title->wrap = false;
+    if (!tablesFault_.empty()) {
+        // The interface texts may be what is broken: this says it in plain words.
+        auto* notice = canvas->AddChild<ember::Text>("TablesFault");
+        notice->SetSize({1600, 70});
+        notice->SetLocalPosition({0, -300, 0});
+        notice->fontSize = 44;
+        notice->color = kTitle;
+        notice->wrap = false;
+        notice->text = "The game's tables are damaged: it cannot start.";
+        auto* detail = canvas->AddChild<ember::Text>("TablesFaultDetail");
+        detail->SetSize({1600, 150});
+        detail->SetLocalPosition({0, -420, 0});
+        detail->fontSize = 28;
+        detail->color = kLine;
+        detail->text = tablesFault_;
+        return;
+    }
     auto* line = canvas->AddChild<UIWordItem>(kLoadingWord, "Loading");
     line->SetSize({1200, 60});
     line->SetLocalPosition({0, -330, 0});
@@ -233,7 +254,7 @@ Game::SceneNodes::~SceneNodes() {
 }
 
 void Game::EnterMainScene() {
-    if (inMainScene_)
+    if (inMainScene_ || !tablesFault_.empty())
         return;
     inMainScene_ = true;
     if (splash)

@@ -83,8 +83,12 @@ public:
     // stopped and the save made at the last new year stands. Returns whether it saved.
     bool SaveOnQuit();
 
-    // Leaves the splash screen for the main scene (the start screen) at once.
+    // Leaves the splash screen for the main scene (the start screen) at once. A game
+    // whose tables did not load stays on the splash screen, which says why.
     void EnterMainScene();
+    // Why this game cannot be played: the fault that stopped loading the tables;
+    // empty when they loaded.
+    const std::string& TablesFault() const { return tablesFault_; }
     bool InMainScene() const { return inMainScene_; }
     // Whether the window has the player's attention (the program's loop says so each
     // frame); the music fades away while it has not.
@@ -161,6 +165,7 @@ private:
     bool inMainScene_ = false;
     bool focused_ = true;
     MusicWatch musicWatch_;
+    std::string tablesFault_;
     SceneNodes sceneNodes_;
     bool quitRequested_ = false;
 };

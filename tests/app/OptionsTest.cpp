@@ -32,6 +32,12 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_EQ(o.saveDir, "/s");
     EXPECT_TRUE(o.noHost);
 
+    // A picture at the end of an ordinary headless run still combines.
+    Options shot;
+    EXPECT_EQ(Parse({"--headless", "--frames", "3", "--screenshot", "a.png"}, shot, err),
+              ParseResult::Ok)
+        << err;
+
     Options h;
     EXPECT_EQ(Parse({"--help"}, h, err), ParseResult::Help);
     EXPECT_NE(Usage().find("--frames N"), std::string::npos);
@@ -55,6 +61,18 @@ TEST(Options, RejectsWhatItCannotUseWithAReason) {
         {{"--fps", "0"}, "whole number"},
         {{"--headless=yes"}, "takes no value"},
         {{"--data-dir="}, "expects a folder"},
+        // Runs that would leave one of the flags unused.
+        {{"--screenshot", "a.png", "--script", "s.txt"},
+         "--screenshot does not combine with --script"},
+        {{"--soak-years", "2", "--screenshot", "a.png"},
+         "--screenshot does not combine with --soak-years"},
+        {{"--bot-years=2", "--screenshot=a.png"}, "--screenshot does not combine with --bot-years"},
+        {{"--check-data", "--screenshot", "a.png"},
+         "--screenshot does not combine with --check-data"},
+        {{"--script", "-", "--soak-years", "3"}, "--script and --soak-years do not combine"},
+        {{"--bot-years", "1", "--script", "-"}, "--script and --bot-years do not combine"},
+        {{"--soak-years", "1", "--bot-years", "1"}, "--soak-years and --bot-years do not combine"},
+        {{"--check-data", "--script", "-"}, "--check-data and --script do not combine"},
     };
     for (const Case& c : cases) {
         Options o;

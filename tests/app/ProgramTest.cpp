@@ -3,6 +3,7 @@
 // with a clear message and nothing destroyed.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -273,4 +274,118 @@ TEST(Program, ASecondCopyOnTheSameSavesRunsWithoutSaving) {
     sqlite3_close(db);
     EXPECT_EQ(rows, "P1_GameDays;");
     ember::Log::SetQuiet(false);
+}
+
+// A screenshot is reported written only when all of it reached the file: a full
+// device fails the run (1) with a message, and a good one is a whole PNG that
+// replaced the file before it, with no temporary file left beside it.
+TEST(Program, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    TempDir d;
+    const std::string save = " --no-host --skip-tutorial --save-dir " + (d.path / "s").string();
+    std::ofstream(d.path / "full.txt") << "frames 2\nscreenshot /dev/full\n";
+    for (const std::string& args : {std::string("--headless --frames 3 --screenshot /dev/full"),
+                                    "--script " + (d.path / "full.txt").string()}) {
+        Outcome r = Emberdeck(args + save);
+        EXPECT_EQ(r.status, 1) << args << ": " << r.output;
+        EXPECT_NE(r.output.find("No space left on device"), std::string::npos) << r.output;
+    }
+    const fs::path shot = d.path / "shot.png";
+    std::ofstream(shot) << "an older picture";
+    Outcome good = Emberdeck("--headless --frames 3 --screenshot " + shot.string() + save);
+    ASSERT_EQ(good.status, 0) << good.output;
+    std::ifstream in(shot, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(png.size(), 1000u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
+    int files = 0;
+    for (auto& e : fs::directory_iterator(d.path))
+        files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 2) << "the script and the picture, nothing half-written beside them";
+}
+
+// A game whose tables do not load is never offered: one line says why and the
+// program ends with 1, for an empty data folder as for one damaged table; the
+// screen says so too.
+TEST(Program, BrokenTablesEndTheStartWithOneLineAndStatusOne) {
+    TempDir d;
+    fs::create_directories(d.path / "empty");
+    fs::copy(EMBER_DATA_DIR, d.path / "damaged", fs::copy_options::recursive);
+    std::ofstream(d.path / "damaged" / "Cfg" / "Language" / "English" / "任务配置表.json")
+        << "[{\"ID\": \"101\",";
+    std::ofstream(d.path / "new.txt") << "new\n";
+    const std::string save = " --skip-tutorial --no-host --save-dir " + (d.path / "s").string();
+    struct Case {
+        std::string args;
+        const char* says;
+    };
+    for (const Case& c : {
+             Case{"--headless --data-dir " + (d.path / "empty").string(),
+                  "the table file is missing"},
+             Case{"--headless --frames 5 --data-dir " + (d.path / "damaged").string() +
+                      " --screenshot " + (d.path / "notice.png").string(),
+                  "任务配置表.json"},
+             Case{"--script " + (d.path / "new.txt").string() + " --data-dir " +
+                      (d.path / "damaged").string(),
+                  "任务配置表.json"},
+         }) {
+        Outcome r = Emberdeck(c.args + save);
+        SCOPED_TRACE(c.args);
+        EXPECT_EQ(r.status, 1) << r.output;
+        const size_t at = r.output.find("emberdeck: the game's tables did not load");
+        ASSERT_NE(at, std::string::npos) << r.output;
+        const std::string line = r.output.substr(at, r.output.find('\n', at) - at);
+        EXPECT_NE(line.find(c.says), std::string::npos) << line;
+    }
+    EXPECT_GT(fs::file_size(d.path / "notice.png"), 1000u);
+}
+
+// A script FIFO waits a while for its writer and then gives up with a message; with
+// a writer it plays. A reader that closes the driver's output ends the run with a
+// message, not with SIGPIPE.
+TEST(Program, ScriptFifosAndAClosedOutputEndCleanly) {
+    TempDir d;
+    const std::string save = " --skip-tutorial --no-host --save-dir " + (d.path / "s").string();
+    const fs::path fifo = d.path / "script";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto start = std::chrono::steady_clock::now();
+    Outcome lonely = Emberdeck("--script " + fifo.string() + save);
+    EXPECT_EQ(lonely.status, 1) << lonely.output;
+    EXPECT_NE(lonely.output.find("it is a FIFO nobody writes to"), std::string::npos)
+        << lonely.output;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+
+    const pid_t writer = fork();
+    if (writer == 0) {
+        sleep(1);
+        FILE* f = std::fopen(fifo.c_str(), "w");
+        if (f) {
+            std::fputs("frames 2\nquit\n", f);
+            std::fclose(f);
+        }
+        _exit(0);
+    }
+    Outcome fed = Emberdeck("--script " + fifo.string() + save);
+    waitpid(writer, nullptr, 0);
+    EXPECT_EQ(fed.status, 0) << fed.output;
+
+    std::ofstream(d.path / "dumps.txt") << "new\ndump\nframes 2\ndump\n";
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        const std::string script = (d.path / "dumps.txt").string(), saves = (d.path / "s").string();
+        execl(EMBER_BINARY, EMBER_BINARY, "--script", script.c_str(), "--skip-tutorial",
+              "--no-host", "--save-dir", saves.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    close(out[0]);  // nobody reads the dumps
+    int st = 0;
+    waitpid(game, &st, 0);
+    EXPECT_FALSE(WIFSIGNALED(st)) << "killed by signal " << WTERMSIG(st);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << st;
 }

@@ -1,6 +1,10 @@
 // Loading the whole set of tables: order, indexes, lookups, languages, reloads
 // and damaged tables.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "CfgFixture.h"
 #include "engine/log/Log.h"
@@ -234,6 +238,31 @@ TEST_F(Loader, EveryKindOfDamageIsReported) {
         EXPECT_TRUE(ember::Log::Contains(c.logged)) << c.text;
         EXPECT_TRUE(cfg.storeCfgDic.empty());
         EXPECT_TRUE(cfg.monsterDoorCfgDic.empty());
+    }
+}
+
+// Something other than a file where a table belongs is named for what it is, at
+// once: a FIFO nobody writes to must not hold the start, nor a device that never
+// ends (a link to /dev/zero) fill the memory.
+TEST_F(Loader, AFifoOrADeviceInPlaceOfATableIsNamedAndNeverRead) {
+    const std::filesystem::path table =
+        data.Dir() / "Cfg" / (std::string(CfgTables::Store) + ".json");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"the table is a FIFO, not a file", [&] { ASSERT_EQ(mkfifo(table.c_str(), 0600), 0); }},
+        {"the table is a device, not a file",
+         [&] { std::filesystem::create_symlink("/dev/zero", table); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(table);
+        c.make();
+        CfgMgr cfg(data.resources, LocalLanguage::English);
+        EXPECT_NE(cfg.LastError().find(std::string(CfgTables::Store) + ": " + c.what),
+                  std::string::npos)
+            << cfg.LastError();
     }
 }
 

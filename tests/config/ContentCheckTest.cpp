@@ -262,6 +262,22 @@ TEST_F(ContentCheckTest, DamagedTablesAndMissingLanguagesAreProblems) {
                  "[French] load #0: 异常：1000"});
 }
 
+// A gathering row whose id a save cannot tell from "no gathering", and a name the
+// screen would cut at a NUL.
+TEST_F(ContentCheckTest, ANegativeGatheringIdAndAControlByteInANameAreProblems) {
+    copy.EditShared(CfgTables::ManLowMade, [](Json& t) { Record(t, "8")["ID"] = "-1"; });
+    copy.EditEveryLanguage(CfgTables::Card,
+                           [](Json& t) { Record(t, "2")["Name"] = std::string("Gold\0Coin", 9); });
+    copy.EditLanguage("French", CfgTables::UIWord, [](Json& t) {
+        Record(t, "111")["Word"] =
+            "Ann\x1b"
+            "e 1";
+    });
+    ExpectFound({"人工低级制造配置表 #-1 ID: is negative",
+                 "[English] 卡牌基础配置表 #2 Name: holds the control byte 0x00 at byte 4",
+                 "[French] 界面文字配置表 #111 Word: holds the control byte 0x1B at byte 3"});
+}
+
 // Counts outside what the game can play are problems, reported with the file, the
 // record and the key, and the check goes on (it used to abort on the first one).
 TEST_F(ContentCheckTest, CountsOutOfRangeAreProblemsNotCrashes) {

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -512,6 +513,38 @@ TEST(SqliteStore, OneCopyHoldsTheSaveAndClearingByPrefixReachesTheFile) {
     EXPECT_EQ(RawRows(file),
               (std::vector<std::string>{"P1_GroupCardX|2|'other'", "P1_GroupCard_0|2|'new'",
                                         "P1_Task|2|'101'", "year|0|2"}));
+    Log::SetQuiet(false);
+}
+
+// A number the game cannot hold (a save written by hand, or by another program) is
+// read as the nearest one it can: the key stays, so a saved game of year 2^62 can
+// still be continued, and the file keeps what it held until the game writes.
+TEST(SqliteStore, NumbersBeyondAnIntAreHeldToItsEndsNotDropped) {
+    TempDir d;
+    Log::SetQuiet(true);
+    Log::Clear();
+    const std::string file = d.File();
+    {
+        SqliteStore make(file);
+        make.SetInt("seed", 1);
+        make.Save();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO kv VALUES('P1_GameDays', 0, 4611686018427387904), "
+                           "('MagicStone', 0, -4611686018427387904)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    SqliteStore s(file);
+    EXPECT_TRUE(s.HasKey("P1_GameDays"));
+    EXPECT_EQ(s.GetInt("P1_GameDays"), std::numeric_limits<int>::max());
+    EXPECT_EQ(s.GetInt("MagicStone"), std::numeric_limits<int>::min());
+    EXPECT_TRUE(
+        Log::Contains("value 4611686018427387904 of \"P1_GameDays\" is out of range; "
+                      "read as 2147483647"));
+    EXPECT_EQ(RawRows(file)[1], "P1_GameDays|0|4611686018427387904");
     Log::SetQuiet(false);
 }
 

@@ -225,5 +225,20 @@ TEST_F(Facade, AnswersArrivingWhileTheGameIsTakenApartAreDroppedSafely) {
     EXPECT_TRUE(ember::Log::InfoContains("========发放奖励====ad"));
 }
 
+// With no game to receive it, a host call is logged by the start of its method name:
+// a host may send any text, a megabyte of it too.
+TEST(HostWithoutAGame, AnUnheardCallIsLoggedByAShortName) {
+    ember::Log::SetQuiet(true);
+    ember::Log::Clear();
+    RecordingHost host;
+    host.Answer(std::string(1 << 20, 'm'), "");
+    const std::vector<std::string> errors = ember::Log::TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("nobody receives the host's call mmm"), std::string::npos);
+    EXPECT_NE(errors[0].find("...(1048576 bytes)"), std::string::npos);
+    EXPECT_LT(errors[0].size(), 200u);
+    ember::Log::SetQuiet(false);
+}
+
 }  // namespace
 }  // namespace emberdeck::test

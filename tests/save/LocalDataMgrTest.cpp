@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "SaveFixture.h"
 #include "engine/store/SqliteStore.h"
@@ -190,6 +191,18 @@ TEST_F(SaveTest, GameFlagsAndLastingValues) {
     EXPECT_EQ(mgr->GetMagicStoneAmount(), 10);
     EXPECT_EQ(store.GetInt("MagicStone"), 10);
     EXPECT_EQ(game.stoneEvents, 2);
+    // A damaged purse below 0 shows and spends as none, and the next gain mends it; the
+    // fullest purse stays full.
+    store.SetInt("MagicStone", -100);
+    ember::Log::Clear();
+    EXPECT_EQ(mgr->GetMagicStoneAmount(), 0);
+    EXPECT_TRUE(ember::Log::Contains("the saved magic stones -100 are below 0"));
+    mgr->AddMagicStoneAmount(20);
+    EXPECT_EQ(store.GetInt("MagicStone"), 20);
+    store.SetInt("MagicStone", std::numeric_limits<int>::max());
+    mgr->AddMagicStoneAmount(20);
+    EXPECT_EQ(mgr->GetMagicStoneAmount(), std::numeric_limits<int>::max());
+    store.SetInt("MagicStone", 10);
 
     mgr->DisableAD();
     EXPECT_TRUE(mgr->IsDisableAD());

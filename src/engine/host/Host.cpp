@@ -17,7 +17,8 @@ void Host::Deliver(const std::string& method, const std::string& arg) {
         receiver = receiver_;
     }
     if (!receiver) {
-        Log::Error("host: nobody receives the host's call " + method);
+        // The method name is the host's own text, of any length.
+        Log::Error("host: nobody receives the host's call " + Log::Shortened(method));
         return;
     }
     receiver(method, arg);

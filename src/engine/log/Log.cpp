@@ -100,4 +100,14 @@ void Log::Clear() {
     s.once.clear();
 }
 
+std::string Log::Shortened(const std::string& text, size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        return text;
+    // Cut at a character boundary so the log line stays valid UTF-8.
+    size_t cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut) + "...(" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace ember

@@ -23,6 +23,9 @@ public:
     // True when an info line since the last Clear holds fragment (the last few kept).
     static bool InfoContains(const std::string& fragment);
     static void Clear();
+    // A text from outside (a host's answer, a table's value) cut to maxBytes at a
+    // character boundary, with its length said: "abc...(1048576 bytes)".
+    static std::string Shortened(const std::string& text, size_t maxBytes = 80);
 };
 
 }  // namespace ember

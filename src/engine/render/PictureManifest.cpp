@@ -1,11 +1,10 @@
 // Reading the picture manifest (see PictureManifest.h and docs/art-manifest.md).
 #include "engine/render/PictureManifest.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/res/WholeFile.h"
 
 namespace ember {
 
@@ -78,15 +77,17 @@ bool PictureManifest::LoadText(const std::string& text, std::string& error) {
 }
 
 bool PictureManifest::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text, error;
+    if (DescribeFileKind(path) == "missing") {
         Log::ErrorOnce("picture manifest '" + path + "' not found; cards show placeholder faces");
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string error;
-    if (!LoadText(ss.str(), error)) {
+    if (!ReadWholeFile(path, kMaxFileBytes, text, error)) {
+        Log::ErrorOnce("picture manifest '" + path + "' cannot be read (" + error +
+                       "); cards show placeholder faces");
+        return false;
+    }
+    if (!LoadText(text, error)) {
         Log::ErrorOnce("picture manifest '" + path + "' is damaged (" + error +
                        "); cards show placeholder faces");
         return false;

@@ -21,6 +21,7 @@ public:
     // Reads the manifest file; a missing or damaged file logs one error and leaves
     // the manifest empty (every picture then draws its placeholder).
     bool LoadFile(const std::string& path);
+    static constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
     // Parses manifest text; false (and an error in `error`) when it is malformed.
     bool LoadText(const std::string& json, std::string& error);
 

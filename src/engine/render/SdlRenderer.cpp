@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Raster.h"
+#include "engine/res/WholeFile.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
@@ -22,6 +23,50 @@ namespace ember {
 
 namespace {
 constexpr int kMaxSide = 4096;  // larger pictures are not made (a runaway scale)
+
+// An SDL stream that grows a text in memory: where a PNG is made before it is written.
+struct MemoryStream {
+    std::string* bytes;
+    size_t at = 0;
+};
+
+MemoryStream& StreamOf(SDL_RWops* rw) {
+    return *static_cast<MemoryStream*>(rw->hidden.unknown.data1);
+}
+
+bool EncodePng(SDL_Surface* surface, std::string& png) {
+    MemoryStream stream{&png};
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw)
+        return false;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &stream;
+    rw->size = [](SDL_RWops* r) -> Sint64 { return Sint64(StreamOf(r).bytes->size()); };
+    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+        MemoryStream& m = StreamOf(r);
+        const Sint64 base = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? Sint64(m.at)
+                                                    : Sint64(m.bytes->size());
+        if (base + offset < 0)
+            return -1;
+        m.at = size_t(base + offset);
+        return Sint64(m.at);
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* r, const void* data, size_t size, size_t count) -> size_t {
+        MemoryStream& m = StreamOf(r);
+        const size_t n = size * count;
+        if (m.bytes->size() < m.at + n)
+            m.bytes->resize(m.at + n);
+        std::memcpy(m.bytes->data() + m.at, data, n);
+        m.at += n;
+        return count;
+    };
+    rw->close = [](SDL_RWops*) { return 0; };
+    const bool ok = IMG_SavePNG_RW(surface, rw, 0) == 0;
+    SDL_FreeRW(rw);
+    return ok && !png.empty();
+}
 
 uint8_t Byte(float v) {
     return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
@@ -797,8 +842,16 @@ bool SdlRenderer::Screenshot(const std::string& pngPath) {
         Log::Error(std::string("screenshot failed: ") + SDL_GetError());
         return false;
     }
-    if (IMG_SavePNG(shot.get(), pngPath.c_str()) != 0) {
-        Log::Error("screenshot '" + pngPath + "' could not be written: " + IMG_GetError());
+    // The picture is made in memory and written whole: a disk that fills up half-way
+    // fails the screenshot instead of leaving a cut file reported as written.
+    std::string png;
+    if (!EncodePng(shot.get(), png)) {
+        Log::Error("screenshot '" + pngPath + "' could not be made: " + IMG_GetError());
+        return false;
+    }
+    std::string why;
+    if (!WriteWholeFile(pngPath, png, why)) {
+        Log::Error("screenshot '" + pngPath + "' could not be written: " + why);
         return false;
     }
     return true;

@@ -1,9 +1,9 @@
 // Finds and reads files below the data dir by extension-less relative path.
 #include "engine/res/Resources.h"
 
+#include "engine/res/WholeFile.h"
+
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace ember {
 
@@ -42,16 +42,34 @@ std::optional<std::string> Resources::Find(const std::string& relPath) const {
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(const std::string& relPath) const {
+std::optional<std::string> Resources::LoadText(const std::string& relPath,
+                                               std::string* error) const {
     auto path = Find(relPath);
-    if (!path)
+    if (!path) {
+        if (error)
+            *error = "missing";
         return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in)
+    }
+    std::string text, why;
+    if (!ReadWholeFile(*path, kMaxTextBytes, text, why)) {
+        if (error)
+            *error = why;
         return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    }
+    return text;
+}
+
+std::string Resources::DescribeMissing(const std::string& relPath) const {
+    if (!SafeRelative(relPath))
+        return "missing";
+    const fs::path base = fs::path(dataDir_) / relPath;
+    for (const char* ext : kExtensions) {
+        fs::path p = base;
+        p += ext;
+        if (std::string kind = DescribeFileKind(p.string()); kind != "missing")
+            return kind;
+    }
+    return DescribeFileKind(base.string());
 }
 
 bool Resources::DirectoryExists(const std::string& relPath) const {

@@ -322,10 +322,15 @@ int SqliteStore::LoadFrom(sqlite3* db, std::string& err) {
         std::string key(reinterpret_cast<const char*>(k), size_t(sqlite3_column_bytes(st, 0)));
         switch (sqlite3_column_int(st, 1)) {
             case kInt: {
+                // A number beyond what the game holds is read as the nearest it can hold:
+                // dropping it would lose the key, and with "GameDays" the whole saved game.
                 sqlite3_int64 v = sqlite3_column_int64(st, 2);
-                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-                    Log::Error("store: value of \"" + key + "\" is out of range; left in the file");
-                    continue;
+                constexpr sqlite3_int64 lo = std::numeric_limits<int>::min();
+                constexpr sqlite3_int64 hi = std::numeric_limits<int>::max();
+                if (v < lo || v > hi) {
+                    Log::Error("store: value " + std::to_string(v) + " of \"" + key +
+                               "\" is out of range; read as " + std::to_string(v < lo ? lo : hi));
+                    v = v < lo ? lo : hi;
                 }
                 rows[key] = int(v);
                 break;

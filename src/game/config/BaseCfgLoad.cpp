@@ -65,14 +65,17 @@ private:
 
 void BaseCfg::ReadRows(const ember::Resources& resources, const std::string& relPath,
                        const std::function<void(const CfgRow&)>& eachRow) {
-    std::optional<std::string> text = resources.LoadText(relPath);
+    std::string why;
+    std::optional<std::string> text = resources.LoadText(relPath, &why);
     if (!text) {
-        // Say what is wrong: a folder in its place or a file we may not read is no
-        // missing table, and the writer of the tables looks for another fault.
-        if (resources.DirectoryExists(relPath + ".json") || resources.DirectoryExists(relPath))
-            throw CfgError(relPath + ": the table is a folder, not a file");
+        // Say what is wrong: a folder, a FIFO or a device in its place, or a file we
+        // may not read, is no missing table, and the writer of the tables looks for
+        // another fault.
         if (std::optional<std::string> found = resources.Find(relPath))
-            throw CfgError(*found + ": the table file cannot be read");
+            throw CfgError(*found + ": the table file cannot be read (" + why + ")");
+        const std::string kind = resources.DescribeMissing(relPath);
+        if (kind != "missing")
+            throw CfgError(relPath + ": the table is " + kind + ", not a file");
         throw CfgError(relPath + ": the table file is missing");
     }
     const std::string file = resources.Find(relPath).value_or(relPath);

@@ -42,9 +42,23 @@ void CheckTexts(const CfgMgr& cfg, ContentProblems& out) {
     for (int id : kTutorialWords)
         if (!cfg.tutorialWordCfgDic.ContainsKey(id))
             out.Add(CfgTables::TutorialWord, id, "", "the tutorial text is missing");
+    // A text must say something, and hold no control byte: the screen draws a text only
+    // up to a NUL, and the others show as boxes.
     auto nonEmpty = [&](const char* table, int id, const char* field, const std::string& s) {
-        if (s.find_first_not_of(" \t\r\n") == std::string::npos)
+        if (s.find_first_not_of(" \t\r\n") == std::string::npos) {
             out.Add(table, id, field, "the text is empty");
+            return;
+        }
+        for (size_t i = 0; i < s.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) {
+                static const char kHex[] = "0123456789ABCDEF";
+                out.Add(table, id, field,
+                        std::string("holds the control byte 0x") + kHex[c >> 4] + kHex[c & 15] +
+                            " at byte " + std::to_string(i));
+                return;
+            }
+        }
     };
     for (const auto& [id, c] : cfg.cardCfgDic)
         nonEmpty(CfgTables::Card, id, "Name", c->Name);

@@ -190,6 +190,11 @@ void ReferenceChecker::Recipes() {
     std::set<int> piles;
     for (const auto& [id, r] : cfg_.manLowMadeCfgDic) {
         const char* t = CfgTables::ManLowMade;
+        // A saved card names the gathering it is in by this id, and -1 for none.
+        if (id < 0)
+            out_.Add(t, id, "ID",
+                     "is negative; a saved card gathering on this row would read as gathering "
+                     "nothing");
         Card(t, id, "Borrow", r->Borrow);
         if (!piles.insert(r->Borrow).second)
             out_.Add(t, id, "Borrow",

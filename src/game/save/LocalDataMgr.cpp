@@ -7,6 +7,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
+#include "game/core/Saturate.h"
 #include "game/core/TutorialState.h"
 #include "game/save/LocalKeys.h"
 #include "game/save/ProgressReports.h"
@@ -280,12 +281,19 @@ int LocalDataMgr::CountOpenBaoXiangTimes() {
 void LocalDataMgr::AddMagicStoneAmount(int addAmount) {
     if (IsTutorialShowing())
         return;
-    SetIntAndSave(LocalKeys::MagicStone, GetMagicStoneAmount() + addAmount);
+    SetIntAndSave(LocalKeys::MagicStone, SaturatingAdd(GetMagicStoneAmount(), addAmount));
     EventClass::OnUpdateMagicStone.Invoke();
 }
 
 int LocalDataMgr::GetMagicStoneAmount() {
-    return GetIntWrittenBack(LocalKeys::MagicStone, 0);
+    const int stones = GetIntWrittenBack(LocalKeys::MagicStone, 0);
+    if (stones >= 0)
+        return stones;
+    // No spending takes the purse below 0: a negative count is damage, shown and spent
+    // as none (the next gain writes the mended count).
+    ember::Log::ErrorOnce("错误：the saved magic stones " + std::to_string(stones) +
+                          " are below 0; 0 is used");
+    return 0;
 }
 
 bool LocalDataMgr::IsDisableAD() {

@@ -15,13 +15,7 @@ namespace {
 constexpr size_t kLoggedTextBytes = 80;
 
 std::string ForLog(const std::string& text) {
-    if (text.size() <= kLoggedTextBytes)
-        return text;
-    // Cut at a character boundary so the log line stays valid UTF-8.
-    size_t cut = kLoggedTextBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return text.substr(0, cut) + "...(" + std::to_string(text.size()) + " bytes)";
+    return ember::Log::Shortened(text, kLoggedTextBytes);
 }
 
 }  // namespace
