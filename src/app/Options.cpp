@@ -127,7 +127,8 @@ const std::vector<Flag>& Flags() {
         {"--no-host", nullptr, "the host bridge makes no calls", Switch(&Options::noHost)},
         {"--offline", nullptr, "the device reaches no network (the notice ends the game)",
          Switch(&Options::offline)},
-        {"--window", "WxH", "window size in points (default 1280x720)",
+        {"--window", "WxH",
+         "window size in points (default 1280x720, made smaller to fit a smaller display)",
          [](Options& o, const std::string& v) {
              auto x = v.find('x');
              long long w = 0, h = 0;
@@ -136,6 +137,7 @@ const std::vector<Flag>& Flags() {
                  return "expects WIDTHxHEIGHT from 320x180 to 16384x16384, got " + Quoted(v);
              o.windowWidth = int(w);
              o.windowHeight = int(h);
+             o.windowGiven = true;
              return std::string();
          }},
         {"--fullscreen", nullptr, "fill the screen", Switch(&Options::fullscreen)},

@@ -25,6 +25,7 @@ struct Options {
     float splashSeconds = 5;    // seconds on the splash screen
     bool offline = false;       // "--offline": the platform reports no network
     int windowWidth = 1280, windowHeight = 720;  // "--window WxH"
+    bool windowGiven = false;                    // a size of the player's own: kept as given
     bool fullscreen = false;
     std::string screenshot;  // "--screenshot FILE": the last frame as PNG
     bool stats = false;      // "--stats": frame times at exit

@@ -139,14 +139,16 @@ int main(int argc, char** argv) {
     // The page is the window: its size to start with, and the browser paces the frames.
     opts.windowWidth = EM_ASM_INT({ return window.innerWidth || 1280; });
     opts.windowHeight = EM_ASM_INT({ return window.innerHeight || 720; });
+    opts.windowGiven = true;  // the page's own size, never made smaller
     opts.vsync = false;
 #endif
     std::unique_ptr<ember::Platform> platform =
         opts.headless
             ? ember::CreateHeadlessPlatform(opts.windowWidth, opts.windowHeight, opts.fps, dataDir)
-            : ember::CreateSdlPlatform(ember::WindowOptions{opts.windowWidth, opts.windowHeight,
-                                                            opts.fullscreen, opts.vsync},
-                                       dataDir);
+            : ember::CreateSdlPlatform(
+                  ember::WindowOptions{opts.windowWidth, opts.windowHeight, opts.fullscreen,
+                                       opts.vsync, !opts.windowGiven},
+                  dataDir);
     if (!platform) {
         std::fprintf(stderr, "emberdeck: could not start the %s backend (see the log above)\n",
                      opts.headless ? "headless" : "window");

@@ -46,6 +46,8 @@ struct WindowOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool vsync = true;  // frames paced to the 120 a second the game is made for
+    // The default size: made smaller when the display cannot hold it whole.
+    bool fitToDisplay = false;
 };
 
 std::unique_ptr<Platform> CreateSdlPlatform(const WindowOptions& opts, const std::string& dataDir);

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/backend/CameraFit.h"
 #include "engine/backend/Platform.h"
+#include "engine/backend/WindowFit.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/WindowRenderer.h"
 #include "engine/input/Input.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr float kLongestFrame = 0.1f;      // after a stall the game steps at most this much
 constexpr double kPacedFrame = 1.0 / 120;  // the rate the game is made for
+constexpr int kTitleBarRoom = 32;          // display points kept for the window's title bar
 
 Reachability AskInterfaces() {
 #ifdef __EMSCRIPTEN__
@@ -65,9 +68,22 @@ public:
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (opts.fullscreen)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_Window* win =
-            SDL_CreateWindow("Emberdeck", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(opts.width, 160), std::max(opts.height, 120), flags);
+        int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+        int w = std::max(opts.width, 160), h = std::max(opts.height, 120);
+        SDL_Rect usable{};
+        if (opts.fitToDisplay && !opts.fullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            const WindowRect at =
+                FitWindowToDisplay(w, h, {usable.x, usable.y, usable.w, usable.h}, kTitleBarRoom);
+            if (at.w != w || at.h != h)
+                Log::Info("window: " + std::to_string(w) + "x" + std::to_string(h) +
+                          " does not fit the display; opened at " + std::to_string(at.w) + "x" +
+                          std::to_string(at.h));
+            x = at.x;
+            y = at.y;
+            w = at.w;
+            h = at.h;
+        }
+        SDL_Window* win = SDL_CreateWindow("Emberdeck", x, y, w, h, flags);
         if (!win) {
             Log::Error(std::string("no window: ") + SDL_GetError());
             SDL_Quit();
