@@ -51,7 +51,7 @@ void WindowRenderer::Present() {
                 canvas.width = $1;
                 canvas.height = $2;
             }
-            if (!Module.emberFrameContext || Module.emberFrameContext.canvas != = canvas)
+            if (!Module.emberFrameContext || Module.emberFrameContext.canvas != canvas)
                 Module.emberFrameContext = canvas.getContext("2d", {alpha : false});
             var ctx = Module.emberFrameContext;
             if (!ctx)
