@@ -130,6 +130,46 @@ TEST(Wrap, LinesFitTheWidth) {
     EXPECT_GE(layout.Wrap(U"Supercalifragilisticexpialidocious", style).size(), 2u);
 }
 
+// Japanese breaks where one word ends and the next begins, never inside a word:
+// at every width, each line is a whole number of the words the text is made of.
+TEST(Wrap, JapaneseBreaksBetweenWords) {
+    FontSet fonts;
+    TextLayout layout(fonts);
+    TextStyle style;
+    style.px = 20;
+    style.langHint = "ja";
+    struct Case {
+        const char* text;
+        std::vector<std::u32string> words;
+    } cases[] = {
+        {"さすらい人", {U"さすらい", U"人"}},
+        {"大いなる守りの陣", {U"大いなる", U"守りの", U"陣"}},
+        {"アイデアに残る。", {U"アイデアに", U"残る。"}},
+    };
+    for (const Case& c : cases) {
+        for (int width = 40; width <= 200; width += 10) {
+            style.wrapWidth = width;
+            std::u32string rebuilt;
+            for (const std::u32string& line : layout.Wrap(DecodeUtf8(c.text), style)) {
+                if (!rebuilt.empty()) {
+                    // The break before this line: at a word's edge, or inside a word
+                    // too wide for any line.
+                    size_t at = rebuilt.size(), start = 0;
+                    for (const std::u32string& w : c.words) {
+                        if (at > start && at < start + w.size() &&
+                            layout.MeasureLine(w, style) <= width)
+                            ADD_FAILURE() << c.text << " at " << width
+                                          << " breaks inside a word before " << EncodeUtf8(line);
+                        start += w.size();
+                    }
+                }
+                rebuilt += line;
+            }
+            EXPECT_EQ(EncodeUtf8(rebuilt), c.text);
+        }
+    }
+}
+
 TEST(TextCache, AFrameOfLabelsShapesOnce) {
     World world;
     Camera camera;

@@ -204,4 +204,25 @@ void BlendOver(SDL_Surface* dst, SDL_Surface* src, int ox, int oy) {
     }
 }
 
+SDL_Rect InkBounds(SDL_Surface* s, int alpha) {
+    SDL_Rect r{0, 0, 0, 0};
+    if (!s || s->format->BytesPerPixel != 4)
+        return r;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    const uint32_t amask = s->format->Amask;
+    const int ashift = s->format->Ashift;
+    for (int y = 0; y < s->h; ++y) {
+        const uint32_t* row = PixelRow(s, y);
+        for (int x = 0; x < s->w; ++x) {
+            if (int((row[x] & amask) >> ashift) < alpha)
+                continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 >= x0)
+        r = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return r;
+}
+
 }  // namespace ember

@@ -38,6 +38,9 @@ SurfacePtr ScaleArea(SDL_Surface* src, int w, int h);
 SurfacePtr GrowAlpha(SDL_Surface* src, int r);
 // Multiplies every pixel by a colour (a white mask becomes that colour).
 void Multiply(SDL_Surface* s, Color c);
+// The smallest rectangle holding every pixel of at least `alpha` (0..255); empty
+// (w = 0) when there is none.
+SDL_Rect InkBounds(SDL_Surface* s, int alpha);
 // Copies src over dst at (x, y), blending by src alpha.
 void BlendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y);
 

@@ -183,9 +183,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& dataDir,
         std::make_unique<SpriteCache>(renderer_, manifest_, art_, *layout_, soft_ != nullptr);
     if (!IMG_Init(IMG_INIT_PNG))
         Log::ErrorOnce(std::string("PNG support unavailable: ") + IMG_GetError());
+    TextMetrics::SetCurrent(this);
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (TextMetrics::Current() == this)
+        TextMetrics::SetCurrent(nullptr);
     // Textures belong to the SDL renderer: free them before it goes.
     texts_.reset();
     sprites_.reset();
@@ -217,6 +220,7 @@ void SdlRenderer::Draw(World& world, const Camera& camera) {
     Mapping worldMap{&camera, true,
                      camera.pixelHeight / (2 * std::max(camera.orthographicSize, 1e-6f))};
     Mapping screenMap{&camera, false, camera.ReferenceScale()};
+    screenScale_ = std::max(screenMap.pixelsPerUnit, 1e-3f);
     const std::vector<DrawItem>& order = DrawOrder(world);
     if (orderBuild_ != DrawOrderBuilds() || kinds_.size() != order.size()) {
         FindGroups(order);
@@ -776,6 +780,9 @@ const TextTexture* SdlRenderer::PlaceText(const Text& t, const Mapping& m, Vec2 
     key.outlinePx = outlined ? std::max(1, int(std::lround(t.outlineWidth * sy))) : 0;
     key.rgb = Rgb(t.color);
     key.outlineRgb = outlined ? Rgb(t.outlineColor) : 0;
+    // Lines wrap inside the outline too, so an outlined line never reaches past the box.
+    if (t.wrap)
+        key.wrapWidth = std::max(1, key.wrapWidth - 2 * key.outlinePx);
     const TextTexture* tex = texts_->Get(key);
     if (!tex)
         return nullptr;
@@ -791,19 +798,22 @@ const TextTexture* SdlRenderer::PlaceText(const Text& t, const Mapping& m, Vec2 
                 std::max(1, int(std::lround(t.outlineWidth * sy * float(px) / float(fullPx))));
         tex = texts_->Get(key);
     };
-    int boxW = Px(t.Size().x * sx);
-    if (!t.wrap && boxW > 0 && tex->w - 2 * tex->pad > boxW && key.px > minPx) {
-        float shrink = float(boxW) / float(tex->w - 2 * tex->pad);
+    // Fitting goes by where the letters are (their outline included), not by the
+    // line's box, so tall Arabic marks and low descenders count too.
+    const int boxW = Px(t.Size().x * sx), boxH = Px(t.Size().y * sy);
+    auto wide = [&] { return boxW > 0 && tex->ink.w > boxW; };
+    auto tall = [&] { return boxH > 0 && tex->ink.h > boxH; };
+    if (!t.wrap && wide() && key.px > minPx) {
+        float shrink = float(boxW) / float(tex->ink.w);
         refit(std::max(minPx, int(key.px * shrink)));
         if (!tex)
             return nullptr;
     }
-    const int boxH = Px(t.Size().y * sy);
     // One pixel at a time: a smaller size may need fewer lines, and the largest
-    // size that fits is the one wanted. Each size is kept in the text cache.
-    for (int step = 0; t.wrap && t.shrinkToFit && boxH > 0 && step < 16 &&
-                       tex->h - 2 * tex->pad > boxH && key.px > minPx;
-         ++step) {
+    // size that fits is the one wanted. Each size is kept in the text cache. A label
+    // that does not wrap fits its height the same way.
+    const bool fitsBox = t.wrap ? t.shrinkToFit : true;
+    for (int step = 0; fitsBox && step < 24 && (tall() || wide()) && key.px > minPx; ++step) {
         refit(key.px - 1);
         if (!tex)
             return nullptr;
@@ -819,11 +829,66 @@ const TextTexture* SdlRenderer::PlaceText(const Text& t, const Mapping& m, Vec2 
     float top = t.valign == TextVAlign::Top      ? y0 + size.y + padY
                 : t.valign == TextVAlign::Bottom ? y0 + lh - padY
                                                  : y0 + (size.y + lh) / 2;
+    // Letters that fit the box but stand over one edge of it (a line box placed by
+    // the alignment, letters reaching past it) move in by that much.
+    auto inside = [](float lo, float hi, float boxLo, float boxHi) {
+        if (hi - lo > boxHi - boxLo)
+            return 0.0f;
+        return lo < boxLo ? boxLo - lo : hi > boxHi ? boxHi - hi : 0.0f;
+    };
+    left += inside(left + tex->ink.x / sx, left + (tex->ink.x + tex->ink.w) / sx, x0, x0 + size.x);
+    top += inside(top - (tex->ink.y + tex->ink.h) / sy, top - tex->ink.y / sy, y0, y0 + size.y);
     Vec3 local[4] = {
         {left, top - lh, 0}, {left, top, 0}, {left + lw, top, 0}, {left + lw, top - lh, 0}};
     for (int i = 0; i < 4; ++i)
         q[i] = m.ToScreen(t.TransformPoint(local[i]));
+    if (watchSpills_)
+        NoteSpill(t, *tex, m, q);
     return tex;
+}
+
+float SdlRenderer::WrappedHeight(const std::string& utf8, float fontSize, float width) {
+    TextStyle style;
+    style.px = std::max(3, int(std::lround(fontSize * screenScale_)));
+    style.wrapWidth = std::max(1, Px(width * screenScale_));
+    SurfacePtr s = layout_->Render(utf8, style);
+    return s ? float(s->h) / screenScale_ : 0.0f;
+}
+
+void SdlRenderer::NoteSpill(const Text& t, const TextTexture& tex, const Mapping& m,
+                            const Vec2 q[4]) {
+    // Half covered or more counts as a letter; a soft edge of a pixel does not.
+    constexpr int kInk = 128;
+    constexpr float kSlack = 1.0f;
+    SDL_Surface* pixels = tex.outlinePixels ? tex.outlinePixels : tex.fillPixels;
+    if (!pixels || !Straight(q))
+        return;
+    SDL_Rect ink = InkBounds(pixels, kInk);
+    if (ink.w == 0)
+        return;
+    const float qx0 = std::min(q[1].x, q[2].x), qx1 = std::max(q[1].x, q[2].x);
+    const float qy0 = std::min(q[0].y, q[1].y), qy1 = std::max(q[0].y, q[1].y);
+    const float kx = (qx1 - qx0) / float(pixels->w), ky = (qy1 - qy0) / float(pixels->h);
+    const float inkX0 = qx0 + ink.x * kx, inkX1 = qx0 + (ink.x + ink.w) * kx;
+    const float inkY0 = qy0 + ink.y * ky, inkY1 = qy0 + (ink.y + ink.h) * ky;
+    Vec2 size = t.Size(), pivot = t.Pivot();
+    float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
+    Vec2 a = m.ToScreen(t.TransformPoint({x0, y0, 0}));
+    Vec2 b = m.ToScreen(t.TransformPoint({x0 + size.x, y0 + size.y, 0}));
+    const float bx0 = std::min(a.x, b.x), bx1 = std::max(a.x, b.x);
+    const float by0 = std::min(a.y, b.y), by1 = std::max(a.y, b.y);
+    auto over = [&](float v) { return v > kSlack ? int(std::ceil(v)) : 0; };
+    TextSpill spill;
+    spill.left = over(bx0 - inkX0);
+    spill.right = over(inkX1 - bx1);
+    spill.top = over(by0 - inkY0);
+    spill.bottom = over(inkY1 - by1);
+    if (!spill.left && !spill.right && !spill.top && !spill.bottom)
+        return;
+    for (const Node* n = &t; n; n = n->Parent())
+        spill.path = n->Name() + (spill.path.empty() ? "" : "/" + spill.path);
+    spill.text = t.text;
+    spills_.push_back(std::move(spill));
 }
 
 void SdlRenderer::Present() {

@@ -18,6 +18,7 @@
 #include "engine/render/SvgArt.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace ember {
 
@@ -28,7 +29,14 @@ class Node;
 struct DrawItem;
 struct TextTexture;
 
-class SdlRenderer : public Renderer {
+// A text whose letters were drawn outside its own box, by how many pixels on each side.
+struct TextSpill {
+    std::string path;  // the names of the text's node and its parents, "Root/Panel/Title"
+    std::string text;
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+class SdlRenderer : public Renderer, public TextMetrics {
 public:
     // Takes ownership of the SDL renderer. The picture manifest is read from
     // dataDir/Art/CardArt.json (missing: every picture is a placeholder). With the
@@ -39,6 +47,8 @@ public:
     ~SdlRenderer() override;
 
     void Draw(World& world, const Camera& camera) override;
+    // Shaped at the scale the screen canvases were last drawn at.
+    float WrappedHeight(const std::string& utf8, float fontSize, float width) override;
     void Present() override;
     bool Screenshot(const std::string& pngPath) override;
 
@@ -50,6 +60,13 @@ public:
     SpriteCache& Sprites() { return *sprites_; }
     PictureManifest& Manifest() { return manifest_; }
     int LastDrawCount() const { return drawn_; }
+    // While watched (a software target only), every text drawn whose letters land
+    // outside its box is noted: the check that no label runs over its panel or card.
+    void WatchSpills(bool on) {
+        watchSpills_ = on;
+        spills_.clear();
+    }
+    const std::vector<TextSpill>& Spills() const { return spills_; }
     // The kept pictures of cached groups (software target only).
     GroupPictures& Groups() { return groups_; }
 
@@ -80,6 +97,7 @@ private:
                    const Mapping& m);
     // Where a text's picture lands on screen, or null when nothing shows.
     const TextTexture* PlaceText(const Text& text, const Mapping& m, Vec2 q[4]);
+    void NoteSpill(const Text& t, const TextTexture& tex, const Mapping& m, const Vec2 q[4]);
     void DrawImage(const Image& img, const Mapping& m);
     void DrawText(const Text& text, const Mapping& m);
     void DrawPlain(const Graphic& g, const Mapping& m);
@@ -118,6 +136,9 @@ private:
     std::string signature_;  // built each frame for each group, compared with the kept one
     bool clipOn_ = false;
     SDL_Rect clip_{};
+    float screenScale_ = 1;  // pixels per screen-canvas unit in the last frame
+    bool watchSpills_ = false;
+    std::vector<TextSpill> spills_;
 };
 
 }  // namespace ember

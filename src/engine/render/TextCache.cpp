@@ -57,6 +57,11 @@ void TextCache::Evict() {
     }
 }
 
+namespace {
+// Half covered or more counts as a letter; a soft edge of a pixel does not.
+constexpr int kInk = 128;
+}  // namespace
+
 const TextTexture* TextCache::Get(const TextKey& key) {
     if (auto it = map_.find(key); it != map_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
@@ -79,6 +84,7 @@ const TextTexture* TextCache::Get(const TextKey& key) {
         SDL_Rect at{pad, pad, fill->w, fill->h};
         SDL_BlitSurface(fill.get(), nullptr, padded.get(), &at);
         SurfacePtr grown = GrowAlpha(padded.get(), pad);
+        e.tex.ink = InkBounds(grown.get(), kInk);
         Multiply(grown.get(), RgbColor(key.outlineRgb));
         e.tex.outline = SDL_CreateTextureFromSurface(renderer_, grown.get());
         if (keepPixels_)
@@ -87,6 +93,8 @@ const TextTexture* TextCache::Get(const TextKey& key) {
         e.tex.pad = pad;
     }
     if (fill) {
+        if (!e.tex.outline)
+            e.tex.ink = InkBounds(fill.get(), kInk);
         Multiply(fill.get(), RgbColor(key.rgb));
         e.tex.fill = SDL_CreateTextureFromSurface(renderer_, fill.get());
         e.tex.w = fill->w;

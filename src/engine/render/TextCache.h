@@ -36,6 +36,7 @@ struct TextTexture {
     SDL_Texture* outline = nullptr;     // the grown mask under the fill, when outlined
     int w = 0, h = 0;                   // texture size, outline margin included
     int pad = 0;                        // that margin on each side
+    SDL_Rect ink{};                     // where the letters (and outline) are, in texture pixels
     SDL_Surface* fillPixels = nullptr;  // kept for a software target drawn directly
     SDL_Surface* outlinePixels = nullptr;
 };

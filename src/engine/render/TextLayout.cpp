@@ -37,6 +37,31 @@ bool IsCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
+// Japanese writes no spaces, but its scripts change at word edges: a word of kanji
+// or katakana starts after the kana that end the last one (okurigana, particles).
+// A line may break there and after punctuation, not inside a run of kana or
+// between a kanji and the kana it takes, so さすらい人 never splits as さすら/い人.
+enum class JaClass { Hiragana, Katakana, Kanji, Other };
+JaClass ClassOf(char32_t c) {
+    if ((c >= 0x3040 && c <= 0x309F))
+        return JaClass::Hiragana;
+    if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF))
+        return JaClass::Katakana;
+    if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == U'々')
+        return JaClass::Kanji;
+    return JaClass::Other;
+}
+bool JapaneseBreak(char32_t a, char32_t b) {
+    const JaClass ca = ClassOf(a), cb = ClassOf(b);
+    if (ca == JaClass::Other || cb == JaClass::Other)
+        return true;  // punctuation, brackets and Latin letters (closing marks are kept apart)
+    if (ca == JaClass::Hiragana)
+        return cb != JaClass::Hiragana;
+    if (ca == JaClass::Katakana)
+        return cb == JaClass::Kanji;
+    return cb == JaClass::Katakana;  // a kanji keeps the kanji and kana that follow it
+}
+
 // Closing marks that must not begin a line.
 bool NoBreakBefore(char32_t c) {
     static const std::u32string kClose =
@@ -206,6 +231,7 @@ std::vector<std::u32string> TextLayout::Wrap(const std::u32string& text, const T
             lines.push_back(para);
         } else {
             // Units end where a line may break; each is measured once.
+            const bool japanese = Japanese(para, style.langHint);
             std::vector<std::u32string> units;
             std::u32string cur;
             for (size_t i = 0; i < para.size(); ++i) {
@@ -213,7 +239,8 @@ std::vector<std::u32string> TextLayout::Wrap(const std::u32string& text, const T
                 bool next = i + 1 < para.size();
                 cur.push_back(c);
                 bool brk = c == U' ' || (next && (IsCjk(c) || IsKana(c) || IsCjk(para[i + 1])) &&
-                                         !NoBreakBefore(para[i + 1]) && para[i + 1] != U' ');
+                                         !NoBreakBefore(para[i + 1]) && para[i + 1] != U' ' &&
+                                         (!japanese || JapaneseBreak(c, para[i + 1])));
                 if (brk || !next) {
                     units.push_back(cur);
                     cur.clear();

@@ -17,7 +17,7 @@ using ember::Text;
 constexpr float kHalfH = CardFace::kHeight / 2;
 // The name band: room for two lines of a long name.
 constexpr float kNameHeight = 46, kNameY = kHalfH - 30;
-constexpr float kNameFont = 21, kNameMinFont = 16;
+constexpr float kNameFont = 21, kNameMinFont = 14;
 
 // Colours of the card itself (kinds tint only the border, see CardLooks).
 const Color kFaceColor = Color::FromHex("#FBF5E9");

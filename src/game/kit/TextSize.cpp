@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/ui/TextMetrics.h"
+
 namespace emberdeck::TextSize {
 
 namespace {
@@ -37,6 +39,9 @@ bool IsWide(char32_t c) {
 float Height(const std::string& utf8, float fontSize, float width) {
     if (utf8.empty() || fontSize <= 0)
         return 0;
+    // The renderer knows exactly, with the fonts it draws with.
+    if (ember::TextMetrics* metrics = ember::TextMetrics::Current())
+        return metrics->WrappedHeight(utf8, fontSize, width);
     // A line takes words while they fit; a word wider than a line breaks inside
     // it; wide letters are words of their own. The widths lean wide, so a box is
     // rather a little tall than overrun by its text.
