@@ -63,6 +63,20 @@ TEST(Language, FirstUseStoresTheDeviceLanguageOnce) {
     EXPECT_EQ(CommonFunc::GetUseLanguage(store), LocalLanguage::Spanish);
 }
 
+// Each script gets its own colon between a label and its value.
+TEST(Language, ALabelTakesTheColonOfItsScript) {
+    const struct {
+        LocalLanguage lan;
+        const char* want;
+    } cases[] = {
+        {LocalLanguage::English, "Task: x"},     {LocalLanguage::Spanish, "Task: x"},
+        {LocalLanguage::Arabic, "Task: x"},      {LocalLanguage::French, "Task\u00A0: x"},
+        {LocalLanguage::Chinese, "Task\uFF1Ax"}, {LocalLanguage::Japanese, "Task\uFF1Ax"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommonFunc::Labelled(c.lan, "Task", "x"), c.want) << int(c.lan);
+}
+
 TEST(Language, UIWordTurnsBackslashNIntoLineBreaksAndLogsMissingIdsOnce) {
     ember::Log::SetQuiet(true);
     ember::Log::Clear();

@@ -1,6 +1,7 @@
-// Text that fits: every card face and every card info panel drawn in each of the
-// six languages, and no letter may land outside the box of its label. A small set
-// of the worst cases runs first; the whole sweep covers every card.
+// Text that fits: every card face, every card info panel, every panel's title and
+// the guided-task strip with every task, drawn in each of the six languages: no
+// letter may land outside the box of its label. A small set of the worst cases
+// runs first; the whole sweep covers every card, task and panel.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,11 +10,13 @@
 #include "engine/log/Log.h"
 #include "engine/render/Offscreen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/view/progress/CardInfoPanel.h"
+#include "game/view/progress/TaskGuidePanel.h"
 #include "game/view/start/GameMgr.h"
 
 namespace emberdeck::test {
@@ -75,7 +78,45 @@ public:
         return found;
     }
 
+    // The spills of the guided-task strip showing each task.
+    std::vector<ember::TextSpill> TaskStrip() {
+        std::vector<ember::TextSpill> found;
+        for (const auto& [id, task] : CfgMgr::Instance->taskCfgDic) {
+            TaskGuidePanel::Ins->root->SetActive(true);
+            TaskGuidePanel::Ins->ShowTask(id);
+            Collect(found, "TaskGuidePanel");
+        }
+        return found;
+    }
+
+    // The spills of every panel's title, each panel shown as it lies in the tree.
+    std::vector<ember::TextSpill> Titles() {
+        std::vector<ember::Text*> titles;
+        FindTitles(engine_->world.Root(), titles);
+        // The store, the achievements, the encyclopedia, the ideas and the notices.
+        EXPECT_GE(titles.size(), 8u) << "the panels' titles are not where the sweep looks";
+        std::vector<ember::Node*> woken;
+        for (ember::Text* t : titles)
+            for (ember::Node* n = t; n; n = n->Parent())
+                if (!n->ActiveSelf()) {
+                    n->SetActive(true);
+                    woken.push_back(n);
+                }
+        std::vector<ember::TextSpill> found;
+        Collect(found, "itle");
+        for (ember::Node* n : woken)
+            n->SetActive(false);
+        return found;
+    }
+
 private:
+    static void FindTitles(ember::Node* n, std::vector<ember::Text*>& out) {
+        if (auto* t = dynamic_cast<ember::Text*>(n);
+            t && n->Name().find("itle") != std::string::npos)
+            out.push_back(t);
+        for (ember::Node* c : n->Children())
+            FindTitles(c, out);
+    }
     void Step(int n) {
         for (int i = 0; i < n; ++i)
             game_->Frame(1.0f / 60);
@@ -131,6 +172,8 @@ TEST(TextFit, EveryCardInEveryLanguage) {
         const std::vector<int> ids = EveryCard();
         ExpectNoSpills(language, fit.Faces(ids));
         ExpectNoSpills(language, fit.InfoPanels(ids));
+        ExpectNoSpills(language, fit.Titles());
+        ExpectNoSpills(language, fit.TaskStrip());
     }
 }
 

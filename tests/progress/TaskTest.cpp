@@ -218,7 +218,7 @@ TEST_F(Tasks, TheGuidedChainShowsOneTaskAndPaysOneGoldForEach) {
     TaskGuidePanel& g = Guide();
     ASSERT_TRUE(g.IsShowing());
     EXPECT_EQ(g.currentGuideTaskId, 100);
-    EXPECT_EQ(g.tipsText->text, "Task：task 100");
+    EXPECT_EQ(g.tipsText->text, "Task: task 100");
     EXPECT_FALSE(g.getRewardBtn->ActiveSelf());
     EXPECT_EQ(g.taskStateImg->text, g.taskStateSprites[0]);
 
@@ -377,7 +377,7 @@ TEST_F(Tasks, ALanguageChangeRewordsTheListAndTheGuidedTask) {
     EXPECT_EQ(Panel().taskItemList[1]->nameText->align, ember::TextAlign::Right);
     EXPECT_EQ(Panel().taskGroupItems[0]->nameText->text, "الخطوات الأولى");
     EXPECT_EQ(Panel().taskGroupItems[0]->addText->text, "-");  // still open
-    EXPECT_EQ(Guide().tipsText->text, "مهمة：بع بطاقة");
+    EXPECT_EQ(Guide().tipsText->text, "مهمة: بع بطاقة");
 }
 
 TEST_F(Tasks, TheIdeaTabCountsAsOpeningTheIdeasAndTheCloseButtonsHideThePanel) {

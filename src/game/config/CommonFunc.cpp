@@ -17,6 +17,23 @@ std::string UIWord(int id) {
     return BaseCfg::ReplaceLineBreaks(word->Word);
 }
 
+std::string Labelled(LocalLanguage lan, const std::string& label, const std::string& value) {
+    switch (lan) {
+        case LocalLanguage::Chinese:
+        case LocalLanguage::Japanese:
+            return label + "\uFF1A" + value;
+        case LocalLanguage::French:
+            return label + "\u00A0: " + value;
+        default:
+            return label + ": " + value;
+    }
+}
+
+std::string Labelled(const std::string& label, const std::string& value) {
+    const CfgMgr* mgr = CfgMgr::Instance;
+    return Labelled(mgr ? mgr->LoadedLanguage() : LocalLanguage::English, label, value);
+}
+
 LocalLanguage GetUseLanguage() {
     return GetUseLanguage(ember::Engine::Ins->Store());
 }

@@ -12,4 +12,11 @@ namespace emberdeck::CommonFunc {
 // line break. An id the table lacks is logged once and gives an empty text.
 std::string UIWord(int id);
 
+// "label: value" with the colon of the language's own script: a full-width one
+// in Chinese and Japanese, a spaced one (no break before it) in French, a plain
+// one elsewhere, Arabic included, where it stays with the word before it.
+std::string Labelled(LocalLanguage lan, const std::string& label, const std::string& value);
+// The same in the loaded language (English when nothing is loaded).
+std::string Labelled(const std::string& label, const std::string& value);
+
 }  // namespace emberdeck::CommonFunc

@@ -29,8 +29,8 @@ constexpr int kCannotSellWord = 135;
 constexpr Vec2 kPanelPos{250, 118};
 constexpr Vec2 kPanelSize{460, 210};
 // The plate's children from its centre.
-constexpr Vec2 kNamePos{-40, 76};
-constexpr Vec2 kNameSize{340, 42};
+constexpr Vec2 kNamePos{-53, 76};
+constexpr Vec2 kNameSize{314, 42};  // ends clear of the price or the cannot-sell note
 constexpr float kNameFont = 30;
 constexpr Vec2 kGoldPos{175, 76};
 constexpr Vec2 kGoldSize{90, 40};

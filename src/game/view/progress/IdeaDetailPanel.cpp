@@ -63,8 +63,8 @@ constexpr Vec2 kDescPos{0, -172};
 constexpr Vec2 kDescSize{960, 160};
 constexpr float kDescFont = 26;
 constexpr float kParentY = -294;
-constexpr Vec2 kParentLabelSize{220, 44};
-constexpr float kParentLabelX = -370;
+constexpr Vec2 kParentLabelSize{196, 44};  // ends clear of the first icon
+constexpr float kParentLabelX = -375;
 constexpr float kParentIconX0 = -230;
 constexpr float kParentIconStep = 78;
 constexpr Vec2 kParentIconSize{66, 66};
@@ -208,13 +208,14 @@ std::string IdeaDetailPanel::LongDesc(const CardCfg& cfg) {
     }();
     std::string extra;
     if (cfg.SellGold > 0)
-        extra = CommonFunc::UIWord(Words::SellPrice) + "：" + std::to_string(cfg.SellGold);
+        extra = CommonFunc::Labelled(CommonFunc::UIWord(Words::SellPrice),
+                                     std::to_string(cfg.SellGold));
     if (cfg.ProvideFood > 0) {
         const std::string food =
-            CommonFunc::UIWord(Words::Food) + "：" + std::to_string(cfg.ProvideFood);
+            CommonFunc::Labelled(CommonFunc::UIWord(Words::Food), std::to_string(cfg.ProvideFood));
         extra = extra.empty() ? food : extra + "    " + food;
     }
-    const std::string head = CommonFunc::UIWord(Words::Recipe) + "：" + recipe + "\n";
+    const std::string head = CommonFunc::Labelled(CommonFunc::UIWord(Words::Recipe), recipe) + "\n";
     return extra.empty() ? head + cfg.Desc : head + extra + "\n" + cfg.Desc;
 }
 

@@ -40,7 +40,7 @@ constexpr Vec2 kStateSize{40, 40};
 constexpr float kStateFont = 30;
 constexpr Vec2 kTipsPos{-70, 0};
 constexpr Vec2 kTipsSize{420, 44};
-constexpr float kTipsFont = 24;
+constexpr float kTipsFont = 24, kTipsMinFont = 13;
 constexpr Vec2 kRewardPos{270, 0};
 constexpr Vec2 kRewardSize{140, 38};
 constexpr float kRewardFont = 24;
@@ -57,6 +57,9 @@ TaskGuidePanel::TaskGuidePanel() : ember::RectNode("TaskGuidePanel") {
                                    Color::White(), taskStateSprites[0]);
     tipsText = PanelKit::Label(strip, "tipsText", kTipsPos, kTipsSize, kTipsFont);
     tipsText->align = ember::TextAlign::Left;
+    // A long task takes a second line, then grows smaller, never running off the strip.
+    tipsText->shrinkToFit = true;
+    tipsText->minFontSize = kTipsMinFont;
     getRewardBtn = PanelKit::Btn(strip, "getRewardBtn", kRewardPos, kRewardSize, PanelKit::kButton,
                                  "", kRewardFont, [this] { OnClickGetRewardBtn(); });
     if (auto* label = dynamic_cast<ember::Text*>(getRewardBtn->FindChild("Label")))
@@ -124,7 +127,7 @@ void TaskGuidePanel::ShowTask(int taskId) {
     currentGuideTaskId = taskId;
     auto task = CfgMgr::Instance ? CfgMgr::Instance->Get<TaskCfg>(CfgType::Task, taskId) : nullptr;
     tipsText->text =
-        CommonFunc::UIWord(ProgressWords::Task) + "：" + (task ? task->Name : std::string());
+        CommonFunc::Labelled(CommonFunc::UIWord(ProgressWords::Task), task ? task->Name : "");
     const bool done = TaskMgr::IsFinished(taskId);
     getRewardBtn->SetActive(done);
     taskStateImg->text = taskStateSprites[done ? 1 : 0];

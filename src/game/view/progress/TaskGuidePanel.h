@@ -37,9 +37,10 @@ public:
     void OnClickGetRewardBtn();
     void OnTaskFinished(int taskId);
     void OnDestroy() override;
+    // Words the strip for one task, its check box and its collect button.
+    void ShowTask(int taskId);
 
 private:
-    void ShowTask(int taskId);
     // The task after the one whose reward was collected last, or the end of the chain.
     void GotoNext(int guidedTaskId);
     uint64_t sub_ = 0, reloadSub_ = 0;
