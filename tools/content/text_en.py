@@ -285,6 +285,7 @@ UI = {
     153: "Locked",
     154: "Complete more tasks to unlock",
     155: "Magic stones: revive the fallen, redraw a bag, open a chest or unlock an idea at once.",
+    156: "One minute left in the year!",
     # the desktop's advert screen, the store's desktop note, the local leaderboard
     180: "Advert break",
     181: "On a phone, a short advert would play here. Stay until the count ends to earn the reward, or leave without it.",
@@ -292,6 +293,7 @@ UI = {
     183: "seconds until the reward",
     184: "Purchases are made in the phone edition of the game. Nothing is sold on the desktop.",
     185: "Your best years",
+    186: "You left the advert before the end, so there is no reward.",
 }
 
 TUTORIAL = {

@@ -280,6 +280,7 @@ UI = {
     153: "Bloqueado",
     154: "Completa más misiones para desbloquearlo",
     155: "Piedras mágicas: revive a los caídos, vuelve a sacar un sobre, abre un cofre o desbloquea una idea al instante.",
+    156: "¡Queda un minuto para que acabe el año!",
     # the desktop's advert screen, the store's desktop note, the local leaderboard
     180: "Pausa publicitaria",
     181: "En un teléfono, aquí se vería un anuncio breve. Quédate hasta que termine la cuenta para ganar la recompensa, o sal sin ella.",
@@ -287,6 +288,7 @@ UI = {
     183: "segundos para la recompensa",
     184: "Las compras se hacen en la edición para teléfono del juego. En el ordenador no se vende nada.",
     185: "Tus mejores años",
+    186: "Saliste del anuncio antes del final, así que no hay recompensa.",
 }
 
 TUTORIAL = {

@@ -280,6 +280,7 @@ UI = {
     153: "Verrouillé",
     154: "Terminez plus de quêtes pour le débloquer",
     155: "Pierres magiques : ranimez les défunts, tirez de nouveau un sac, ouvrez un coffre ou débloquez une idée sur-le-champ.",
+    156: "Plus qu’une minute avant la fin de l’année !",
     # the desktop's advert screen, the store's desktop note, the local leaderboard
     180: "Pause publicitaire",
     181: "Sur un téléphone, une courte publicité passerait ici. Restez jusqu'à la fin du compte pour gagner la récompense, ou partez sans elle.",
@@ -287,6 +288,7 @@ UI = {
     183: "secondes avant la récompense",
     184: "Les achats se font dans l'édition mobile du jeu. Rien n'est vendu sur ordinateur.",
     185: "Vos meilleures années",
+    186: "Vous avez quitté la publicité avant la fin : pas de récompense.",
 }
 
 TUTORIAL = {

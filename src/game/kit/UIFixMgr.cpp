@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
+#include "game/kit/TableLight.h"
 #include "game/kit/UIMirror.h"
 
 namespace emberdeck {
@@ -28,7 +29,6 @@ constexpr float StripWidth(float edgeX) {
 constexpr float kLeftStripWidth = StripWidth(-GameConst::kDefaultLeftX);
 constexpr float kRightStripWidth = StripWidth(GameConst::kDefaultRightX);
 constexpr float kFrameHeight = 1080;
-const ember::Color kFelt = ember::Color::FromHex("#1C1D22");
 const ember::Color kStrip = ember::Color::FromHex("#2B241F");
 const ember::Color kStripEdge = ember::Color::FromHex("#4A3B2E");
 constexpr float kStripEdgeWidth = 3;
@@ -66,9 +66,10 @@ void UIFixMgr::BuildTableFrame(ember::Node* parent) {
     tableBg->SetLocalScale({kWorldPerReference, kWorldPerReference, 1});
     auto* felt = tableBg->AddChild<ember::Image>("bigBg");
     felt->SetSize({kReferenceWidth, kFrameHeight});
-    felt->color = kFelt;
     felt->raycastTarget = false;
     AddBigBg(felt);
+    // Its colour follows the year (TableLight), which writes on it too.
+    tableBg->AddChild<TableLight>(felt);
     auto strip = [this](const char* name, float width, float x) {
         auto* s = tableBg->AddChild<ember::Image>(name);
         s->SetSize({width, kFrameHeight});

@@ -13,6 +13,7 @@ struct EconomyWords {
     static constexpr int SellText = 115;  // "2": cards over the limit
     static constexpr int GameOver = 117;  // "3": the year reached
     static constexpr int NotEnoughStone = 125;
+    static constexpr int LastMinute = 156;  // written on the table in the year's last minute
 };
 
 }  // namespace emberdeck

@@ -16,6 +16,7 @@
 #include "game/kit/Button.h"
 #include "game/kit/EffectMgr.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/TableLight.h"
 #include "game/kit/UIFixMgr.h"
 #include "game/kit/UIWordItem.h"
 #include "game/rules/economy/CardBagItem.h"
@@ -433,11 +434,15 @@ void GameUIMgr::ShowYear(int year) {
 void GameUIMgr::ShowYearProgress(float filled) {
     if (timerProgress)
         timerProgress->fillAmount = filled;
+    if (TableLight::Ins)
+        TableLight::Ins->SetYear(filled);
 }
 
 void GameUIMgr::ShowRedTimeTips() {
     if (redTimeTips)
         redTimeTips->Show();
+    if (TableLight::Ins)
+        TableLight::Ins->ShowLastMinute(CommonFunc::UIWord(EconomyWords::LastMinute));
 }
 
 void GameUIMgr::ShowEatFood(int year) {

@@ -1,0 +1,43 @@
+// The light on the table over the year: the felt starts cool and grey-blue and
+// warms to an ember brown while it darkens as the year runs out, like a room as
+// its fire burns low. In the year's last minute the warning is written across the
+// table itself, under the cards, and pulses while it lasts.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectNode.h"
+
+namespace ember {
+class Image;
+class Text;
+}  // namespace ember
+
+namespace emberdeck {
+
+class TableLight : public ember::RectNode {
+public:
+    // Lights the felt (the table's full-width background) it is given.
+    explicit TableLight(ember::Image* felt);
+    ~TableLight() override;
+    static TableLight* Ins;
+
+    // The felt's colour at a point of the year: 0 its start, 1 its end.
+    static ember::Color FeltAt(float filled);
+    // Follows the year's clock; a new year (a smaller value) clears the warning.
+    void SetYear(float filled);
+    // Writes the warning across the table; it stays until the year is over.
+    void ShowLastMinute(const std::string& words);
+    bool ShowsLastMinute() const;
+
+    ember::Text* warning = nullptr;
+
+private:
+    ember::Image* felt_;
+    float filled_ = 0;
+    ember::Tween pulse_;
+};
+
+}  // namespace emberdeck

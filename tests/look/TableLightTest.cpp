@@ -1,0 +1,64 @@
+// The table's light over the year: the felt warms and darkens as the year runs
+// out, the last minute is written on the table, and a new year lights it anew.
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Game.h"
+#include "game/kit/TableLight.h"
+#include "game/rules/economy/GameTimerMgr.h"
+#include "game/view/start/GameMgr.h"
+
+namespace emberdeck::test {
+namespace {
+
+float Brightness(ember::Color c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
+TEST(TableLight, TheFeltWarmsAndDarkensAsTheYearRunsOut) {
+    float lastLight = 2, lastWarmth = -2;
+    for (float filled : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        const ember::Color c = TableLight::FeltAt(filled);
+        EXPECT_LT(Brightness(c), lastLight) << filled;
+        EXPECT_GT(c.r - c.b, lastWarmth) << filled;
+        lastLight = Brightness(c);
+        lastWarmth = c.r - c.b;
+    }
+    EXPECT_EQ(Brightness(TableLight::FeltAt(-1)), Brightness(TableLight::FeltAt(0)));
+    EXPECT_EQ(Brightness(TableLight::FeltAt(3)), Brightness(TableLight::FeltAt(1)));
+}
+
+TEST(TableLight, TheLastMinuteIsWrittenOnTheTableUntilTheYearEnds) {
+    ember::Log::SetQuiet(true);
+    ember::Engine engine(ember::EngineConfig{EMBER_DATA_DIR, "", 3});
+    GameOptions options;
+    options.splashSeconds = 0;
+    options.headless = true;
+    options.language = "English";
+    Game game(engine, options);
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i)
+            game.Frame(1.0f / 60);
+    };
+    step(2);
+    GameMgr::Ins->StartNewGame();
+    step(2);
+    ASSERT_NE(TableLight::Ins, nullptr);
+    EXPECT_FALSE(TableLight::Ins->ShowsLastMinute());
+
+    GameTimerMgr& clock = *GameTimerMgr::Ins;
+    clock.countCurYearTime = clock.OneYearSeconds - 61;
+    step(120);
+    EXPECT_TRUE(TableLight::Ins->ShowsLastMinute());
+    EXPECT_EQ(TableLight::Ins->warning->text, "One minute left in the year!");
+
+    clock.GotoNextYear();
+    step(2);
+    EXPECT_FALSE(TableLight::Ins->ShowsLastMinute());
+}
+
+}  // namespace
+}  // namespace emberdeck::test
