@@ -32,6 +32,7 @@
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/platform/AllSdkManager.h"
 #include "game/rules/platform/DesktopHost.h"
+#include "game/rules/table/CardDrop.h"
 #include "game/rules/table/CardHold.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/GameDataMgr.h"
@@ -105,6 +106,7 @@ Game::Game(ember::Engine& e, GameOptions o)
     cardLifeLogic = std::make_unique<CardLifeLogic>(engine, stackSceneMgr->cardsRoot);
     monsterAndPersonLogic = std::make_unique<MonsterAndPersonLogic>();
     recoverLifeLogic = std::make_unique<RecoverLifeLogic>();
+    cardDrop = std::make_unique<CardDrop>();
     monsterDoorLogic = std::make_unique<MonsterDoorLogic>();
     travelShopLogic = std::make_unique<TravelShopLogic>();
     uiFixMgr->BuildTableFrame(stackSceneRoot);

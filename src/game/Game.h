@@ -19,6 +19,7 @@ class World;
 
 namespace emberdeck {
 
+class CardDrop;
 class CardHold;
 class CardLifeLogic;
 class CfgMgr;
@@ -115,6 +116,7 @@ public:
     std::unique_ptr<CardLifeLogic> cardLifeLogic;
     std::unique_ptr<MonsterAndPersonLogic> monsterAndPersonLogic;  // line fights
     std::unique_ptr<RecoverLifeLogic> recoverLifeLogic;            // reviving the dead
+    std::unique_ptr<CardDrop> cardDrop;  // what letting go of held cards means
     std::unique_ptr<MonsterDoorLogic> monsterDoorLogic;
     std::unique_ptr<TravelShopLogic> travelShopLogic;
     std::unique_ptr<Economy> economy;    // the year clock, the HUD, selling and card bags

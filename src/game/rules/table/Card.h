@@ -211,7 +211,6 @@ public:
     void ShowOutLine(bool isShow);
     void ShowLineBorder() { ShowOutLine(true); }
     void HideAllLineBorder();
-    bool MyCollisions();
     // The roots and lone cards under the held stack, in the order the drop tries them.
     std::vector<ember::Ref<Card>> CardsUnderHeldStack();
     // The outlined stack the held cards would join if let go now, or none.
@@ -223,7 +222,6 @@ public:
     ember::Ref<Card> landingMark;
     // Moves the landing mark to target (none clears it).
     void MoveLandingMark(Card* target);
-    void MoveToOtherCard(Card* otherCard);
     void StopClickDownRootAction();
     void BreakAnimalFromHouse();
     void PlayClickDownAudio();

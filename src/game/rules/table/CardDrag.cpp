@@ -1,5 +1,6 @@
-// Picking a card up with everything on it, dragging it, and dropping it: on an
-// outlined stack, into a fight, on the HUD strip, or on the bare table.
+// Picking a card up with everything on it, dragging it, and letting it go; what
+// the drop means (an outlined stack, a fight, the top row, the bare table) is
+// CardDrop's.
 #include <algorithm>
 
 #include "engine/Engine.h"
@@ -10,9 +11,6 @@
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
 #include "game/kit/BaseAudioMgr.h"
-#include "game/rules/combat/MonsterAndPersonLogic.h"
-#include "game/rules/combat/RecoverLifeLogic.h"
-#include "game/rules/combat/TravelShopLogic.h"
 #include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/economy/SellCardsLogic.h"
@@ -20,6 +18,7 @@
 #include "game/rules/table/CardHold.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardTypeOf.h"
+#include "game/rules/table/DropRules.h"
 #include "game/rules/table/HeldCardInfo.h"
 #include "game/rules/table/StackSceneMgr.h"
 
@@ -311,38 +310,13 @@ void Card::OnPointerUp(const ember::PointerEvent&) {
     HideAllLineBorder();
     RecoverPhysicsBox();
 
-    // Only a release over a button of the top row goes to the top row: a card
-    // at the table's top edge elsewhere is an ordinary drop and may stack.
-    if (IsOverTopRowButton()) {
-        bool isCanSell = false;
-        if (SellCardsLogic::Ins && SellCardsLogic::Ins->TrySell(this, isCanSell)) {
-            StopClickDownRootAction();
-            clickDownGroupCard.Reset();
+    // What the drop means is the drop's own (CardDrop); with none the cards lie
+    // where they were let go.
+    if (DropRules::Ins) {
+        if (DropRules::Ins->Drop(*this))
             return;
-        }
-        bool isCanBuy = false;
-        if (GoldBoxLogic::Ins && GoldBoxLogic::Ins->TryBuyCardBag(this, isCanBuy)) {
-            // A gold box on a bag it cannot buy goes back onto the table.
-            if (!isCanBuy && !IsDestroyed())
-                CardLogic::LimitCardPos(this);
-            StopClickDownRootAction();
-            clickDownGroupCard.Reset();
-            return;
-        }
-        BreakAnimalFromHouse();
-        CardLogic::LimitCardPos(this);
+    } else {
         StopClickDownRootAction();
-    } else if (!MyCollisions()) {
-        if (IsDestroyed())
-            return;
-        BreakAnimalFromHouse();
-        if (Id() != SpecialCardId::Market && doingAction == CardAction::Idle)
-            DoCardStackAction(this);
-        if (IsDestroyed())
-            return;
-        Card* src = clickDownGroupCard.Get();
-        if (src && src->Id() == SpecialCardId::Market)
-            src->isSelfPause = false;
         CardLogic::LimitCardPos(this);
     }
     if (IsDestroyed())
@@ -393,75 +367,6 @@ std::vector<ember::Ref<Card>> Card::CardsUnderHeldStack() {
         if (auto* o = dynamic_cast<Card*>(b->Owner()); o && o != this)
             under.emplace_back(o);
     return under;
-}
-
-bool Card::MyCollisions() {
-    for (auto& ref : CardsUnderHeldStack()) {
-        Card* o = ref.Get();
-        if (!o)
-            continue;
-        if (std::find(willStackRootCardList.begin(), willStackRootCardList.end(), ref) !=
-            willStackRootCardList.end()) {
-            PlaySound(AudioIndex::StackInGroup);
-            MoveToOtherCard(o);
-            return true;
-        }
-        if (Action_TryAttackAnimal(this, o) ||
-            (MonsterAndPersonLogic::Ins &&
-             MonsterAndPersonLogic::Ins->MovePersonGroupToMonster(this, o))) {
-            if (o != clickDownGroupCard.Get())
-                StopClickDownRootAction();
-            return true;
-        }
-    }
-    PlayCardUpEmptyAudio();
-    StopClickDownRootAction();
-    return false;
-}
-
-void Card::MoveToOtherCard(Card* otherCard) {
-    if (!otherCard)
-        return;
-    if (Action_CombineDestroyCreateNew(this, otherCard))
-        return;
-    if ((TravelShopLogic::Ins && TravelShopLogic::Ins->BuyCard(this, otherCard)) ||
-        (RecoverLifeLogic::Ins && RecoverLifeLogic::Ins->Recover(this, otherCard)))
-        return;
-    if (TypeOf(this) == CardType::Animal)
-        StopAnimalJump();
-    if (TypeOf(otherCard) == CardType::Animal)
-        otherCard->StopAnimalJump();
-
-    Card* last = CardLogic::GetLastChildCard(otherCard);
-    DisablePhysicsBox();
-    SetAsLastCard(last);
-    parentCard = last;
-    ParentsAppendChild(otherCard);
-
-    ember::Ref<Card> self(this), target(otherCard);
-    ember::Engine::Ins->tweens.LocalMove(this, {0, GameConst::offsetY, 0}, 0.1f)
-        .SetEase(ember::Ease::OutQuad)
-        .OnComplete([self, target] {
-            Card* c = self.Get();
-            if (!c)
-                return;
-            if (c->cardsRoot)
-                c->SetParent(c->cardsRoot, true);
-            c->SetLocalRotation({});
-            c->SetLocalScale(GameConst::cardInitScale);
-            Card* o = target.Get();
-            if (o)
-                c->SetCurGroupCardsAtFront(o);
-            if (o && o == c->clickDownGroupCard.Get()) {
-                // Back onto the stack they came from: its work goes on where it was.
-                o->isSelfPause = false;
-            } else {
-                c->StopClickDownRootAction();
-                if (o)
-                    c->DoCardStackAction(o);
-            }
-            c->clickDownGroupCard.Reset();
-        });
 }
 
 }  // namespace emberdeck
