@@ -467,6 +467,10 @@ bool PlayerBot::Housekeeping(std::string& error, bool& acted) {
     acted = true;
     if (PanelShown("EatFoodPanel") || PanelShown("NewYearPanel"))
         return driver_.RunFrames(15, error);
+    // The desktop's advert plays its five seconds over everything: the player
+    // waits for the reward.
+    if (PanelShown("RewardAdScreen"))
+        return driver_.RunFrames(15, error);
     // The platform's panels: the store and the ad-or-stones gate are closed; the
     // break offer is taken (with the host off it answers at once).
     if (PanelShown("StorePanel"))

@@ -309,6 +309,10 @@ bool SoakBot::Step(std::string& error) {
     }
     if (!driver_.OnTable())
         return StartGame(error);
+    // The desktop's advert (with the host on) plays its five seconds over
+    // everything: the player waits for it.
+    if (PanelShown("RewardAdScreen"))
+        return driver_.RunFrames(15, error);
     if (PanelShown("SellMoreCardPanel")) {
         if (random_.Value01() < kLeaveWhileSelling)
             return LeaveAndContinue(error);

@@ -108,12 +108,33 @@ TEST_F(Desktop, AnalyticsAreWrittenAsJsonLinesInTheSaveFolder) {
     EXPECT_EQ(lines[0].rfind("{\"time\":\"", 0), 0u);
 }
 
-TEST_F(Desktop, TheLeaderboardIsThePlayersBestYears) {
-    for (int year : {3, 9, 4, 9, 12})
+TEST_F(Desktop, TheLeaderboardIsThePlayersBestGames) {
+    // As the game reports them: every new year of a game, and a best year ever
+    // when one is reached. Three games: to year 5, to year 6, and a continued
+    // game that goes on from year 3 to year 5.
+    auto newYear = [](int year) {
+        ADSdkManager::Instance->Event_Normal(GaEventType::GameNewDay, "GameDay",
+                                             std::to_string(year));
+    };
+    for (int year = 1; year <= 5; ++year) {
         ASSERT_TRUE(AllSdkManager::Ins->UpLoadScore(year));
-    EXPECT_EQ(Host().BestYears(), (std::vector<int>{12, 9, 4, 3}));
+        newYear(year);
+    }
+    for (int year = 1; year <= 6; ++year) {
+        if (year == 6)
+            ASSERT_TRUE(AllSdkManager::Ins->UpLoadScore(year));
+        newYear(year);
+    }
+    EXPECT_EQ(Host().BestYears(), (std::vector<int>{6, 5}));
+    for (int year : {1, 2, 3})
+        newYear(year);
+    Stop();
+    Start(HostKind::Desktop);  // closed, and continued in year 3
+    for (int year : {3, 4, 5})
+        newYear(year);
+    EXPECT_EQ(Host().BestYears(), (std::vector<int>{6, 5, 5}));
     LoginPanel::Ins->paiHangBtn->Click();
-    EXPECT_EQ(Notice(), "Your best years: 12 · 9 · 4 · 3");
+    EXPECT_EQ(Notice(), "Your best years: 6 · 5 · 5");
     // A damaged list keeps what it can read, and says what it left out.
     engine->Store().SetString("DesktopBestYears", "7,x,-2,5");
     EXPECT_EQ(Host().BestYears(), (std::vector<int>{7, 5}));

@@ -10,8 +10,11 @@
 #include "engine/store/TempFolder.h"
 #include "game/config/CardCfg.h"
 #include "game/core/CardType.h"
+#include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
+#include "game/view/platform/RewardAdScreen.h"
+#include "game/view/platform/TimeToRestPanel.h"
 
 namespace fs = std::filesystem;
 
@@ -73,6 +76,27 @@ TEST(PlayerBot, SetsRightWhatItOnceLeftStanding) {
             EXPECT_EQ(f.count(), 0) << bot.ResultJson(1);
         }
     }
+}
+
+// With the host on, the break offer's advert is the desktop's five-second screen
+// over the offer: the bot waits it out instead of pressing the covered offer.
+TEST(PlayerBot, WaitsOutTheAdvertItAskedFor) {
+    ember::Log::SetQuiet(true);
+    const ember::TempFolder folder("ember-playerbot");
+    std::ostringstream out;
+    scenario::Session session(EMBER_DATA_DIR, folder.Path(), 1, out, false, true);
+    std::istringstream script(
+        "new\nstack -2 -1.5 2000 2000 2000 2000\ncard 4002 -3.5 -1.5\n"
+        "frames 5\n");
+    std::string error;
+    ASSERT_EQ(session.driver->Run(script, error), 0) << error;
+    emberdeck::GameTimerMgr::Ins->spendDays = 2;
+    emberdeck::TimeToRestPanel::Ins->Show();
+    ASSERT_TRUE(emberdeck::TimeToRestPanel::Ins->IsShowing());
+    emberdeck::PlayerBot bot(*session.driver, 1);
+    ASSERT_TRUE(bot.Play(3, error)) << error;
+    EXPECT_FALSE(emberdeck::TimeToRestPanel::Ins->IsShowing());
+    EXPECT_FALSE(emberdeck::RewardAdScreen::Ins->IsShowing());
 }
 
 }  // namespace

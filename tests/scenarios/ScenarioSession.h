@@ -18,15 +18,17 @@ namespace scenario {
 struct Session {
     // withTutorial: the run starts as a player's own launch does; otherwise as the
     // program with --skip-tutorial, on the start screen.
+    // hostOn: the desktop's own host answers (its five-second advert screen);
+    // otherwise the host is off, as with --no-host.
     Session(const std::filesystem::path& data, const std::filesystem::path& save, uint64_t seed,
-            std::ostream& out, bool withTutorial = false) {
+            std::ostream& out, bool withTutorial = false, bool hostOn = false) {
         platform = ember::CreateHeadlessPlatform(1280, 720, 60, data.string());
         engine = std::make_unique<ember::Engine>(
             ember::EngineConfig{data.string(), save.string(), seed},
             std::make_unique<ember::SqliteStore>((save / "emberdeck.db").string()),
             platform->CreateAudio());
         emberdeck::GameOptions options;
-        options.noHost = true;
+        options.noHost = !hostOn;
         options.headless = true;
         options.splashSeconds = 0;
         options.tutorial =

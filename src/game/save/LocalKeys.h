@@ -43,7 +43,9 @@ struct LocalKeys {
     static constexpr const char* RefuseRest = "RefuseRest";
     static constexpr const char* FirstNewGame = "FirstNewGame";
     static constexpr const char* DesktopBestYears =
-        "DesktopBestYears";                                   // the desktop's leaderboard
+        "DesktopBestYears";  // the desktop's leaderboard
+    static constexpr const char* DesktopGameYear =
+        "DesktopGameYear";                                    // the year of its game in play
     static constexpr const char* TutorialStep = "Tutorial_";  // + TutorialStep member name
 };
 

@@ -2,6 +2,7 @@
 #include "game/rules/platform/DesktopHost.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/config/CommonFunc.h"
 #include "game/kit/WordTips.h"
+#include "game/rules/platform/GaEventType.h"
 #include "game/rules/platform/RewardAdPlayer.h"
 #include "game/save/LocalKeys.h"
 
@@ -21,6 +23,9 @@ namespace Words {
 constexpr int NotSoldOnDesktop = 184;
 constexpr int BestYears = 185;
 }  // namespace Words
+
+// The key of the year in the analytics event of a game's new year.
+constexpr const char* kNewYearKey = "GameDay";
 
 // What a rewarded advert's answer carries when the player stayed to the end.
 constexpr const char* kRewardId = "desktop-rest";
@@ -174,25 +179,37 @@ std::vector<int> DesktopHost::BestYears() const {
         }
     }
     std::sort(years.rbegin(), years.rend());
-    years.erase(std::unique(years.begin(), years.end()), years.end());
     if (years.size() > kLeaderboardSize)
         years.resize(kLeaderboardSize);
     return years;
 }
 
 void DesktopHost::SubmitScore(int64_t score) {
-    if (!store_ || score <= 0 || score > INT32_MAX)
+    // A best year ever is reached by the game in play.
+    GameReached(score);
+}
+
+void DesktopHost::GameReached(int64_t year) {
+    if (!store_ || year <= 0 || year > INT32_MAX)
         return;
+    const int reached = static_cast<int>(year);
+    const int running = store_->GetInt(LocalKeys::DesktopGameYear, 0);
+    if (reached == running)
+        return;  // a continued game, or the best year it already told
     std::vector<int> years = BestYears();
-    years.push_back(static_cast<int>(score));
+    auto entry = std::find(years.begin(), years.end(), running);
+    if (reached > running && running > 0 && entry != years.end())
+        *entry = reached;  // the game in play went on
+    else
+        years.push_back(reached);  // a new game, or one whose entry fell off the list
     std::sort(years.rbegin(), years.rend());
-    years.erase(std::unique(years.begin(), years.end()), years.end());
     if (years.size() > kLeaderboardSize)
         years.resize(kLeaderboardSize);
     std::string text;
     for (int y : years)
         text += (text.empty() ? "" : ",") + std::to_string(y);
     store_->SetString(LocalKeys::DesktopBestYears, text);
+    store_->SetInt(LocalKeys::DesktopGameYear, reached);
     store_->Save();
 }
 
@@ -229,6 +246,22 @@ std::string DesktopHost::AnalyticsLine(const std::string& service, const std::st
 void DesktopHost::WriteAnalytics(const std::string& service, const std::string& method,
                                  const std::vector<ember::HostArg>& args) {
     lines_.push_back(AnalyticsLine(service, method, args));
+    // Each new year of a game is reported by name, with the year: the leaderboard
+    // follows the game in play.
+    const auto text = [&args](size_t i) {
+        const auto* s = i < args.size() ? std::get_if<std::string>(&args[i]) : nullptr;
+        return s ? *s : std::string();
+    };
+    if (service == "Firebase" && text(0) == GaEventName(GaEventType::GameNewDay) &&
+        text(1) == kNewYearKey) {
+        const std::string value = text(2);
+        int64_t year = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), year);
+        if (ec == std::errc() && end == value.data() + value.size())
+            GameReached(year);
+        else
+            ember::Log::Error("desktop host: a new year without a year '" + value + "'");
+    }
     const std::string path = AnalyticsPath();
     if (path.empty())
         return;

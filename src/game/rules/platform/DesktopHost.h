@@ -1,8 +1,9 @@
 // The host of the desktop game. A rewarded advert is an honest pause of five real
 // seconds that says what it stands for and can be left early (then no reward);
 // interstitials, banners and native adverts show nothing; nothing is sold, so a
-// purchase says so and fails; the leaderboard is the player's own best years,
-// kept in the save; analytics events are written as JSON lines to
+// purchase says so and fails; the leaderboard is the player's best games, each
+// by the year it reached, kept in the save (the year of the game in play follows
+// its new years as the game reports them); analytics events are written as JSON lines to
 // "analytics.jsonl" in the save folder and sent nowhere.
 #pragma once
 
@@ -36,7 +37,8 @@ public:
     std::string AnalyticsPath() const;
     // Every analytics line written in this run, oldest first.
     const std::vector<std::string>& AnalyticsLines() const { return lines_; }
-    // The best years submitted, best first.
+    // The best games by the year each reached, best first (two games that reached
+    // the same year are two entries).
     std::vector<int> BestYears() const;
 
     // One analytics call as the JSON line the file holds.
@@ -47,6 +49,9 @@ private:
     void RewardAd();
     void StartPay(const std::string& productId);
     void SubmitScore(int64_t score);
+    // The game in play has reached a year: its entry follows it; a year below the
+    // one it had reached is a new game, with an entry of its own.
+    void GameReached(int64_t year);
     void ShowLeaderboard();
     void WriteAnalytics(const std::string& service, const std::string& method,
                         const std::vector<ember::HostArg>& args);
