@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -195,4 +196,84 @@ TEST_F(Bodies, GridFindsTheSamePairsAsCheckingEveryPair) {
     pair->onContactStay = [&](Body&) { ++farTouches; };
     physics.Step(0);
     EXPECT_EQ(farTouches, 0);
+}
+
+// A pass over bodies that did not move keeps the pairs it found: every change
+// that can start or end a touch must still be seen, one step later.
+TEST_F(Bodies, ATableAtRestStillSeesEveryChangeThatMakesOrEndsATouch) {
+    struct Case {
+        const char* what;
+        bool touchingBefore;
+        std::function<void(Body& a, Body& b, Node& holder)> change;
+    };
+    const std::vector<Case> cases = {
+        {"the card moves away", true,
+         [](Body&, Body& b, Node&) {
+             b.MoveBy({3, 0, 0});
+         }},
+        {"the card moves close", false,
+         [](Body&, Body& b, Node&) {
+             b.MoveBy({-3, 0, 0});
+         }},
+        {"its parent moves away", true,
+         [](Body&, Body&, Node& holder) {
+             holder.SetLocalPosition({3, 0, 0});
+         }},
+        {"its box grows", false,
+         [](Body&, Body& b, Node&) {
+             b.SetBox({}, {8, 1.07f, 0.1f});
+         }},
+        {"its box shrinks", true,
+         [](Body&, Body& b, Node&) {
+             b.SetBox({}, {0.01f, 0.01f, 1});
+         }},
+        {"it is switched off", true, [](Body&, Body& b, Node&) { b.enabled = false; }},
+        {"it becomes a trigger", true, [](Body&, Body& b, Node&) { b.isTrigger = true; }},
+        {"its parent is switched off", true,
+         [](Body&, Body&, Node& holder) { holder.SetActive(false); }},
+        {"it gains speed", false,
+         [](Body&, Body& b, Node&) {
+             b.velocity = {-180, 0, 0};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        Physics p;
+        Node* holder = w.Root()->AddChild<Node>("holder");
+        auto make = [&](Node* parent, float x) {
+            Node* n = parent->AddChild<Node>("card");
+            n->SetLocalPosition({x, 0, 0});
+            Body* body = p.CreateBody(n, "Card");
+            body->SetBox({}, {0.85f, 1.07f, 0.1f});
+            return body;
+        };
+        Body* a = make(w.Root(), 0);
+        Body* b = make(holder, c.touchingBefore ? 0.5f : 3.5f);
+        int stays = 0, ends = 0;
+        a->onContactStay = [&](Body&) { ++stays; };
+        a->onContactEnd = [&](Body&) { ++ends; };
+        for (int i = 0; i < 3; ++i)
+            p.Step(1 / 60.0f);
+        EXPECT_EQ(stays, c.touchingBefore ? 3 : 0);
+        stays = 0;
+        c.change(*a, *b, *holder);
+        p.Step(1 / 60.0f);
+        p.Step(1 / 60.0f);
+        if (c.touchingBefore) {
+            EXPECT_EQ(ends, 1);
+            EXPECT_EQ(stays, 0);
+        } else {
+            EXPECT_GE(stays, 1);
+        }
+    }
+    // A body made beside a resting one touches it at once.
+    Body* a = Card({0, 0, 0});
+    int stays = 0;
+    a->onContactStay = [&](Body&) { ++stays; };
+    Frame();
+    Frame();
+    Card({0.3f, 0, 0});
+    Frame();
+    EXPECT_EQ(stays, 1);
 }

@@ -87,6 +87,19 @@ struct Physics::Impl {
     std::vector<Pair> pairs;  // sorted by key
     std::vector<uint32_t> big;
 
+    // What the last pairs were built from, one entry per body in creation order:
+    // while none of it changed (no body made, destroyed, switched on or off,
+    // reshaped or moved) the pairs still hold.
+    struct Seen {
+        uint64_t stamp;  // the owner's transform stamp, for a body that took part
+        Vec3 center, size;
+        bool used;  // took part: enabled, no trigger, its owner active
+    };
+    std::vector<Seen> seen;
+    bool seenValid = false;
+    uint64_t bodiesVersion = 0;  // bumped when a body is made, destroyed or freed
+    uint64_t seenBodies = 0;
+
     static bool Usable(const Body& b) {
         if (b.IsDestroyed() || !b.enabled)
             return false;
@@ -111,7 +124,44 @@ struct Physics::Impl {
 
     void BuildPairs();
     void Compact();
+    // Applies the velocities; true when the pairs of the last step still hold.
+    bool MoveAndCheckRest(float dt);
+    // Notes what the pairs were just built from.
+    void Remember();
 };
+
+bool Physics::Impl::MoveAndCheckRest(float dt) {
+    bool rest = seenValid && seenBodies == bodiesVersion && seen.size() == bodies.size();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        Body& b = *bodies[i];
+        if (!(b.velocity == Vec3{}) && Usable(b)) {
+            b.MoveBy(b.velocity * dt);
+            rest = false;
+        }
+        if (!rest)
+            continue;
+        // Only a body that takes part is looked at closer: a switched-off one
+        // changes nothing until it is switched on again.
+        const Seen& was = seen[i];
+        const bool used = !b.isTrigger && Usable(b);
+        rest = used == was.used && (!used || (b.owner_.Get()->TransformStamp() == was.stamp &&
+                                              b.center_ == was.center && b.size_ == was.size));
+    }
+    return rest;
+}
+
+void Physics::Impl::Remember() {
+    // Read after the pairs were built: every body that took part has its world
+    // bounds worked out, so any later move of it (or of a parent) changes its stamp.
+    seen.resize(bodies.size());
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        const Body& b = *bodies[i];
+        const bool used = !b.isTrigger && Usable(b);
+        seen[i] = {used ? b.owner_.Get()->TransformStamp() : 0, b.center_, b.size_, used};
+    }
+    seenBodies = bodiesVersion;
+    seenValid = true;
+}
 
 void Physics::Impl::BuildPairs() {
     pairs.clear();
@@ -254,6 +304,8 @@ void Physics::Impl::Compact() {
         std::stable_partition(bodies.begin(), bodies.end(), [&](const std::unique_ptr<Body>& b) {
             return !b->IsDestroyed() || dead[b->order_] || b->deadSince_ + 1 >= steps;
         });
+    if (keep != bodies.end())
+        ++bodiesVersion;
     for (auto it = keep; it != bodies.end(); ++it) {
         byOrder.erase((*it)->order_);
         auto own = byOwner.find((*it)->ownerRaw_);
@@ -283,6 +335,7 @@ Body* Physics::CreateBody(Node* owner, const std::string& layer) {
     if (owner)
         impl_->byOwner[owner].push_back(raw);
     impl_->bodies.push_back(std::move(b));
+    ++impl_->bodiesVersion;
     return raw;
 }
 
@@ -292,6 +345,7 @@ void Physics::DestroyBody(Body* body) {
     body->MarkDestroyed();
     body->deadSince_ = impl_->steps;
     ++impl_->pendingDead;
+    ++impl_->bodiesVersion;
     body->onContactStay = nullptr;
     body->onContactEnd = nullptr;
 }
@@ -327,19 +381,18 @@ void Physics::Step(float dt) {
     Impl& m = *impl_;
     ++m.steps;
     ++m.stepping;
-    size_t n = m.bodies.size();
-    for (size_t i = 0; i < n; ++i) {
-        Body& b = *m.bodies[i];
-        if (b.velocity == Vec3{} || !Impl::Usable(b))
-            continue;
-        b.MoveBy(b.velocity * dt);
+    // A table at rest keeps its pairs: nothing is built, and no touch began or ended.
+    const bool rest = m.MoveAndCheckRest(dt);
+    if (!rest) {
+        m.BuildPairs();
+        m.Remember();
     }
-
-    m.BuildPairs();
     std::vector<uint64_t> now;
-    now.reserve(m.pairs.size());
-    for (const auto& p : m.pairs)
-        now.push_back(p.key);
+    if (!rest) {
+        now.reserve(m.pairs.size());
+        for (const auto& p : m.pairs)
+            now.push_back(p.key);
+    }
     // Each side hears about the other while both are still there and switched on. A
     // callback may destroy or switch off bodies, so that is asked again before each call
     // (cheaply: a node switched off mid-pass still hears this pass out).
@@ -357,8 +410,9 @@ void Physics::Step(float dt) {
             b->onContactStay(*a);
     }
     std::vector<uint64_t> ended;
-    std::set_difference(m.contacts.begin(), m.contacts.end(), now.begin(), now.end(),
-                        std::back_inserter(ended));
+    if (!rest)
+        std::set_difference(m.contacts.begin(), m.contacts.end(), now.begin(), now.end(),
+                            std::back_inserter(ended));
     auto body = [&m](uint64_t order) -> Body* {
         auto it = m.byOrder.find(order);
         return it == m.byOrder.end() ? nullptr : it->second;
@@ -373,7 +427,8 @@ void Physics::Step(float dt) {
         if (!b->IsDestroyed() && b->onContactEnd)
             b->onContactEnd(*a);
     }
-    m.contacts = std::move(now);
+    if (!rest)
+        m.contacts = std::move(now);
     --m.stepping;
     if (m.stepping == 0)
         m.Compact();
