@@ -87,6 +87,11 @@ int main(int argc, char** argv) {
     // write fails instead, and the driver ends its run with a message.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+#ifdef SIGXFSZ
+    // A write past the file-size limit then fails like one on a full disk, and the
+    // writer says so, instead of the signal ending the game in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     emberdeck::Options opts;
     std::string error;
     switch (emberdeck::ParseOptions(argc, argv, opts, error)) {

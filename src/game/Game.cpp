@@ -18,6 +18,7 @@
 #include "game/kit/Button.h"
 #include "game/kit/DontDestroyMgr.h"
 #include "game/kit/Loom.h"
+#include "game/kit/SaveNotice.h"
 #include "game/kit/TimeSystem.h"
 #include "game/kit/UIFixMgr.h"
 #include "game/kit/UIWordItem.h"
@@ -168,6 +169,12 @@ Game::Game(ember::Engine& e, GameOptions o)
     lateSteps.push_back([this] {
         if (TimeSystem::Instance)
             TimeSystem::Instance->Step(engine.clock.Time());
+    });
+    // Saves that fail are told on the notice line once the splash is gone.
+    saveNotice = std::make_unique<SaveNotice>(engine.Store());
+    lateSteps.push_back([this] {
+        if (inMainScene_)
+            saveNotice->Step(engine.clock.RealTime());
     });
 
     // The splash screen: only the start-up object runs until it opens the main scene.

@@ -39,6 +39,7 @@ class UIFixMgr;
 class BaseAudioMgr;
 class BaiKePanel;
 class Loom;
+class SaveNotice;
 class SettingPanel;
 class WordTips;
 class ADSdkManager;
@@ -122,8 +123,9 @@ public:
     std::unique_ptr<Economy> economy;    // the year clock, the HUD, selling and card bags
     std::unique_ptr<Progress> progress;  // tasks, achievements and their panels on the HUD
     std::unique_ptr<GameMgr> gameMgr;
-    std::unique_ptr<Loom> loom;            // the main-thread queue
-    std::unique_ptr<ember::Host> ownHost;  // the desktop's host, when no other is given
+    std::unique_ptr<Loom> loom;              // the main-thread queue
+    std::unique_ptr<SaveNotice> saveNotice;  // tells the player of saves that fail
+    std::unique_ptr<ember::Host> ownHost;    // the desktop's host, when no other is given
     std::unique_ptr<AllSdkManager> allSdkManager;
     std::unique_ptr<ADSdkManager> adSdkManager;
 

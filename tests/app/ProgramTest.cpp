@@ -3,6 +3,8 @@
 // with a clear message and nothing destroyed.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -388,4 +390,46 @@ TEST(Program, ScriptFifosAndAClosedOutputEndCleanly) {
     waitpid(game, &st, 0);
     EXPECT_FALSE(WIFSIGNALED(st)) << "killed by signal " << WTERMSIG(st);
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << st;
+}
+
+// Under a file-size limit (`ulimit -f`) the saves that do not fit fail like on a full
+// disk: the game goes on and exits normally, and the save it found is still whole.
+// The child does not ignore the signal itself: the program must.
+TEST(Program, AFileSizeLimitFailsTheSavesButNeverKillsTheGame) {
+    TempDir d;
+    ember::Log::SetQuiet(true);
+    const std::string file = (d.path / "emberdeck.db").string();
+    {
+        ember::SqliteStore before(file);
+        ASSERT_TRUE(before.IsOpen());
+        before.SetInt("P1_GameDays", 2);
+        ASSERT_TRUE(before.Save());
+    }
+    const std::string log = (d.path / "run.log").string();
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{16 * 1024, 16 * 1024};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(90);
+        if (!freopen(log.c_str(), "w", stderr))
+            _exit(91);
+        execl(EMBER_BINARY, EMBER_BINARY, "--headless", "--frames", "5", "--no-host",
+              "--skip-tutorial", "--save-dir", d.path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::ifstream in(log);
+    const std::string output((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_NE(output.find("in memory only"), std::string::npos) << output;
+    ember::SqliteStore after(file);
+    EXPECT_TRUE(after.IsOpen());
+    EXPECT_EQ(after.GetInt("P1_GameDays"), 2);
+    for (auto& e : fs::directory_iterator(d.path))  // a failed write is no damage
+        EXPECT_EQ(e.path().filename().string().find(".damaged-"), std::string::npos) << e.path();
+    ember::Log::SetQuiet(false);
 }

@@ -49,12 +49,15 @@ void WriteAll(const fs::path& p, const std::string& bytes) {
     out << bytes;
 }
 
+// The damaged saves kept beside the save, without their journals.
 std::vector<fs::path> DamagedCopies(const TempDir& d) {
     std::vector<fs::path> out;
-    for (auto& e : fs::directory_iterator(d.path))
-        if (e.path().filename().string().find(".damaged-") != std::string::npos &&
-            e.path().extension() != ".db-wal")
+    for (auto& e : fs::directory_iterator(d.path)) {
+        const std::string name = e.path().filename().string();
+        if (name.find(".damaged-") != std::string::npos && !name.ends_with("-wal") &&
+            !name.ends_with("-shm") && !name.ends_with("-journal"))
             out.push_back(e.path());
+    }
     return out;
 }
 
@@ -595,5 +598,243 @@ TEST(SqliteStore, OnAFullDiskTheSaveIsReadWhole) {
         if (status == 77)
             GTEST_SKIP() << "cannot make a small file system here";
         EXPECT_EQ(status, 0);
+    }
+}
+
+namespace {
+
+// A closed save of many values, big enough that damage in its middle misses the
+// pages the game writes next.
+void WriteBigSave(const std::string& file) {
+    SqliteStore s(file);
+    s.SetInt("gold", 5);
+    for (int i = 0; i < 2000; ++i)
+        s.SetString("k" + std::to_string(i), std::string(100, 'x'));
+    ASSERT_TRUE(s.Save());
+}
+
+// Where the key index's first page lies in the file.
+size_t KeyIndexPage(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    int page = 0, pageSize = 0;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1, &st,
+                       nullptr);
+    if (sqlite3_step(st) == SQLITE_ROW)
+        page = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr);
+    if (sqlite3_step(st) == SQLITE_ROW)
+        pageSize = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return page > 0 ? size_t(page - 1) * size_t(pageSize) : 0;
+}
+
+std::string Verdict(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    std::string verdict = "no answer";
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+    if (sqlite3_step(st) == SQLITE_ROW)
+        verdict = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return verdict;
+}
+
+// The damaged copy beside the save (one is expected) with its journals: the size
+// and a digest of each, to compare with the files as they were found.
+using Found = std::map<std::string, std::pair<size_t, size_t>>;
+
+Found Files(const std::map<std::string, std::string>& bytes) {
+    Found files;
+    for (const auto& [suffix, content] : bytes)
+        files[suffix] = {content.size(), std::hash<std::string>{}(content)};
+    return files;
+}
+
+// A save and the journals that lie beside it.
+Found AsFound(const std::string& file) {
+    std::map<std::string, std::string> bytes;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (fs::exists(file + suffix))
+            bytes[suffix] = ReadAll(file + suffix);
+    return Files(bytes);
+}
+
+Found KeptAside(const TempDir& d) {
+    auto copies = DamagedCopies(d);
+    if (copies.size() != 1)
+        return {{"copies", {copies.size(), 0}}};
+    return AsFound(copies[0].string());
+}
+
+}  // namespace
+
+// A damaged save that a killed game left with its journal (and perhaps the journal's
+// index) beside it is kept aside as found: the file and every journal byte for byte,
+// none of them folded in or deleted first.
+TEST(SqliteStore, ADamagedSaveIsKeptAsideWithItsJournalsAsFound) {
+    Log::SetQuiet(true);
+    for (Left left : {Left::KilledWithIndex, Left::KilledWithoutIndex}) {
+        SCOPED_TRACE(left == Left::KilledWithIndex ? "with index" : "without index");
+        TempDir d;
+        const std::string file = d.File();
+        WriteBigSave(file);
+        WriteGameSave(file, left);
+        std::string bytes = ReadAll(file);
+        ASSERT_GT(bytes.size(), 50000u);
+        for (size_t i = 20000; i < 40000; ++i)
+            bytes[i] = char(i * 7);
+        WriteAll(file, bytes);
+        const Found found = AsFound(file);
+        ASSERT_EQ(found.count("-wal") + found.count("-shm"),
+                  left == Left::KilledWithIndex ? 2u : 1u);
+        {
+            SqliteStore s(file);
+            EXPECT_TRUE(s.IsOpen());
+            EXPECT_FALSE(s.HasKey("k1"));
+            s.SetInt("year", 1);
+            EXPECT_TRUE(s.Save());
+        }
+        EXPECT_EQ(KeptAside(d), found);
+        SqliteStore again(file);  // the fresh save took none of the old journal
+        EXPECT_EQ(again.GetInt("year"), 1);
+        EXPECT_FALSE(again.HasKey("gold"));
+        EXPECT_EQ(Verdict(file), "ok");
+    }
+    Log::SetQuiet(false);
+}
+
+// A flipped byte in the key index passes a quick look but no save could ever be
+// written right into that file: its values all read whole, so the game keeps them
+// in a fresh save and the damaged file lies beside it as it was.
+TEST(SqliteStore, ASaveWithADamagedKeyIndexKeepsEveryValueInAFreshFile) {
+    TempDir d;
+    Log::SetQuiet(true);
+    const std::string file = d.File();
+    WriteBigSave(file);
+    std::string bytes = ReadAll(file);
+    const size_t index = KeyIndexPage(file);
+    ASSERT_GT(index, 0u);
+    const size_t key = bytes.find("k1", index);
+    ASSERT_LT(key, index + 4096);
+    bytes[key + 1] ^= 0x42;
+    WriteAll(file, bytes);
+    ASSERT_NE(Verdict(file), "ok");
+    const Found found = AsFound(file);
+    {
+        SqliteStore s(file);
+        EXPECT_TRUE(s.IsOpen());
+        EXPECT_EQ(s.GetInt("gold"), 5);
+        EXPECT_EQ(s.GetString("k1999"), std::string(100, 'x'));
+        s.SetInt("gold", 6);
+        EXPECT_TRUE(s.Save());
+    }
+    EXPECT_EQ(KeptAside(d), found);
+    EXPECT_EQ(Verdict(file), "ok");
+    SqliteStore again(file);
+    EXPECT_EQ(again.GetInt("gold"), 6);
+    EXPECT_TRUE(again.HasKey("k0"));
+    Log::SetQuiet(false);
+}
+
+// A file that goes bad while the game runs: the save that finds it writes the whole
+// game into a fresh file instead of failing at every save from then on.
+TEST(SqliteStore, DamageFoundWhileSavingIsMendedWithTheWholeGame) {
+    TempDir d;
+    Log::SetQuiet(true);
+    Log::Clear();
+    const std::string file = d.File();
+    WriteBigSave(file);
+    SqliteStore s(file);
+    ASSERT_TRUE(s.IsOpen());
+    std::string bytes = ReadAll(file);
+    const size_t index = KeyIndexPage(file);
+    ASSERT_GT(index, 0u);
+    bytes[index] = char(0x6b);  // no kind of page
+    WriteAll(file, bytes);
+    const Found found = AsFound(file);
+    s.SetInt("gold", 9);
+    EXPECT_TRUE(s.Save());
+    EXPECT_TRUE(Log::Contains("damaged"));
+    EXPECT_EQ(KeptAside(d), found);
+    s.SetInt("year", 3);  // and the saves after it go on into the fresh file
+    EXPECT_TRUE(s.Save());
+    EXPECT_EQ(s.FailedSaves(), 0);
+    EXPECT_EQ(Verdict(file), "ok");
+    SqliteStore again(file);
+    EXPECT_EQ(again.GetInt("gold"), 9);
+    EXPECT_EQ(again.GetInt("year"), 3);
+    EXPECT_EQ(again.GetString("k1234"), std::string(100, 'x'));
+    Log::SetQuiet(false);
+}
+
+// A kill in the middle of such a mend: a fresh save not yet whole is thrown away, one
+// that is whole takes the damaged save's place at the next start.
+TEST(SqliteStore, AMendCutShortIsFinishedAtTheNextStart) {
+    TempDir d;
+    Log::SetQuiet(true);
+    const std::string file = d.File();
+    {
+        SqliteStore fresh(d.File("whole.db"));
+        fresh.SetInt("gold", 8);
+        ASSERT_TRUE(fresh.Save());
+    }
+    fs::rename(d.File("whole.db"), file + ".mended");
+    WriteAll(file + ".mending", "half a save");
+    const std::string damaged = "a damaged save", journal = "its journal";
+    WriteAll(file, damaged);
+    WriteAll(file + "-wal", journal);
+    {
+        SqliteStore s(file);
+        EXPECT_TRUE(s.IsOpen());
+        EXPECT_EQ(s.GetInt("gold"), 8);
+    }
+    EXPECT_EQ(KeptAside(d), Files({{"", damaged}, {"-wal", journal}}));
+    EXPECT_FALSE(fs::exists(file + ".mending"));
+    EXPECT_FALSE(fs::exists(file + ".mended"));
+    EXPECT_EQ(SqliteStore(file).GetInt("gold"), 8);
+    Log::SetQuiet(false);
+}
+
+// A folder or a fifo where the lock file belongs is moved aside unopened and a real
+// lock made, so a second copy of the game still finds the save held.
+TEST(SqliteStore, ALockThatIsNoFileStillLetsOnlyOneCopyWrite) {
+    for (const char* kind : {"fifo", "folder"}) {
+        SCOPED_TRACE(kind);
+        TempDir d;
+        Log::SetQuiet(true);
+        const std::string file = d.File(), lock = SqliteStore::LockPath(file);
+        if (std::string(kind) == "fifo")
+            ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0);
+        else
+            fs::create_directories(fs::path(lock) / "inside");
+        const int status = InChild(
+            [&] {
+                alarm(10);  // a blocked open ends the child instead of the test run
+                SqliteStore first(file);
+                SqliteStore second(file);
+                if (!first.IsOpen() || !second.IsHeldByAnotherCopy() || second.IsOpen())
+                    return 2;
+                first.SetInt("year", 2);
+                second.SetInt("year", 1);
+                return first.Save() && !second.Save() ? 0 : 3;
+            },
+            false);
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(fs::is_regular_file(lock));
+        EXPECT_EQ(RawRows(file), (std::vector<std::string>{"year|0|2"}));
+        bool movedAside = false;
+        for (auto& e : fs::directory_iterator(d.path))
+            movedAside = movedAside ||
+                         (e.path().filename().string().find(".lock.moved-") != std::string::npos &&
+                          (std::string(kind) == "fifo" ? fs::is_fifo(e.path())
+                                                       : fs::is_directory(e.path())));
+        EXPECT_TRUE(movedAside);
+        Log::SetQuiet(false);
     }
 }

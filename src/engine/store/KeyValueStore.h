@@ -30,6 +30,9 @@ public:
     // device to make them safe from a power cut: the next Save() makes them safe
     // together with its own. For progress written many times a session.
     virtual bool SaveUnsynced() { return Save(); }
+    // How many saves have not reached the disk since the store was made: the game
+    // tells the player when this grows.
+    virtual int FailedSaves() const = 0;
 
     virtual void BeginBatch() = 0;
     virtual bool CommitBatch() = 0;  // persists the batch as one transaction

@@ -26,11 +26,13 @@ public:
     bool CommitBatch() override;
     void LeaveSaveAsItIs(const std::string& why) override;
     int SaveCount() const { return saves_; }  // persisted saves (batches count once)
+    int FailedSaves() const override { return failedSaves_; }
 
 protected:
     std::map<std::string, Value> values_;
     int batchDepth_ = 0;
     int saves_ = 0;
+    int failedSaves_ = 0;
 };
 
 }  // namespace ember

@@ -125,6 +125,62 @@ int Exec(sqlite3* db, const char* sql, std::string& err) {
     sqlite3_free(msg);
     return rc;
 }
+
+// The first line a check pragma answers ("ok" for a sound file).
+int Verdict(sqlite3* db, const char* pragma, std::string& verdict, std::string& err) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, pragma, -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW && sqlite3_column_text(st, 0))
+            verdict = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    }
+    if (rc != SQLITE_ROW)
+        err = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    if (rc == SQLITE_ROW)
+        return SQLITE_OK;
+    return rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
+}
+
+// Closes a connection without folding its journal into the file: a file we are
+// about to keep aside must stay as it lies.
+void CloseUnfolded(sqlite3* db) {
+    if (!db)
+        return;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+}
+
+// The files SQLite keeps beside a database; they belong to it and travel with it.
+constexpr const char* kJournals[] = {"-wal", "-shm", "-journal"};
+
+// Whether anything lies under the name (a dangling link too).
+bool Lies(const std::string& name) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(name, ec));
+}
+
+bool HasContent(const std::string& file) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    return !ec && size > 0;
+}
+
+void RemoveWithJournals(const std::string& file) {
+    std::error_code ec;
+    fs::remove(file, ec);
+    for (const char* suffix : kJournals)
+        fs::remove(file + suffix, ec);
+}
+
+// A name beside base that neither a file nor its journal has yet.
+std::string FreeName(const std::string& base) {
+    std::string name = base;
+    for (int n = 2; Lies(name) || Lies(name + "-wal"); ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
 }  // namespace
 
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
@@ -134,7 +190,8 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
 
 SqliteStore::~SqliteStore() {
     // Like quitting the game: what was set is kept, unless a batch is half done.
-    if (db_ && batchDepth_ == 0 && (!dirty_.empty() || clearAll_ || !deletedPrefixes_.empty()))
+    if ((db_ || mendPending_) && batchDepth_ == 0 &&
+        (!dirty_.empty() || clearAll_ || !deletedPrefixes_.empty()))
         Flush();
     if (db_)
         sqlite3_close(db_);
@@ -142,25 +199,45 @@ SqliteStore::~SqliteStore() {
         ::close(lockFd_);  // lets the next copy of the game have the save
 }
 
-bool SqliteStore::TakeLock() {
+SqliteStore::Lock SqliteStore::TakeLock() {
     const std::string lock = LockPath(path_);
-    // Non-blocking and close-on-exec: a fifo there must not hang the start, and a
-    // program the game starts must not keep the save held.
+    std::error_code ec;
+    // A folder, a fifo or a device where the lock belongs cannot be locked: it is
+    // moved aside (never opened, a fifo would hang) and a plain lock file made.
+    fs::file_status kind = fs::status(lock, ec);
+    if (fs::exists(kind) && !fs::is_regular_file(kind)) {
+        const std::string aside = FreeName(lock + ".moved-" + Timestamp());
+        fs::rename(lock, aside, ec);
+        if (ec) {
+            Log::Error("store: \"" + lock + "\" is " + KindName(kind.type()) +
+                       ", not a lock file, and cannot be moved aside (" + ec.message() +
+                       "); this copy reads the save but keeps its progress in memory only");
+            return Lock::Refused;
+        }
+        Log::Error("store: \"" + lock + "\" was " + KindName(kind.type()) +
+                   ", not a lock file; moved it aside as \"" + aside + "\"");
+    }
+    // Non-blocking and close-on-exec: a fifo made there meanwhile must not hang the
+    // start, and a program the game starts must not keep the save held.
     int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
     if (fd < 0)
         fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return true;  // a folder we cannot write to: nothing is written there anyway
+        return Lock::Taken;  // a folder we cannot write to: nothing is written there anyway
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        Log::Error("store: \"" + lock + "\" is not a regular file; the save is not locked");
+        // Something else took the lock's place after we looked: two copies could
+        // write at once, so this one writes nothing.
         ::close(fd);
-        return true;
+        Log::Error("store: \"" + lock +
+                   "\" is not a regular file; this copy reads the save but keeps its progress "
+                   "in memory only");
+        return Lock::Refused;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK) {
             ::close(fd);
-            return true;  // no locks on this file system: play as before
+            return Lock::Taken;  // no locks on this file system: play as before
         }
         char buf[32] = {};
         ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
@@ -172,14 +249,14 @@ bool SqliteStore::TakeLock() {
                    (holder.empty() ? std::string() : " (process " + holder + ")") +
                    " is using the save \"" + path_ +
                    "\"; this copy reads it but keeps its progress in memory only");
-        return false;
+        return Lock::HeldElsewhere;
     }
     // The holder's process id, for the message another copy shows.
     std::string pid = std::to_string(::getpid()) + "\n";
     if (::pwrite(fd, pid.data(), pid.size(), 0) == ssize_t(pid.size()))
         (void)!::ftruncate(fd, off_t(pid.size()));
     lockFd_ = fd;
-    return true;
+    return Lock::Taken;
 }
 
 bool SqliteStore::Open() {
@@ -193,11 +270,18 @@ bool SqliteStore::Open() {
             return false;
         }
     }
-    if (!TakeLock()) {
-        heldElsewhere_ = true;
-        LoadReadOnly();
-        return false;
+    switch (TakeLock()) {
+        case Lock::Taken:
+            break;
+        case Lock::HeldElsewhere:
+            heldElsewhere_ = true;
+            LoadReadOnly();
+            return false;
+        case Lock::Refused:
+            LoadReadOnly();
+            return false;
     }
+    ResumeMend();
     std::string err;
     bool loaded = false;
     int code = SQLITE_OK;
@@ -209,7 +293,15 @@ bool SqliteStore::Open() {
         err = std::string("not a regular file (") + KindName(status.type()) + ")";
         code = SQLITE_NOTADB;
     } else {
-        code = OpenAndLoad(err, loaded);
+        bool rowsRead = false;
+        code = CheckAsFound(err, rowsRead);
+        if (code != SQLITE_OK && IsDamage(code) && rowsRead) {
+            Log::Error("store: save file \"" + path_ + "\" is damaged (" + err +
+                       "), but every value in it was read");
+            return Mend();
+        }
+        if (code == SQLITE_OK)
+            code = OpenAndLoad(err, loaded);
     }
 
     if (code == SQLITE_OK)
@@ -247,6 +339,60 @@ bool SqliteStore::Open() {
     return false;
 }
 
+int SqliteStore::CheckAsFound(std::string& err, bool& rowsRead) {
+    rowsRead = false;
+    std::error_code ec;
+    if (!fs::exists(path_, ec))
+        return SQLITE_OK;  // a new save
+    // Without a journal beside it the file alone is the save: read it as immutable,
+    // which takes no lock and writes nothing, not even a journal index.
+    if (!HasContent(path_ + "-wal") && !HasContent(path_ + "-journal"))
+        return CheckFile(ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, err,
+                         rowsRead);
+    // Reading a save with its journal folds the journal in and rewrites its index:
+    // that is done on a copy, and the files themselves stay as found.
+    const TempFolder folder("emberdeck-check");
+    if (folder.Path().empty()) {
+        err = "no temporary folder to check it in";
+        return SQLITE_CANTOPEN;
+    }
+    const std::string copy = folder.File("emberdeck.db");
+    if (!CopyWithJournals(copy, err))
+        return SQLITE_CANTOPEN;
+    return CheckFile(copy, SQLITE_OPEN_READWRITE, err, rowsRead);
+}
+
+int SqliteStore::CheckFile(const std::string& name, int flags, std::string& err, bool& rowsRead) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        err = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        CloseUnfolded(db);
+        return rc;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    // integrity_check reads every page and every index entry, so damage deep inside
+    // the file shows now, not at the first save of a game.
+    std::string verdict;
+    rc = Verdict(db, "PRAGMA integrity_check", verdict, err);
+    if (rc == SQLITE_OK && verdict != "ok") {
+        err = "integrity check: " + verdict;
+        // The tables themselves may still be sound (a flipped byte in the key index):
+        // then every value reads whole and the game keeps them.
+        std::string quick, ignored;
+        bool hasKv = false;
+        rowsRead = Verdict(db, "PRAGMA quick_check", quick, ignored) == SQLITE_OK &&
+                   quick == "ok" && KvShape(db, hasKv, ignored) == SQLITE_OK && hasKv &&
+                   LoadFrom(db, ignored) == SQLITE_OK;
+        rc = SQLITE_CORRUPT;
+    } else if (rc == SQLITE_OK) {
+        bool hasKv = false;
+        rc = KvShape(db, hasKv, err);
+    }
+    CloseUnfolded(db);
+    return rc;
+}
+
 int SqliteStore::OpenAndLoad(std::string& err, bool& loaded) {
     sqlite3* db = nullptr;
     loaded = false;
@@ -255,31 +401,13 @@ int SqliteStore::OpenAndLoad(std::string& err, bool& loaded) {
     auto fail = [&](int code) {
         if (err.empty())
             err = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-        if (db)
-            sqlite3_close(db);
+        CloseUnfolded(db);
         return code == SQLITE_OK ? SQLITE_ERROR : code;
     };
     if (rc != SQLITE_OK)
         return fail(rc);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
-    // quick_check reads every page, so damage deep inside the file shows now, not mid-game.
-    sqlite3_stmt* st = nullptr;
-    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
-    if (rc != SQLITE_OK)
-        return fail(rc);
-    rc = sqlite3_step(st);
-    std::string verdict = rc == SQLITE_ROW && sqlite3_column_text(st, 0)
-                              ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
-                              : "";
-    int stepRc = rc;
-    sqlite3_finalize(st);
-    if (stepRc != SQLITE_ROW)
-        return fail(stepRc == SQLITE_DONE ? SQLITE_CORRUPT : stepRc);
-    if (verdict != "ok") {
-        err = "integrity check: " + verdict;
-        return fail(SQLITE_CORRUPT);
-    }
     // Everything is read before anything is written: a file that is not our save
     // must be moved aside exactly as it was found.
     bool hasKv = false;
@@ -376,25 +504,28 @@ bool SqliteStore::ReadOnlyFrom(const std::string& name, int flags, std::string& 
     return rc == SQLITE_OK;
 }
 
+bool SqliteStore::CopyWithJournals(const std::string& to, std::string& err) const {
+    std::error_code ec;
+    fs::copy_file(path_, to, ec);
+    for (const char* suffix : {"-wal", "-journal"}) {
+        if (!ec && fs::exists(path_ + suffix, ec))
+            fs::copy_file(path_ + suffix, to + suffix, ec);
+    }
+    if (ec)
+        err =
+            "copying it to \"" + fs::path(to).parent_path().string() + "\" failed: " + ec.message();
+    return !ec;
+}
+
 bool SqliteStore::ReadThroughCopy(std::string& err) {
     // The save and its journal, copied where we may write, are read there instead.
-    std::error_code ec;
     const TempFolder folder("emberdeck-read");
-    const fs::path& tmp = folder.Path();
-    if (tmp.empty()) {
+    if (folder.Path().empty()) {
         err = "no temporary folder to copy it to";
         return false;
     }
-    const fs::path copy = tmp / "emberdeck.db";
-    fs::copy_file(path_, copy, ec);
-    bool ok = !ec;
-    if (ok && fs::exists(path_ + "-wal", ec)) {
-        fs::copy_file(path_ + "-wal", copy.string() + "-wal", ec);
-        ok = !ec;
-    }
-    if (!ok)
-        err = "copying it to \"" + tmp.string() + "\" failed: " + ec.message();
-    return ok && ReadOnlyFrom(copy.string(), SQLITE_OPEN_READWRITE, err);
+    const std::string copy = folder.File("emberdeck.db");
+    return CopyWithJournals(copy, err) && ReadOnlyFrom(copy, SQLITE_OPEN_READWRITE, err);
 }
 
 void SqliteStore::LoadReadOnly() {
@@ -439,20 +570,109 @@ void SqliteStore::LoadReadOnly() {
 }
 
 std::string SqliteStore::MoveAside() {
-    std::string base = path_ + ".damaged-" + Timestamp();
-    std::string aside = base;
+    const std::string aside = FreeName(path_ + ".damaged-" + Timestamp());
     std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n)
-        aside = base + "-" + std::to_string(n);
-    fs::rename(path_, aside, ec);
-    if (ec)
-        return "";
-    // The journal files belong to the damaged file: they travel with it.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (fs::exists(path_ + suffix, ec))
+    // The journal files belong to the damaged file: they travel with it, renamed as
+    // they are, and none is left to be read into the fresh save that takes its place.
+    if (Lies(path_))
+        fs::rename(path_, aside, ec);
+    for (const char* suffix : kJournals) {
+        if (!ec && Lies(path_ + suffix))
             fs::rename(path_ + suffix, aside + suffix, ec);
     }
-    return aside;
+    return ec ? "" : aside;
+}
+
+bool SqliteStore::Mend() {
+    // Nothing more is read from or written to the damaged file, and closing it must
+    // not fold its journal in.
+    CloseUnfolded(db_);
+    db_ = nullptr;
+    mendPending_ = true;
+    std::string err;
+    if (!WriteFresh(err) || !PlaceMended()) {
+        Log::Error("store: could not write the game into a fresh save beside \"" + path_ + "\"" +
+                   (err.empty() ? std::string() : " (" + err + ")") +
+                   "; progress is kept in memory only; will retry on the next save");
+        return false;
+    }
+    bool loaded = false;
+    if (OpenAndLoad(err, loaded) != SQLITE_OK) {
+        Log::Error("store: cannot open the fresh save \"" + path_ + "\" (" + err +
+                   "); progress is kept in memory only; will retry on the next save");
+        return false;
+    }
+    mendPending_ = false;
+    dirty_.clear();
+    deletedPrefixes_.clear();
+    clearAll_ = false;
+    WriteSavesToBrowser();
+    Log::Error("store: wrote the game into a fresh save \"" + path_ + "\"");
+    return true;
+}
+
+bool SqliteStore::WriteFresh(std::string& err) {
+    // Written under one name and renamed when whole: a kill half way leaves only a
+    // file the next start throws away.
+    const std::string part = path_ + ".mending";
+    RemoveWithJournals(part);
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(part.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::set<std::string> keys;
+    for (const auto& entry : values_)
+        keys.insert(entry.first);
+    bool ok = rc == SQLITE_OK;
+    if (ok) {
+        sqlite3_extended_result_codes(db, 1);
+        ok = Exec(db, "PRAGMA synchronous=FULL", err) == SQLITE_OK &&
+             Exec(db, "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)", err) ==
+                 SQLITE_OK &&
+             Exec(db, "BEGIN IMMEDIATE", err) == SQLITE_OK && PutRows(db, keys, err) &&
+             Exec(db, "COMMIT", err) == SQLITE_OK;
+    } else {
+        err = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    }
+    sqlite3_close(db);
+    std::error_code ec;
+    if (ok)
+        fs::rename(part, path_ + ".mended", ec);
+    if (ok && ec)
+        err = ec.message();
+    if (!ok || ec) {
+        RemoveWithJournals(part);
+        return false;
+    }
+    return true;
+}
+
+bool SqliteStore::PlaceMended() {
+    bool damagedThere = Lies(path_);
+    for (const char* suffix : kJournals)
+        damagedThere = damagedThere || Lies(path_ + suffix);
+    if (damagedThere) {
+        const std::string aside = MoveAside();
+        if (aside.empty()) {
+            Log::Error("store: could not move the damaged \"" + path_ + "\" aside");
+            return false;
+        }
+        Log::Error("store: kept the damaged file as \"" + aside + "\"");
+    }
+    std::error_code ec;
+    fs::rename(path_ + ".mended", path_, ec);
+    if (ec)
+        Log::Error("store: cannot put the fresh save in place of \"" + path_ + "\" (" +
+                   ec.message() + ")");
+    return !ec;
+}
+
+void SqliteStore::ResumeMend() {
+    RemoveWithJournals(path_ + ".mending");
+    if (!Lies(path_ + ".mended"))
+        return;
+    // The game was written whole before the damaged save could go aside: finish that.
+    Log::Error("store: finishing the fresh save of the last run for \"" + path_ + "\"");
+    PlaceMended();
 }
 
 void SqliteStore::Mark(const std::string& key, const Value& value) {
@@ -500,8 +720,10 @@ void SqliteStore::DeleteAll() {
 bool SqliteStore::Save() {
     if (batchDepth_ > 0)
         return true;  // the batch writes it
-    if (!Flush())
+    if (!Flush()) {
+        ++failedSaves_;
         return false;
+    }
     ++saves_;
     return true;
 }
@@ -515,7 +737,7 @@ bool SqliteStore::SaveUnsynced() {
     if (Exec(db_, "PRAGMA synchronous=NORMAL", err) != SQLITE_OK)
         Log::Error("store: " + err + "; saving with a full sync");
     const bool ok = Save();
-    if (Exec(db_, "PRAGMA synchronous=FULL", err) != SQLITE_OK)
+    if (db_ && Exec(db_, "PRAGMA synchronous=FULL", err) != SQLITE_OK)
         Log::Error("store: " + err + "; later saves may not wait for the device");
     return ok;
 }
@@ -525,9 +747,9 @@ bool SqliteStore::CommitBatch() {
 }
 
 void SqliteStore::LeaveSaveAsItIs(const std::string& why) {
-    if (db_)
-        sqlite3_close(db_);
+    CloseUnfolded(db_);  // closing must not fold the journal into a file left as it is
     db_ = nullptr;
+    mendPending_ = false;
     dirty_.clear();
     deletedPrefixes_.clear();
     clearAll_ = false;
@@ -537,7 +759,52 @@ void SqliteStore::LeaveSaveAsItIs(const std::string& why) {
                "); progress is kept in memory only");
 }
 
+bool SqliteStore::PutRows(sqlite3* db, const std::set<std::string>& keys, std::string& err) const {
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* del = nullptr;
+    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1,
+                           &put, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "DELETE FROM kv WHERE key = ?", -1, &del, nullptr) != SQLITE_OK) {
+        err = sqlite3_errmsg(db);
+        sqlite3_finalize(put);
+        sqlite3_finalize(del);
+        return false;
+    }
+    bool ok = true;
+    for (const std::string& key : keys) {
+        auto it = values_.find(key);
+        sqlite3_stmt* st = it == values_.end() ? del : put;
+        sqlite3_reset(st);
+        sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+        if (it != values_.end()) {
+            const Value& v = it->second;
+            if (auto* i = std::get_if<int>(&v)) {
+                sqlite3_bind_int(st, 2, kInt);
+                sqlite3_bind_int64(st, 3, *i);
+            } else if (auto* f = std::get_if<float>(&v)) {
+                sqlite3_bind_int(st, 2, kFloat);
+                sqlite3_bind_double(st, 3, double(*f));
+            } else {
+                const std::string& s = std::get<std::string>(v);
+                sqlite3_bind_int(st, 2, kString);
+                sqlite3_bind_text(st, 3, s.data(), int(s.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            ok = false;
+            break;
+        }
+    }
+    if (!ok)
+        err = sqlite3_errmsg(db);
+    sqlite3_finalize(put);
+    sqlite3_finalize(del);
+    return ok;
+}
+
 bool SqliteStore::Flush() {
+    if (!db_ && mendPending_)
+        return Mend();
     if (!db_) {
         if (!leftBecause_.empty())
             Log::ErrorOnce("store: \"" + path_ + "\" is not written (" + leftBecause_ +
@@ -550,10 +817,17 @@ bool SqliteStore::Flush() {
         return true;
     std::string err;
     auto fail = [&]() {
+        const int code = sqlite3_extended_errcode(db_);
         if (err.empty())
             err = sqlite3_errmsg(db_);
         std::string ignored;
         Exec(db_, "ROLLBACK", ignored);
+        if (IsDamage(code)) {
+            // No save can ever go into this file again: the game goes into a fresh one.
+            Log::Error("store: saving to \"" + path_ + "\" failed, the file is damaged (" + err +
+                       ")");
+            return Mend();
+        }
         Log::Error("store: saving to \"" + path_ + "\" failed (" + err +
                    "); will retry on the next save");
         return false;
@@ -586,45 +860,7 @@ bool SqliteStore::Flush() {
         if (!dropped)
             return fail();
     }
-    sqlite3_stmt* put = nullptr;
-    sqlite3_stmt* del = nullptr;
-    if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", -1,
-                           &put, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?", -1, &del, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(put);
-        sqlite3_finalize(del);
-        return fail();
-    }
-    bool ok = true;
-    for (const std::string& key : dirty_) {
-        auto it = values_.find(key);
-        sqlite3_stmt* st = it == values_.end() ? del : put;
-        sqlite3_reset(st);
-        sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-        if (it != values_.end()) {
-            const Value& v = it->second;
-            if (auto* i = std::get_if<int>(&v)) {
-                sqlite3_bind_int(st, 2, kInt);
-                sqlite3_bind_int64(st, 3, *i);
-            } else if (auto* f = std::get_if<float>(&v)) {
-                sqlite3_bind_int(st, 2, kFloat);
-                sqlite3_bind_double(st, 3, double(*f));
-            } else {
-                const std::string& s = std::get<std::string>(v);
-                sqlite3_bind_int(st, 2, kString);
-                sqlite3_bind_text(st, 3, s.data(), int(s.size()), SQLITE_TRANSIENT);
-            }
-        }
-        if (sqlite3_step(st) != SQLITE_DONE) {
-            ok = false;
-            break;
-        }
-    }
-    if (!ok)
-        err = sqlite3_errmsg(db_);
-    sqlite3_finalize(put);
-    sqlite3_finalize(del);
-    if (!ok)
+    if (!PutRows(db_, dirty_, err))
         return fail();
     if (Exec(db_, "COMMIT", err) != SQLITE_OK)
         return fail();

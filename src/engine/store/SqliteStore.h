@@ -1,8 +1,11 @@
 // The key-value store in one SQLite file (WAL). A file that is damaged or not a
-// database is logged, moved aside (never overwritten) and replaced by an empty store.
-// One copy of the game at a time holds the save (a lock file beside it); another
-// copy, or a copy that cannot write there, reads the save and keeps its progress in
-// memory only.
+// database is logged and moved aside with its journals exactly as found (never
+// overwritten, never opened for writing first); a save whose values still read whole
+// (a damaged key index) keeps them in a fresh file, any other starts an empty store.
+// A save that fails because the file went bad writes the game into a fresh file the
+// same way. One copy of the game at a time holds the save (a lock file beside it);
+// another copy, or a copy that cannot write there or cannot lock the save, reads it
+// and keeps its progress in memory only.
 #pragma once
 
 #include <memory>
@@ -38,14 +41,30 @@ public:
     void LeaveSaveAsItIs(const std::string& why) override;
 
 private:
+    enum class Lock { Taken, HeldElsewhere, Refused };
     bool Open();
-    bool TakeLock();                                  // false when another copy holds the save
+    Lock TakeLock();
+    // Whether the save as it lies is sound, read without writing a byte of it or of
+    // its journals; when only its key index is damaged, rowsRead says its values
+    // were read whole. An SQLite result code.
+    int CheckAsFound(std::string& err, bool& rowsRead);
+    int CheckFile(const std::string& name, int flags, std::string& err, bool& rowsRead);
     int OpenAndLoad(std::string& err, bool& loaded);  // an SQLite result code
     int LoadFrom(sqlite3* db, std::string& err);      // adds the rows to the values
     void LoadReadOnly();
     bool ReadOnlyFrom(const std::string& name, int flags, std::string& err);
+    bool CopyWithJournals(const std::string& to, std::string& err) const;
     bool ReadThroughCopy(std::string& err);
-    std::string MoveAside();  // the new name, or empty when it could not be moved
+    // The save and its journals under a free ".damaged-" name; empty when it could not be done.
+    std::string MoveAside();
+    // The damaged save goes aside and the game in memory is written into a fresh file:
+    // first whole beside it, then put in its place, so a kill at any moment leaves a
+    // whole game to start from.
+    bool Mend();
+    bool WriteFresh(std::string& err);
+    bool PlaceMended();
+    void ResumeMend();  // a mend that a kill cut short
+    bool PutRows(sqlite3* db, const std::set<std::string>& keys, std::string& err) const;
     bool Flush();
     // Marks key to be written unless it already holds value.
     void Mark(const std::string& key, const Value& value);
@@ -53,6 +72,7 @@ private:
     sqlite3* db_ = nullptr;
     int lockFd_ = -1;
     bool heldElsewhere_ = false;
+    bool mendPending_ = false;  // the save is damaged and no fresh one is written yet
     std::set<std::string> dirty_;
     std::set<std::string> deletedPrefixes_;
     bool clearAll_ = false;
