@@ -129,5 +129,37 @@ BENCHMARK(BM_OpenFileAndLoadStacks)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
+// The start after a game was killed: its journal lies beside the file, so the check
+// runs on a copy of both before the file is opened for writing.
+void BM_OpenKilledFileAndLoadStacks(benchmark::State& state) {
+    SaveFile file;
+    SavedTable{file.path};
+    const std::string wal = file.path + "-wal";
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            // A game that saved and was killed: its last save is still in the journal.
+            auto* killed = new SavedTable(file.path);
+            killed->table.NextRound();
+            killed->mgr.SaveGameData();
+            std::filesystem::copy_file(wal, wal + ".kept",
+                                       std::filesystem::copy_options::overwrite_existing);
+            delete killed;  // folds the journal in; it is put back as the kill left it
+            std::filesystem::rename(wal + ".kept", wal);
+        }
+        state.ResumeTiming();
+        ember::SqliteStore store(file.path);
+        LocalDataMgr mgr(store);
+        LD_Card reader;
+        reader.ReadData();
+        if (reader.groupsCardDataList.size() != kStacks)
+            state.SkipWithError("stacks missing");
+    }
+}
+BENCHMARK(BM_OpenKilledFileAndLoadStacks)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
 }  // namespace
 }  // namespace emberdeck

@@ -1,8 +1,10 @@
-// Feeds arbitrary bytes to the store as its save file: opening, reading every
-// value and saving again must never crash, and a file that is not a sound save is
-// moved aside unchanged, never lost. First the bytes are read by a copy of the game
-// that does not hold the save (another copy holds its lock): that copy must leave
-// the file exactly as it was.
+// Feeds arbitrary bytes to the store as its save file, and as the journal (-wal) and
+// journal index (-shm) beside it: the input is the file, then optionally
+// "\n--journal--\n" and the journal, then optionally the same line and the index.
+// Opening, reading every value and saving again must never crash, and a save that is
+// not sound is moved aside with its journals exactly as found, never lost. First the
+// files are read by a copy of the game that does not hold the save (another copy
+// holds its lock): that copy must leave the file and its journal exactly as they were.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -11,13 +13,33 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/log/Log.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/TempFolder.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The save and the journals lying beside it, by suffix.
+std::map<std::string, std::string> Files(const std::string& file) {
+    std::map<std::string, std::string> files;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (fs::exists(file + suffix))
+            files[suffix] = ReadAll(file + suffix);
+    return files;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fs::path dir = ember::TempFolder::MakeUnique("ember-fuzz-save");
@@ -27,8 +49,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::remove_all(dir, ec);
     fs::create_directories(dir);
     const fs::path file = dir / "emberdeck.db";
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::ofstream(file, std::ios::binary) << bytes;
+
+    constexpr std::string_view kSeparator = "\n--journal--\n";
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    std::string parts[3];
+    int count = 0;
+    while (count < 2) {
+        const size_t at = rest.find(kSeparator);
+        if (at == std::string_view::npos)
+            break;
+        parts[count++] = std::string(rest.substr(0, at));
+        rest.remove_prefix(at + kSeparator.size());
+    }
+    parts[count] = std::string(rest);
+    const char* suffixes[] = {"", "-wal", "-shm"};
+    for (int i = 0; i <= count; ++i)
+        std::ofstream(file.string() + suffixes[i], std::ios::binary) << parts[i];
+    const std::string& bytes = parts[0];
     {
         // Another copy holds the save: this one reads it and writes nothing.
         const int lock = ::open(ember::SqliteStore::LockPath(file.string()).c_str(),
@@ -44,11 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             reader.Save();
         }
         ::close(lock);
-        std::ifstream in(file, std::ios::binary);
-        const std::string after((std::istreambuf_iterator<char>(in)), {});
-        if (after != bytes)
+        if (ReadAll(file) != bytes)
+            std::abort();
+        if (count >= 1 && ReadAll(file.string() + "-wal") != parts[1])
             std::abort();
     }
+    // The files as the copy that holds the save finds them.
+    const std::map<std::string, std::string> found = Files(file.string());
     {
         ember::SqliteStore store(file.string());
         for (const char* key : {"gold", "year", "name", ""}) {
@@ -59,17 +98,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store.SetInt("gold", 1);
         store.Save();
     }
-    // A file that was not taken as a save must lie beside it, byte for byte.
+    // A save that was not taken as it was must lie beside it with its journals, byte
+    // for byte.
     bool movedAside = false, kept = false;
     for (auto& e : fs::directory_iterator(dir)) {
         std::string name = e.path().filename().string();
         if (name.find(".damaged-") == std::string::npos || name.ends_with("-wal") ||
-            name.ends_with("-shm"))
+            name.ends_with("-shm") || name.ends_with("-journal"))
             continue;
         movedAside = true;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::string content((std::istreambuf_iterator<char>(in)), {});
-        kept = kept || content == bytes;
+        kept = kept || Files(e.path().string()) == found;
     }
     if (movedAside && !kept)
         std::abort();

@@ -679,32 +679,47 @@ Found KeptAside(const TempDir& d) {
 // none of them folded in or deleted first.
 TEST(SqliteStore, ADamagedSaveIsKeptAsideWithItsJournalsAsFound) {
     Log::SetQuiet(true);
-    for (Left left : {Left::KilledWithIndex, Left::KilledWithoutIndex}) {
-        SCOPED_TRACE(left == Left::KilledWithIndex ? "with index" : "without index");
-        TempDir d;
-        const std::string file = d.File();
-        WriteBigSave(file);
-        WriteGameSave(file, left);
-        std::string bytes = ReadAll(file);
-        ASSERT_GT(bytes.size(), 50000u);
-        for (size_t i = 20000; i < 40000; ++i)
-            bytes[i] = char(i * 7);
-        WriteAll(file, bytes);
-        const Found found = AsFound(file);
-        ASSERT_EQ(found.count("-wal") + found.count("-shm"),
-                  left == Left::KilledWithIndex ? 2u : 1u);
-        {
-            SqliteStore s(file);
-            EXPECT_TRUE(s.IsOpen());
-            EXPECT_FALSE(s.HasKey("k1"));
-            s.SetInt("year", 1);
-            EXPECT_TRUE(s.Save());
+    struct Damage {
+        const char* name;
+        std::function<void(std::string&)> apply;
+    };
+    const Damage damages[] = {
+        {"pages overwritten",
+         [](std::string& bytes) {
+             for (size_t i = 20000; i < 40000 && i < bytes.size(); ++i)
+                 bytes[i] = char(i * 7);
+         }},
+        // SQLite would delete the journal beside an empty file: the game in it is kept.
+        {"file emptied", [](std::string& bytes) { bytes.clear(); }},
+    };
+    for (const Damage& damage : damages) {
+        for (Left left : {Left::KilledWithIndex, Left::KilledWithoutIndex}) {
+            SCOPED_TRACE(std::string(damage.name) +
+                         (left == Left::KilledWithIndex ? ", with index" : ", without index"));
+            TempDir d;
+            const std::string file = d.File();
+            WriteBigSave(file);
+            WriteGameSave(file, left);
+            std::string bytes = ReadAll(file);
+            ASSERT_GT(bytes.size(), 50000u);
+            damage.apply(bytes);
+            WriteAll(file, bytes);
+            const Found found = AsFound(file);
+            ASSERT_EQ(found.count("-wal") + found.count("-shm"),
+                      left == Left::KilledWithIndex ? 2u : 1u);
+            {
+                SqliteStore s(file);
+                EXPECT_TRUE(s.IsOpen());
+                EXPECT_FALSE(s.HasKey("k1"));
+                s.SetInt("year", 1);
+                EXPECT_TRUE(s.Save());
+            }
+            EXPECT_EQ(KeptAside(d), found);
+            SqliteStore again(file);  // the fresh save took none of the old journal
+            EXPECT_EQ(again.GetInt("year"), 1);
+            EXPECT_FALSE(again.HasKey("gold"));
+            EXPECT_EQ(Verdict(file), "ok");
         }
-        EXPECT_EQ(KeptAside(d), found);
-        SqliteStore again(file);  // the fresh save took none of the old journal
-        EXPECT_EQ(again.GetInt("year"), 1);
-        EXPECT_FALSE(again.HasKey("gold"));
-        EXPECT_EQ(Verdict(file), "ok");
     }
     Log::SetQuiet(false);
 }

@@ -154,6 +154,7 @@ void CloseUnfolded(sqlite3* db) {
 
 // The files SQLite keeps beside a database; they belong to it and travel with it.
 constexpr const char* kJournals[] = {"-wal", "-shm", "-journal"};
+constexpr std::uintmax_t kSmallestPage = 512;
 
 // Whether anything lies under the name (a dangling link too).
 bool Lies(const std::string& name) {
@@ -341,12 +342,21 @@ bool SqliteStore::Open() {
 
 int SqliteStore::CheckAsFound(std::string& err, bool& rowsRead) {
     rowsRead = false;
+    const bool journal = HasContent(path_ + "-wal") || HasContent(path_ + "-journal");
     std::error_code ec;
-    if (!fs::exists(path_, ec))
+    const std::uintmax_t size = fs::file_size(path_, ec);
+    // SQLite deletes a journal it finds beside a file too short to hold a page, or
+    // beside none: the journal may be all that is left of the game, so it is kept.
+    if (journal && (ec || size < kSmallestPage)) {
+        err = ec ? "a journal lies there without its save file"
+                 : "the file is empty but a journal lies beside it";
+        return SQLITE_NOTADB;
+    }
+    if (ec)
         return SQLITE_OK;  // a new save
     // Without a journal beside it the file alone is the save: read it as immutable,
     // which takes no lock and writes nothing, not even a journal index.
-    if (!HasContent(path_ + "-wal") && !HasContent(path_ + "-journal"))
+    if (!journal)
         return CheckFile(ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, err,
                          rowsRead);
     // Reading a save with its journal folds the journal in and rewrites its index:
@@ -540,15 +550,17 @@ void SqliteStore::LoadReadOnly() {
                    KindName(status.type()) + "); it is not read");
         return;
     }
-    const std::uintmax_t walSize = fs::file_size(path_ + "-wal", ec);
-    const bool hasWal = !ec && walSize > 0;
+    const bool hasWal = HasContent(path_ + "-wal");
+    const std::uintmax_t size = fs::file_size(path_, ec);
     std::string err;
     // Without a journal to fold in, the file alone is the whole save: read it as
     // immutable, which needs no lock and no journal index beside it.
     if (!hasWal && ReadOnlyFrom(ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, err))
         return;
     err.clear();
-    if (ReadOnlyFrom(path_, SQLITE_OPEN_READONLY, err))
+    // Even a read-only look deletes the journal beside a file too short for a page.
+    if ((!hasWal || (!ec && size >= kSmallestPage)) &&
+        ReadOnlyFrom(path_, SQLITE_OPEN_READONLY, err))
         return;
     std::string first = err;
     err.clear();
