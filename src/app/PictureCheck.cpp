@@ -5,6 +5,7 @@
 #include "engine/render/SvgArt.h"
 #include "game/config/CfgMgr.h"
 #include "game/kit/CardPicture.h"
+#include "game/kit/EffectMgr.h"
 
 namespace emberdeck {
 
@@ -39,6 +40,7 @@ void CheckPictures(const CfgMgr& cfg, const std::string& dataDir, ContentProblem
         check(id, CardPicture::GoodsItemPath(id));
     check(kStartBundle, CardPicture::CardBagPath(kStartBundle));
     check(0, CardPicture::TitlePath());
+    check(0, EffectMgr::kCoinPicture);
 }
 
 }  // namespace emberdeck

@@ -1,6 +1,7 @@
 // The pictures' part of "--check-data": every card of the tables, every card bag,
-// every store offer, the starting bundle and the start screen's mark has an entry
-// in the art manifest, and its icon and frame compose into a picture that loads.
+// every store offer, the starting bundle, the start screen's mark and the gold
+// burst's coin has an entry in the art manifest, and its icon and frame compose
+// into a picture that loads.
 #pragma once
 
 #include <string>

@@ -127,5 +127,10 @@ GOODS = {
     105: ("cancel", GOODS, "#B0302A"),
 }
 
+# Pictures of the table's effects: the coin of the gold burst.
+EFFECTS = {
+    1: ("crown-coin", "coin", "#8A5A0A"),
+}
+
 # The picture beside the game's name on the start screen.
 TITLE_ART = ("campfire", TITLE, "#4A1606")

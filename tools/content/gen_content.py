@@ -413,6 +413,7 @@ def manifest():
            "Card": cards,
            "CardBag": {str(k): entry(v) for k, v in art.BAGS.items()},
            "GoodsItem": {str(k): entry(v) for k, v in art.GOODS.items()},
+           "Effect": {str(k): entry(v) for k, v in art.EFFECTS.items()},
            "Title": {"1": entry(art.TITLE_ART)}}
     for bid, *_ in world.BAGS:
         if bid not in art.BAGS:

@@ -325,7 +325,7 @@ TUTORIAL = {
     1650: "Ideas",
     1651: "An idea! Ideas teach you new recipes. Let us look at what you know.",
     1653: "Now make it: a settler with holly wood, twine and a holly staff draws a warding circle.",
-    1654: "Tap the arrow on the left",
+    1654: "Tap the scroll in the top corner",
     1655: "Drag the settler onto the stack",
     1700: "Fight!",
     1701: "Drag the emberwright onto the dusk bat",

@@ -320,7 +320,7 @@ TUTORIAL = {
     1650: "Ideas",
     1651: "¡Una idea! Las ideas te enseñan recetas nuevas. Veamos lo que sabes.",
     1653: "Ahora hazlo tú: un colono con madera de acebo, cordel y un bastón de acebo traza un círculo protector.",
-    1654: "Toca la flecha de la izquierda",
+    1654: "Toca el pergamino de la esquina superior",
     1655: "Arrastra al colono sobre la pila",
     1700: "¡A luchar!",
     1701: "Arrastra al mago de brasa sobre el murciélago",

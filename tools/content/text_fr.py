@@ -320,7 +320,7 @@ TUTORIAL = {
     1650: "Les idées",
     1651: "Une idée ! Les idées vous apprennent de nouvelles recettes. Voyons ce que vous savez.",
     1653: "À vous : un colon avec du bois de houx, de la ficelle et un bâton de houx trace un cercle de garde.",
-    1654: "Touchez la flèche à gauche",
+    1654: "Touchez le parchemin dans le coin du haut",
     1655: "Faites glisser le colon sur la pile",
     1700: "Au combat !",
     1701: "Faites glisser le mage de braise sur la chauve-souris",

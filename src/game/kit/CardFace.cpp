@@ -23,6 +23,13 @@ constexpr float kNameFont = 21, kNameMinFont = 14;
 const Color kFaceColor = Color::FromHex("#FBF5E9");
 const Color kNameBand = Color::FromHex("#F1E6CF");
 const Color kShadow = Color::FromHex("#00000050");
+// The shadow of a resting card: its lower band only, close under it. Lifted: the
+// whole card's shadow, lower and to the side, larger and fainter.
+constexpr ember::Vec2 kRestShadowSize{CardFace::kWidth, 2 * CardFace::kCorner + 8};
+constexpr ember::Vec3 kRestShadowPos{3, -CardFace::kHeight / 2 + CardFace::kCorner - 1, 0};
+constexpr ember::Vec2 kLiftShadowSize{CardFace::kWidth + 14, CardFace::kHeight + 10};
+constexpr ember::Vec3 kLiftShadowPos{12, -20, 0};
+const Color kLiftShadow = Color::FromHex("#00000038");
 const Color kHighlight = Color::FromHex("#FFD54A");
 const Color kBackColor = Color::FromHex("#5B4B8A");
 const Color kBackRim = Color::FromHex("#9C8AD0");
@@ -74,6 +81,17 @@ void AddBadge(ember::Node* face, const char* name, ember::Vec3 pos, Color color,
 
 }  // namespace
 
+void CardFace::LiftShadow(ember::Node& card, bool lifted) {
+    ember::Node* holder = card.FindChild("Shadow");
+    auto* shadow = holder ? dynamic_cast<Image*>(holder->FindChild("Shadow")) : nullptr;
+    if (!shadow)
+        return;
+    shadow->SetSize(lifted ? kLiftShadowSize : kRestShadowSize);
+    shadow->SetLocalPosition(lifted ? kLiftShadowPos : kRestShadowPos);
+    shadow->color = lifted ? kLiftShadow : kShadow;
+    shadow->cornerRadius = lifted ? kCorner + 10 : kCorner + 2;
+}
+
 void CardFace::ShowBadge(ember::Image* bg, ember::Text* text, bool show, const std::string& sprite,
                          int value) {
     if (!bg)
@@ -93,8 +111,7 @@ CardFaceParts CardFace::Build(ember::Node& card, std::function<void()> onKey) {
     // The shadow lies under everything and stays with the card face up or down.
     auto* shadowHolder = PixelHolder(card, "Shadow");
     // Only its lower band: the face covers the rest, and a software frame need not blend it.
-    AddImage(shadowHolder, "Shadow", {kWidth, 2 * kCorner + 8}, {3, -kHalfH + kCorner - 1, 0},
-             kShadow, kCorner + 2);
+    AddImage(shadowHolder, "Shadow", kRestShadowSize, kRestShadowPos, kShadow, kCorner + 2);
 
     // The highlight outline of a drop target: a glowing rim just outside the card.
     auto* outline = PixelHolder(card, "OutLine");

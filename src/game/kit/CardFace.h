@@ -56,6 +56,10 @@ public:
     // outline are off) and returns its parts. onKey runs when the key is clicked.
     static CardFaceParts Build(ember::Node& card, std::function<void()> onKey);
 
+    // The shadow of a card held up off the table spreads out and softens, as a card
+    // lifted towards the light would; set down, it lies close again.
+    static void LiftShadow(ember::Node& card, bool lifted);
+
     // A badge (gold, food, hit points) shown with its number and picture, or hidden.
     static void ShowBadge(ember::Image* bg, ember::Text* text, bool show, const std::string& sprite,
                           int value);

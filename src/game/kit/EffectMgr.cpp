@@ -1,6 +1,9 @@
 // The smoke puff and the gold effect (see EffectMgr.h).
 #include "game/kit/EffectMgr.h"
 
+#include <cmath>
+#include <random>
+
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,23 +14,47 @@
 namespace emberdeck {
 
 namespace {
-// The puff: a few grey clouds, in card pixels, that swell and fade.
-struct Cloud {
-    ember::Vec2 offset;
-    float size;
-};
-constexpr Cloud kClouds[] = {
-    {{0, 0}, 230}, {{-90, 40}, 150}, {{95, 35}, 160}, {{-60, -70}, 140}, {{70, -65}, 150}};
-constexpr ember::Color kSmoke{0.86f, 0.84f, 0.80f, 0.9f};
-constexpr float kSwellFrom = 0.45f;
-constexpr float kSwellTo = 1.15f;
+// The puff: soft grey wisps, in card pixels, that rise, drift apart, swell and fade.
+constexpr int kWisps = 14;
+constexpr ember::Color kSmoke{0.86f, 0.84f, 0.80f, 0.85f};
+constexpr float kWispMin = 50, kWispMax = 120;  // sizes
+constexpr float kWispSpread = 90;               // how far from the middle they start
+constexpr float kWispRise = 160;                // how far up they drift at most
+constexpr float kSwellTo = 1.9f;
 constexpr float kFadeTime = 1.2f;
 
-// The coins: glyphs thrown up and outwards from the box.
-constexpr ember::Vec2 kCoinTargets[] = {{0, 230}, {-150, 180}, {150, 180}, {-80, 290}, {80, 290}};
-constexpr float kCoinSize = 90;
-constexpr float kCoinTime = 0.7f;
+// The gold: coins and sparks thrown up out of the box, falling back as they fade.
+constexpr int kCoins = 9, kSparks = 14;
+constexpr float kCoinSize = 56, kSparkSize = 14;
+constexpr float kThrowMin = 420, kThrowMax = 760;  // card pixels a second
+constexpr float kGravity = -1500;                  // card pixels a second, each second
+constexpr float kCoinTime = 0.8f;
 constexpr float kGoldLifeTime = 0.9f;
+constexpr ember::Color kSpark{1.0f, 0.86f, 0.35f, 1};
+
+// The strike: a slash of hot sparks across the card and the damage rising off it.
+constexpr int kSlashSparks = 12;
+constexpr float kSlashLength = 220;  // card pixels, corner to corner
+constexpr ember::Color kSlash{1.0f, 0.93f, 0.75f, 1};
+constexpr ember::Color kBlood{0.92f, 0.22f, 0.18f, 1};
+constexpr float kHitTime = 0.55f;
+constexpr float kDamageFont = 64, kDamageRise = 110;
+
+// The effects' own dice: the look of a puff must never move the rules' random stream.
+float Roll(float lo, float hi) {
+    static std::minstd_rand dice(20240613u);
+    return lo + (hi - lo) * std::uniform_real_distribution<float>(0, 1)(dice);
+}
+
+// A particle thrown from where it is at velocity v, falling under gravity g, for seconds.
+void Throw(ember::Node* particle, ember::Vec2 v, float g, float seconds) {
+    ember::Ref<ember::Node> ref(particle);
+    const ember::Vec3 from = particle->LocalPosition();
+    ember::Engine::Ins->tweens.Value(particle, 0, seconds, seconds, [ref, from, v, g](float t) {
+        if (ref)
+            ref->SetLocalPosition({from.x + v.x * t, from.y + v.y * t + 0.5f * g * t * t, 0});
+    });
+}
 
 // The effect is gone once its animations have played.
 void DestroyAfter(ember::Node* effect, float seconds) {
@@ -62,11 +89,18 @@ ember::Node* EffectMgr::ShowSmokeEffect(ember::Vec3 pos, bool isBigSize) {
     puff->SetPosition({pos.x, pos.y, kSmokeZ});
     const float s = isBigSize ? kBigScale : kSmallScale;
     puff->SetLocalScale({s, s, 1});
-    for (const Cloud& c : kClouds) {
-        auto* img = PanelKit::Img(puff, "cloud", c.offset, {c.size, c.size}, kSmoke, c.size / 2);
-        img->SetLocalScale({kSwellFrom, kSwellFrom, 1});
-        engine.tweens.Scale(img, {kSwellTo, kSwellTo, 1}, kFadeTime).SetEase(ember::Ease::OutQuad);
-        engine.tweens.Fade(img, 0, kFadeTime).SetEase(ember::Ease::OutQuad);
+    for (int i = 0; i < kWisps; ++i) {
+        const float size = Roll(kWispMin, kWispMax);
+        const ember::Vec2 at{Roll(-kWispSpread, kWispSpread),
+                             Roll(-kWispSpread, kWispSpread) * 0.6f};
+        auto* wisp = PanelKit::Img(puff, "wisp", at, {size, size}, kSmoke, size / 2);
+        wisp->color.a *= Roll(0.6f, 1.0f);
+        wisp->SetLocalScale({0.5f, 0.5f, 1});
+        const float life = kFadeTime * Roll(0.7f, 1.0f);
+        const ember::Vec3 to{at.x * 1.6f, at.y + Roll(kWispRise * 0.4f, kWispRise), 0};
+        engine.tweens.LocalMove(wisp, to, life).SetEase(ember::Ease::OutQuad);
+        engine.tweens.Scale(wisp, {kSwellTo, kSwellTo, 1}, life).SetEase(ember::Ease::OutQuad);
+        engine.tweens.Fade(wisp, 0, life).SetEase(ember::Ease::Linear);
     }
     DestroyAfter(puff, smokeLifeTime);
     return puff;
@@ -76,17 +110,50 @@ ember::Node* EffectMgr::ShowGoldEffect(ember::Vec3 pos) {
     auto& engine = *ember::Engine::Ins;
     auto* burst = root->AddChild<ember::RectNode>("GoldEffect");
     burst->SetPosition({pos.x, pos.y, kSmokeZ});
-    for (ember::Vec2 target : kCoinTargets) {
-        auto* coin =
-            PanelKit::Label(burst, "coin", {0, 0}, {kCoinSize, kCoinSize}, kCoinSize * 0.8f);
-        coin->text = "🪙";
-        coin->color = ember::Color::White();
-        engine.tweens.LocalMove(coin, {target.x, target.y, 0}, kCoinTime)
-            .SetEase(ember::Ease::OutQuad);
-        engine.tweens.Fade(coin, 0, kCoinTime).SetEase(ember::Ease::Linear);
+    for (int i = 0; i < kCoins + kSparks; ++i) {
+        const bool coin = i < kCoins;
+        const float size = coin ? kCoinSize * Roll(0.8f, 1.1f) : kSparkSize * Roll(0.6f, 1.3f);
+        auto* p = PanelKit::Img(burst, coin ? "coin" : "spark", {0, 0}, {size, size},
+                                coin ? ember::Color::White() : kSpark, size / 2);
+        if (coin)
+            p->sprite = EffectMgr::kCoinPicture;
+        // Up and outwards, within a cone about the upright.
+        const float angle = Roll(-0.7f, 0.7f), speed = Roll(kThrowMin, kThrowMax);
+        const float life = kCoinTime * Roll(0.75f, 1.0f);
+        Throw(p, {std::sin(angle) * speed, std::cos(angle) * speed}, kGravity, life);
+        engine.tweens.Fade(p, 0, life).SetEase(ember::Ease::Linear);
     }
     DestroyAfter(burst, kGoldLifeTime);
     return burst;
+}
+
+ember::Node* EffectMgr::ShowHitEffect(ember::Vec3 pos, int damage) {
+    auto& engine = *ember::Engine::Ins;
+    auto* hit = root->AddChild<ember::RectNode>("HitEffect");
+    hit->SetPosition({pos.x, pos.y, kSmokeZ});
+    // The slash: sparks along a diagonal, flung out from it as they fade.
+    for (int i = 0; i < kSlashSparks; ++i) {
+        const float along = (float(i) / (kSlashSparks - 1) - 0.5f) * kSlashLength;
+        const float size = kSparkSize * Roll(0.7f, 1.6f);
+        auto* p = PanelKit::Img(hit, "spark", {along, -along * 0.8f}, {size, size},
+                                i % 3 ? kSlash : kBlood, size / 2);
+        const float speed = Roll(kThrowMin * 0.4f, kThrowMin);
+        const float side = i % 2 ? 1.0f : -1.0f;
+        Throw(p, {side * speed * 0.6f, side * speed * 0.75f}, 0, kHitTime);
+        engine.tweens.Fade(p, 0, kHitTime).SetEase(ember::Ease::OutQuad);
+    }
+    if (damage > 0) {
+        auto* number = PanelKit::Label(hit, "damage", {0, 20}, {200, 90}, kDamageFont, kBlood,
+                                       "-" + std::to_string(damage));
+        number->bold = true;
+        number->outlineColor = ember::Color{0, 0, 0, 0.7f};
+        number->outlineWidth = 4;
+        engine.tweens.LocalMove(number, {0, 20 + kDamageRise, 0}, kHitTime * 1.4f)
+            .SetEase(ember::Ease::OutQuad);
+        engine.tweens.Fade(number, 0, kHitTime * 1.4f).SetEase(ember::Ease::Linear);
+    }
+    DestroyAfter(hit, kHitTime * 1.5f);
+    return hit;
 }
 
 }  // namespace emberdeck

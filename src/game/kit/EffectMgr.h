@@ -1,5 +1,7 @@
-// The two small effects the table uses: the smoke puff where a card appears,
-// vanishes or changes, and the burst of coins over the gold box. Both lie in a
+// The two small particle effects the table uses: the smoke puff where a card
+// appears, vanishes or changes (wisps that rise, drift and fade), and the burst of
+// coins and sparks thrown up over the gold box, falling back as they fade; and
+// the mark of a strike that landed on a card. Both lie in a
 // world canvas drawn over the cards and remove themselves when played.
 #pragma once
 
@@ -21,7 +23,11 @@ public:
     ember::Node* ShowSmokeEffect(ember::Vec3 pos, bool isBigSize);
     // Coins bursting out of the table position.
     ember::Node* ShowGoldEffect(ember::Vec3 pos);
+    // A strike that landed: a slash of sparks across the struck card and the damage
+    // rising off it.
+    ember::Node* ShowHitEffect(ember::Vec3 pos, int damage);
 
+    static constexpr const char* kCoinPicture = "Effect/1";  // the gold burst's coin
     static constexpr float kBigScale = 0.7f;
     static constexpr float kSmallScale = 0.6f;
     static constexpr float kSmokeZ = -0.2f;

@@ -10,6 +10,7 @@
 #include "game/core/TutorialState.h"
 #include "game/core/TutorialStep.h"
 #include "game/kit/BaseAudioMgr.h"
+#include "game/kit/EffectMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 
@@ -57,8 +58,11 @@ void Card::AttackOther(Card* attacker, Card* hiter, std::function<void(Card*)> c
                 bool isHit = false;
                 const int damage = DrawDamage(*at->cfg, isHit);
                 PlaySound(isHit ? AudioIndex::AttackHit : AudioIndex::AttackMiss);
-                if (isHit)
+                if (isHit) {
                     hit->MinusBlood(damage);
+                    if (EffectMgr::Ins)
+                        EffectMgr::Ins->ShowHitEffect(hit->Position(), damage);
+                }
             }
             at->SetPosition(home);
             if (hit && call)

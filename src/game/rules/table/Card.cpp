@@ -341,10 +341,15 @@ void Card::ApplyContactMode() {
 }
 
 void Card::SetGroupScale(float scale) {
+    // A stack held up (scaled past its resting size) casts the shadow of a lifted card.
+    const bool lifted = scale > 1;
     SetLocalScale(ScaledInit(scale));
+    CardFace::LiftShadow(*this, lifted);
     for (auto& c : childCardsList)
-        if (c)
+        if (c) {
             c->SetLocalScale(ScaledInit(scale));
+            CardFace::LiftShadow(*c, lifted);
+        }
 }
 
 void Card::SetCurGroupCardsAtFront(Card* root) {

@@ -35,6 +35,10 @@ bool CardLogic::IsBloodPersonCard(const Card* card) {
     return card && TypeOf(card) == CardType::Person && !card->isMoving && card->blood > 0;
 }
 
+namespace {
+constexpr float kFlipHalf = 0.14f;  // seconds for each half of a thrown card's flip
+}  // namespace
+
 void CardLogic::PlayNewCardAnimation(Card* card, ember::Vec3 centerPos, ember::Vec3 targetPos,
                                      std::function<void()> call, bool isFromStart) {
     if (!card)
@@ -60,12 +64,20 @@ void CardLogic::PlayNewCardAnimation(Card* card, ember::Vec3 centerPos, ember::V
         .Append(tweens.Move(card, mid, 0.25f).SetEase(ember::Ease::Linear))
         .Append(tweens.Move(card, targetPos, 0.25f).SetEase(ember::Ease::Linear))
         .OnComplete(std::move(land));
-    tweens.LocalRotate(card, {-180, 0, 0}, 0.25f).SetEase(ember::Ease::InOutCirc).OnComplete([ref] {
-        if (Card* c = ref.Get()) {
-            c->ShowCardUI();
-            c->SetLocalRotation({});
-        }
-    });
+    // A short flip on the way: the back turns edge-on, the face comes round the other side.
+    tweens.Sequence(card)
+        .Append(tweens.LocalRotate(card, {0, -90, 0}, kFlipHalf).SetEase(ember::Ease::OutQuad))
+        .AppendCallback([ref] {
+            if (Card* c = ref.Get()) {
+                c->ShowCardUI();
+                c->SetLocalRotation({0, 90, 0});
+            }
+        })
+        .Append(tweens.LocalRotate(card, {0, 0, 0}, kFlipHalf).SetEase(ember::Ease::OutQuad))
+        .OnComplete([ref] {
+            if (Card* c = ref.Get())
+                c->SetLocalRotation({});
+        });
     const float grow = isFromStart ? 1.25f : 1.1f;
     tweens.Scale(card, startScale * grow, 0.25f)
         .SetEase(ember::Ease::InOutCirc)
