@@ -1,6 +1,6 @@
 // Showing a frame drawn at the device's pixels: where the window's surface counts
 // points, the whole picture is fitted into it (not its top-left corner), and the
-// browser's canvas gets the colours in its own byte order.
+// browser's canvas gets the colours in its own byte order, only when they changed.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -77,12 +77,16 @@ TEST(FrameCopy, TheCanvasGetsOpaqueRgbaBytesWithoutRowPadding) {
         SDL_Rect last{2, 1, 1, 1};
         SDL_FillRect(f.get(), &last, SDL_MapRGB(f->format, 0xAB, 0xCD, 0xEF));
         std::vector<uint32_t> rgba;
-        FrameToRgba(f.get(), rgba);
+        EXPECT_TRUE(FrameToRgba(f.get(), rgba));
         ASSERT_EQ(rgba.size(), 6u);
         const auto* bytes = reinterpret_cast<const Uint8*>(rgba.data());
         const Uint8 first[4] = {0x12, 0x34, 0x56, 0xFF}, end[4] = {0xAB, 0xCD, 0xEF, 0xFF};
         EXPECT_EQ(std::memcmp(bytes, first, 4), 0);
         EXPECT_EQ(std::memcmp(bytes + 5 * 4, end, 4), 0);
+        // The same picture again is nothing new; one changed pixel is.
+        EXPECT_FALSE(FrameToRgba(f.get(), rgba));
+        SDL_FillRect(f.get(), &last, SDL_MapRGB(f->format, 0xAB, 0xCD, 0xEE));
+        EXPECT_TRUE(FrameToRgba(f.get(), rgba));
     }
 }
 

@@ -4,8 +4,8 @@
 // saves must survive a real reload, a navigation away and back, and the browser closed
 // and opened again on the same profile; a phone held upright is asked to turn; a second
 // tab plays without saving and says so; without IndexedDB the game still runs and says
-// so once; a flag the game does not know is said on the page. Then 300 cards on the
-// table and the frame times. Any error on the console fails the run. Screenshots of
+// so once; after a first visit it starts again offline; a flag the game does not know
+// is said on the page; the splash shows. Then 300 cards on the table and the frame times. Any error on the console fails the run. Screenshots of
 // each step go to the output folder (look at them).
 //   node tests/web/play.js [--web build/web] [--out build/web-test]
 // Needs playwright-core (tools/web-test installs it) and Debian's chromium on PATH.
@@ -459,6 +459,23 @@ async function noStorage(browser, base, errors) {
   await context.close();
 }
 
+// After a first visit the game starts again with the network gone (its worker's copy).
+async function offline(browser, base, errors) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  watch(page, errors, 'offline');
+  const url = `${base}/?arg=--skip-tutorial&arg=--splash&arg=0`;
+  await openPage(page, url);
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller,
+    null, { timeout: 60000 });
+  await context.setOffline(true);
+  await page.reload();
+  await openPage(page, url, false);
+  await shot(page, '14-offline.png');
+  console.log('web test: the game started again with the network gone');
+  await context.close();
+}
+
 // A flag the game does not know is said on the page; the splash shows unless skipped.
 async function flagsAndSplash(browser, base, errors) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
@@ -494,6 +511,7 @@ async function main() {
     await context.close();
     const phoneTiming = await phone(browser, base, errors);
     await noStorage(browser, base, errors);
+    await offline(browser, base, errors);
     await flagsAndSplash(browser, base, errors);
     fs.writeFileSync(path.join(outDir, 'bench.json'), JSON.stringify({ startMs: first.ms,
       firstDownloadBytes: firstBytes, desktopRatio2: desk, phone: phoneTiming }) + '\n');

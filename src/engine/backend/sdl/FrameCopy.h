@@ -16,7 +16,8 @@ namespace ember {
 bool CopyFrameToSurface(SDL_Surface* frame, SDL_Surface* screen);
 
 // The frame's pixels as RGBA bytes in memory (opaque), row after row without padding,
-// as a canvas's ImageData holds them. out is reused from frame to frame.
-void FrameToRgba(const SDL_Surface* frame, std::vector<uint32_t>& out);
+// as a canvas's ImageData holds them. out is reused from frame to frame; false when it
+// already held this very picture (nothing to hand over again).
+bool FrameToRgba(const SDL_Surface* frame, std::vector<uint32_t>& out);
 
 }  // namespace ember

@@ -29,8 +29,10 @@ void WindowRenderer::Draw(World& world, const Camera& camera) {
     if (!drawn_)
         return;
     // A new size: the old picture and its caches go; texts are drawn again once.
-    if (!frame_ || frame_->Width() != w || frame_->Height() != h)
+    if (!frame_ || frame_->Width() != w || frame_->Height() != h) {
         frame_ = std::make_unique<Offscreen>(w, h, dataDir_);
+        shown_ = false;
+    }
     frame_->Renderer().Draw(world, camera);
 }
 
@@ -41,7 +43,10 @@ void WindowRenderer::Present() {
     // The canvas holds the device's pixels, the same size as the frame; SDL's window
     // surface would be the page's points (a quarter of them at ratio 2). The frame goes
     // into the canvas straight from the game's memory.
-    FrameToRgba(frame_->Surface(), rgba_);
+    // A frame like the last one (a table at rest) is not handed over again.
+    if (!FrameToRgba(frame_->Surface(), rgba_) && shown_)
+        return;
+    shown_ = true;
     const int ok = EM_ASM_INT(
         {
             var canvas = Module.canvas;

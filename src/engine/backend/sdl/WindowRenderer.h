@@ -38,6 +38,7 @@ private:
     std::unique_ptr<Offscreen> frame_;  // made again when the window's size changes
     bool drawn_ = false;
     std::vector<uint32_t> rgba_;  // the browser's copy of the frame, as its canvas takes it
+    bool shown_ = false;          // rgba_ is in the canvas
 };
 
 }  // namespace ember
