@@ -75,6 +75,9 @@ TEST_F(Facade, EachGateLetsThroughWhatItShould) {
         Sdk().Buy(
             4.99f, 101, [&](int item) { buys += item == 101; }, [&] { ++fails; });
         EXPECT_EQ(TakeCalls(), c.calls);
+        // Answers known at once come from the main-thread queue, like the host's.
+        EXPECT_EQ(rewards + interstitials + buys + fails, 0);
+        Frames(1);
         EXPECT_EQ(rewards, c.rewards);
         EXPECT_EQ(interstitials, c.interstitialCalls);  // always, and before the advert
         EXPECT_EQ(buys, c.buys);
@@ -192,6 +195,22 @@ TEST_F(Facade, AnIdeaUnlockedByAdvertIsReportedAndLearnedOnceTheAdvertWasWatched
     host.Answer("OnRewardCallbackFromJava", "ad");
     Frames(2);
     EXPECT_TRUE(LocalDataMgr::Ins->ideasData.IsUnlockCardTree(entry));
+}
+
+// A host answer goes through the main-thread queue once: whoever asked hears it in
+// the frame the bridge handles it, not a frame later through a second queue.
+TEST_F(Facade, AHostAnswerReachesWhoAskedOnItsFirstTripThroughTheQueue) {
+    int granted = 0, delivered = 0;
+    ADSdkManager::ShowRewardADForPanel([&] { ++granted; });
+    Sdk().Buy(
+        4.99f, 101, [&](int item) { delivered += item == 101; }, nullptr);
+    TakeCalls();
+    host.Answer("OnRewardCallbackFromJava", "ad");
+    host.Answer("OnPayCallback", "199ms");
+    EXPECT_EQ(granted + delivered, 0);  // not on the host's thread
+    Frames(1);
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(delivered, 1);
 }
 
 // The host answers on its own threads and may do so while the game is being taken

@@ -49,6 +49,40 @@ bool SetOnceFlag(const std::string& key) {
     return true;
 }
 
+// Every answer to an advert or a purchase reaches the game once, from the
+// main-thread queue: the bridge queues what the host sends, and an answer given at
+// once, inside the asking call (no host, the tutorial, an item the payment service
+// does not sell), is queued here. Whoever asked runs what it is handed as it comes.
+int askingDepth = 0;
+struct Asking {
+    Asking() { ++askingDepth; }
+    ~Asking() { --askingDepth; }
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+};
+
+std::function<void()> Answer(std::function<void()> call) {
+    if (!call)
+        return nullptr;
+    return [call = std::move(call)] {
+        if (askingDepth > 0)
+            Loom::AddToQueueNoDelay([call](const std::any&) { call(); });
+        else
+            call();
+    };
+}
+
+std::function<void(int)> Answer(std::function<void(int)> call) {
+    if (!call)
+        return nullptr;
+    return [call = std::move(call)](int id) {
+        if (askingDepth > 0)
+            Loom::AddToQueueNoDelay([call, id](const std::any&) { call(id); });
+        else
+            call(id);
+    };
+}
+
 }  // namespace
 
 ADSdkManager::ADSdkManager() {
@@ -74,43 +108,41 @@ bool ADSdkManager::AdsRemoved() {
 
 void ADSdkManager::ShowRewardAD(std::function<void()> successCall,
                                 std::function<void()> notReadyCall) {
+    const Asking asking;
+    auto success = Answer(std::move(successCall));
     if (TutorialState::Showing() || SkipSDK()) {
-        if (successCall)
-            successCall();
+        if (success)
+            success();
         return;
     }
-    Bridge()->ShowRewardAD(std::move(successCall), std::move(notReadyCall));
+    Bridge()->ShowRewardAD(std::move(success), Answer(std::move(notReadyCall)));
 }
 
 void ADSdkManager::ShowRewardADForPanel(std::function<void()> granted,
                                         std::function<void()> notReady) {
-    auto onGranted = [granted = std::move(granted)] {
-        Loom::AddToQueueNoDelay([granted](const std::any&) {
-            if (granted)
-                granted();
-        });
-    };
     auto onNotReady = [notReady = std::move(notReady)] {
         // Asked now: the answer that says why is the one being handled.
         const bool left = Bridge() && Bridge()->rewardLeftBeforeEnd;
-        Loom::AddToQueueNoDelay([notReady, left](const std::any&) {
-            if (WordTips::Instance)
-                WordTips::Instance->Show(CommonFunc::UIWord(left ? kAdLeftWord : kNoAdReadyWord));
-            if (notReady)
-                notReady();
-        });
+        if (WordTips::Instance)
+            WordTips::Instance->Show(CommonFunc::UIWord(left ? kAdLeftWord : kNoAdReadyWord));
+        if (notReady)
+            notReady();
     };
     if (!Instance) {
-        onNotReady();
+        const Asking asking;
+        Answer(std::move(onNotReady))();
         return;
     }
-    Instance->ShowRewardAD(std::move(onGranted), std::move(onNotReady));
+    Instance->ShowRewardAD(std::move(granted), std::move(onNotReady));
 }
 
 void ADSdkManager::ShowInterstitalAD(std::function<void()> successCall,
                                      std::function<void()> /*notReadyCall*/) {
-    if (successCall)
-        successCall();
+    {
+        const Asking asking;
+        if (auto success = Answer(std::move(successCall)))
+            success();
+    }
     if (TutorialState::Showing() || SkipSDK())
         return;
     Bridge()->ShowInterstitialAD();
@@ -148,17 +180,20 @@ void ADSdkManager::HideBannerAD() {
 
 void ADSdkManager::Buy(float price, int itemCfgId, std::function<void(int)> successCall,
                        std::function<void()> failCall) {
+    const Asking asking;
+    auto success = Answer(std::move(successCall));
+    auto fail = Answer(std::move(failCall));
     if (TutorialState::Showing()) {
-        if (failCall)
-            failCall();
+        if (fail)
+            fail();
         return;
     }
     if (SkipSDK()) {
-        if (successCall)
-            successCall(itemCfgId);
+        if (success)
+            success(itemCfgId);
         return;
     }
-    Bridge()->BuyItem(std::move(successCall), std::move(failCall), price, itemCfgId);
+    Bridge()->BuyItem(std::move(success), std::move(fail), price, itemCfgId);
 }
 
 void ADSdkManager::Event_Normal(GaEventType eventType, std::optional<std::string> eventKey,

@@ -29,13 +29,16 @@ public:
     std::vector<std::string> newbieCodeList;
 
     void ShowRewardAD(std::function<void()> successCall, std::function<void()> notReadyCall);
-    // A rewarded advert for a panel. The host answers on its own thread, so the
-    // answer waits for the main thread: granted runs once it was watched; when no
+    // The answers of the calls below come once from the main-thread queue, also
+    // when they are known at once (no host, the tutorial): the caller runs them as
+    // they come and queues nothing itself.
+    // A rewarded advert for a panel: granted runs once it was watched; when no
     // advert is ready (or there is no ad manager) the player is told so, then
     // notReady runs.
     static void ShowRewardADForPanel(std::function<void()> granted,
                                      std::function<void()> notReady = nullptr);
-    // successCall runs at once, then the advert is asked for; notReadyCall never runs.
+    // The advert is asked for; successCall runs whatever it shows (from the queue,
+    // on a later frame); notReadyCall never runs.
     void ShowInterstitalAD(std::function<void()> successCall,
                            std::function<void()> notReadyCall = nullptr);
     void ShowRightNativeAD();

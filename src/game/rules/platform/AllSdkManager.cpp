@@ -197,15 +197,10 @@ void AllSdkManager::OnPayCallback(const std::string& itemName) {
         ember::Log::Info("========OnPayCallback=====fail=======");
         return;
     }
-    // The item granted is the one the player asked for, whatever the host names.
-    if (buyItemCfgID != 0) {
-        const int item = buyItemCfgID;
-        buyItemCfgID = 0;
-        if (paySuccessCallback) {
-            auto success = paySuccessCallback;
-            success(item);
-        }
-    }
+    // The item granted is the one the player asked for, whatever the host names;
+    // it is handed over after the product's own events are sent.
+    const int item = buyItemCfgID;
+    buyItemCfgID = 0;
     const SdkCodes::Product* product = SdkCodes::ProductNamed(itemName);
     std::string fbName, code;
     if (product) {
@@ -218,6 +213,10 @@ void AllSdkManager::OnPayCallback(const std::string& itemName) {
     SendFirebaseEventName(fbName);
     SendAdjustEventCode(code);
     ember::Log::Info("========OnPayCallback=====success=======");
+    if (item != 0 && paySuccessCallback) {
+        auto success = paySuccessCallback;
+        success(item);
+    }
 }
 
 void AllSdkManager::Receive(const std::string& method, const std::string& arg) {

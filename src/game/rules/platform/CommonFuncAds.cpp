@@ -1,7 +1,6 @@
 // The interstitial before a change of screen (see CommonFuncAds.h).
 #include "game/rules/platform/CommonFuncAds.h"
 
-#include "game/kit/Loom.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
 
@@ -14,8 +13,7 @@ void ShowInterstitalAD(std::function<void()> call) {
         call();
         return;
     }
-    auto post = [call] { Loom::AddToQueueNoDelay([call](const std::any&) { call(); }); };
-    ADSdkManager::Instance->ShowInterstitalAD(post, post);
+    ADSdkManager::Instance->ShowInterstitalAD(call, call);
 }
 
 }  // namespace emberdeck::CommonFunc

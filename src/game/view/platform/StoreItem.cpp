@@ -10,7 +10,6 @@
 #include "game/config/StoreCfg.h"
 #include "game/core/EventClass.h"
 #include "game/kit/Button.h"
-#include "game/kit/Loom.h"
 #include "game/kit/PanelKit.h"
 #include "game/kit/UIWordItem.h"
 #include "game/rules/platform/ADSdkManager.h"
@@ -163,14 +162,8 @@ void StoreItem::OnClickBuyBtn() {
         LocalDataMgr::Ins->IsDisableAD())
         return;  // bought once is enough; the payment service is not asked again
     ADSdkManager::Instance->Buy(
-        c.MoneyPrice, c.id,
-        [](int itemCfgId) {
-            Loom::AddToQueueNoDelay(
-                [itemCfgId](const std::any&) { StoreItem::Deliver(itemCfgId); });
-        },
-        [] {
-            Loom::AddToQueueNoDelay([](const std::any&) { ember::Log::Error("购买商品失败"); });
-        });
+        c.MoneyPrice, c.id, [](int itemCfgId) { StoreItem::Deliver(itemCfgId); },
+        [] { ember::Log::Error("购买商品失败"); });
 }
 
 void StoreItem::Deliver(int itemCfgId) {

@@ -4,7 +4,6 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConst.h"
-#include "game/kit/Loom.h"
 #include "game/kit/PanelKit.h"
 #include "game/kit/UIWordItem.h"
 #include "game/rules/economy/GameTimerMgr.h"
@@ -116,12 +115,10 @@ void TimeToRestPanel::Refuse() {
         return;
     }
     auto after = [] {
-        Loom::AddToQueueNoDelay([](const std::any&) {
-            if (LocalDataMgr::Ins)
-                LocalDataMgr::Ins->SetIntAndSave(LocalKeys::RefuseRest, 0);
-            if (TimeToRestPanel::Ins)
-                TimeToRestPanel::Ins->Hide();
-        });
+        if (LocalDataMgr::Ins)
+            LocalDataMgr::Ins->SetIntAndSave(LocalKeys::RefuseRest, 0);
+        if (TimeToRestPanel::Ins)
+            TimeToRestPanel::Ins->Hide();
     };
     if (ADSdkManager::Instance)
         ADSdkManager::Instance->ShowInterstitalAD(after, after);
