@@ -1,7 +1,8 @@
 // What drawing costs: a table of 300 cards (each drawn as one kept picture, or
 // part by part when the second argument is 0) with names and badges drawn by the
-// software renderer at 1280x720 (the frame time to keep under 16.7 ms), the
-// first frame of a fresh renderer (fonts opened, pictures made), and the
+// software renderer at 1280x720 over the table's felt (the frame time to keep at
+// or under 8.33 ms, 120 frames a second), the first frame of a fresh renderer
+// (fonts opened, pictures made), and the
 // resident memory once Chinese, Japanese and Arabic text has been drawn.
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,13 @@ struct Table {
 std::unique_ptr<Table> MakeTable(int count, const std::vector<std::string>& names,
                                  bool cached = true) {
     auto t = std::make_unique<Table>();
+    // The felt under the cards, as the table lays it (a full-screen colour).
+    auto* table = t->world.Root()->AddChild<ember::Canvas>("TableBg", ember::CanvasMode::World);
+    table->SetLocalScale({0.0047f, 0.0047f, 1});
+    table->sortOrder = -10;
+    auto* felt = table->AddChild<ember::Image>("bigBg");
+    felt->SetSize({1920, 1080});
+    felt->color = ember::Color::FromHex("#221A16");
     auto* canvas = t->world.Root()->AddChild<ember::Canvas>("Cards", ember::CanvasMode::World);
     canvas->SetLocalScale({0.0047f, 0.0047f, 1});
     const int ids[] = {1000, 2000, 3002, 4001, 5005, 6000, 7001, 8005, 10104, 4005, 2007, 1001};
