@@ -163,6 +163,7 @@ Game::Game(ember::Engine& e, GameOptions o)
     networkTipsPanel->quitGame = [this] { RequestQuit(); };
     settingPanel = sceneNodes_.Keep(root->AddChild<SettingPanel>());
     settingPanel->openButton = economy->ui->settingBtnTrans;
+    settingPanel->startButton = login->settingBtn;
     // The start screen has its own language box in its top right corner.
     login->languagePanel = login->languageCorner->AddChild<LanguagePanel>(-150.0f);
     lateSteps.push_back([this] { loom->Update(engine.clock.Time()); });

@@ -178,6 +178,48 @@ TEST_F(Pointer, EventsBubbleToTheNearestTargetAndScrollViewsDragTheirContent) {
     EXPECT_NEAR(sv->normalizedPosition.y, 0, 1e-5f);
 }
 
+// The wheel goes to the list under the pointer, through the rows and buttons that
+// lie in it; a list whose rows all fit passes it on to the list around it.
+TEST_F(Pointer, TheWheelScrollsTheListUnderThePointerThroughItsRows) {
+    auto* outer = ui->AddChild<ScrollView>("outer");
+    outer->SetSize({600, 600});
+    outer->SetPosition({960, 540, 0});
+    outer->Content()->SetSize({600, 2000});
+    outer->ClampContent();
+    auto* inner = outer->Content()->AddChild<ScrollView>("inner");
+    inner->SetSize({400, 300});
+    inner->SetLocalPosition({300, -200, 0});
+    inner->Content()->SetSize({400, 1000});
+    inner->ClampContent();
+    Button* row = Add(inner->Content(), "row", {0, 0, 0}, {400, 100});
+    row->SetLocalPosition({200, -50, 0});
+    const Vec2 overRow = engine.camera.ReferenceToScreen({row->Position().x, row->Position().y});
+    ASSERT_EQ(Pick(overRow), row);
+    const float innerTop = inner->Content()->LocalPosition().y;
+    const float outerTop = outer->Content()->LocalPosition().y;
+
+    engine.input.Wheel(overRow, -2);  // towards the player: further down the list
+    engine.input.Dispatch();
+    EXPECT_EQ(inner->Content()->LocalPosition().y, innerTop + 2 * inner->wheelStep);
+    EXPECT_EQ(outer->Content()->LocalPosition().y, outerTop);
+    EXPECT_LT(inner->normalizedPosition.y, 1);
+    EXPECT_TRUE(log.empty()) << "the wheel is no press: " << log.front();
+
+    engine.input.Wheel(overRow, 50);  // far past the top: it stops there
+    engine.input.Dispatch();
+    EXPECT_EQ(inner->Content()->LocalPosition().y, innerTop);
+
+    inner->Content()->SetSize({400, 300});  // all of it fits: the outer list moves
+    inner->ClampContent();
+    engine.input.Wheel(overRow, -1);
+    engine.input.Dispatch();
+    EXPECT_EQ(outer->Content()->LocalPosition().y, outerTop + outer->wheelStep);
+
+    engine.input.Wheel(Screen(10, 10), -1);  // over nothing: nothing moves
+    engine.input.Dispatch();
+    EXPECT_EQ(outer->Content()->LocalPosition().y, outerTop + outer->wheelStep);
+}
+
 TEST(Camera, MapsBetweenScreenTableAndReference) {
     Camera cam;
     cam.pixelWidth = 1280;

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/kit/Button.h"
 #include "game/view/start/GameMgr.h"
+#include "game/view/start/InitMgr.h"
 #include "game/view/start/LoginPanel.h"
 
 namespace emberdeck::test {
@@ -74,6 +75,39 @@ TEST(Splash, ShowsTheTitleAndALoadingLineForItsWaitThenTheStartScreen) {
     EXPECT_TRUE(game.InMainScene());
     EXPECT_FALSE(game.splash->ActiveSelf());
     EXPECT_TRUE(LoginPanel::Ins->ActiveInHierarchy());
+}
+
+// The first launch shows the splash its whole time whatever the player presses;
+// from then on a click or a key goes straight to the start screen.
+TEST(Splash, IsSkippedByAClickOrAKeyAfterTheFirstLaunch) {
+    ember::Engine engine(TestEngineConfig(EMBER_DATA_DIR));
+    GameOptions options;
+    options.headless = true;
+    options.noHost = true;
+    options.splashSeconds = 5;
+    auto launch = [&](auto press) {
+        auto game = std::make_unique<Game>(engine, options);
+        game->Frame(1.0f / 60);
+        press();
+        for (int i = 0; i < 3; ++i)
+            game->Frame(1.0f / 60);
+        const bool skipped = game->InMainScene();
+        for (int i = 0; i < 60 * 5 + 5 && !game->InMainScene(); ++i)
+            game->Frame(1.0f / 60);
+        EXPECT_TRUE(game->InMainScene());
+        return skipped;
+    };
+    const ember::Vec2 middle{960, 540};
+    auto click = [&] {
+        engine.input.PointerDown(middle);
+        engine.input.PointerUp(middle);
+    };
+    auto key = [&] { engine.input.KeyDown(ember::InputRouter::KeySpace); };
+    EXPECT_FALSE(launch(click)) << "the first launch is not cut short";
+    EXPECT_EQ(engine.Store().GetInt(InitMgr::kSplashSeen), 1);
+    EXPECT_TRUE(launch(click));
+    EXPECT_TRUE(launch(key));
+    EXPECT_FALSE(launch([] {})) << "without a press it waits as before";
 }
 
 }  // namespace

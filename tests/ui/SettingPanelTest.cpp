@@ -117,6 +117,36 @@ TEST_F(SettingPanelTest, EscOpensAndClosesIt) {
     EXPECT_TRUE(panel->IsShowing());
 }
 
+// The start screen reaches the same settings by its own button and by Esc; there
+// is no game to leave, so the way back is not offered there.
+TEST_F(SettingPanelTest, TheStartScreenOpensThemByItsButtonAndByEsc) {
+    Start();
+    panel = SettingPanel::Ins;
+    LoginPanel* login = LoginPanel::Ins;
+    ASSERT_TRUE(login->settingBtn->ActiveInHierarchy());
+    Tap(ReferenceOf(login->settingBtn));
+    ASSERT_TRUE(panel->IsShowing());
+    EXPECT_FALSE(panel->returnBtn->ActiveSelf());
+    EXPECT_TRUE(panel->musicBtn->ActiveInHierarchy());
+    Tap(ReferenceOf(panel->musicBtn));
+    EXPECT_FALSE(LocalDataMgr::Ins->GetMusicOn());
+    Tap(ReferenceOf(login->settingBtn));
+    EXPECT_FALSE(panel->IsShowing()) << "its button closes what it opened";
+
+    engine->input.KeyDown(ember::InputRouter::KeyEscape);
+    Frames(1);
+    EXPECT_TRUE(panel->IsShowing());
+    engine->input.KeyDown(ember::InputRouter::KeyEscape);
+    Frames(1);
+    EXPECT_FALSE(panel->IsShowing());
+
+    // On the table afterwards the way back is there again.
+    GameMgr::Ins->StartNewGame();
+    Run(0.5f);
+    OpenWithTheHudButton();
+    EXPECT_TRUE(panel->returnBtn->ActiveInHierarchy());
+}
+
 TEST_F(SettingPanelTest, ReturnSavesAndGoesBackToTheStartScreen) {
     StartGame();
     OpenWithTheHudButton();

@@ -7,7 +7,7 @@
 namespace ember {
 
 namespace {
-enum RawKind { kDown, kMove, kUp };
+enum RawKind { kDown, kMove, kUp, kWheel };
 }  // namespace
 
 void InputRouter::Tracked::Set(PointerTarget* t) {
@@ -33,6 +33,10 @@ void InputRouter::PointerMove(Vec2 screen) {
 }
 void InputRouter::PointerUp(Vec2 screen) {
     queue_.push_back({kUp, screen});
+}
+void InputRouter::Wheel(Vec2 screen, float lines) {
+    if (lines != 0)
+        queue_.push_back({kWheel, screen, lines});
 }
 
 PointerEvent InputRouter::MakeEvent(Vec2 screen) {
@@ -84,6 +88,20 @@ void InputRouter::Dispatch() {
                 if (pressed_)
                     if (PointerTarget* t = pressedTarget_.Get())
                         t->OnDrag(e);
+                break;
+            }
+            case kWheel: {
+                // What is hit is often a row or a button inside a list: the turn
+                // climbs to the first of its parents that scrolls.
+                if (!hit)
+                    break;
+                if (hit->OnScroll(e, r.lines))
+                    break;
+                for (Node* n = dynamic_cast<Node*>(hit); n; n = n->Parent()) {
+                    auto* t = dynamic_cast<PointerTarget*>(n);
+                    if (t && t != hit && t->OnScroll(e, r.lines))
+                        break;
+                }
                 break;
             }
             case kUp: {

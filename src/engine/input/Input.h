@@ -33,6 +33,10 @@ public:
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
+    // The mouse wheel turned by lines (positive away from the player) over this
+    // target or over something inside it. True when it took the turn; otherwise
+    // the turn goes on to the target's parents.
+    virtual bool OnScroll(const PointerEvent&, float /*lines*/) { return false; }
 };
 
 class Renderer;
@@ -49,6 +53,9 @@ public:
     void PointerDown(Vec2 screen);
     void PointerMove(Vec2 screen);
     void PointerUp(Vec2 screen);
+    // The wheel turned by lines with the pointer at screen: offered to what is under
+    // the pointer, then to its parents, until one takes it (a list scrolls).
+    void Wheel(Vec2 screen, float lines);
     void Dispatch();
 
     bool IsPressed() const { return pressed_; }
@@ -94,6 +101,7 @@ private:
     struct Raw {
         int kind;
         Vec2 screen;
+        float lines = 0;
     };
     PointerEvent MakeEvent(Vec2 screen);
     void UpdateHover(PointerTarget* now, const PointerEvent& e);

@@ -23,6 +23,25 @@ void ScrollView::OnDrag(const PointerEvent& e) {
     MoveContentTo(p);
 }
 
+bool ScrollView::CanScroll() const {
+    const Vec2 size = Size(), cs = content_->Size();
+    return (vertical && cs.y > size.y) || (horizontal && cs.x > size.x);
+}
+
+bool ScrollView::OnScroll(const PointerEvent&, float lines) {
+    if (!CanScroll())
+        return false;
+    const Vec2 size = Size(), cs = content_->Size();
+    Vec3 p = content_->LocalPosition();
+    // Turning away shows what is above (or to the left): the content moves down.
+    if (vertical && cs.y > size.y)
+        p.y -= lines * wheelStep;
+    else
+        p.x += lines * wheelStep;
+    MoveContentTo(p);
+    return true;
+}
+
 void ScrollView::MoveContentTo(Vec3 p) {
     // The normalised position follows from where the content lands.
     Vec2 size = Size(), pivot = Pivot(), cs = content_->Size();

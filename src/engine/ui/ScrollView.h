@@ -14,6 +14,13 @@ public:
     bool vertical = true;
     Vec2 normalizedPosition{0, 1};  // (0,1): top left of the content shown
     void OnDrag(const PointerEvent& e) override;
+    // The wheel moves the content by wheelStep reference pixels a line, along the
+    // view's one axis (down the list when it scrolls both ways). A view whose content
+    // fits leaves the turn to the views around it.
+    bool OnScroll(const PointerEvent& e, float lines) override;
+    float wheelStep = 90;
+    // Whether the content is larger than the view along an axis it scrolls.
+    bool CanScroll() const;
     void ClampContent();
     // Moves the content, as far as it goes, so that the item (a node inside the
     // content) lies within the viewport.

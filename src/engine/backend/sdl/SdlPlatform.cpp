@@ -1,7 +1,7 @@
 // The desktop backend: one resizable, high-DPI window drawn in software and
 // shown with one copy a frame, paced to 120 frames a second (unless told to run
-// free); mouse and touch feeding the one pointer, Ctrl+Q and the close button
-// quitting, and the game's own mixer on the sound card when a device opens.
+// free); mouse and touch feeding the one pointer, the wheel scrolling the list under it, Ctrl+Q and
+// the close button quitting, and the game's own mixer on the sound card when a device opens.
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -159,6 +159,15 @@ public:
                         mouseDown_)
                         input.PointerUp({e.button.x * kx, e.button.y * ky}), mouseDown_ = false;
                     break;
+                case SDL_MOUSEWHEEL: {
+                    if (e.wheel.which == SDL_TOUCH_MOUSEID)
+                        break;
+                    float lines = e.wheel.preciseY;
+                    if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+                        lines = -lines;
+                    input.Wheel({e.wheel.mouseX * kx, e.wheel.mouseY * ky}, lines);
+                    break;
+                }
                 // One finger is the pointer; a second finger is ignored until the first lifts.
                 case SDL_FINGERDOWN:
                     if (finger_ < 0 && !mouseDown_) {

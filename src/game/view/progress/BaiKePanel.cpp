@@ -14,6 +14,7 @@
 #include "game/kit/Button.h"
 #include "game/kit/DragScrollView.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/ScrollBar.h"
 #include "game/kit/UIFixMgr.h"
 #include "game/kit/UIWordItem.h"
 #include "game/view/progress/BaiKeCard.h"
@@ -87,6 +88,8 @@ BaiKePanel::BaiKePanel() : ember::Canvas("BaiKePanel", ember::CanvasMode::Screen
     scrollView->SetLocalPosition({kListPos.x, kListPos.y, 0});
     scrollView->color = Color{0, 0, 0, 0.2f};
     scrollView->Content()->SetSize(kListSize);
+    // The list runs far below the panel's foot: the bar says so and where one is.
+    ScrollBar::Attach(scrollView);
 
     baiKeCard = AddChild<BaiKeCard>();
     baiKeCard->SetLocalPosition({kCardViewPos.x, kCardViewPos.y, 0});

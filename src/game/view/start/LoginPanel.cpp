@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@
 #include "game/view/progress/AchievePanel.h"
 #include "game/view/progress/BaiKePanel.h"
 #include "game/view/start/GameMgr.h"
+#include "game/view/start/SettingPanel.h"
 #include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
@@ -39,6 +41,7 @@ constexpr int Leaderboard = 6;
 constexpr int Tutorial = 7;
 constexpr int Share = 9;
 constexpr int Title = 11;
+constexpr int Settings = 21;
 }  // namespace Words
 
 // ---- layout, reference pixels from the centre of the screen ----
@@ -171,6 +174,7 @@ LoginPanel::LoginPanel() : ember::Canvas("LoginPanel", ember::CanvasMode::Screen
     shopBtn = Tile(this, "shopBtn", "🛒", Words::Store);
     paiHangBtn = Tile(this, "paiHangBtn", "📊", Words::Leaderboard);
     shareBtn = Tile(this, "shareBtn", "📣", Words::Share);
+    settingBtn = Tile(this, "settingBtn", "⚙️", Words::Settings);
 
     auto* plate = AddChild<ember::Image>("stoneGroup");
     plate->SetSize(kStonePlateSize);
@@ -204,6 +208,9 @@ LoginPanel::LoginPanel() : ember::Canvas("LoginPanel", ember::CanvasMode::Screen
         b->onClick = [this] { OnClickStoreBtn(); };
     paiHangBtn->onClick = [this] { OnClickPaiHangBtn(); };
     tutorialBtn->onClick = [this] { OnClickTutorialBtn(); };
+    settingBtn->onClick = [this] { OnClickSettingBtn(); };
+    if (auto* engine = ember::Engine::Ins)
+        keyListener_ = engine->input.AddKeyListener([this](int key) { OnKeyDown(key); });
     // The share button has nothing to share to on this platform.
 
     if (auto* fix = UIFixMgr::Ins) {
@@ -220,6 +227,8 @@ LoginPanel::LoginPanel() : ember::Canvas("LoginPanel", ember::CanvasMode::Screen
 }
 
 LoginPanel::~LoginPanel() {
+    if (keyListener_ && ember::Engine::Ins)
+        ember::Engine::Ins->input.RemoveKeyListener(keyListener_);
     EventClass::OnUpdateMagicStone.Remove(stoneSub_);
     EventClass::OnFinishLoadCfgs.Remove(reloadSub_);
     if (Ins == this)
@@ -259,10 +268,11 @@ void LoginPanel::ShowEntries() {
     addLifeBtn->SetActive(store);
     paiHangBtn->SetActive(hostOn);
     shareBtn->SetActive(false);
+    settingBtn->SetActive(SettingPanel::Ins != nullptr);
     tutorialBtn->SetActive(true);
     // The entries that show sit side by side about the middle.
     std::vector<Button*> row;
-    for (Button* b : {achieveBtn, baiKeBtn, shopBtn, paiHangBtn, shareBtn})
+    for (Button* b : {achieveBtn, baiKeBtn, shopBtn, paiHangBtn, shareBtn, settingBtn})
         if (b->ActiveSelf())
             row.push_back(b);
     if (UIMirror::RightToLeft())
@@ -322,6 +332,23 @@ void LoginPanel::OnClickPaiHangBtn() {
         ADSdkManager::Instance->Event_Normal(GaEventType::OpenPaiHangBang);
     if (AllSdkManager::Ins)
         AllSdkManager::Ins->ShowRankList();
+}
+
+void LoginPanel::OnClickSettingBtn() {
+    if (auto* settings = SettingPanel::Ins) {
+        if (settings->IsShowing())
+            settings->Hide();
+        else
+            settings->Show(/*onTable=*/false);
+    }
+}
+
+void LoginPanel::OnKeyDown(int key) {
+    if (key != ember::InputRouter::KeyEscape || !ActiveInHierarchy())
+        return;
+    if (StorePanel::Ins && StorePanel::Ins->IsShowing())
+        return;
+    OnClickSettingBtn();
 }
 
 void LoginPanel::OnClickTutorialBtn() {

@@ -38,6 +38,7 @@ public:
     Button* paiHangBtn = nullptr;  // the leaderboard
     Button* shareBtn = nullptr;
     Button* tutorialBtn = nullptr;
+    Button* settingBtn = nullptr;  // music, sound and the language (Esc too)
     // The same two buttons under the names scripts have always used.
     Button* newGameBtn = nullptr;
     Button* continueBtn = nullptr;
@@ -58,6 +59,10 @@ public:
     void OnClickStoreBtn();  // addLifeBtn, addStoneBtn and shopBtn
     void OnClickPaiHangBtn();
     void OnClickTutorialBtn();
+    void OnClickSettingBtn();
+    // Esc opens the settings over the start screen and closes them again, unless
+    // another panel (the store) lies over it.
+    void OnKeyDown(int key);
 
     // Writes the wallet's balance into magicStoneText.
     void ShowMagicStone();
@@ -75,6 +80,7 @@ private:
     // What a panel opened from here runs when it closes: the start screen shows again.
     std::function<void()> WayBack();
     uint64_t stoneSub_ = 0, reloadSub_ = 0;
+    int keyListener_ = 0;
     UIMirror stoneMirror_;
     bool columnWithContinue_ = true;
 };

@@ -138,12 +138,13 @@ SettingPanel::~SettingPanel() {
         Ins = nullptr;
 }
 
-void SettingPanel::Show() {
+void SettingPanel::Show(bool onTable) {
     // The meal, the new-year notice and game over settle by themselves in a few
     // seconds; leaving in the middle of them would save a half-settled year.
     if (yearEndSettling && yearEndSettling())
         return;
     SetActive(true);
+    returnBtn->SetActive(onTable);
     ShowSwitches();
     languagePanel->downRoot->SetActive(false);
     // The press that opened the panel is not a tap outside it.
@@ -230,7 +231,7 @@ void SettingPanel::Update() {
         return;
     seenPresses_ = presses;
     const ember::Vec2 ref = engine->camera.ScreenToReference(engine->input.LastPressScreen());
-    if (Covers(root, ref) || Covers(openButton.Get(), ref))
+    if (Covers(root, ref) || Covers(openButton.Get(), ref) || Covers(startButton.Get(), ref))
         return;
     Hide();
 }

@@ -1,6 +1,6 @@
 // The settings: music and sound switches, the language, and the way back to the
-// start screen. The HUD's settings button (or Esc) opens and closes it; a tap
-// anywhere outside it closes it.
+// start screen. The HUD's settings button (or Esc) opens and closes it, on the
+// table and on the start screen alike; a tap anywhere outside it closes it.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +33,9 @@ public:
     ember::Node* audioOn = nullptr;
     ember::Node* audioOff = nullptr;
     LanguagePanel* languagePanel = nullptr;
-    // The button that opens the panel: a press on it is left to that button.
+    // The buttons that open the panel: a press on it is left to that button.
     ember::Ref<ember::Node> openButton;
+    ember::Ref<ember::Node> startButton;  // the start screen's own
 
     // What the panel asks of the table's HUD, whose button opens it: whether the
     // year's end is settling by itself (the panel does not open then), whether the
@@ -45,7 +46,8 @@ public:
     static std::function<bool()> gameLost;
     static std::function<void(bool shown)> shownChanged;
 
-    void Show();
+    // Opened over the start screen there is no game to leave: the way back hides.
+    void Show(bool onTable = true);
     void Hide();
     void Toggle();
     bool IsShowing() const { return ActiveSelf(); }
