@@ -176,6 +176,14 @@ const std::vector<Flag>& Flags() {
              }
              return e;
          }},
+        {"--bot-player", "NAME",
+         "which player --bot-years plays: tuned (the default) or greedy (a plain greedy player)",
+         [](Options& o, const std::string& v) {
+             if (v != "tuned" && v != "greedy")
+                 return std::string("is tuned or greedy");
+             o.botGreedy = v == "greedy";
+             return std::string();
+         }},
         {"--audio-out", "FILE",
          "record the game's sound (music and effects) in step with its time and write it to "
          "FILE as WAV at exit, instead of playing it",

@@ -33,6 +33,7 @@ struct Options {
     std::string audioOut;    // "--audio-out FILE": the sound recorded to a WAV file
     std::string language;    // "--lang NAME": this run's language, the stored one kept
     std::string script;      // "--script FILE": run the driver's script ("-": standard input)
+    bool botGreedy = false;  // "--bot-player greedy": the plain greedy player plays instead
     int botYears = 0;        // "--bot-years N": the player bot plays one game of up to N years
     int soakYears = 0;       // "--soak-years N": the soak bot plays N years, checking invariants
 };

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+
+#include "app/GreedyBot.h"
 
 #include "app/ScriptDriver.h"
 #include "app/TableInvariants.h"
@@ -46,24 +49,7 @@ namespace emberdeck {
 
 namespace {
 
-// Cards the strategy names: what a settlement is built around.
-namespace Ids {
-constexpr int Baby = 1;
-constexpr int Settler = 1000;
-constexpr int Grapes = 2000;
-constexpr int Vine = 4002;
-constexpr int RawMeat = 2002;
-constexpr int Fish = 2006;
-constexpr int Hearth = 3000;
-constexpr int House = 3002;
-constexpr int Soil = 4003;
-constexpr int Wheat = 4012;
-constexpr int Flour = 5009;
-constexpr int Shrine = 10;
-constexpr int Bow = 5012;
-constexpr int Ward = 5;
-constexpr int GreatWard = 6;
-}  // namespace Ids
+namespace Ids = BotIds;
 
 // Seconds a planted grape needs before its vine can be harvested, with the harvest.
 constexpr float kPlantSeconds = 130;
@@ -72,19 +58,14 @@ constexpr int kGrapesPerVine = 3;
 // Vines left lying per person before the bot plants more.
 constexpr int kVinesPerPerson = 2;
 constexpr float kHarvestSeconds = 30;
-// Where the bot puts cards down on the bare table, inside the region.
-constexpr float kLeft = -3.5f, kRight = 3.5f, kBottom = -1.8f, kTop = 1.1f;
 // No bag is bought this close to the year's end: its cards would crowd the meal.
 constexpr float kNoBagSeconds = 30;
 // How many persons the bot sends against a creature: at least this many, and one
 // more for every so many of its hit points.
 constexpr int kFightersAtLeast = 2;
 constexpr int kBloodPerFighter = 10;
-constexpr int kFightDragSteps = 4;
 // How often, in frames, the trace shows the table while the bot waits.
 constexpr long long kTraceEvery = 900;
-// How often the bot tries a guided task's panels before it leaves them be.
-constexpr int kGuideTries = 3;
 // How far past the card limit a bought bag may take the table.
 constexpr int kBagOverLimit = 6;
 // How much a bag already bought counts against buying it again, in gold.
@@ -97,123 +78,14 @@ constexpr float kBabySeconds = 100;
 // Soils a settlement keeps (and one more for every six food it needs); more are
 // sold when room is short.
 constexpr int kSoilsKept = 4;
-// The stack's root strip left visible above the next card: where a stack is pressed.
-constexpr float kRootGrip = 0.42f;
-
-bool Landed(const Card* c) {
-    return c->imageTrans && c->imageTrans->ActiveSelf();
-}
-
-bool IsPerson(const Card* c) {
-    return TypeOf(c) == CardType::Person;
-}
-
-bool IsLone(const Card* c) {
-    return !c->groupCard && c->childCardsList.empty();
-}
-
-// A card the bot may pick up: on the table, landed, not held, not fighting.
-bool Handy(const Card* c) {
-    return !c->IsDestroyed() && c->cfg && !c->isMoving && Landed(c) && c->enemyList.empty() &&
-           !c->IsDisableMove();
-}
-
-// A lone card doing nothing.
-bool IsIdleLone(const Card* c) {
-    return IsLone(c) && c->doingAction == CardAction::Idle;
-}
-
-// A lone idle card the bot may pick up.
-bool IsFree(const Card* c) {
-    return IsIdleLone(c) && Handy(c);
-}
-
-int PersonsOn(const std::vector<Card*>& cards) {
-    return static_cast<int>(std::count_if(cards.begin(), cards.end(), IsPerson));
-}
-
-Card* Top(Card* root) {
-    if (root->childCardsList.empty())
-        return root;
-    Card* top = root->childCardsList.back().Get();
-    return top ? top : root;
-}
-
-// An idle stack of equal cards (a pile that is not being worked).
-bool IsIdlePile(const Card* root) {
-    if (root->groupCard || root->doingAction != CardAction::Idle)
-        return false;
-    for (const auto& ch : root->childCardsList)
-        if (!ch || ch->Id() != root->Id() || ch->doingAction != CardAction::Idle)
-            return false;
-    return true;
-}
-
-double Expected(const std::vector<CardAmount>& pool, int (*value)(int)) {
-    double total = 0, sum = 0;
-    for (const CardAmount& e : pool) {
-        total += e.amount;
-        sum += e.amount * value(e.cardId);
-    }
-    return total > 0 ? sum / total : 0;
-}
-
-// A card a person gathers from (a pile of the gathering table).
-bool IsPile(int cardId) {
-    if (!CfgMgr::Instance)
-        return false;
-    for (const auto& [id, low] : CfgMgr::Instance->manLowMadeCfgDic)
-        if (low->Borrow == cardId)
-            return true;
-    return false;
-}
-
-int FoodOf(int cardId);
-
-// A pile whose gathering gives food.
-bool FoodPile(int cardId) {
-    if (!CfgMgr::Instance)
-        return false;
-    for (const auto& [id, low] : CfgMgr::Instance->manLowMadeCfgDic)
-        if (low->Borrow == cardId)
-            for (const CardAmount& out : low->OutCardPool)
-                if (FoodOf(out.cardId) > 0)
-                    return true;
-    return false;
-}
-
-int FoodOf(int cardId) {
-    auto cfg = CfgMgr::Instance ? CfgMgr::Instance->Get<CardCfg>(CfgType::Card, cardId) : nullptr;
-    return cfg && cfg->cardType == CardType::Food ? cfg->ProvideFood : 0;
-}
 
 }  // namespace
 
-PlayerBot::PlayerBot(ScriptDriver& driver, uint64_t seed)
-    : driver_(driver), random_(seed ^ 0x91a7e7b07ull), trace_(std::getenv("EMBER_BOT_TRACE")) {
-    driver_.afterFrame = [this](std::string& why) {
-        if (!driver_.OnTable())
-            return true;
-        why = CheckTableInvariants();
-        return why.empty();
-    };
-}
-
-bool PlayerBot::Spacing(std::string& error) {
-    // A card takes a press only a while after the last release on a card.
-    return driver_.RunFrames(ScriptDriver::kPressSpacingFrames + random_.Range(0, 4), error);
-}
+PlayerBot::PlayerBot(ScriptDriver& driver, uint64_t seed) : BotHands(driver, seed) {}
 
 void PlayerBot::Look() {
-    cards_.clear();
+    BotHands::Look();
     needs_.clear();
-    if (!CardLifeLogic::Ins)
-        return;
-    for (Card* c : CardLifeLogic::Ins->cardsList)
-        if (c && !c->IsDestroyed() && c->cfg && c->ActiveInHierarchy()) {
-            cards_.push_back(c);
-            result_.seen.insert(c->Id());
-        }
     // The materials of the buildings still wanted, and of those materials.
     if (!CfgMgr::Instance)
         return;
@@ -234,56 +106,6 @@ void PlayerBot::Look() {
             break;
         }
     }
-}
-
-int PlayerBot::CountOf(int cardId) const {
-    int n = 0;
-    for (const Card* c : cards_)
-        n += c->Id() == cardId ? 1 : 0;
-    return n;
-}
-
-Card* PlayerBot::FreePerson(bool strongest) const {
-    Card* best = nullptr;
-    for (Card* c : cards_) {
-        if (!IsPerson(c) || !IsFree(c))
-            continue;
-        if (!best || (strongest ? c->blood > best->blood : c->Id() < best->Id()))
-            best = c;
-    }
-    return best;
-}
-
-Card* PlayerBot::Take(int cardId, const Card* notFrom) const {
-    Card* pileTop = nullptr;
-    for (Card* c : cards_) {
-        if (c->Id() != cardId || !Handy(c) || c == notFrom)
-            continue;
-        if (IsIdleLone(c))
-            return c;
-        // The top card of an idle pile of equal cards comes off alone.
-        Card* root = c->groupCard.Get();
-        if (root && root != notFrom && IsIdlePile(root) && Top(root) == c)
-            pileTop = c;
-    }
-    return pileTop;
-}
-
-int PlayerBot::Available(int cardId) const {
-    int n = 0;
-    for (const Card* c : cards_) {
-        if (c->Id() != cardId || !Handy(c))
-            continue;
-        const Card* root = c->groupCard ? c->groupCard.Get() : c;
-        if (IsIdleLone(c) || (root && IsIdlePile(root)))
-            ++n;
-    }
-    return n;
-}
-
-float PlayerBot::YearLeft() const {
-    auto* t = GameTimerMgr::Ins;
-    return t ? t->OneYearSeconds - t->countCurYearTime : 0;
 }
 
 int PlayerBot::ProjectedFood() const {
@@ -348,14 +170,6 @@ int PlayerBot::NeedNextYear() const {
     return need;
 }
 
-int PlayerBot::TableFood() const {
-    int food = 0;
-    for (const Card* c : cards_)
-        if (TypeOf(c) == CardType::Food)
-            food += c->provideFood;
-    return food;
-}
-
 bool PlayerBot::FoodIsSafe(int margin) const {
     const int need = GameDataMgr::Ins ? GameDataMgr::Ins->needFoodAmount : 0;
     return ProjectedFood() >= need + margin;
@@ -391,162 +205,6 @@ int PlayerBot::WantOf(int cardId) const {
     if (t == CardType::Buildings)
         return persons >= 3 ? 1 : 0;
     return 0;
-}
-
-void PlayerBot::RecordYear() {
-    const int y = YearWatch::Year();
-    if (y <= lastYear_ || !GameDataMgr::Ins)
-        return;
-    lastYear_ = y;
-    missedSales_.clear();  // a new year, a new table
-    result_.reached = std::max(result_.reached, y);
-    BotYear row;
-    row.persons = GameDataMgr::Ins->personAmount;
-    row.gold = GameDataMgr::Ins->goldAmount;
-    row.cards = GameDataMgr::Ins->cardsAmount;
-    for (const Card* c : cards_)
-        if (TypeOf(c) == CardType::Food)
-            row.food += c->provideFood;
-    result_.years[y] = row;
-}
-
-void PlayerBot::Trace(const std::string& what) const {
-    if (trace_)
-        std::cerr << "year " << YearWatch::Year() << " t "
-                  << static_cast<int>(GameTimerMgr::Ins ? GameTimerMgr::Ins->countCurYearTime : 0)
-                  << ": " << what << "\n";
-}
-
-bool PlayerBot::Move(Card* card, Card* target, std::string& error) {
-    if (!card || !target || card == target)
-        return true;
-    Trace("move " + std::to_string(card->Id()) + " onto " + std::to_string(target->Id()) +
-          " (stack of " + std::to_string(target->childCardsList.size() + 1) + ")");
-    const ember::Vec3 at = card->Position();
-    ember::Vec3 grip = at;
-    if (!card->groupCard && !card->childCardsList.empty())
-        grip.y += kRootGrip;  // a whole stack is lifted by its root's strip
-    const ember::Vec3 to = Top(target)->Position();
-    const ember::Vec2 from = driver_.WorldToScreen(grip);
-    const ember::Vec2 dest = driver_.WorldToScreen({to.x, to.y + (grip.y - at.y), 0});
-    ++result_.moves;
-    return driver_.Drop(from, dest, error) && Spacing(error);
-}
-
-bool PlayerBot::SellCard(Card* card, std::string& error) {
-    ember::Node* sell = FindUiElement("GameUIMgr.sellBtn");
-    if (!card || !sell || !sell->ActiveInHierarchy())
-        return driver_.RunFrames(10, error);
-    ++result_.moves;
-    Trace("sell " + std::to_string(card->Id()));
-    ember::Ref<Card> sold(card);
-    const uint64_t uid = driver_.Uids().Of(card);
-    // A root is taken by the strip its stack leaves free; after a miss, any card
-    // is tried there too (another card may lie over its middle).
-    ember::Vec3 grip = card->Position();
-    if ((!card->groupCard && !card->childCardsList.empty()) || missedSales_.count(uid))
-        grip.y += kRootGrip;
-    if (!driver_.Drop(driver_.WorldToScreen(grip), driver_.ElementScreenCenter(*sell), error) ||
-        !Spacing(error))
-        return false;
-    // A card under others may not be the one the press takes: after a second miss
-    // it is left alone.
-    if (sold)
-        ++missedSales_[uid];
-    else
-        ++result_.sold;
-    return true;
-}
-
-bool PlayerBot::StartGame(std::string& error) {
-    return driver_.Click("LoginPanel.newGameBtn", error) && driver_.RunFrames(5, error) &&
-           driver_.ClickIfShown("StackSceneMgr.startCardFactory", error);
-}
-
-bool PlayerBot::Housekeeping(std::string& error, bool& acted) {
-    acted = true;
-    if (PanelShown("EatFoodPanel") || PanelShown("NewYearPanel"))
-        return driver_.RunFrames(15, error);
-    // The desktop's advert plays its five seconds over everything: the player
-    // waits for the reward.
-    if (PanelShown("RewardAdScreen"))
-        return driver_.RunFrames(15, error);
-    // The platform's panels: the store and the ad-or-stones gate are closed; the
-    // break offer is taken (with the host off it answers at once).
-    if (PanelShown("StorePanel"))
-        return driver_.Click("StorePanel.closeBtn", error) && Spacing(error);
-    // The gate of a revival, a re-roll or a chest: the advert is watched (with the
-    // host off it pays at once); a gate without one is closed.
-    if (PanelShown("GameSdkPanel")) {
-        ember::Node* ad = FindUiElement("GameSdkPanel.adBtn");
-        const bool watch = ad && ad->ActiveInHierarchy();
-        Trace(watch ? "watch the advert at the gate" : "close the gate");
-        return driver_.Click(watch ? "GameSdkPanel.adBtn" : "GameSdkPanel.closeBtn", error) &&
-               Spacing(error);
-    }
-    if (PanelShown("TimeToRestPanel")) {
-        Trace("take the break offer");
-        return driver_.Click("TimeToRestPanel.confirmBtn", error) && driver_.RunFrames(15, error);
-    }
-    // A bought bag lying on the table is opened with a tap.
-    if (ember::Node* bag = FindUiElement("CardFactoryLogic.bags[0]")) {
-        Trace("open a bag");
-        const ember::Vec2 p = driver_.ElementScreenCenter(*bag);
-        return driver_.Press(p, error) && driver_.Release(error) && Spacing(error);
-    }
-    // A guided task done: its reward is one gold and the next task.
-    if (ember::Node* reward = FindUiElement("TaskGuidePanel.getRewardBtn");
-        reward && reward->ActiveInHierarchy()) {
-        Trace("collect the guided task's reward");
-        std::string why;
-        if (driver_.Click("TaskGuidePanel.getRewardBtn", why))
-            return true;
-        if (!driver_.GetGame().stackSceneRoot)  // only a covered button is passed over
-            return false;
-    }
-    if (!FollowGuidedTask(error, acted) || acted)
-        return error.empty();
-    ember::Node* faster = FindUiElement("GameUIMgr.oneSpeedBtn");
-    if (faster && faster->ActiveInHierarchy() && GameTimerMgr::Ins && !GameTimerMgr::Ins->isPause) {
-        acted = true;  // a frame has run: what the bot saw of the table is old
-        return driver_.Click("GameUIMgr.oneSpeedBtn", error);
-    }
-    acted = false;
-    return true;
-}
-
-// The guided tasks that ask for a look at the ideas are followed through the left
-// panel: the idea tab opened, an idea's recipe pinned on the table, the panel shut.
-// The others follow from playing.
-bool PlayerBot::FollowGuidedTask(std::string& error, bool& acted) {
-    acted = false;
-    auto* guide = TaskGuidePanel::Ins;
-    if (!guide || !guide->currentGuideTaskId || !CfgMgr::Instance || guideMisses_ >= kGuideTries ||
-        TaskMgr::IsFinished(guide->currentGuideTaskId))
-        return true;
-    auto task = CfgMgr::Instance->Get<TaskCfg>(CfgType::Task, guide->currentGuideTaskId);
-    if (!task ||
-        (task->taskType != TaskType::OpenIdeaPanel && task->taskType != TaskType::ApplyIdeaToDesk))
-        return true;
-    // Only through what is shown; a button that will not take the click is given up.
-    auto tap = [&](const char* name) {
-        ember::Node* n = FindUiElement(name);
-        if (!n || !n->ActiveInHierarchy())
-            return false;
-        std::string why;
-        return driver_.Click(name, why) && driver_.RunFrames(3, why);
-    };
-    acted = true;
-    ++guideMisses_;  // a few tries a game, whatever comes of them
-    Trace("follow the guided task " + std::to_string(task->id));
-    if (tap("GameUIMgr.leftArrowTrans") && tap("LeftInfoPanel.ideaTabBtn") &&
-        task->taskType == TaskType::ApplyIdeaToDesk) {
-        if (tap("LeftInfoPanel.ideas[0]"))
-            tap("IdeaDetailPanel.applyBtn");
-        tap("IdeaDetailPanel.closeBtn");
-    }
-    tap("LeftInfoPanel.closeBtn");
-    return driver_.RunFrames(2, error);
 }
 
 // ---- the moves, in the order of what matters most ----
@@ -598,24 +256,7 @@ bool PlayerBot::TryFight(std::string& error, bool& acted) {
     if (!best)
         return true;
     acted = true;
-    ++result_.fights;
-    Trace("send " + std::to_string(best->Id()) + " against " + std::to_string(target->Id()));
-    // A creature on the hunt moves while the person is carried: each step of the
-    // drag aims at where it is now.
-    ember::Ref<Card> monster(target);
-    const ember::Vec2 from = driver_.WorldToScreen(best->Position());
-    if (!driver_.Press(from, error))
-        return false;
-    for (int i = 1; i <= kFightDragSteps; ++i) {
-        const ember::Vec3 at = monster ? monster->Position() : best->Position();
-        const ember::Vec2 to = driver_.WorldToScreen(at);
-        if (!driver_.DragTo(from + (to - from) * (static_cast<float>(i) / kFightDragSteps), error))
-            return false;
-    }
-    if (monster && !driver_.DragTo(driver_.WorldToScreen(monster->Position()), error))
-        return false;
-    ++result_.moves;
-    return driver_.Release(error) && Spacing(error);
+    return SendAgainst(best, target, error);
 }
 
 // A stack the bot began (a house with one person, a person with part of what a
@@ -707,44 +348,6 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
         }
     }
     return true;
-}
-
-bool PlayerBot::MakesOther(Card* root, int addId, int rowId) const {
-    if (!StackSceneMgr::Ins)
-        return false;
-    RecipeIndex& index = StackSceneMgr::Ins->recipeIndex;
-    RecipeIndex::Amounts all, others;
-    CardLogic::GetStackCardAmountList(root, all);
-    const int persons = CardLogic::GetStackCardPersonAmount(root, others) +
-                        (CardTypeOfId(addId) == CardType::Person ? 1 : 0);
-    if (CardTypeOfId(addId) != CardType::Person)
-        CardLogic::AddACardToCardAmountList(addId, others);
-    CardLogic::AddACardToCardAmountList(addId, all);
-    if (auto row = index.MatchManHighMade(persons, others); row && row->id != rowId)
-        return true;
-    return index.MatchCombineNew(all) != nullptr || index.MatchNotManMade(all) != nullptr;
-}
-
-bool PlayerBot::PutDown(Card* card, std::string& error) {
-    // The free place farthest from every card, of a few tried.
-    ember::Vec3 best = card->Position();
-    float bestGap = -1;
-    for (int i = 0; i < 24; ++i) {
-        const ember::Vec3 p{random_.Range(kLeft, kRight), random_.Range(kBottom, kTop), 0};
-        float gap = 1e9f;
-        for (const Card* c : cards_)
-            if (c != card)
-                gap = std::min(gap, ember::Vec3::Distance(p, c->Position()));
-        if (gap > bestGap) {
-            best = p;
-            bestGap = gap;
-        }
-    }
-    Trace("put " + std::to_string(card->Id()) + " down");
-    ++result_.moves;
-    return driver_.Drop(driver_.WorldToScreen(card->Position()), driver_.WorldToScreen(best),
-                        error) &&
-           Spacing(error);
 }
 
 bool PlayerBot::TryCook(std::string& error, bool& acted) {
@@ -1028,13 +631,8 @@ bool PlayerBot::TryBuyBag(std::string& error, bool& acted) {
     if (!best)
         return true;
     acted = true;
-    Trace("buy bag " + std::to_string(best->cardBagId));
     ++bagsBought_[best->cardBagCfg->id];
-    ++result_.bags;
-    ++result_.moves;
-    return driver_.Drop(driver_.WorldToScreen(box->Position()), driver_.ElementScreenCenter(*best),
-                        error) &&
-           Spacing(error);
+    return BuyBag(best, error);
 }
 
 // What the settlement can best do without: the lower, the sooner it is sold.
@@ -1119,33 +717,9 @@ bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
 }
 
 bool PlayerBot::Step(std::string& error, bool& over) {
-    if (PanelShown("GameOverPanel")) {
-        // Everyone is brought back when the stones pay for it; otherwise it is over.
-        if (LocalDataMgr::Ins &&
-            LocalDataMgr::Ins->GetMagicStoneAmount() >= GameConst::RecoverAllCostStone) {
-            Trace("revive everyone for magic stones");
-            ++result_.revivals;
-            return driver_.Click("GameOverPanel.recoverAllBtn", error) && Spacing(error);
-        }
-        over = true;
-        return true;
-    }
-    if (!driver_.OnTable())
-        return StartGame(error);
-    Look();
-    RecordYear();
-    if (trace_ && GameDataMgr::Ins && GameDataMgr::Ins->personAmount != lastPersons_) {
-        Trace("persons " + std::to_string(lastPersons_) + " -> " +
-              std::to_string(GameDataMgr::Ins->personAmount));
-        lastPersons_ = GameDataMgr::Ins->personAmount;
-    }
     bool acted = false;
-    const long long frame = driver_.GetEngine().clock.FrameCount();
-    if (!Housekeeping(error, acted) || acted)
-        return !error.empty() ? false : true;
-    // Cards may have gone in any frame run since the look: look again.
-    if (driver_.GetEngine().clock.FrameCount() != frame)
-        Look();
+    if (!Begin(error, over, acted) || acted)
+        return error.empty();
     if (PanelShown("SellMoreCardPanel"))
         return TrySellJunk(true, error, acted) && (acted || driver_.RunFrames(10, error));
     using Try = bool (PlayerBot::*)(std::string&, bool&);
@@ -1217,68 +791,16 @@ bool PlayerBot::Step(std::string& error, bool& over) {
     return driver_.RunFrames(30, error);
 }
 
-bool PlayerBot::Play(int years, std::string& error) {
-    ember::Engine& engine = driver_.GetEngine();
-    // A game already on the table (laid out by a script) is played on.
-    if (!driver_.OnTable() && !StartGame(error))
-        return false;
-    YearWatch watch(engine.clock.FrameCount());
-    bool over = false;
-    while (!over && YearWatch::Year() <= years) {  // the last year played to its end
-        if (!Step(error, over))
-            return false;
-        watch.Look(engine.clock.FrameCount());
-        if (watch.Stuck(engine.clock.FrameCount())) {
-            result_.end = "stuck in year " + std::to_string(YearWatch::Year());
-            return true;
-        }
-    }
-    Look();
-    RecordYear();
-    if (over) {
-        const bool meal = GameTimerMgr::Ins && !GameTimerMgr::Ins->countGameTimeCor;
-        result_.end =
-            std::string(meal ? "starved at the meal of year " : "lost everyone in year ") +
-            std::to_string(YearWatch::Year());
-    } else {
-        result_.end = "alive after " + std::to_string(years) + " years";
-    }
-    return true;
-}
-
-std::string PlayerBot::ResultJson(uint64_t seed) const {
-    // Written by hand: the texts are the bot's own, with nothing to escape.
-    std::string j = "{\"seed\":" + std::to_string(seed) +
-                    ",\"reached\":" + std::to_string(result_.reached) + ",\"end\":\"" +
-                    result_.end + "\",\"years\":{";
-    bool first = true;
-    for (const auto& [y, row] : result_.years) {
-        if (y % 5 != 0 && y != result_.reached)
-            continue;
-        j += std::string(first ? "" : ",") + "\"" + std::to_string(y) +
-             "\":{\"persons\":" + std::to_string(row.persons) +
-             ",\"food\":" + std::to_string(row.food) + ",\"gold\":" + std::to_string(row.gold) +
-             ",\"cards\":" + std::to_string(row.cards) + "}";
-        first = false;
-    }
-    j += "},\"seen\":[";
-    first = true;
-    for (int id : result_.seen) {
-        j += (first ? "" : ",") + std::to_string(id);
-        first = false;
-    }
-    j += "],\"moves\":" + std::to_string(result_.moves) +
-         ",\"fights\":" + std::to_string(result_.fights) +
-         ",\"bags\":" + std::to_string(result_.bags) + ",\"sold\":" + std::to_string(result_.sold) +
-         ",\"revivals\":" + std::to_string(result_.revivals) + "}";
-    return j;
-}
-
-int RunPlayerBot(int years, uint64_t seed, ember::Engine& engine, Game& game,
+int RunPlayerBot(int years, bool greedy, uint64_t seed, ember::Engine& engine, Game& game,
                  ember::Platform& platform) {
     ember::Log::SetQuiet(true);
     ScriptDriver driver(engine, game, platform, std::cout);
-    PlayerBot bot(driver, seed);
+    std::unique_ptr<BotHands> player;
+    if (greedy)
+        player = std::make_unique<GreedyBot>(driver, seed);
+    else
+        player = std::make_unique<PlayerBot>(driver, seed);
+    BotHands& bot = *player;
     std::string error;
     if (!bot.Play(years, error)) {
         std::cerr << "bot: FAILED with --seed " << seed << " at frame " << engine.clock.FrameCount()

@@ -235,7 +235,8 @@ int main(int argc, char** argv) {
     if (!opts.script.empty())
         return report(emberdeck::RunScriptFile(opts.script, engine, game, *platform));
     if (opts.botYears > 0)
-        return report(emberdeck::RunPlayerBot(opts.botYears, seed, engine, game, *platform));
+        return report(
+            emberdeck::RunPlayerBot(opts.botYears, opts.botGreedy, seed, engine, game, *platform));
     if (opts.soakYears > 0)
         return report(emberdeck::RunSoak(opts.soakYears, seed, engine, game, *platform));
 

@@ -61,6 +61,7 @@ TEST(Options, RejectsWhatItCannotUseWithAReason) {
         {{"--fps", "0"}, "whole number"},
         {{"--headless=yes"}, "takes no value"},
         {{"--data-dir="}, "expects a folder"},
+        {{"--bot-player", "clever"}, "is tuned or greedy"},
         // Runs that would leave one of the flags unused.
         {{"--screenshot", "a.png", "--script", "s.txt"},
          "--screenshot does not combine with --script"},

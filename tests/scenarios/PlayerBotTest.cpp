@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "ScenarioSession.h"
+#include "app/GreedyBot.h"
 #include "app/PlayerBot.h"
 #include "engine/log/Log.h"
 #include "engine/store/TempFolder.h"
@@ -97,6 +98,35 @@ TEST(PlayerBot, WaitsOutTheAdvertItAskedFor) {
     ASSERT_TRUE(bot.Play(3, error)) << error;
     EXPECT_FALSE(emberdeck::TimeToRestPanel::Ins->IsShowing());
     EXPECT_FALSE(emberdeck::RewardAdScreen::Ins->IsShowing());
+}
+
+int CardsOf(int id) {
+    int n = 0;
+    for (const emberdeck::Card* c : emberdeck::CardLifeLogic::Ins->cardsList)
+        n += !c->IsDestroyed() && c->Id() == id;
+    return n;
+}
+
+// The greedy player with two settlers and what a house takes (two planks, two
+// stones): within its first year it builds the house and pairs them in it.
+TEST(GreedyBot, BuildsAHouseAndRaisesAChildInIt) {
+    ember::Log::SetQuiet(true);
+    const ember::TempFolder folder("ember-greedybot");
+    std::ostringstream out;
+    scenario::Session session(EMBER_DATA_DIR, folder.Path(), 1, out);
+    std::istringstream script(
+        "new\ncard 1000 1.5 -1.5\ncard 1000 2.5 -1.5\nstack 3 0.5 5004 5004\n"
+        "stack -1 0.5 4005 4005\nstack -2 -1.5 2000 2000 2000 2000 2000 2000 2000 2000\n"
+        "frames 5\n");
+    std::string error;
+    ASSERT_EQ(session.driver->Run(script, error), 0) << error;
+    ASSERT_EQ(CardsOf(3002), 0);
+    emberdeck::GreedyBot bot(*session.driver, 1);
+    ASSERT_TRUE(bot.Play(1, error)) << error;
+    EXPECT_EQ(bot.Result().end, "alive after 1 years") << bot.ResultJson(1);
+    EXPECT_GE(CardsOf(3002), 1) << bot.ResultJson(1);
+    EXPECT_GE(CardsOf(1) + CardsOf(1000), 3) << bot.ResultJson(1);
+    EXPECT_NE(bot.ResultJson(1).find("\"player\":\"greedy\""), std::string::npos);
 }
 
 }  // namespace
