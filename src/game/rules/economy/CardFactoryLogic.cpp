@@ -112,7 +112,8 @@ void CardFactoryLogic::New(int bagNum, CardBagItem* bagItem,
         if (list.empty())
             StandardOutCardsList(*bagCfg, list);
         isShowRefresh = false;
-        if (!TutorialState::Showing() && save)
+        // The save keeps nothing of the tutorial's game: it says so itself.
+        if (save)
             save->SetUsedFirstCardBag();
     } else {
         StandardOutCardsList(*bagCfg, list);
