@@ -208,15 +208,6 @@ void SdlRenderer::SetClip(const SDL_Rect* clip) {
 }
 
 void SdlRenderer::Draw(World& world, const Camera& camera) {
-    SDL_Color bg = ToSdl(clear_);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SetClip(nullptr);
-    if (soft_)
-        SoftFill({0, 0, soft_->w, soft_->h}, {bg.r, bg.g, bg.b, 255});
-    else
-        SDL_RenderClear(renderer_);
-    drawn_ = 0;
-
     Mapping worldMap{&camera, true,
                      camera.pixelHeight / (2 * std::max(camera.orthographicSize, 1e-6f))};
     Mapping screenMap{&camera, false, camera.ReferenceScale()};
@@ -226,6 +217,21 @@ void SdlRenderer::Draw(World& world, const Camera& camera) {
         FindGroups(order);
         orderBuild_ = DrawOrderBuilds();
     }
+    // A frame that would come out as the last one is not drawn again.
+    unchanged_ = skipUnchanged_ && FrameUnchanged(order, worldMap, screenMap);
+    if (unchanged_)
+        return;
+    hasDrawn_ = true;
+
+    SDL_Color bg = ToSdl(clear_);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SetClip(nullptr);
+    if (soft_)
+        SoftFill({0, 0, soft_->w, soft_->h}, {bg.r, bg.g, bg.b, 255});
+    else
+        SDL_RenderClear(renderer_);
+    drawn_ = 0;
+
     ++frame_;
     for (size_t i = 0; i < order.size();) {
         const DrawItem& item = order[i];
@@ -312,6 +318,70 @@ void SdlRenderer::DrawKind(const Graphic& g, Kind kind, const Mapping& m) {
     }
 }
 
+void SdlRenderer::PutLook(std::string& sig, const Graphic& g, Kind kind) {
+    Put(sig, g.color);
+    if (kind == Kind::Image) {
+        const auto& img = static_cast<const Image&>(g);
+        PutText(sig, img.sprite);
+        PutText(sig, img.placeholder);
+        Put(sig, img.fillMethod);
+        Put(sig, img.fillAmount);
+        Put(sig, img.fillFromRight);
+        Put(sig, img.cornerRadius);
+        Put(sig, img.outlineColor);
+        Put(sig, img.outlineWidth);
+    } else if (kind == Kind::Text) {
+        const auto& t = static_cast<const Text&>(g);
+        PutText(sig, t.text);
+        PutText(sig, t.langHint);
+        Put(sig, t.fontSize);
+        Put(sig, t.bold);
+        Put(sig, t.align);
+        Put(sig, t.valign);
+        Put(sig, t.wrap);
+        Put(sig, t.shrinkToFit);
+        Put(sig, t.minFontSize);
+        Put(sig, t.outlineColor);
+        Put(sig, t.outlineWidth);
+    }
+}
+
+bool SdlRenderer::FrameUnchanged(const std::vector<DrawItem>& order, const Mapping& worldMap,
+                                 const Mapping& screenMap) {
+    // Everything the frame is drawn from, item by item, as it lands on screen.
+    std::string& sig = frameSignature_;
+    sig.clear();
+    Put(sig, soft_ ? soft_->w : 0);
+    Put(sig, soft_ ? soft_->h : 0);
+    Put(sig, clear_);
+    Put(sig, worldMap.pixelsPerUnit);
+    Put(sig, screenMap.pixelsPerUnit);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const DrawItem& item = order[i];
+        const Mapping& m = item.canvas->mode == CanvasMode::World ? worldMap : screenMap;
+        const Graphic& g = *item.graphic;
+        Put(sig, &g);
+        Put(sig, kinds_[i]);
+        Vec3 c[4];
+        g.WorldCorners(c);
+        for (const Vec3& p : c)
+            Put(sig, m.ToScreen(p));
+        if (item.clip) {
+            item.clip->WorldCorners(c);
+            for (const Vec3& p : c)
+                Put(sig, m.ToScreen(p));
+        }
+        Put(sig, g.Rotation());
+        Put(sig, g.LossyScale());
+        Put(sig, g.Size());
+        Put(sig, g.Pivot());
+        PutLook(sig, g, kinds_[i]);
+    }
+    const bool same = hasDrawn_ && sig == lastFrameSignature_;
+    std::swap(frameSignature_, lastFrameSignature_);
+    return same;
+}
+
 bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, int count,
                             const Node* group, const Mapping& m) {
     // The picture hangs from the pixel under the group's origin; every part is
@@ -347,31 +417,7 @@ bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, in
         Put(sig, g.LossyScale());
         Put(sig, g.Size());
         Put(sig, g.Pivot());
-        Put(sig, g.color);
-        if (kinds_[i] == Kind::Image) {
-            const auto& img = static_cast<const Image&>(g);
-            PutText(sig, img.sprite);
-            PutText(sig, img.placeholder);
-            Put(sig, img.fillMethod);
-            Put(sig, img.fillAmount);
-            Put(sig, img.fillFromRight);
-            Put(sig, img.cornerRadius);
-            Put(sig, img.outlineColor);
-            Put(sig, img.outlineWidth);
-        } else if (kinds_[i] == Kind::Text) {
-            const auto& t = static_cast<const Text&>(g);
-            PutText(sig, t.text);
-            PutText(sig, t.langHint);
-            Put(sig, t.fontSize);
-            Put(sig, t.bold);
-            Put(sig, t.align);
-            Put(sig, t.valign);
-            Put(sig, t.wrap);
-            Put(sig, t.shrinkToFit);
-            Put(sig, t.minFontSize);
-            Put(sig, t.outlineColor);
-            Put(sig, t.outlineWidth);
-        }
+        PutLook(sig, g, kinds_[i]);
     }
 
     GroupPictures::Picture& pic = groups_.Get(group);

@@ -60,6 +60,11 @@ public:
     SpriteCache& Sprites() { return *sprites_; }
     PictureManifest& Manifest() { return manifest_; }
     int LastDrawCount() const { return drawn_; }
+    // With skipping on, Draw() leaves a frame that would come out exactly as the
+    // last one undrawn (the target still holds it): an idle screen costs almost
+    // nothing. LastFrameUnchanged() tells whether the last Draw() skipped.
+    void SkipUnchangedFrames(bool on) { skipUnchanged_ = on; }
+    bool LastFrameUnchanged() const { return unchanged_; }
     // While watched (a software target only), every text drawn whose letters land
     // outside its box is noted: the check that no label runs over its panel or card.
     void WatchSpills(bool on) {
@@ -91,6 +96,11 @@ private:
     void FindGroups(const std::vector<DrawItem>& order);
     void DrawOne(const DrawItem& item, Kind kind, const Mapping& m);
     void DrawKind(const Graphic& g, Kind kind, const Mapping& m);
+    // Appends what is seen of a graphic beyond its place: colours, picture, text.
+    static void PutLook(std::string& sig, const Graphic& g, Kind kind);
+    // True when the frame would be drawn from exactly what the last one was.
+    bool FrameUnchanged(const std::vector<DrawItem>& order, const Mapping& worldMap,
+                        const Mapping& screenMap);
     // Draws a group's items [first, first + count) as its kept picture, made again
     // when what is seen on it changed; false when it must be drawn part by part.
     bool DrawGroup(const std::vector<DrawItem>& order, size_t first, int count, const Node* group,
@@ -134,6 +144,10 @@ private:
     std::vector<Kind> kinds_;
     std::vector<GroupRun> runs_;
     std::string signature_;  // built each frame for each group, compared with the kept one
+    bool skipUnchanged_ = false;
+    bool unchanged_ = false;
+    bool hasDrawn_ = false;
+    std::string frameSignature_, lastFrameSignature_;
     bool clipOn_ = false;
     SDL_Rect clip_{};
     float screenScale_ = 1;  // pixels per screen-canvas unit in the last frame

@@ -189,6 +189,8 @@ public:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                         renderer_->OutputSize(ow, oh);
                         FitCamera(camera, ow, oh);
+                    } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                        renderer_->ShowAgain();
                     } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                                e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                         focused_ = false;

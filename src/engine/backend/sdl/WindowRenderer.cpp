@@ -32,13 +32,18 @@ void WindowRenderer::Draw(World& world, const Camera& camera) {
     if (!frame_ || frame_->Width() != w || frame_->Height() != h) {
         frame_ = std::make_unique<Offscreen>(w, h, dataDir_);
         shown_ = false;
+        // A frame like the last one is neither drawn nor copied: an idle screen
+        // (the start screen, a paused table) costs next to nothing.
+        frame_->Renderer().SkipUnchangedFrames(true);
+        showAgain_ = true;
     }
     frame_->Renderer().Draw(world, camera);
 }
 
 void WindowRenderer::Present() {
-    if (!drawn_)
+    if (!drawn_ || (frame_->Renderer().LastFrameUnchanged() && !showAgain_))
         return;
+    showAgain_ = false;
 #ifdef __EMSCRIPTEN__
     // The canvas holds the device's pixels, the same size as the frame; SDL's window
     // surface would be the page's points (a quarter of them at ratio 2). The frame goes

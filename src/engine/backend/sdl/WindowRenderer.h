@@ -31,12 +31,16 @@ public:
     bool Screenshot(const std::string& pngPath) override;
     // The window's size in pixels.
     void OutputSize(int& w, int& h) const;
+    // The window lost what it showed (uncovered, shown again): the next Present()
+    // copies the frame to it even when nothing in it changed.
+    void ShowAgain() { showAgain_ = true; }
 
 private:
     SDL_Window* window_;
     std::string dataDir_;
     std::unique_ptr<Offscreen> frame_;  // made again when the window's size changes
     bool drawn_ = false;
+    bool showAgain_ = false;
     std::vector<uint32_t> rgba_;  // the browser's copy of the frame, as its canvas takes it
     bool shown_ = false;          // rgba_ is in the canvas
 };
