@@ -265,5 +265,35 @@ TEST_F(IdeaTest, ALanguageChangeRelabelsTheListAndTheOpenEntry) {
     (void)idea;
 }
 
+// Read from the right, the idea list mirrors as the rest of the panels do: each
+// row's picture leads on the right with its name set from the right, the filters
+// run from the right, and the tabs and the close button change sides.
+TEST_F(IdeaTest, ReadFromTheRightTheListItsFiltersAndTabsMirror) {
+    StartWithList();
+    auto [entry, idea] = TaughtEntry();
+    LeftInfoPanel& panel = *LeftInfoPanel::Ins;
+    IdeaItem* row = list->FindItem(entry);
+    ASSERT_NE(row, nullptr);
+    const float icon = row->iconImg->LocalPosition().x;
+    const float filter = list->typeBtns[0]->LocalPosition().x;
+    const float close = panel.closeBtn->LocalPosition().x;
+    ASSERT_LT(icon, 0);
+    ASSERT_LT(panel.taskTabBtn->LocalPosition().x, panel.ideaTabBtn->LocalPosition().x);
+    ASSERT_GT(close, 0);
+
+    ASSERT_TRUE(CfgMgr::Instance->LoadConfigs(LocalLanguage::Arabic));
+    row = list->FindItem(entry);
+    EXPECT_FLOAT_EQ(row->iconImg->LocalPosition().x, -icon);
+    EXPECT_EQ(row->nameText->align, ember::TextAlign::Right);
+    EXPECT_FLOAT_EQ(list->typeBtns[0]->LocalPosition().x, -filter);
+    EXPECT_GT(panel.taskTabBtn->LocalPosition().x, panel.ideaTabBtn->LocalPosition().x);
+    EXPECT_FLOAT_EQ(panel.closeBtn->LocalPosition().x, -close);
+
+    ASSERT_TRUE(CfgMgr::Instance->LoadConfigs(LocalLanguage::English));
+    EXPECT_FLOAT_EQ(list->FindItem(entry)->iconImg->LocalPosition().x, icon);
+    EXPECT_EQ(list->FindItem(entry)->nameText->align, ember::TextAlign::Left);
+    (void)idea;
+}
+
 }  // namespace
 }  // namespace emberdeck::test

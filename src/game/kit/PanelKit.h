@@ -24,7 +24,7 @@ class UIWordItem;
 namespace PanelKit {
 
 // The look shared by the panels.
-inline constexpr ember::Color kPlate{0.97f, 0.93f, 0.84f, 0.97f};  // parchment
+inline constexpr ember::Color kPlate{0.97f, 0.93f, 0.84f, 1};      // parchment, never see-through
 inline constexpr ember::Color kPlateEdge{0.36f, 0.25f, 0.13f, 1};  // dark wood
 inline constexpr ember::Color kInk{0.16f, 0.11f, 0.06f, 1};
 inline constexpr ember::Color kButton{0.93f, 0.72f, 0.35f, 1};  // amber

@@ -24,6 +24,8 @@ IdeaItem::IdeaItem(std::shared_ptr<const CardCfg> cfg, bool isGot)
     nameText->align = ember::TextAlign::Left;
     nameText->wrap = false;
     selectTrans = PanelKit::Rect(this, "selectTrans", {0, 0}, kSize);
+    mirror_.Add(iconImg);
+    mirror_.AddText(nameText);
     Show(isGot);
 }
 
@@ -31,6 +33,7 @@ void IdeaItem::Show(bool isGot) {
     isGotIdea = isGot;
     if (!cardConfig)
         return;
+    mirror_.Apply();
     CardPicture::Apply(*iconImg, cardConfig->id, cardConfig->Name);
     nameText->text = isGot ? cardConfig->Name : "???";
 }

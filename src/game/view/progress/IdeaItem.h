@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/kit/ScrollRowButton.h"
+#include "game/kit/UIMirror.h"
 
 namespace ember {
 class Image;
@@ -29,8 +30,11 @@ public:
     std::shared_ptr<const CardCfg> cardConfig;
     bool isGotIdea = false;
 
-    // Shows the row as known or not.
+    // Shows the row as known or not, laid out for the reading direction in use.
     void Show(bool isGot);
+
+private:
+    UIMirror mirror_;  // read from the right, the picture leads on the right
 };
 
 }  // namespace emberdeck

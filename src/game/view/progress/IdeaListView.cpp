@@ -71,7 +71,9 @@ IdeaListView::IdeaListView() : ember::RectNode("IdeaListView") {
                                     [this, t] { OnClickIdeaTypeBtn(t); });
         if (auto* label = dynamic_cast<ember::Text*>(typeBtns[i]->FindChild("Label")))
             label->wrap = false;
+        filterMirror_.Add(typeBtns[i]);
     }
+    filterMirror_.Apply();
 
     scrollView = AddChild<DragScrollView>("ideaScrollView");
     scrollView->SetSize(kListSize);
@@ -252,6 +254,7 @@ void IdeaListView::RefreshStates() {
 
 void IdeaListView::OnLanguageChanged() {
     RefreshTypeLabels();
+    filterMirror_.Apply();
     CfgMgr* cfg = CfgMgr::Instance;
     if (!cfg)
         return;

@@ -5,6 +5,8 @@
 // panel's "made into" icons come here to go to their own entry.
 #pragma once
 
+#include "game/kit/UIMirror.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -64,6 +66,7 @@ private:
     void RefreshTypeLabels();
 
     ember::RectNode* ownMarker_ = nullptr;  // used when the HUD lends none
+    UIMirror filterMirror_;                 // read from the right, the filters run from the right
     uint64_t unlockSub_ = 0;
     uint64_t reloadSub_ = 0;
 };

@@ -37,14 +37,14 @@ using ember::Vec2;
 constexpr Color kMaskColor{0, 0, 0, 0.35f};
 constexpr Vec2 kPlatePos{340, 530};
 constexpr Vec2 kPlateSize{640, 1000};
-constexpr Vec2 kTabSize{260, 76};
-constexpr Vec2 kTaskTabPos{-150, 440};
-constexpr Vec2 kIdeaTabPos{130, 440};
+constexpr Vec2 kTabSize{236, 76};
+constexpr Vec2 kTaskTabPos{-176, 440};
+constexpr Vec2 kIdeaTabPos{72, 440};
 constexpr float kTabFont = 34;
 constexpr Vec2 kMarkerSize{kTabSize.x + 14, kTabSize.y + 14};
 constexpr Color kMarkerColor{0.95f, 0.74f, 0.28f, 1};
 constexpr Vec2 kCloseSize{68, 68};
-constexpr Vec2 kClosePos{362, 470};         // just outside the plate's top right corner
+constexpr Vec2 kClosePos{262, 440};         // in the plate's top right corner, clear of the HUD
 constexpr Vec2 kRightClosePos{1850, 1016};  // the screen's top right corner
 constexpr float kCloseFont = 34;
 constexpr Vec2 kPagePos{0, -40};
@@ -86,9 +86,12 @@ LeftInfoPanel::LeftInfoPanel() : ember::RectNode("LeftInfoPanel") {
     tabSelectTrans->outlineColor = kMarkerColor;
     tabSelectTrans->outlineWidth = 6;
 
-    closeBtn =
-        PanelKit::Btn(root, "closeBtn", {kPlatePos.x + kClosePos.x, kPlatePos.y + kClosePos.y},
-                      kCloseSize, PanelKit::kButton, "✖", kCloseFont, [this] { OnClickClose(); });
+    closeBtn = PanelKit::Btn(plate, "closeBtn", kClosePos, kCloseSize, PanelKit::kButton, "✖",
+                             kCloseFont, [this] { OnClickClose(); });
+    plateMirror_.Add(taskTabBtn);
+    plateMirror_.Add(ideaTabBtn);
+    plateMirror_.Add(closeBtn);
+    plateMirror_.Apply();
     rightCloseBtn = PanelKit::Btn(root, "rightCloseBtn", kRightClosePos, kCloseSize,
                                   PanelKit::kButton, "✖", kCloseFont, [this] { OnClickClose(); });
     rightCloseBtn->SetActive(false);
@@ -197,6 +200,7 @@ void LeftInfoPanel::LayoutTaskList() {
 }
 
 void LeftInfoPanel::OnLanguageChanged() {
+    plateMirror_.Apply();
     const CfgMgr* cfg = CfgMgr::Instance;
     if (!cfg)
         return;

@@ -4,6 +4,8 @@
 // The mask behind the panel and its close buttons hide it.
 #pragma once
 
+#include "game/kit/UIMirror.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -77,6 +79,7 @@ private:
     void BuildTaskList();
     void SelectTab(bool taskTab);
     bool inited_ = false;
+    UIMirror plateMirror_;  // read from the right: the tabs and the close button swap sides
     uint64_t taskSub_ = 0, clearSub_ = 0, reloadSub_ = 0;
 };
 
