@@ -5,8 +5,9 @@
 // and opened again on the same profile; a phone held upright is asked to turn; a second
 // tab plays without saving and says so; without IndexedDB the game still runs and says
 // so once; after a first visit it starts again offline; a flag the game does not know
-// is said on the page; the splash shows. Then 300 cards on the table and the frame times. Any error on the console fails the run. Screenshots of
-// each step go to the output folder (look at them).
+// is said on the page; the splash shows; a lost note of the language mends itself.
+// Then 300 cards on the table and the frame times. Any error on the console fails the
+// run. Screenshots of each step go to the output folder (look at them).
 //   node tests/web/play.js [--web build/web] [--out build/web-test]
 // Needs playwright-core (tools/web-test installs it) and Debian's chromium on PATH.
 'use strict';
@@ -39,7 +40,7 @@ const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'appli
   '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml' };
 
 // The page served as a plain static server would (python3 -m http.server does the
-// same); it counts the bytes each page load takes.
+// same); it counts the bytes sent and names every file asked for (sent or not modified).
 function serve(dir) {
   const sent = { bytes: 0, files: [] };
   const server = http.createServer((req, res) => {
@@ -51,6 +52,7 @@ function serve(dir) {
       return;
     }
     const stat = fs.statSync(file);
+    sent.files.push(path.basename(file));
     if (req.headers['if-modified-since'] &&
         new Date(req.headers['if-modified-since']) >= new Date(stat.mtime.toUTCString())) {
       res.writeHead(304);
@@ -58,7 +60,6 @@ function serve(dir) {
       return;
     }
     sent.bytes += stat.size;
-    sent.files.push(path.basename(file));
     res.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
       'Last-Modified': stat.mtime.toUTCString(), 'Cache-Control': 'no-cache' });
     fs.createReadStream(file).pipe(res);
@@ -425,6 +426,10 @@ async function phone(browser, base, errors) {
   await compareWithReference(page, 'phone in landscape at ratio 2.625');
   await click(page, 'LoginPanel.newGameBtn', true);
   await waitForState(page, 'a new game by touch', (s) => s.screen === 'table');
+  // The first touch asked for the whole screen (headless Chromium grants it).
+  if (!await page.evaluate(() => !!document.fullscreenElement)) {
+    fail('the first touch did not ask for the whole screen');
+  }
   await page.waitForTimeout(500);
   await shot(page, '08-phone-table.png');
   await compareWithReference(page, 'phone table');
@@ -456,6 +461,39 @@ async function noStorage(browser, base, errors) {
   const logged = lines.filter((l) => /progress is not kept/.test(l.text)).length;
   if (logged !== 1) fail(`without storage the page logged it ${logged} times`);
   await shot(page, '10-no-storage.png');
+  await context.close();
+}
+
+// The save says Chinese but the browser lost the page's note of it (and speaks English):
+// the page must start again by itself with the Chinese fonts, not show boxes.
+async function lostLanguageNote(base, sent, errors) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'emberdeck-profile-'));
+  const url = `${base}/?arg=--skip-tutorial&arg=--splash&arg=0`;
+  const view = { viewport: { width: 1280, height: 720 } };
+  let context = await launch(profile, { ...view, locale: 'zh-CN' });
+  let page = context.pages()[0] || await context.newPage();
+  watch(page, errors, 'Chinese browser');
+  await openPage(page, url);
+  await page.evaluate(() => new Promise((done) => Module.emberWriteSaves(done)));
+  await context.close();
+
+  context = await launch(profile, { ...view, locale: 'en-US' });
+  await context.addInitScript(() => {
+    if (!sessionStorage.getItem('emberdeck-test-cleared')) {
+      localStorage.removeItem('emberdeck-language');
+      sessionStorage.setItem('emberdeck-test-cleared', '1');
+    }
+  });
+  page = context.pages()[0] || await context.newPage();
+  watch(page, errors, 'lost language note');
+  sent.files.length = 0;
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByType('navigation')[0].type === 'reload',
+    null, { timeout: 60000 });
+  await openPage(page, url, false);
+  if (!sent.files.includes('emberdeck-cjk.data.gz')) fail('the page did not load the Chinese fonts');
+  await shot(page, '15-language-note-lost.png');
+  console.log('web test: a lost language note: the page started again with the Chinese fonts');
   await context.close();
 }
 
@@ -512,6 +550,7 @@ async function main() {
     const phoneTiming = await phone(browser, base, errors);
     await noStorage(browser, base, errors);
     await offline(browser, base, errors);
+    await lostLanguageNote(base, sent, errors);
     await flagsAndSplash(browser, base, errors);
     fs.writeFileSync(path.join(outDir, 'bench.json'), JSON.stringify({ startMs: first.ms,
       firstDownloadBytes: firstBytes, desktopRatio2: desk, phone: phoneTiming }) + '\n');
