@@ -42,6 +42,8 @@ ember_web_skip(test_engine "SqliteStore\\.OneCopyHoldsTheSaveAndClearingByPrefix
   "file locks: the runtime's flock always succeeds (a browser tab has its own file system)")
 ember_web_skip(test_config "ContentCheckTest\\.ProgramReportsAndFails"
   "runs the game's program as a child process")
+ember_web_skip(test_config "ContentCheckTest\\.ProgramNamesPicturesThatDoNotLoad"
+  "runs the game's program as a child process")
 ember_web_skip(test_render "SdlAudio\\.PlaysRegisteredClipsOnTheDummyDevice"
   "SDL's dummy sound device plays on a thread; the browser's SDL has no threads")
 ember_web_skip(test_save "SaveCrash\\.EveryKillLeavesOneWholeGame" "forks the game and kills it")
