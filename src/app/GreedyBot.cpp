@@ -48,7 +48,11 @@ bool GreedyBot::TryFight(std::string& error, bool& acted) {
         if (TypeOf(m) != CardType::Monster || m->groupCard || !Landed(m) ||
             static_cast<int>(m->enemyList.size()) >= kFighters)
             continue;
+        // A free person, else one taken from its work.
         Card* person = FreePerson();
+        for (Card* c : cards_)
+            if (!person && IsPerson(c) && Handy(c) && c->groupCard && Top(c->groupCard.Get()) == c)
+                person = c;
         if (!person)
             return true;
         acted = true;

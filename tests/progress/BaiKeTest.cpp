@@ -155,7 +155,19 @@ TEST_F(BaiKeTest, AnIdeaCardReadsAsASpellInChineseOnly) {
         LoginPanel::Ins->baiKeBtn->Click();
         Book().TouchItem(cfg.get());
         const std::string name = Book().baiKeCard->face.nameText->text;
-        EXPECT_EQ(name, std::string(lan) == "Chinese" ? "魔咒：" + cfg->Name : cfg->Name);
+        if (std::string(lan) != "Chinese") {
+            EXPECT_EQ(name, cfg->Name);
+            continue;
+        }
+        // The shipped tables name it a spell already: the prefix shows once. A
+        // table that gives the bare name still shows it as a spell.
+        const std::string spell = "魔咒：";
+        EXPECT_EQ(name.rfind(spell, 0), 0u) << name;
+        EXPECT_EQ(name.find(spell, spell.size()), std::string::npos) << name;
+        CardCfg bare = *cfg;
+        bare.Name = name.substr(spell.size());
+        Book().TouchItem(&bare);
+        EXPECT_EQ(Book().baiKeCard->face.nameText->text, name);
     }
 }
 

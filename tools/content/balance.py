@@ -7,7 +7,10 @@ Prints what one year of 180 game seconds yields from each source of food and gol
 people eat, what the card bags are worth against their price, what the starting bundle
 gives in year 1, and how the rifts of the first years compare with the settlers' strength.
 Numbers are expectations (weights turned into probabilities); fights use the spacing of
-the fight loops: a line strike every AttackSpeed + 0.1 + AttackSpeed seconds.
+the fight loops: a line strike every AttackSpeed + 0.1 + AttackSpeed seconds. It also looks
+for loops that make gold or food from nothing: a bag worth more than its price at the market
+(for a new player and for a returning one who knows every idea), the pedlar's goods worth their
+price at the market, the animal pen's young, and reviving; it exits 1 when it finds one.
 """
 import os
 import sys
@@ -36,6 +39,7 @@ def dps(cid):
 
 
 def main():
+    loops = []  # what pays for itself: the content must have none
     print(f"One year: {YEAR:.0f} s of game time.\n")
     print("People eat per year: " + ", ".join(
         f"{CARD[p]['id']}={CARD[p]['cost']}" for p in (1000, 1001, 1002, 1003, 1004, 1)))
@@ -78,16 +82,25 @@ def main():
         print(f"  {place}: {cards:.1f} cards a year, food {cards * expect(pool, FOOD):.1f}, "
               f"sell value {cards * expect(pool, SELL):.1f}, monsters {cards * monsters:.2f}")
 
-    print("\nCard bags (expected worth of the contents; a bag must not pay for itself at the "
-          "market, which pays twice the price; gold coins count once):")
+    print("\nCard bags (expected worth of the contents against the price, for a new player who knows no "
+          "idea and for a returning one who knows them all: a known idea leaves a bag's special "
+          "draws, and with no other candidate there is no special card; the market pays twice "
+          "the sell price, gold coins count once):")
     market = {cid: (1 if cid == 2 else 2 * v) for cid, v in SELL.items()}
     for bid, price, tasks, normal, na, special, sa in world.BAGS:
         food = na * expect(normal, FOOD)
-        gold = na * expect(normal, SELL) + sa * expect(special, SELL)
-        at_market = na * expect(normal, market) + sa * expect(special, market)
-        flag = "" if at_market <= price else "  <-- pays for itself at the market"
         print(f"  bag {bid}: {price} gold, unlocked after {tasks} tasks, {na}+{sa} cards, "
-              f"food {food:.1f}, sell value {gold:.1f}, at the market {at_market:.1f}{flag}")
+              f"food {food:.1f}")
+        for who, known in (("new", False), ("returning", True)):
+            left = {c: w for c, w in special.items() if not (known and c >= 10000)}
+            draws = sa if left else 0
+            gold = na * expect(normal, SELL) + (draws * expect(left, SELL) if draws else 0)
+            at_market = na * expect(normal, market) + (draws * expect(left, market) if draws else 0)
+            flag = ""
+            if at_market > price:
+                flag = "  <-- pays for itself at the market"
+                loops.append(f"bag {bid} ({who} player)")
+            print(f"    {who:>9} player: sell value {gold:.1f}, at the market {at_market:.1f}{flag}")
 
     pack = dict(world.START_CARDS)[1]
     people = [c for c in pack if 1000 <= c < 2000]
@@ -113,12 +126,47 @@ def main():
     total = sum(pool.values())
     share = {c: w / total for c, w in pool.items()}
     goods = sum(SELL[c] * p for c, p in share.items() if c not in (1000, 10000))
+    at_market = sum(market[c] * p for c, p in share.items() if c not in (1000, 10000))
     food = sum(FOOD.get(c, 0) * p for c, p in share.items())
+    flag = ""
+    if at_market >= cost:
+        flag = "  <-- the pedlar and the market make money"
+        loops.append("the pedlar and the market")
     print(f"\nTravel shop: from year {begin}, every {space} years at {chance:.0f} %, "
-          f"{cost} gold a card: goods worth {goods:.1f} gold and {food:.1f} food a pick, "
-          f"a settler {share.get(1000, 0) * 100:.0f} % and an idea "
-          f"{share.get(10000, 0) * 100:.0f} % of picks")
+          f"{cost} gold a card: goods worth {goods:.1f} gold ({at_market:.1f} at the market) and "
+          f"{food:.1f} food a pick, a settler {share.get(1000, 0) * 100:.0f} % and an idea "
+          f"{share.get(10000, 0) * 100:.0f} % of picks{flag}")
 
+    # Breeding in the pen: two animals in, more out; the young are worth their meat (cooked,
+    # when the death row leaves raw meat) or their price at the market.
+    print("\nThe animal pen (two animals in, the young out; gold and food a year from the gain):")
+    die = {r[0]: r for r in world.NOT_MAN_DIE}
+    for nid, maker, mat, out, amount, t in world.NOT_MAN:
+        if maker != 3011:
+            continue
+        gain = (amount - sum(mat.values())) * YEAR / t
+        row = die.get(out)
+        meat = row[2] * expect(row[1], FOOD) if row else 0
+        cooked = meat * FOOD[2001] / FOOD[2002]
+        money = gain * market[out]
+        print(f"  {out}: {gain:.1f} young a year, {gain * cooked:.1f} food cooked or {money:.1f} gold "
+              f"at the market, for a settler's {YEAR / t:.1f} drops a year")
+        if gain * cooked > 12:
+            loops.append(f"the pen's {out} as food")
+        if money > 12:
+            loops.append(f"the pen's {out} as gold")
+
+    # Reviving: a fallen person comes back for an advert or magic stones, never for gold, and
+    # no person can be sold.
+    people = [c for c in CARD if 1000 <= c < 2000]
+    sold = [c for c in people if CARD[c]["sell"] >= 0]
+    print(f"\nReviving: persons that sell: {sold or 'none'}; a fallen person sells for "
+          f"{SELL[0]} gold")
+    if sold or SELL[0] > 0:
+        loops.append("reviving for gold")
+
+    print("\nLoops: " + (", ".join(loops) if loops else "none"))
+    return 1 if loops else 0
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -309,7 +309,7 @@ def language_tables(lang, code, tree_ids):
         if cid in IDEA_OF:
             made = IDEA_OF[cid]
             base = t.CARDS.get(made, ("?", ""))[0]
-            name = base if code == "zh" else t.IDEA_NAME.format(base)
+            name = t.IDEA_NAME.format(base)
             desc = t.IDEA_DESC.format(base)
         else:
             if cid not in t.CARDS:

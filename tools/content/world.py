@@ -132,10 +132,10 @@ MAN_HIGH = [
     (1, 2, {3002: 1}, {1: 1}, 1, 60.0),
     (2, 1, {5001: 1}, {5003: 1}, 1, 12.0),                 # holly staff
     (3, 1, {4007: 2}, {5002: 1}, 1, 12.0),                 # twine
-    (4, 1, {4001: 2}, {5004: 1}, 1, 15.0),                 # plank
+    (4, 1, {4001: 2}, {5004: 1}, 2, 15.0),                 # two planks
     (5, 1, {5001: 1, 5002: 1, 5003: 1}, {5: 1}, 1, 30.0),  # warding circle
     (6, 1, {4001: 1, 4005: 2}, {3000: 1}, 1, 20.0),        # hearth
-    (7, 1, {4005: 2, 5004: 2}, {3002: 1}, 1, 40.0),        # house
+    (7, 1, {4005: 1, 5004: 2}, {3002: 1}, 1, 40.0),        # house
     (8, 1, {4001: 3, 4005: 1}, {3001: 1}, 1, 30.0),        # sawpit
     (9, 1, {4005: 3, 4011: 1}, {3004: 1}, 1, 40.0),        # forge
     (10, 1, {4005: 1, 4009: 3}, {3005: 1}, 1, 30.0),       # kiln
@@ -160,8 +160,8 @@ MAN_HIGH = [
 MAN_LOW = [
     # id, pile card, pool, harvests per card, seconds per harvest
     (1, 4002, {2000: 1}, 3, 10.0),              # wild vine -> grapes (the tutorial needs 3)
-    (2, 4000, {4001: 4, 5001: 2}, 4, 10.0),     # old tree -> wood, now and then holly
-    (3, 4004, {4005: 5, 4011: 1}, 3, 12.0),     # boulder -> stone, now and then ore
+    (2, 4000, {4001: 5, 5001: 2}, 5, 10.0),     # old tree -> wood, now and then holly
+    (3, 4004, {4005: 5, 4011: 1}, 4, 12.0),     # boulder -> stone, now and then ore
     (4, 4006, {4007: 1}, 3, 8.0),               # reed bed -> fibre
     (5, 4008, {4009: 1}, 3, 10.0),              # clay bank -> clay
     (6, 4010, {4011: 1}, 3, 15.0),              # iron vein -> iron ore
@@ -186,7 +186,7 @@ NOT_MAN = [
     (12, 3006, {4012: 2}, 5009, 2, 30.0),   # mill: flour
     (13, 3011, {7000: 2}, 7000, 3, 90.0),   # pen: hens breed
     (14, 3011, {7001: 2}, 7001, 3, 120.0),  # pen: goats breed
-    (15, 3011, {7002: 2}, 7002, 4, 60.0),   # pen: hares breed
+    (15, 3011, {7002: 2}, 7002, 3, 90.0),   # pen: hares breed
 ]
 
 # Combining: the whole stack (persons too) turns into one new card.
@@ -246,7 +246,7 @@ TREE = [
     (2001, 10106, {3000: 1, 2002: 1}),
     (5010, 10107, {5001: 1, 5003: 2}),
     (1001, 10108, {PERSON: 1, 5010: 1}),
-    (3002, 10109, {PERSON: 1, 4005: 2, 5004: 2}),
+    (3002, 10109, {PERSON: 1, 4005: 1, 5004: 2}),
     (1, 10110, {PERSON: 2, 3002: 1}),
     (3001, 10112, {PERSON: 1, 4001: 3, 4005: 1}),
     (3011, 10113, {PERSON: 1, 4001: 3, 5002: 1}),
@@ -279,7 +279,7 @@ IDEA_GROUPS = [1, 2, 3, 4, 5]
 BAGS = [
     # id, price, tasks needed, normal pool, normal draws, special pool, special draws
     (1, 3, 0, {4000: 3, 4002: 3, 4004: 3, 4006: 2, 4001: 2, 4005: 2, 2000: 3, 2: 2}, 3,
-     {10101: 2, 10102: 2, 10103: 2, 10104: 2, 10105: 2, 4003: 2}, 1),
+     {10101: 2, 10102: 2, 10103: 2, 10104: 2, 10105: 2}, 1),
     (2, 6, 3, {4001: 3, 4005: 3, 4008: 2, 4006: 2, 4003: 2, 7000: 2, 2000: 3, 4002: 2,
                4012: 1, 1000: 1}, 4,
      {10106: 2, 10109: 2, 10110: 1, 10112: 2, 10113: 2, 10121: 2, 10122: 2,
@@ -292,7 +292,7 @@ BAGS = [
      {10120: 2, 10123: 2, 10124: 2, 10125: 2, 10126: 2, 10129: 2, 10132: 1}, 1),
     (5, 30, 20, {5006: 2, 5001: 3, 5005: 3, 12: 2, 1000: 1, 5: 1, 5015: 2, 2009: 2, 4014: 2,
                  10000: 2}, 5,
-     {10107: 2, 10108: 2, 10130: 2, 10131: 2, 10200: 2, 5008: 1}, 2),
+     {10107: 2, 10108: 2, 10130: 2, 10131: 2, 10200: 2}, 2),
 ]
 
 # Fixed card sets: 1 is the starting bundle of a new game, 2 the first Satchel bought.
@@ -314,10 +314,10 @@ DOORS = [
     (8, 25, 1, 60.0, {8008: 1}),             # the Lord of the Long Night, then every 6 years
 ]
 
-# The pedlar's cart: from year 2, every second year, 70 % chance; 5 gold a card. It sells
+# The pedlar's cart: from year 2, every second year, 70 % chance; 6 gold a card. It sells
 # what a young settlement cannot make yet, each pick worth its price: a settler now and
 # then, ideas, a hearty stew, worked iron and ember, chests, beasts and the shrine of return.
-TRAVEL_SHOP = (1, 2, 2, 5, 70.0, {1000: 2, 10000: 3, 2009: 3, 5005: 2, 5006: 2, 5011: 1, 12: 2,
+TRAVEL_SHOP = (1, 2, 2, 6, 70.0, {1000: 2, 10000: 3, 2009: 3, 5005: 2, 5006: 2, 5011: 1, 12: 2,
                                   5013: 1, 7001: 2, 7000: 1, 10: 1})
 
 # Store: real-money offers of magic stones; 105 removes the adverts.
@@ -343,17 +343,17 @@ TASKS = [
     (102, 1, 4001, 1),     # fell the old tree for wood
     (103, 6, 0, 1),        # sell a card
     (104, 7, 0, 1),        # buy the Settler's Satchel
-    (105, 18, 0, 1),       # carve a holly staff
-    (106, 1, 5002, 1),     # twist twine
-    (107, 19, 0, 1),       # plant grapes in soil
-    (108, 1, 3000, 1),     # build a hearth
-    (109, 4, 0, 5),        # hold 5 gold
-    (110, 7, 0, 2),        # buy the Homestead Crate
-    (111, 10, 0, 2),       # know 2 ideas
-    (112, 11, 0, 1),       # open the ideas tab
-    (113, 12, 0, 1),       # pin an idea to the table
-    (114, 1, 3002, 1),     # build a house
-    (115, 1, 1, 1),        # a baby is born
+    (105, 19, 0, 1),       # plant grapes in soil
+    (106, 4, 0, 5),        # hold 5 gold
+    (107, 7, 0, 2),        # buy the Homestead Crate
+    (108, 11, 0, 1),       # open the ideas tab
+    (109, 12, 0, 1),       # pin an idea to the table
+    (110, 1, 3002, 1),     # build a house
+    (111, 1, 1, 1),        # a baby is born
+    (112, 18, 0, 1),       # carve a holly staff
+    (113, 1, 5002, 1),     # twist twine
+    (114, 1, 3000, 1),     # build a hearth
+    (115, 10, 0, 2),       # know 2 ideas
     (116, 5, 0, 3),        # reach year 3
     (117, 13, 0, 1),       # defeat a creature of the night
     (200, 2, 1000, 3),     # 3 settlers at once

@@ -82,7 +82,8 @@ void Card::ShowName(const SpecialLookInfo* look) {
         nameText->text = c.Name;
         // Idea cards read as spells in Chinese.
         if (c.cardType == CardType::Idea && CfgMgr::Instance &&
-            CfgMgr::Instance->LoadedLanguage() == LocalLanguage::Chinese)
+            CfgMgr::Instance->LoadedLanguage() == LocalLanguage::Chinese &&
+            c.Name.rfind("魔咒：", 0) != 0)  // the tables may name it so already
             nameText->text = "魔咒：" + c.Name;
         if (look) {
             nameText->color = look->nameColor;

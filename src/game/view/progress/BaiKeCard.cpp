@@ -87,7 +87,8 @@ void BaiKeCard::Show(const CardCfg* cfg) {
 
     face.nameText->text = c.Name;
     if (c.cardType == CardType::Idea && CfgMgr::Instance &&
-        CfgMgr::Instance->LoadedLanguage() == LocalLanguage::Chinese)
+        CfgMgr::Instance->LoadedLanguage() == LocalLanguage::Chinese &&
+        c.Name.rfind("魔咒：", 0) != 0)  // the tables may name it so already
         face.nameText->text = "魔咒：" + c.Name;
     if (look) {
         face.nameText->color = look->nameColor;
