@@ -12,6 +12,7 @@
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
 #include "game/kit/Button.h"
+#include "game/kit/CardPicture.h"
 #include "game/kit/DragScrollView.h"
 #include "game/kit/PanelKit.h"
 #include "game/kit/ScrollBar.h"
@@ -49,29 +50,46 @@ constexpr Vec2 kListPos{-500, -70};
 constexpr Vec2 kListSize{660, 820};
 constexpr float kRowGap = 8;
 constexpr Vec2 kCardViewPos{400, -60};
-constexpr Vec2 kDecorationPos{200, -20};  // behind the large card
-constexpr Vec2 kDecorationSize{620, 620};
+constexpr Vec2 kDecorationPos{220, -40};  // the open book, the large card on its right page
+constexpr Vec2 kBookSize{760, 640};
+constexpr Vec2 kPageSize{356, 600};
+constexpr float kSpine = 14;
+constexpr int kRuledLines = 7;
+constexpr Color kCover{0.36f, 0.2f, 0.12f, 1};
+constexpr Color kCoverEdge{0.22f, 0.12f, 0.07f, 1};
+constexpr Color kPageEdge{0.78f, 0.68f, 0.52f, 1};
 constexpr Color kBack{0.14f, 0.11f, 0.09f, 1};
 constexpr Color kTitleColor{0.96f, 0.66f, 0.3f, 1};
 }  // namespace
 
 BaiKePanel::BaiKePanel() : ember::Canvas("BaiKePanel", ember::CanvasMode::Screen) {
     Ins = this;
-    WantsUpdate();
     sortOrder = 20;  // over the start screen
     auto* bg = AddChild<ember::Image>("Bg");
     bg->SetSize({kReferenceWidth, kReferenceHeight});
     bg->color = kBack;
     if (UIFixMgr::Ins)
         UIFixMgr::Ins->AddBigBg(bg);
-    decoration = PanelKit::Img(this, "decoration", kDecorationPos, kDecorationSize,
-                               Color{0.96f, 0.66f, 0.3f, 0.10f}, kDecorationSize.x / 2);
-    decoration->outlineColor = Color{0.96f, 0.66f, 0.3f, 0.45f};
-    decoration->outlineWidth = 10;
-    PanelKit::Label(decoration, "rune", {0, kDecorationSize.y / 2 - 40}, {80, 60}, 44,
-                    Color{0.96f, 0.66f, 0.3f, 0.6f}, "✨");
-    PanelKit::Label(decoration, "rune2", {0, -kDecorationSize.y / 2 + 40}, {80, 60}, 44,
-                    Color{0.96f, 0.66f, 0.3f, 0.6f}, "✨");
+    // An open book: a leather cover, two parchment pages about a spine, ruled lines on
+    // the left page under the game's mark; the card picked lies on the right page.
+    decoration = PanelKit::Img(this, "decoration", kDecorationPos, kBookSize, kCover, 26);
+    decoration->outlineColor = kCoverEdge;
+    decoration->outlineWidth = 6;
+    for (float side : {-1.0f, 1.0f}) {
+        auto* page = PanelKit::Img(decoration, side < 0 ? "leftPage" : "rightPage",
+                                   {side * (kPageSize.x / 2 + kSpine / 2), 0}, kPageSize,
+                                   PanelKit::kPlate, 10);
+        page->outlineColor = kPageEdge;
+        page->outlineWidth = 2;
+    }
+    PanelKit::Img(decoration, "spine", {0, 0}, {kSpine, kPageSize.y}, kCoverEdge);
+    const float leftX = -(kPageSize.x / 2 + kSpine / 2);
+    PanelKit::Img(decoration, "mark", {leftX, kPageSize.y / 2 - 130}, {150, 150},
+                  ember::Color::White())
+        ->sprite = CardPicture::TitlePath();
+    for (int line = 0; line < kRuledLines; ++line)
+        PanelKit::Img(decoration, "line", {leftX, -20 - float(line) * 34}, {kPageSize.x - 70, 3},
+                      kPageEdge);
 
     PanelKit::Word(this, "Title", Words::Title, kTitlePos, kTitleSize, kTitleFont, kTitleColor)
         ->bold = true;
@@ -114,7 +132,6 @@ void BaiKePanel::OnDestroy() {
 void BaiKePanel::Show(std::function<void()> back) {
     back_ = std::move(back);
     SetActive(true);
-    isLeftRotate = true;
     ember::World* world = GetWorld();
     for (CardBookItem* row : groupItemlist)
         if (world)
@@ -178,7 +195,6 @@ void BaiKePanel::OnClickReturnBtn() {
     if (auto back = std::exchange(back_, nullptr))
         back();
     baiKeCard->SetActive(false);
-    isLeftRotate = false;
 }
 
 void BaiKePanel::TouchItem(const CardCfg* cardCfg) {
@@ -208,14 +224,6 @@ void BaiKePanel::OnGotNewCard(int cardId) {
             row->AddFind();
             return;
         }
-}
-
-void BaiKePanel::Update() {
-    if (!isLeftRotate)
-        return;
-    ember::Vec3 r = decoration->LocalRotation();
-    r.z += kTurnPerFrame;
-    decoration->SetLocalRotation(r);
 }
 
 }  // namespace emberdeck

@@ -27,7 +27,6 @@ struct CardCfg;
 class BaiKePanel : public ember::Canvas {
 public:
     static constexpr float kRowScale = 1.3f;
-    static constexpr float kTurnPerFrame = -0.045f;  // degrees the decoration turns
 
     BaiKePanel();
     ~BaiKePanel() override;
@@ -46,18 +45,16 @@ public:
     void LayOutRows();
     // The card rows of the opened categories, top to bottom.
     std::vector<SmallItem*> CardRows() const;
-    void Update() override;
     void OnDestroy() override;
 
     std::vector<CardBookItem*> groupItemlist;
     int allFindAmount = 0;
     int allTotalAmount = 0;
-    bool isLeftRotate = false;
     BaiKeCard* baiKeCard = nullptr;
     ember::Text* totalText = nullptr;
     Button* returnBtn = nullptr;
     DragScrollView* scrollView = nullptr;
-    ember::Image* decoration = nullptr;
+    ember::Image* decoration = nullptr;  // the open book the large card lies on
 
 private:
     void RefreshTotal();
