@@ -18,15 +18,17 @@ namespace emberdeck {
 namespace {
 // A banner over the upper table that leaves the top row and the cards free: the
 // player sells by dragging cards past it onto the sell button.
-constexpr ember::Vec2 kPlatePos{960, 770};
-constexpr ember::Vec2 kPlateSize{900, 190};
-constexpr ember::Vec2 kYearPos{0, 58};
-constexpr ember::Vec2 kYearSize{860, 60};
+// The title keeps clear of the plate's top edge and of the note under it, which
+// may take two lines and grows smaller rather than reach the count below.
+constexpr ember::Vec2 kPlatePos{960, 740};
+constexpr ember::Vec2 kPlateSize{900, 260};
+constexpr ember::Vec2 kYearPos{0, 84};
+constexpr ember::Vec2 kYearSize{860, 56};
 constexpr float kYearFont = 40;
-constexpr ember::Vec2 kTipsPos{0, 2};
-constexpr ember::Vec2 kTipsSize{860, 50};
-constexpr float kTipsFont = 32;
-constexpr ember::Vec2 kSellPos{0, -56};
+constexpr ember::Vec2 kTipsPos{0, 8};
+constexpr ember::Vec2 kTipsSize{860, 76};
+constexpr float kTipsFont = 32, kTipsMinFont = 22;
+constexpr ember::Vec2 kSellPos{0, -80};
 constexpr ember::Vec2 kSellSize{860, 50};
 constexpr float kSellFont = 34;
 constexpr ember::Color kSellColor{0.72f, 0.16f, 0.05f, 1};
@@ -39,6 +41,8 @@ SellMoreCardPanel::SellMoreCardPanel() : ember::RectNode("SellMoreCardPanel") {
     yearsText = PanelKit::Label(plate, "yearsText", kYearPos, kYearSize, kYearFont);
     yearsText->bold = true;
     tipsText = PanelKit::Label(plate, "tipsText", kTipsPos, kTipsSize, kTipsFont);
+    tipsText->shrinkToFit = true;
+    tipsText->minFontSize = kTipsMinFont;
     sellText = PanelKit::Label(plate, "sellText", kSellPos, kSellSize, kSellFont, kSellColor);
     sellText->bold = true;
     root->SetActive(false);
