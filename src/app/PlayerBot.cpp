@@ -68,6 +68,8 @@ constexpr int kBloodPerFighter = 10;
 constexpr long long kTraceEvery = 900;
 // How far past the card limit a bought bag may take the table.
 constexpr int kBagOverLimit = 6;
+// Gold kept back from the pedlar: what buys the dearest bags.
+constexpr int kPedlarSpare = 20;
 // How much a bag already bought counts against buying it again, in gold.
 constexpr double kBagVariety = 1.5;
 // The places of the table that are kept for soils, food, houses and the purse:
@@ -635,6 +637,23 @@ bool PlayerBot::TryBuyBag(std::string& error, bool& acted) {
     return BuyBag(best, error);
 }
 
+// Gold the bags leave over goes to the pedlar's cart while it stands on the table.
+bool PlayerBot::TryPedlar(std::string& error, bool& acted) {
+    Card* box = CardLifeLogic::Ins ? CardLifeLogic::Ins->goldBoxCard.Get() : nullptr;
+    if (!box || !IsLone(box) || !Handy(box) || !GameDataMgr::Ins || YearLeft() < kNoBagSeconds ||
+        box->goldAmount < kPedlarSpare ||
+        GameDataMgr::Ins->cardsAmount >= GameDataMgr::Ins->cardAmountLimit + kBagOverLimit)
+        return true;
+    for (Card* cart : cards_)
+        if (cart->Id() == SpecialCardId::TravelShop && IsLone(cart) && Handy(cart) &&
+            OutlineRule(box).Passes(cart)) {
+            acted = true;
+            Trace("buy from the pedlar");
+            return Move(box, cart, error);
+        }
+    return true;
+}
+
 // What the settlement can best do without: the lower, the sooner it is sold.
 bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
     // The cheapest open bag the box cannot pay for yet.
@@ -758,6 +777,8 @@ bool PlayerBot::Step(std::string& error, bool& over) {
     if (!TryExplore(error, acted) || acted)
         return error.empty();
     if (!TryBuyBag(error, acted) || acted)
+        return error.empty();
+    if (!TryPedlar(error, acted) || acted)
         return error.empty();
     // Past the limit is left to the selling phase, after the meal has eaten.
     if (!TrySellJunk(false, error, acted) || acted)

@@ -49,6 +49,7 @@ private:
     bool TryCombine(std::string& error, bool& acted);
     bool TryExplore(std::string& error, bool& acted);
     bool TryBuyBag(std::string& error, bool& acted);
+    bool TryPedlar(std::string& error, bool& acted);
     bool TrySellJunk(bool forRoom, std::string& error, bool& acted);
 
     int WantOf(int cardId) const;

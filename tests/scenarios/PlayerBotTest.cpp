@@ -14,6 +14,7 @@
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/CardLogic.h"
 #include "game/view/platform/RewardAdScreen.h"
 #include "game/view/platform/TimeToRestPanel.h"
 
@@ -105,6 +106,26 @@ int CardsOf(int id) {
     for (const emberdeck::Card* c : emberdeck::CardLifeLogic::Ins->cardsList)
         n += !c->IsDestroyed() && c->Id() == id;
     return n;
+}
+
+// Gold the bags leave over goes to the pedlar's cart while it stands: the tuned
+// bot with its food safe and gold to spare buys from it.
+TEST(PlayerBot, SpendsSpareGoldAtThePedlar) {
+    ember::Log::SetQuiet(true);
+    const ember::TempFolder folder("ember-playerbot");
+    std::ostringstream out;
+    scenario::Session session(EMBER_DATA_DIR, folder.Path(), 1, out);
+    std::istringstream script(
+        "new\ncard 3 -3 -1\ncard 8 2 0.5\ncard 1000 1.5 -1.5\n"
+        "stack -2 -1.5 2000 2000 2000 2000 2000 2000\ncard 4002 -3.5 -1.5\nframes 5\n");
+    std::string error;
+    ASSERT_EQ(session.driver->Run(script, error), 0) << error;
+    emberdeck::CardLogic::AddGoldAmount(40, false);
+    const int gold = emberdeck::CardLifeLogic::Ins->goldBoxCard->goldAmount;
+    emberdeck::PlayerBot bot(*session.driver, 1);
+    ASSERT_TRUE(bot.Play(1, error)) << error;
+    EXPECT_LT(emberdeck::CardLifeLogic::Ins->goldBoxCard->goldAmount, gold - 10)
+        << bot.ResultJson(1);
 }
 
 // The greedy player with two settlers and what a house takes (two planks, two

@@ -163,7 +163,7 @@ MAN_LOW = [
     (2, 4000, {4001: 5, 5001: 2}, 5, 10.0),     # old tree -> wood, now and then holly
     (3, 4004, {4005: 5, 4011: 1}, 4, 12.0),     # boulder -> stone, now and then ore
     (4, 4006, {4007: 1}, 3, 8.0),               # reed bed -> fibre
-    (5, 4008, {4009: 1}, 3, 10.0),              # clay bank -> clay
+    (5, 4008, {4009: 1}, 5, 10.0),              # clay bank -> clay
     (6, 4010, {4011: 1}, 3, 15.0),              # iron vein -> iron ore
     (7, 4013, {4012: 1}, 3, 10.0),              # wheat field -> wheat
     (8, 4014, {5016: 3, 5015: 1}, 2, 10.0),     # herb patch -> herbs, rarely wolfsbane
@@ -291,6 +291,7 @@ BAGS = [
                  4008: 2, 4012: 3, 8002: 1, 10: 1}, 4,
      {10120: 2, 10123: 2, 10124: 2, 10125: 2, 10126: 2, 10129: 2, 10132: 1}, 1),
     (5, 30, 20, {5006: 2, 5001: 3, 5005: 3, 12: 2, 1000: 1, 5: 1, 5015: 2, 2009: 2, 4014: 2,
+                 5007: 2, 4013: 2, 4008: 1,
                  10000: 2}, 5,
      {10107: 2, 10108: 2, 10130: 2, 10131: 2, 10200: 2}, 2),
 ]
@@ -311,14 +312,20 @@ DOORS = [
     (5, 14, 2, 40.0, {8005: 2, 8004: 2, 8007: 1}),
     (6, 18, 2, 40.0, {8003: 1, 8007: 1}),   # the tutorial's rift: both kill a lone settler
     (7, 21, 2, 35.0, {8005: 2, 8004: 1, 8007: 1}),
-    (8, 25, 1, 60.0, {8008: 1}),             # the Lord of the Long Night, then every 6 years
+    (8, 25, 1, 60.0, {8008: 1}),             # the Lord of the Long Night
+    # After him the night grows: more of his creatures each time, and he comes back among them.
+    (9, 28, 3, 45.0, {8005: 2, 8007: 2, 8003: 1}),
+    (10, 31, 2, 60.0, {8008: 2, 8003: 1}),
+    (11, 34, 4, 45.0, {8005: 2, 8007: 2, 8003: 2}),
+    (12, 37, 3, 60.0, {8008: 1, 8003: 1, 8007: 1}),  # then every 6 years
 ]
 
 # The pedlar's cart: from year 2, every second year, 70 % chance; 6 gold a card. It sells
 # what a young settlement cannot make yet, each pick worth its price: a settler now and
 # then, ideas, a hearty stew, worked iron and ember, chests, beasts and the shrine of return.
 TRAVEL_SHOP = (1, 2, 2, 6, 70.0, {1000: 2, 10000: 3, 2009: 3, 5005: 2, 5006: 2, 5011: 1, 12: 2,
-                                  5013: 1, 7001: 2, 7000: 1, 10: 1})
+                                  5013: 1, 7001: 2, 7000: 1, 10: 1, 4008: 2, 4013: 2,
+                                  5007: 2, 7002: 1})
 
 # Store: real-money offers of magic stones; 105 removes the adverts.
 STORE = [
