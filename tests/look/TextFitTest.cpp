@@ -1,7 +1,8 @@
-// Text that fits: every card face, every card info panel, every panel's title and
-// the guided-task strip with every task, drawn in each of the six languages: no
-// letter may land outside the box of its label. A small set of the worst cases
-// runs first; the whole sweep covers every card, task and panel.
+// Text that fits: every card face, every card info panel, every panel's title, the
+// guided-task strip with every task and the pinned recipe of every idea, drawn in
+// each of the six languages: no letter may land outside the box of its label. A
+// small set of the worst cases runs first; the whole sweep covers every card, task,
+// recipe and panel.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
+#include "game/view/economy/GameUIMgr.h"
 #include "game/view/progress/CardInfoPanel.h"
 #include "game/view/progress/TaskGuidePanel.h"
 #include "game/view/start/GameMgr.h"
@@ -86,6 +88,17 @@ public:
             TaskGuidePanel::Ins->ShowTask(id);
             Collect(found, "TaskGuidePanel");
         }
+        return found;
+    }
+
+    // The spills of the pinned recipe's line for every entry of the card tree.
+    std::vector<ember::TextSpill> PinnedRecipes() {
+        std::vector<ember::TextSpill> found;
+        for (const auto& [id, entry] : CfgMgr::Instance->cardTreeCfgDic) {
+            GameUIMgr::Ins->ShowCardTreeIdeaTips(entry.get());
+            Collect(found, "ideaTipsRoot");
+        }
+        GameUIMgr::Ins->ShowCardTreeIdeaTips(nullptr);
         return found;
     }
 
@@ -174,6 +187,7 @@ TEST(TextFit, EveryCardInEveryLanguage) {
         ExpectNoSpills(language, fit.InfoPanels(ids));
         ExpectNoSpills(language, fit.Titles());
         ExpectNoSpills(language, fit.TaskStrip());
+        ExpectNoSpills(language, fit.PinnedRecipes());
     }
 }
 
