@@ -10,8 +10,10 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/Game.h"
+#include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/StackSceneMgr.h"
 #include "game/view/progress/AchievePanel.h"
 #include "game/view/start/GameMgr.h"
 #include "game/view/tutorial/TutorialMgr.h"
@@ -58,6 +60,29 @@ BENCHMARK(BM_NewCardTriggers)
     ->Arg(1600)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
+
+// Putting one new wood card on the shipped game's table of N wood cards: the
+// equal stack it looks for near where it comes out, its making and every trigger
+// of a new card (the live-card counts, the encyclopedia, tasks and achievements).
+// It is taken off again after each placing, so the table keeps its size.
+void BM_PlaceACardOnATable(benchmark::State& state) {
+    ShippedGame g(true);
+    CardLifeLogic& life = *CardLifeLogic::Ins;
+    GameTimerMgr::Ins->OneYearSeconds = 1e9f;
+    ember::Random& r = g.engine->random;
+    for (int i = 0; i < state.range(0); ++i)
+        life.New({r.Range(-4.0f, 4.0f), r.Range(-2.0f, 0.8f), 0}, 4001, nullptr, true);
+    for (auto _ : state) {
+        StackSceneMgr::Ins->CreateANewCard({r.Range(-4.0f, 4.0f), r.Range(-2.0f, 0.8f), 0}, 4001,
+                                           nullptr);
+        state.PauseTiming();
+        life.DestroyACardSelf(life.cardsList.back());
+        g.game->Frame(1.0f / 60);
+        state.ResumeTiming();
+    }
+    state.counters["cards"] = double(life.cardsList.size());
+}
+BENCHMARK(BM_PlaceACardOnATable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Opening the achievement panel: the totals, the rewards, the group dots and the
 // rows of the first group, all worked out from the store.
