@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/input/Input.h"
+
 namespace emberdeck {
 
 namespace {
@@ -32,8 +34,52 @@ constexpr Word kWords[] = {
     {"realwait", ScriptOp::RealWait, "realwait SECONDS"},
     {"dump", ScriptOp::Dump, "dump [FILE]"},
     {"screenshot", ScriptOp::Screenshot, "screenshot FILE"},
+    {"key", ScriptOp::Key,
+     "key NAME (up, down, left, right, enter, escape, space, backspace, tab, pageup, pagedown, or "
+     "one letter or digit)"},
+    {"pad", ScriptOp::Pad, "pad NAME (a, b, x, y, back, start, lb, rb, up, down, left, right)"},
+    {"wheel", ScriptOp::Wheel, "wheel X Y LINES | wheel NAME LINES"},
     {"quit", ScriptOp::Quit, "quit"},
 };
+
+struct Named {
+    const char* name;
+    int code;
+};
+
+constexpr Named kKeys[] = {
+    {"up", ember::InputRouter::KeyArrowUp},        {"down", ember::InputRouter::KeyArrowDown},
+    {"left", ember::InputRouter::KeyArrowLeft},    {"right", ember::InputRouter::KeyArrowRight},
+    {"enter", ember::InputRouter::KeyEnter},       {"escape", ember::InputRouter::KeyEscape},
+    {"space", ember::InputRouter::KeySpace},       {"backspace", ember::InputRouter::KeyBackspace},
+    {"tab", ember::InputRouter::KeyTab},           {"pageup", ember::InputRouter::KeyPageUp},
+    {"pagedown", ember::InputRouter::KeyPageDown},
+};
+
+constexpr Named kPadButtons[] = {
+    {"a", ember::InputRouter::PadA},
+    {"b", ember::InputRouter::PadB},
+    {"x", ember::InputRouter::PadX},
+    {"y", ember::InputRouter::PadY},
+    {"back", ember::InputRouter::PadBack},
+    {"start", ember::InputRouter::PadStart},
+    {"lb", ember::InputRouter::PadLeftShoulder},
+    {"rb", ember::InputRouter::PadRightShoulder},
+    {"up", ember::InputRouter::PadUp},
+    {"down", ember::InputRouter::PadDown},
+    {"left", ember::InputRouter::PadLeft},
+    {"right", ember::InputRouter::PadRight},
+};
+
+template <size_t N>
+bool Lookup(const Named (&table)[N], const std::string& name, long long& code) {
+    for (const Named& n : table)
+        if (name == n.name) {
+            code = n.code;
+            return true;
+        }
+    return false;
+}
 
 std::vector<std::string> Split(std::string_view s) {
     std::vector<std::string> out;
@@ -246,6 +292,33 @@ bool ParseScriptLine(std::string_view line, int lineNo, std::optional<ScriptComm
                 return usage("needs one file");
             cmd.text = tok[1];
             break;
+        case ScriptOp::Key: {
+            if (args != 1)
+                return usage("needs one key");
+            const std::string& k = tok[1];
+            const bool printable = k.size() == 1 && std::isalnum(static_cast<unsigned char>(k[0]));
+            if (printable)
+                cmd.count = std::tolower(static_cast<unsigned char>(k[0]));
+            else if (!Lookup(kKeys, k, cmd.count))
+                return usage(Quoted(k) + " is not a key");
+            break;
+        }
+        case ScriptOp::Pad:
+            if (args != 1)
+                return usage("needs one button");
+            if (!Lookup(kPadButtons, tok[1], cmd.count))
+                return usage(Quoted(tok[1]) + " is not a controller button");
+            break;
+        case ScriptOp::Wheel: {
+            ScriptPoint p;
+            if (!ReadPoint(tok, i, p, error))
+                return usage(error);
+            cmd.points.push_back(p);
+            if (i + 1 != tok.size() || !ToFloat(tok[i], cmd.lines) || std::fabs(cmd.lines) > 1000)
+                return usage(
+                    "LINES must be a number from -1000 to 1000 (positive: towards the top)");
+            break;
+        }
     }
     out = std::move(cmd);
     return true;

@@ -25,6 +25,9 @@ enum class ScriptOp {
     RealWait,
     Dump,
     Screenshot,
+    Key,
+    Pad,
+    Wheel,
     Quit,
 };
 
@@ -44,7 +47,8 @@ struct ScriptCommand {
     int line = 0;
     std::vector<ScriptPoint> points;  // card/stack: 1, press/drag: 1, drop: 2
     std::vector<int> ids;             // card: 1, stack: 1 or more
-    long long count = 0;              // frames
+    long long count = 0;              // frames; key: the key's code; pad: the button
+    float lines = 0;                  // wheel
     double seconds = 0;               // wait, realwait
     std::string text;                 // click: the element; dump, screenshot: the file
 };

@@ -35,16 +35,6 @@ const ember::Canvas* CanvasOf(const ember::Node& node) {
     return nullptr;
 }
 
-// "Panel/part/piece": enough of a node's path to tell which one it is.
-std::string NodePath(const ember::Node& node) {
-    std::string path = node.Name();
-    int depth = 0;
-    for (const ember::Node* n = node.Parent(); n && n->Parent() && depth < 3;
-         n = n->Parent(), ++depth)
-        path = n->Name() + "/" + path;
-    return path;
-}
-
 }  // namespace
 
 ScriptDriver::ScriptDriver(ember::Engine& engine, Game& game, ember::Platform& platform,
@@ -347,6 +337,19 @@ bool ScriptDriver::Execute(const ScriptCommand& cmd, std::string& error, bool& q
                 return false;
             }
             return true;
+        case ScriptOp::Key:
+            engine_.input.KeyDown(int(cmd.count));
+            return RunFrames(1, error);
+        case ScriptOp::Pad:
+            engine_.input.PadButtonDown(int(cmd.count));
+            return RunFrames(1, error);
+        case ScriptOp::Wheel: {
+            ember::Vec2 s;
+            if (!ToScreen(cmd.points[0], s, error))
+                return false;
+            engine_.input.Wheel(s, cmd.lines);
+            return RunFrames(1, error);
+        }
         case ScriptOp::Quit:
             quit = true;
             return true;

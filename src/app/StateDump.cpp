@@ -19,6 +19,7 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/view/progress/TaskGuidePanel.h"
+#include "game/view/start/KeySelection.h"
 #include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
@@ -136,6 +137,11 @@ std::string DumpState(const Game& game, CardUids& uids) {
     j["realTime"] = Round(e.clock.RealTime());
     j["timeScale"] = Round(e.clock.TimeScale());
     j["screen"] = Screen(game);
+    // The keyboard's selection, named as a script points at it.
+    const KeySelection* keys = KeySelection::Ins;
+    const ember::Node* selected = keys && keys->Shown() ? keys->Selected() : nullptr;
+    j["selection"] = selected ? ScriptNameOf(*selected) : "";
+    j["carrying"] = keys && keys->Carrying();
 
     json clock;
     if (GameTimerMgr* t = GameTimerMgr::Ins) {

@@ -356,4 +356,30 @@ bool PanelShown(const std::string& name) {
     return false;
 }
 
+std::string NodePath(const ember::Node& node) {
+    std::string path = node.Name();
+    int depth = 0;
+    for (const ember::Node* n = node.Parent(); n && n->Parent() && depth < 3;
+         n = n->Parent(), ++depth)
+        path = n->Name() + "/" + path;
+    return path;
+}
+
+std::string ScriptNameOf(const ember::Node& node) {
+    // Counted as a card point counts them ("card:1000:1" is the second settler).
+    if (auto* card = dynamic_cast<const Card*>(&node); card && CardLifeLogic::Ins) {
+        int n = 0;
+        for (const Card* c : CardLifeLogic::Ins->cardsList) {
+            if (c == card)
+                return "card:" + std::to_string(card->Id()) + ":" + std::to_string(n);
+            if (c && !c->IsDestroyed() && c->Id() == card->Id())
+                ++n;
+        }
+    }
+    for (const std::string& name : UiElementNames())
+        if (FindUiElement(name) == &node)
+            return name;
+    return NodePath(node);
+}
+
 }  // namespace emberdeck

@@ -22,5 +22,10 @@ std::vector<std::string> UiElementNames();
 std::vector<std::pair<std::string, bool>> PanelStates();
 // Whether the panel class of that name is shown now (false for an unknown name).
 bool PanelShown(const std::string& name);
+// "Panel/part/piece": enough of a node's path to tell which one it is.
+std::string NodePath(const ember::Node& node);
+// What a script calls the node: its element name, "card:ID:N" for a card on the
+// table, or else its path.
+std::string ScriptNameOf(const ember::Node& node);
 
 }  // namespace emberdeck

@@ -52,6 +52,7 @@
 #include "game/view/progress/LeftInfoPanel.h"
 #include "game/view/start/GameMgr.h"
 #include "game/view/start/InitMgr.h"
+#include "game/view/start/KeySelection.h"
 #include "game/view/start/LanguagePanel.h"
 #include "game/view/start/LoginPanel.h"
 #include "game/view/start/SettingPanel.h"
@@ -164,6 +165,7 @@ Game::Game(ember::Engine& e, GameOptions o)
     settingPanel = sceneNodes_.Keep(root->AddChild<SettingPanel>());
     settingPanel->openButton = economy->ui->settingBtnTrans;
     settingPanel->startButton = login->settingBtn;
+    keySelection = sceneNodes_.Keep(root->AddChild<KeySelection>());
     // The start screen has its own language box in its top right corner.
     login->languagePanel = login->languageCorner->AddChild<LanguagePanel>(-150.0f);
     lateSteps.push_back([this] { loom->Update(engine.clock.Time()); });

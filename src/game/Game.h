@@ -41,6 +41,7 @@ class BaiKePanel;
 class Loom;
 class SaveNotice;
 class SettingPanel;
+class KeySelection;
 class WordTips;
 class ADSdkManager;
 class AllSdkManager;
@@ -136,6 +137,7 @@ public:
     TutorialMgr* tutorialMgr = nullptr;
     UIFixMgr* uiFixMgr = nullptr;
     SettingPanel* settingPanel = nullptr;
+    KeySelection* keySelection = nullptr;  // keys and controllers drive the pointer
     WordTips* wordTips = nullptr;
     BaiKePanel* baiKePanel = nullptr;
     GameSdkPanel* gameSdkPanel = nullptr;

@@ -25,6 +25,34 @@ PointerTarget* InputRouter::Tracked::Get() const {
     return target;
 }
 
+int InputRouter::KeyOfPadButton(int button) {
+    switch (button) {
+        case PadA:
+            return KeyEnter;
+        case PadB:
+            return KeyBackspace;
+        case PadX:
+            return KeySpace;
+        case PadStart:
+        case PadBack:
+            return KeyEscape;
+        case PadLeftShoulder:
+            return KeyPageUp;
+        case PadRightShoulder:
+            return KeyPageDown;
+        case PadUp:
+            return KeyArrowUp;
+        case PadDown:
+            return KeyArrowDown;
+        case PadLeft:
+            return KeyArrowLeft;
+        case PadRight:
+            return KeyArrowRight;
+        default:
+            return 0;
+    }
+}
+
 void InputRouter::PointerDown(Vec2 screen) {
     queue_.push_back({kDown, screen});
 }

@@ -66,10 +66,50 @@ public:
     uint64_t Presses() const { return presses_; }
     Vec2 LastPressScreen() const { return lastPress_; }
 
-    // Keys (desktop habits: pause, speed, settings). The backend reports a pressed
-    // key by its code (Key below, ASCII for printable keys); DispatchKeys() hands the
-    // queued presses to the listeners in the order they attached.
-    enum Key : int { KeyEscape = 27, KeySpace = 32, Key1 = '1', Key2 = '2' };
+    // Keys (desktop habits: pause, speed, settings, and playing without a mouse).
+    // The backend reports a pressed key by its code (Key below, ASCII for printable
+    // keys; the arrows and page keys, which repeat while held, above 255);
+    // DispatchKeys() hands the queued presses to the listeners in the order they
+    // attached.
+    enum Key : int {
+        KeyBackspace = 8,
+        KeyTab = 9,
+        KeyEnter = 13,
+        KeyEscape = 27,
+        KeySpace = 32,
+        Key1 = '1',
+        Key2 = '2',
+        KeyArrowUp = 0x101,
+        KeyArrowDown = 0x102,
+        KeyArrowLeft = 0x103,
+        KeyArrowRight = 0x104,
+        KeyPageUp = 0x105,
+        KeyPageDown = 0x106,
+    };
+    // A game controller's buttons (the backend's own are turned into these). Each
+    // stands for a key, so the keyboard and the controller play alike: the pad and
+    // the stick are the arrows, A is Enter, B is Backspace, X is Space, Start is
+    // Esc and the shoulders are Page Up and Page Down.
+    enum PadButton : int {
+        PadA,
+        PadB,
+        PadX,
+        PadY,
+        PadBack,
+        PadStart,
+        PadLeftShoulder,
+        PadRightShoulder,
+        PadUp,
+        PadDown,
+        PadLeft,
+        PadRight,
+    };
+    // The key a button stands for, or 0 for a button that has none.
+    static int KeyOfPadButton(int button);
+    void PadButtonDown(int button) {
+        if (int key = KeyOfPadButton(button))
+            KeyDown(key);
+    }
     using KeyListener = std::function<void(int key)>;
     int AddKeyListener(KeyListener l) {
         keyListeners_.push_back({++nextKeyListener_, std::move(l)});

@@ -1,15 +1,18 @@
 // The desktop backend: one resizable, high-DPI window drawn in software and
 // shown with one copy a frame, paced to 120 frames a second (unless told to run
-// free); mouse and touch feeding the one pointer, the wheel scrolling the list under it, Ctrl+Q and
-// the close button quitting, and the game's own mixer on the sound card when a device opens.
+// free); mouse and touch feeding the one pointer, the wheel scrolling the list under it, keys and
+// game controllers driving the selection, Ctrl+Q and the close button quitting, and the game's own
+// mixer on the sound card when a device opens.
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/backend/CameraFit.h"
 #include "engine/backend/Platform.h"
@@ -65,6 +68,9 @@ public:
             Log::Error(std::string("no window: SDL did not start (") + SDL_GetError() + ")");
             return nullptr;
         }
+        // A game controller is welcome but not needed: without one the game plays on.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            Log::Info(std::string("controller: none can be used (") + SDL_GetError() + ")");
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (opts.fullscreen)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -94,6 +100,8 @@ public:
     }
 
     ~SdlPlatform() override {
+        for (SDL_GameController* pad : pads_)
+            SDL_GameControllerClose(pad);
         renderer_.reset();
         SDL_DestroyWindow(window_);
         SDL_Quit();
@@ -142,8 +150,25 @@ public:
                 case SDL_KEYDOWN:
                     if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL))
                         running = false;
-                    else if (!e.key.repeat && e.key.keysym.sym > 0 && e.key.keysym.sym < 128)
-                        input.KeyDown(int(e.key.keysym.sym));
+                    else if (int key = KeyOf(e.key.keysym.sym);
+                             key && (!e.key.repeat || Repeats(key)))
+                        input.KeyDown(key);
+                    break;
+                case SDL_CONTROLLERDEVICEADDED:
+                    OpenController(e.cdevice.which);
+                    break;
+                case SDL_CONTROLLERDEVICEREMOVED:
+                    CloseController(e.cdevice.which);
+                    break;
+                case SDL_CONTROLLERBUTTONDOWN:
+                    if (int b = PadButtonOf(e.cbutton.button); b >= 0)
+                        input.PadButtonDown(b);
+                    break;
+                case SDL_CONTROLLERAXISMOTION:
+                    if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                        stickX_ = e.caxis.value / 32767.0f;
+                    else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                        stickY_ = e.caxis.value / 32767.0f;
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
@@ -203,6 +228,7 @@ public:
                     break;
             }
         }
+        StickSteps(input, now);
         return running;
     }
 
@@ -230,6 +256,110 @@ public:
     }
 
 private:
+    // SDL's key codes as the router's: ASCII for the printable ones, the arrows,
+    // the page keys and the keypad's Enter by name; 0 for any other key.
+    static int KeyOf(SDL_Keycode sym) {
+        switch (sym) {
+            case SDLK_UP:
+                return InputRouter::KeyArrowUp;
+            case SDLK_DOWN:
+                return InputRouter::KeyArrowDown;
+            case SDLK_LEFT:
+                return InputRouter::KeyArrowLeft;
+            case SDLK_RIGHT:
+                return InputRouter::KeyArrowRight;
+            case SDLK_PAGEUP:
+                return InputRouter::KeyPageUp;
+            case SDLK_PAGEDOWN:
+                return InputRouter::KeyPageDown;
+            case SDLK_KP_ENTER:
+                return InputRouter::KeyEnter;
+            default:
+                return sym > 0 && sym < 128 ? int(sym) : 0;
+        }
+    }
+    // Held, the arrows and the page keys go on moving the selection.
+    static bool Repeats(int key) { return key > 0xFF; }
+
+    static int PadButtonOf(Uint8 b) {
+        switch (b) {
+            case SDL_CONTROLLER_BUTTON_A:
+                return InputRouter::PadA;
+            case SDL_CONTROLLER_BUTTON_B:
+                return InputRouter::PadB;
+            case SDL_CONTROLLER_BUTTON_X:
+                return InputRouter::PadX;
+            case SDL_CONTROLLER_BUTTON_Y:
+                return InputRouter::PadY;
+            case SDL_CONTROLLER_BUTTON_BACK:
+                return InputRouter::PadBack;
+            case SDL_CONTROLLER_BUTTON_START:
+                return InputRouter::PadStart;
+            case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+                return InputRouter::PadLeftShoulder;
+            case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+                return InputRouter::PadRightShoulder;
+            case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                return InputRouter::PadUp;
+            case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                return InputRouter::PadDown;
+            case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                return InputRouter::PadLeft;
+            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                return InputRouter::PadRight;
+            default:
+                return -1;
+        }
+    }
+
+    void OpenController(int index) {
+        if (!SDL_IsGameController(index))
+            return;
+        if (SDL_GameController* pad = SDL_GameControllerOpen(index)) {
+            Log::Info(std::string("controller: ") +
+                      (SDL_GameControllerName(pad) ?: "a game controller") + " is ready");
+            pads_.push_back(pad);
+        } else {
+            Log::Error(std::string("controller: it cannot be opened (") + SDL_GetError() + ")");
+        }
+    }
+    void CloseController(SDL_JoystickID id) {
+        for (auto it = pads_.begin(); it != pads_.end(); ++it)
+            if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == id) {
+                SDL_GameControllerClose(*it);
+                pads_.erase(it);
+                stickX_ = stickY_ = 0;
+                return;
+            }
+    }
+
+    // The left stick pushed past half way is an arrow, again and again while it
+    // is held, the first repeat later than the rest, as a held key repeats.
+    void StickSteps(InputRouter& input, std::chrono::steady_clock::time_point now) {
+        constexpr float kPush = 0.5f;
+        int dir = 0;
+        if (std::abs(stickX_) >= std::abs(stickY_)) {
+            if (stickX_ <= -kPush)
+                dir = InputRouter::PadLeft;
+            else if (stickX_ >= kPush)
+                dir = InputRouter::PadRight;
+        } else if (stickY_ <= -kPush) {
+            dir = InputRouter::PadUp;
+        } else if (stickY_ >= kPush) {
+            dir = InputRouter::PadDown;
+        }
+        if (dir != stickDir_) {
+            stickDir_ = dir;
+            if (dir) {
+                input.PadButtonDown(dir);
+                stickNext_ = now + std::chrono::milliseconds(400);
+            }
+        } else if (dir && now >= stickNext_) {
+            input.PadButtonDown(dir);
+            stickNext_ = now + std::chrono::milliseconds(140);
+        }
+    }
+
     SdlPlatform(SDL_Window* win, const std::string& dataDir, bool paced)
         : window_(win),
           paced_(paced),
@@ -248,6 +378,10 @@ private:
     long finger_ = -1;
     bool mouseDown_ = false;
     bool focused_ = true;
+    std::vector<SDL_GameController*> pads_;
+    float stickX_ = 0, stickY_ = 0;
+    int stickDir_ = 0;
+    std::chrono::steady_clock::time_point stickNext_;
 };
 
 }  // namespace

@@ -34,11 +34,19 @@ constexpr int Sound = 23;
 constexpr int On = 24;
 constexpr int Off = 25;
 constexpr int BackToStart = 26;
+constexpr int Keys = 360;
 }  // namespace Words
 
 // Layout in reference pixels from the centre of the screen.
-constexpr ember::Vec2 kPlate{780, 700};
-constexpr float kTitleY = 280, kMusicY = 165, kSoundY = 55, kLanguageY = -55, kReturnY = -255;
+constexpr ember::Vec2 kPlate{780, 840};
+// Raised a little, so the start screen's row of tiles (its settings tile too)
+// stays clear below it.
+constexpr float kPlateY = 100;
+constexpr float kTitleY = 370, kMusicY = 255, kSoundY = 145, kLanguageY = 35, kReturnY = -165;
+// The keys that play the game without a mouse, under the way back.
+constexpr float kKeysY = -315;
+constexpr ember::Vec2 kKeys{700, 170};
+constexpr float kKeysFont = 25;
 constexpr float kLabelX = -170, kControlX = 190;
 constexpr ember::Vec2 kLabel{340, 80};
 constexpr ember::Vec2 kSwitch{220, 84};
@@ -105,7 +113,7 @@ SettingPanel::SettingPanel() : ember::Canvas("SettingPanel", ember::CanvasMode::
     shade->raycastTarget = false;
     if (auto* fix = UIFixMgr::Ins)
         fix->AddBigBg(shade);
-    root = Box(this, "root", {0, 0}, kPlate, kPlateColor);
+    root = Box(this, "root", {0, kPlateY}, kPlate, kPlateColor);
     root->cornerRadius = 28;
     root->outlineWidth = 6;
     PanelKit::Word(root, "Title", Words::Settings, {0, kTitleY}, {kPlate.x - 80, 90}, kTitleFont)
@@ -119,6 +127,9 @@ SettingPanel::SettingPanel() : ember::Canvas("SettingPanel", ember::CanvasMode::
     returnBtn = Box(root, "returnBtn", {0, kReturnY}, kReturn, PanelKit::kButton);
     PanelKit::Word(returnBtn, "Text", Words::BackToStart, {0, 0}, kReturn, kFont);
     UIListener::Get(returnBtn)->onClickNoAni = [this](ember::Node*) { OnClickReturnBtn(); };
+    keysText = PanelKit::Word(root, "KeysText", Words::Keys, {0, kKeysY}, kKeys, kKeysFont);
+    keysText->wrap = true;
+    keysText->shrinkToFit = true;
 
     // Last: its list opens over the return button.
     PanelKit::Word(root, "LanguageLabel", Words::Language, {kLabelX, kLanguageY}, kLabel, kFont);

@@ -12,7 +12,8 @@
 
 namespace ember {
 class Image;
-}
+class Text;
+}  // namespace ember
 
 namespace emberdeck {
 
@@ -33,6 +34,7 @@ public:
     ember::Node* audioOn = nullptr;
     ember::Node* audioOff = nullptr;
     LanguagePanel* languagePanel = nullptr;
+    ember::Text* keysText = nullptr;  // the keys and controller buttons that play the game
     // The buttons that open the panel: a press on it is left to that button.
     ember::Ref<ember::Node> openButton;
     ember::Ref<ember::Node> startButton;  // the start screen's own
