@@ -38,13 +38,19 @@ struct Table {
 std::unique_ptr<Table> MakeTable(int count, const std::vector<std::string>& names,
                                  bool cached = true) {
     auto t = std::make_unique<Table>();
-    // The felt under the cards, as the table lays it (a full-screen colour).
+    // The felt and its boards under the cards, as the table lays them.
     auto* table = t->world.Root()->AddChild<ember::Canvas>("TableBg", ember::CanvasMode::World);
     table->SetLocalScale({0.0047f, 0.0047f, 1});
     table->sortOrder = -10;
     auto* felt = table->AddChild<ember::Image>("bigBg");
     felt->SetSize({1920, 1080});
-    felt->color = ember::Color::FromHex("#221A16");
+    felt->color = ember::Color::FromHex("#15100D");
+    for (int i = 0; i < 7; ++i) {  // the boards laid over it
+        auto* board = table->AddChild<ember::Image>("board");
+        board->SetSize({1920, 1080 / 7.0f - 5});
+        board->SetLocalPosition({0, 540 - 1080 / 7.0f * (float(i) + 0.5f), 0});
+        board->color = ember::Color::FromHex("#221A16");
+    }
     auto* canvas = t->world.Root()->AddChild<ember::Canvas>("Cards", ember::CanvasMode::World);
     canvas->SetLocalScale({0.0047f, 0.0047f, 1});
     const int ids[] = {1000, 2000, 3002, 4001, 5005, 6000, 7001, 8005, 10104, 4005, 2007, 1001};

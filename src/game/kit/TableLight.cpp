@@ -21,10 +21,25 @@ constexpr float kWarningAlpha = 0.55f, kWarningLow = 0.25f;
 constexpr float kWarningFont = 84, kWarningMinFont = 44;
 constexpr ember::Vec2 kWarningSize{1400, 240};
 constexpr float kPulseSeconds = 0.9f;
+// The boards: how many lie across the table, the seam between two, and how much
+// each board's wood is lighter or darker than the light of the year.
+constexpr int kBoards = 7;
+constexpr float kSeam = 5;
+constexpr float kGrain[kBoards] = {1.04f, 0.97f, 1.07f, 1.0f, 0.95f, 1.05f, 0.99f};
+constexpr float kSeamShade = 0.62f;
+
+ember::Color Scaled(ember::Color c, float k) {
+    return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), 1};
+}
 }  // namespace
 
 TableLight::TableLight(ember::Image* felt) : ember::RectNode("TableLight"), felt_(felt) {
     Ins = this;
+    for (int i = 0; i < kBoards; ++i) {
+        auto* board = AddChild<ember::Image>("board");
+        board->raycastTarget = false;
+        boards_.push_back(board);
+    }
     warning = AddChild<ember::Text>("warning");
     warning->SetSize(kWarningSize);
     warning->fontSize = kWarningFont;
@@ -33,8 +48,28 @@ TableLight::TableLight(ember::Image* felt) : ember::RectNode("TableLight"), felt
     warning->bold = true;
     warning->color = {kWarning.r, kWarning.g, kWarning.b, 0};
     warning->SetActive(false);
+    Tint();
+}
+
+void TableLight::LayBoards() {
+    const ember::Vec2 size = felt_ ? felt_->Size() : ember::Vec2{};
+    if (size.x == laidFor_.x && size.y == laidFor_.y)
+        return;
+    laidFor_ = size;
+    const float step = size.y / kBoards;
+    for (int i = 0; i < kBoards; ++i) {
+        boards_[size_t(i)]->SetSize({size.x, step - kSeam});
+        boards_[size_t(i)]->SetLocalPosition({0, size.y / 2 - step * (float(i) + 0.5f), 0});
+    }
+}
+
+void TableLight::Tint() {
+    const ember::Color wood = FeltAt(filled_);
     if (felt_)
-        felt_->color = FeltAt(0);
+        felt_->color = Scaled(wood, kSeamShade);
+    for (int i = 0; i < kBoards; ++i)
+        boards_[size_t(i)]->color = Scaled(wood, kGrain[i]);
+    LayBoards();
 }
 
 TableLight::~TableLight() {
@@ -56,8 +91,7 @@ void TableLight::SetYear(float filled) {
         warning->SetActive(false);
     }
     filled_ = filled;
-    if (felt_)
-        felt_->color = FeltAt(filled);
+    Tint();
 }
 
 void TableLight::ShowLastMinute(const std::string& words) {

@@ -1,10 +1,13 @@
-// The light on the table over the year: the felt starts cool and grey-blue and
+// The table and its light over the year: the table is boards of dark wood laid
+// across the felt, their seams showing between them. The wood starts cool and
+// grey-blue and
 // warms to an ember brown while it darkens as the year runs out, like a room as
 // its fire burns low. In the year's last minute the warning is written across the
 // table itself, under the cards, and pulses while it lasts.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
@@ -35,7 +38,12 @@ public:
     ember::Text* warning = nullptr;
 
 private:
+    // Lays the boards over the felt's width and height (the felt stretches with the window).
+    void LayBoards();
+    void Tint();
     ember::Image* felt_;
+    std::vector<ember::Image*> boards_;
+    ember::Vec2 laidFor_{};
     float filled_ = 0;
     ember::Tween pulse_;
 };
