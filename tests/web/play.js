@@ -514,7 +514,8 @@ async function offline(browser, base, errors) {
   await context.close();
 }
 
-// A flag the game does not know is said on the page; the splash shows unless skipped.
+// A flag the game does not know is said on the page; Quit leaves a closing screen; the
+// splash shows unless skipped.
 async function flagsAndSplash(browser, base, errors) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const page = await context.newPage();
@@ -525,6 +526,25 @@ async function flagsAndSplash(browser, base, errors) {
     .textContent), null, { timeout: 60000 });
   await shot(page, '11-unknown-flag.png');
   if (ignored.some((e) => !/no-such-flag/.test(e))) fail(`unexpected errors: ${ignored.join('; ')}`);
+  // The network notice's Quit ends the game: the page says so instead of freezing.
+  const quit = await context.newPage();
+  const quitErrors = [];
+  watch(quit, quitErrors, 'quit');
+  await openPage(quit, `${base}/?arg=--skip-tutorial&arg=--splash&arg=0&arg=--offline`);
+  // The notice comes after ten seconds without a network; until then the probe says
+  // (as an error) that its button is not shown.
+  const shown = () => quit.evaluate(() => Module.UTF8ToString(Module.ccall(
+    'emberdeck_element_xy', 'number', ['string'], ['NetworkTipsPanel.okBtn'])) !== '');
+  for (let until = Date.now() + 60000; !await shown();) {
+    if (Date.now() > until) fail('the network notice did not come');
+    await quit.waitForTimeout(500);
+  }
+  errors.push(...quitErrors.filter((e) => !/web probe: element .* is not shown/.test(e)));
+  await click(quit, 'NetworkTipsPanel.okBtn');
+  await quit.waitForFunction(() => getComputedStyle(document.getElementById('ended')).display
+    !== 'none', null, { timeout: 10000 });
+  await shot(quit, '16-quit.png');
+  await quit.close();
   const splash = await context.newPage();
   watch(splash, errors, 'splash');
   await splash.goto(`${base}/?arg=--skip-tutorial&arg=--splash&arg=2`);
