@@ -40,6 +40,10 @@ ember_web_skip(test_engine "SqliteStore\\.OnAFullDiskTheSaveIsReadWhole"
   "a real full disk: a tmpfs mounted in a child process")
 ember_web_skip(test_engine "SqliteStore\\.OneCopyHoldsTheSaveAndClearingByPrefixReachesTheFile"
   "file locks: the runtime's flock always succeeds (a browser tab has its own file system)")
+ember_web_skip(test_engine "SqliteStore\\.ADamagedSaveIsKeptAsideWithItsJournalsAsFound"
+  "a child process writes the save and is left unclosed, so its journal stays beside it")
+ember_web_skip(test_engine "SqliteStore\\.ALockThatIsNoFileStillLetsOnlyOneCopyWrite"
+  "a fifo and file locks in a child process: the browser's file system has neither")
 ember_web_skip(test_config "ContentCheckTest\\.ProgramReportsAndFails"
   "runs the game's program as a child process")
 ember_web_skip(test_config "ContentCheckTest\\.ProgramNamesPicturesThatDoNotLoad"
