@@ -44,6 +44,8 @@ ember_web_skip(test_engine "SqliteStore\\.ADamagedSaveIsKeptAsideWithItsJournals
   "a child process writes the save and is left unclosed, so its journal stays beside it")
 ember_web_skip(test_engine "SqliteStore\\.ALockThatIsNoFileStillLetsOnlyOneCopyWrite"
   "a fifo and file locks in a child process: the browser's file system has neither")
+ember_web_skip(test_engine "SqliteStore\\.AKillDuringAMendLeavesTheWholeGame"
+  "forks a copy that writes the save afresh and kills it")
 ember_web_skip(test_config "ContentCheckTest\\.ProgramReportsAndFails"
   "runs the game's program as a child process")
 ember_web_skip(test_config "ContentCheckTest\\.ProgramNamesPicturesThatDoNotLoad"

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <limits>
 #include <map>
 #include <thread>
@@ -852,4 +853,52 @@ TEST(SqliteStore, ALockThatIsNoFileStillLetsOnlyOneCopyWrite) {
         EXPECT_TRUE(movedAside);
         Log::SetQuiet(false);
     }
+}
+
+// A game killed at random moments while it writes a damaged save's values afresh:
+// every next start finds all of them, and the damaged file lies aside as it was.
+TEST(SqliteStore, AKillDuringAMendLeavesTheWholeGame) {
+    Log::SetQuiet(true);
+    TempDir source;
+    WriteBigSave(source.File());
+    std::string damaged = ReadAll(source.File());
+    const size_t index = KeyIndexPage(source.File());
+    ASSERT_GT(index, 0u);
+    const size_t key = damaged.find("k1", index);
+    ASSERT_LT(key, index + 4096);
+    damaged[key + 1] ^= 0x42;
+    Random rng(29);
+    int mendedBeforeKill = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TempDir d;
+        const std::string file = d.File();
+        WriteAll(file, damaged);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            Log::SetQuiet(true);
+            SqliteStore s(file);
+            _exit(s.IsOpen() ? 0 : 1);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(rng.Range(0, 50000)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        mendedBeforeKill += WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        {
+            SqliteStore s(file);
+            ASSERT_TRUE(s.IsOpen());
+            ASSERT_EQ(s.GetInt("gold"), 5);
+            for (int i = 0; i < 2000; i += 111)
+                ASSERT_EQ(s.GetString("k" + std::to_string(i)), std::string(100, 'x')) << i;
+        }
+        EXPECT_EQ(Verdict(file), "ok");
+        bool kept = false;
+        for (const fs::path& copy : DamagedCopies(d))
+            kept = kept || ReadAll(copy) == damaged;
+        EXPECT_TRUE(kept);
+    }
+    std::cout << "[ info ] 40 kills, " << mendedBeforeKill << " after the mend was done\n";
+    Log::SetQuiet(false);
 }
