@@ -607,11 +607,20 @@ namespace {
 // A closed save of many values, big enough that damage in its middle misses the
 // pages the game writes next.
 void WriteBigSave(const std::string& file) {
-    SqliteStore s(file);
-    s.SetInt("gold", 5);
-    for (int i = 0; i < 2000; ++i)
-        s.SetString("k" + std::to_string(i), std::string(100, 'x'));
-    ASSERT_TRUE(s.Save());
+    {
+        SqliteStore s(file);
+        s.SetInt("gold", 5);
+        for (int i = 0; i < 2000; ++i)
+            s.SetString("k" + std::to_string(i), std::string(100, 'x'));
+        ASSERT_TRUE(s.Save());
+    }
+    // Everything in the file itself, where the tests damage it, wherever the closing
+    // left the journal.
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_FALSE(fs::exists(file + "-wal"));
 }
 
 // Where the key index's first page lies in the file.
@@ -633,17 +642,35 @@ size_t KeyIndexPage(const std::string& file) {
     return page > 0 ? size_t(page - 1) * size_t(pageSize) : 0;
 }
 
-std::string Verdict(const std::string& file) {
+std::string Verdict(const std::string& file, const char* check = "PRAGMA integrity_check") {
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
     std::string verdict = "no answer";
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+    sqlite3_prepare_v2(db, check, -1, &st, nullptr);
     if (sqlite3_step(st) == SQLITE_ROW)
         verdict = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     sqlite3_finalize(st);
     sqlite3_close(db);
     return verdict;
+}
+
+// Flips one byte of a key in the key index of a closed save, one that the quick check
+// misses and the full check finds (the bytes of a page that hold no cell change
+// nothing, so keys are tried in turn). The damaged bytes; empty when none was found.
+std::string DamageKeyIndex(const std::string& file) {
+    const std::string sound = ReadAll(file);
+    const size_t index = KeyIndexPage(file);
+    for (size_t at = sound.find("k1", index); index > 0 && at < index + 4096;
+         at = sound.find("k1", at + 1)) {
+        std::string bytes = sound;
+        bytes[at + 1] ^= 0x42;
+        WriteAll(file, bytes);
+        if (Verdict(file) != "ok" && Verdict(file, "PRAGMA quick_check") == "ok")
+            return bytes;
+    }
+    WriteAll(file, sound);
+    return "";
 }
 
 // The damaged copy beside the save (one is expected) with its journals: the size
@@ -733,14 +760,8 @@ TEST(SqliteStore, ASaveWithADamagedKeyIndexKeepsEveryValueInAFreshFile) {
     Log::SetQuiet(true);
     const std::string file = d.File();
     WriteBigSave(file);
-    std::string bytes = ReadAll(file);
-    const size_t index = KeyIndexPage(file);
-    ASSERT_GT(index, 0u);
-    const size_t key = bytes.find("k1", index);
-    ASSERT_LT(key, index + 4096);
-    bytes[key + 1] ^= 0x42;
-    WriteAll(file, bytes);
-    ASSERT_NE(Verdict(file), "ok");
+    const std::string bytes = DamageKeyIndex(file);
+    ASSERT_FALSE(bytes.empty());
     const Found found = AsFound(file);
     {
         SqliteStore s(file);
@@ -861,12 +882,8 @@ TEST(SqliteStore, AKillDuringAMendLeavesTheWholeGame) {
     Log::SetQuiet(true);
     TempDir source;
     WriteBigSave(source.File());
-    std::string damaged = ReadAll(source.File());
-    const size_t index = KeyIndexPage(source.File());
-    ASSERT_GT(index, 0u);
-    const size_t key = damaged.find("k1", index);
-    ASSERT_LT(key, index + 4096);
-    damaged[key + 1] ^= 0x42;
+    const std::string damaged = DamageKeyIndex(source.File());
+    ASSERT_FALSE(damaged.empty());
     Random rng(29);
     int mendedBeforeKill = 0;
     for (int round = 0; round < 40; ++round) {
