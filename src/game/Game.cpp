@@ -23,6 +23,7 @@
 #include "game/kit/UIFixMgr.h"
 #include "game/kit/UIWordItem.h"
 #include "game/kit/WordTips.h"
+#include "game/rules/combat/CardFights.h"
 #include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/rules/combat/MonsterDoorLogic.h"
 #include "game/rules/combat/RecoverLifeLogic.h"
@@ -107,6 +108,7 @@ Game::Game(ember::Engine& e, GameOptions o)
     stackSceneMgr = std::make_unique<StackSceneMgr>(engine, stackSceneRoot);
     cardLifeLogic = std::make_unique<CardLifeLogic>(engine, stackSceneMgr->cardsRoot);
     monsterAndPersonLogic = std::make_unique<MonsterAndPersonLogic>();
+    cardFights = std::make_unique<CardFights>();
     recoverLifeLogic = std::make_unique<RecoverLifeLogic>();
     cardDrop = std::make_unique<CardDrop>();
     monsterDoorLogic = std::make_unique<MonsterDoorLogic>();

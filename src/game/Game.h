@@ -20,6 +20,7 @@ class World;
 namespace emberdeck {
 
 class CardDrop;
+class CardFights;
 class CardHold;
 class CardLifeLogic;
 class CfgMgr;
@@ -117,8 +118,9 @@ public:
     std::unique_ptr<StackSceneMgr> stackSceneMgr;
     std::unique_ptr<CardLifeLogic> cardLifeLogic;
     std::unique_ptr<MonsterAndPersonLogic> monsterAndPersonLogic;  // line fights
-    std::unique_ptr<RecoverLifeLogic> recoverLifeLogic;            // reviving the dead
-    std::unique_ptr<CardDrop> cardDrop;  // what letting go of held cards means
+    std::unique_ptr<CardFights> cardFights;              // the fights the table starts and stops
+    std::unique_ptr<RecoverLifeLogic> recoverLifeLogic;  // reviving the dead
+    std::unique_ptr<CardDrop> cardDrop;                  // what letting go of held cards means
     std::unique_ptr<MonsterDoorLogic> monsterDoorLogic;
     std::unique_ptr<TravelShopLogic> travelShopLogic;
     std::unique_ptr<Economy> economy;    // the year clock, the HUD, selling and card bags

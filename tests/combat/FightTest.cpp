@@ -6,6 +6,9 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
 #include "game/core/GameConst.h"
+#include "game/rules/combat/CardChase.h"
+#include "game/rules/combat/CardHunt.h"
+#include "game/rules/combat/CardStrike.h"
 #include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/table/Card.h"
@@ -149,7 +152,7 @@ TEST_F(Fights, AStrikeHitsByItsChanceAndDealsOneOfItsTwoValues) {
         constexpr int kStrikes = 300;
         for (int i = 0; i < kStrikes; ++i) {
             const int before = animal->blood;
-            Card::AttackOther(person, animal, nullptr);
+            CardStrike::AttackOther(person, animal, nullptr);
             Run(0.15f);
             ++seen[before - animal->blood];
         }
@@ -216,7 +219,7 @@ TEST_F(Fights, AHunterAndItsPreyStayWhereTheHuntPutThem) {
     EXPECT_FALSE(Near(rock->Position(), {1.1f, 0.5f - GameConst::cardSizeY, 0}, 0.05f));
     // A prey let go by its hunter is one too.
     Card* other = Put(kAnimal, {-2, 0.5f, 0});
-    ASSERT_TRUE(person->Action_TryAttackAnimal(person, other));
+    ASSERT_TRUE(CardHunt::Action_TryAttackAnimal(person, other));
     EXPECT_TRUE(other->cardCollider->isTrigger);
     CardLifeLogic::Ins->DestroyACardSelf(person);
     EXPECT_FALSE(other->cardCollider->isTrigger);
@@ -281,7 +284,7 @@ TEST_F(Fights, AHeldLockedPersonIsSeizedOnlyOnceLetGo) {
     ASSERT_TRUE(person->isMoving);
     // It walks up and waits beside the held person.
     Run(15);
-    EXPECT_LT(monster->GetMonsterPersonDistance(), monster->monsterAttackLength);
+    EXPECT_LT(CardChase::GetMonsterPersonDistance(*monster), CardChase::kMonsterAttackLength);
     EXPECT_FALSE(person->HasEnemy());
     EXPECT_FALSE(monster->HasEnemy());
     Release();
@@ -359,7 +362,7 @@ TEST_F(Fights, ReleasingACardThatGainedAnEnemyWhileHeldEndsTheDrag) {
     Card* held = pile->childCardsList[0].Get();
     Card* mate = Put(kPerson2, {2.5f, 0, 0});
     Card* monster = Put(kMonster, {-3, 1, 0});
-    monster->StopMonsterMoveCor();
+    CardChase::StopMonsterMoveCor(*monster);
     const ember::Vec3 top = held->Position();
     Press(top);
     ASSERT_TRUE(held->isMoving);
@@ -394,12 +397,12 @@ TEST_F(Fights, DestroyingAFighterFreesWhoFoughtIt) {
     }
     // A hunter that goes lets its prey go.
     Card* animal = Put(kAnimal, {-2, 0, 0});
-    ASSERT_TRUE(a->Action_TryAttackAnimal(a, animal));
+    ASSERT_TRUE(CardHunt::Action_TryAttackAnimal(a, animal));
     CardLifeLogic::Ins->DestroyACardSelf(a);
     EXPECT_EQ(animal->doingAction, CardAction::Idle);
     EXPECT_FALSE(animal->IsDisableMove());
     EXPECT_TRUE(animal->isAnimalLoopJump);
-    EXPECT_TRUE(b->Action_TryAttackAnimal(b, animal));
+    EXPECT_TRUE(CardHunt::Action_TryAttackAnimal(b, animal));
 }
 
 }  // namespace emberdeck::test
@@ -455,14 +458,14 @@ TEST_F(Fights, ACreatureWithoutADeathRowGetsUpWholeAndFreesItsFighters) {
 
     Card* animal = Put(kAnimal, {-3, -1, 0});
     Card* hunter = Put(kPerson, {-3, 0.5f, 0});
-    ASSERT_TRUE(hunter->Action_TryAttackAnimal(hunter, animal));
+    ASSERT_TRUE(CardHunt::Action_TryAttackAnimal(hunter, animal));
     ASSERT_TRUE(RunUntil([&] { return animal->doingAction != CardAction::AnimalHitByPerson; }, 5));
     EXPECT_EQ(CountOf(kAnimal), 1);
     EXPECT_EQ(animal->blood, 2);
     EXPECT_FALSE(animal->animalHitPerson);
     EXPECT_FALSE(animal->IsDisableMove());
     EXPECT_EQ(hunter->doingAction, CardAction::Idle);
-    EXPECT_TRUE(hunter->Action_TryAttackAnimal(hunter, animal));  // it can be hunted again
+    EXPECT_TRUE(CardHunt::Action_TryAttackAnimal(hunter, animal));  // it can be hunted again
 }
 
 }  // namespace emberdeck::test

@@ -1,7 +1,6 @@
-// The chase: every monster walks after the one locked person in short steps and,
-// once close enough, seizes it (out of its stack); then the monster and the
-// locked person strike each other in the fight loop every person and monster
-// carries for its whole life.
+// The chase and the locked person's fight loop (see CardChase.h).
+#include "game/rules/combat/CardChase.h"
+
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "game/config/CardCfg.h"
 #include "game/core/GameConst.h"
+#include "game/rules/combat/CardStrike.h"
 #include "game/rules/combat/FightWait.h"
 #include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/rules/table/Card.h"
@@ -22,6 +22,13 @@
 namespace emberdeck {
 
 namespace {
+
+// A chasing monster steps kMonsterMoveSpeed in kMonsterMoveTime, then rests
+// kMonsterSpaceTime; with nobody to chase it looks again every kWaitNextPersonTime.
+constexpr float kMonsterMoveSpeed = 0.2f;
+constexpr float kMonsterMoveTime = 1;
+constexpr float kMonsterSpaceTime = 0.5f;
+constexpr float kWaitNextPersonTime = 2;
 
 Card* LockedPerson() {
     return GameDataMgr::Ins ? GameDataMgr::Ins->lockedPerson.Get() : nullptr;
@@ -41,12 +48,12 @@ bool Touches(const Card* monster, const Card* person) {
 // Within reach (or touching) and not under the player's finger.
 bool CanSeize(const Card* monster) {
     Card* locked = LockedPerson();
-    return locked && !monster->IsLockedPersonMoving() &&
-           (monster->GetMonsterPersonDistance() < monster->monsterAttackLength ||
+    return locked && !CardChase::IsLockedPersonMoving() &&
+           (CardChase::GetMonsterPersonDistance(*monster) < CardChase::kMonsterAttackLength ||
             Touches(monster, locked));
 }
 
-// One step of monsterMoveSpeed towards the locked person; a person that comes
+// One step of kMonsterMoveSpeed towards the locked person; a person that comes
 // within reach during the step is seized at once.
 void StepTowardsLocked(Card* m) {
     Card* target = LockedPerson();
@@ -58,55 +65,57 @@ void StepTowardsLocked(Card* m) {
     const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
     if (len < 1e-5f)
         return;
-    const ember::Vec3 to = from + dir * (m->monsterMoveSpeed / len);
+    const ember::Vec3 to = from + dir * (kMonsterMoveSpeed / len);
     ember::Ref<Card> self(m);
     m->monsterMoveTweener = ember::Engine::Ins->tweens
-                                .Value(m, 0, 1, m->monsterMoveTime,
+                                .Value(m, 0, 1, kMonsterMoveTime,
                                        [self, from, to](float k) {
                                            Card* c = self.Get();
                                            if (!c)
                                                return;
                                            c->SetPosition(from + (to - from) * k);
                                            if (CanSeize(c))
-                                               c->Do_MonsterAttackPerson(c, LockedPerson());
+                                               CardChase::Do_MonsterAttackPerson(c, LockedPerson());
                                        })
                                 .SetEase(ember::Ease::Linear);
 }
 
 ember::Routine MonsterMoveNearPerson_Cor(Card* m) {
-    for (FightWait w(*m, m->monsterMoveTime, true); !w.Over();)
+    for (FightWait w(*m, kMonsterMoveTime, true); !w.Over();)
         co_await ember::NextFrame{};
     while (m->isLoopFindPerson) {
         if (!LockedPerson()) {
-            for (FightWait w(*m, m->waitNextPersonTime, true); !w.Over();)
+            for (FightWait w(*m, kWaitNextPersonTime, true); !w.Over();)
                 co_await ember::NextFrame{};
-            Card::MonstersLockAPerson();
+            CardChase::MonstersLockAPerson();
             continue;
         }
         m->monsterLastPos = m->Position();
-        if (m->GetMonsterPersonDistance() > m->monsterAttackLength && !Touches(m, LockedPerson())) {
+        if (CardChase::GetMonsterPersonDistance(*m) > CardChase::kMonsterAttackLength &&
+            !Touches(m, LockedPerson())) {
             while (true) {
                 while (!ActionTime::NextStepCounts(*m))
                     co_await ember::NextFrame{};
                 m->monsterLastPos = m->Position();
                 StepTowardsLocked(m);
-                for (FightWait w(*m, m->monsterMoveTime + m->monsterSpaceTime, true); !w.Over();)
+                for (FightWait w(*m, kMonsterMoveTime + kMonsterSpaceTime, true); !w.Over();)
                     co_await ember::NextFrame{};
                 if (!m->isLoopFindPerson)
                     co_return;  // it seized someone during the step
                 if (CanSeize(m)) {
-                    m->Do_MonsterAttackPerson(m, LockedPerson());
+                    CardChase::Do_MonsterAttackPerson(m, LockedPerson());
                     co_return;
                 }
                 if (!LockedPerson())
-                    Card::MonstersLockAPerson();
-                if (!LockedPerson() || m->GetMonsterPersonDistance() <= m->monsterAttackLength ||
+                    CardChase::MonstersLockAPerson();
+                if (!LockedPerson() ||
+                    CardChase::GetMonsterPersonDistance(*m) <= CardChase::kMonsterAttackLength ||
                     Touches(m, LockedPerson()))
                     break;
             }
         }
-        if (LockedPerson() && !m->IsLockedPersonMoving()) {
-            m->Do_MonsterAttackPerson(m, LockedPerson());
+        if (LockedPerson() && !CardChase::IsLockedPersonMoving()) {
+            CardChase::Do_MonsterAttackPerson(m, LockedPerson());
             co_return;
         }
         co_await ember::NextFrame{};
@@ -136,28 +145,28 @@ void KillIfDead(Card* hit) {
 }
 
 ember::Routine AttackLockedEnemyList_Cor(Card* c) {
-    while (c->isLoopAttackEnemyList) {
+    while (true) {
         if (!TakesPart(c)) {
             co_await ember::NextFrame{};
             continue;
         }
-        while (c->HasLivingEnemy() && TakesPart(c)) {
+        while (CardStrike::HasLivingEnemy(*c) && TakesPart(c)) {
             for (FightWait w(*c, c->cfg->AttackSpeed); !w.Over();)
                 co_await ember::NextFrame{};
             if (!TakesPart(c))
                 break;
             c->SetAsLastSibling();
-            if (Card* target = c->RandomEnemy()) {
+            if (Card* target = CardStrike::RandomEnemy(*c)) {
                 try {
-                    Card::AttackOther(c, target, [](Card* hit) { KillIfDead(hit); });
+                    CardStrike::AttackOther(c, target, [](Card* hit) { KillIfDead(hit); });
                 } catch (const std::exception& e) {
                     ember::Log::Error(std::string("异常: a strike of the chase fight failed: ") +
                                       e.what());
                 }
             }
-            for (FightWait w(*c, c->attackMoveTime + 0.01f); !w.Over();)
+            for (FightWait w(*c, CardStrike::kAttackMoveTime + 0.01f); !w.Over();)
                 co_await ember::NextFrame{};
-            if (c->HasLivingEnemy()) {
+            if (CardStrike::HasLivingEnemy(*c)) {
                 for (FightWait w(*c, c->cfg->AttackSpeed); !w.Over();)
                     co_await ember::NextFrame{};
             } else if (!c->HasEnemy()) {
@@ -179,7 +188,7 @@ ember::Routine SeizeAfterSlide(Card* m, ember::Ref<Card> person, std::shared_ptr
     }
     Card* p = person.Get();
     if (!p) {
-        m->Action_MonsterMoveNearPerson();  // its prey died on the way
+        CardChase::Action_MonsterMoveNearPerson(*m);  // its prey died on the way
         co_return;
     }
     if (MonsterAndPersonLogic::Ins)
@@ -188,21 +197,22 @@ ember::Routine SeizeAfterSlide(Card* m, ember::Ref<Card> person, std::shared_ptr
 
 }  // namespace
 
-void Card::Action_MonsterMoveNearPerson() {
-    if (TypeOf(this) != CardType::Monster || IsDestroyed())
+void CardChase::Action_MonsterMoveNearPerson(Card& monster) {
+    if (TypeOf(&monster) != CardType::Monster || monster.IsDestroyed())
         return;
-    StopMonsterMoveCor();
-    isLoopFindPerson = true;
-    monsterMoveNearPersonCor = Routines().Start(this, MonsterMoveNearPerson_Cor(this));
+    StopMonsterMoveCor(monster);
+    monster.isLoopFindPerson = true;
+    monster.monsterMoveNearPersonCor =
+        Card::Routines().Start(&monster, MonsterMoveNearPerson_Cor(&monster));
 }
 
-void Card::StopMonsterMoveCor() {
-    isLoopFindPerson = false;
-    monsterMoveTweener.Kill();
-    Routines().StopAndForget(monsterMoveNearPersonCor);
+void CardChase::StopMonsterMoveCor(Card& monster) {
+    monster.isLoopFindPerson = false;
+    monster.monsterMoveTweener.Kill();
+    Card::Routines().StopAndForget(monster.monsterMoveNearPersonCor);
 }
 
-bool Card::IsLockedPersonMoving() const {
+bool CardChase::IsLockedPersonMoving() {
     Card* locked = LockedPerson();
     if (!locked)
         return true;
@@ -210,16 +220,16 @@ bool Card::IsLockedPersonMoving() const {
     return (root ? root : locked)->isMoving || locked->isMoving;
 }
 
-float Card::GetMonsterPersonDistance() const {
+float CardChase::GetMonsterPersonDistance(const Card& monster) {
     Card* locked = LockedPerson();
     if (!locked)
         return 0;
-    const ember::Vec3 a = Position();
+    const ember::Vec3 a = monster.Position();
     const ember::Vec3 b = locked->Position();
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-void Card::MonstersLockAPerson() {
+void CardChase::MonstersLockAPerson() {
     GameDataMgr* data = GameDataMgr::Ins;
     if (!data || data->lockedPerson || !CardLifeLogic::Ins)
         return;
@@ -231,10 +241,10 @@ void Card::MonstersLockAPerson() {
     }
 }
 
-void Card::Do_MonsterAttackPerson(Card* monster, Card* person) {
+void CardChase::Do_MonsterAttackPerson(Card* monster, Card* person) {
     if (!monster || !person || monster->IsDestroyed() || person->IsDestroyed())
         return;
-    monster->StopMonsterMoveCor();
+    StopMonsterMoveCor(*monster);
     MonsterAndPersonLogic* logic = MonsterAndPersonLogic::Ins;
     if (!logic)
         return;
@@ -246,20 +256,20 @@ void Card::Do_MonsterAttackPerson(Card* monster, Card* person) {
     // arrived (or at the latest when the slide must be over).
     auto arrived = std::make_shared<bool>(false);
     CardLifeLogic::Ins->BreakACardFromGroup(person, true, false, [arrived] { *arrived = true; });
-    monster->monsterMoveNearPersonCor =
-        Routines().Start(monster, SeizeAfterSlide(monster, ember::Ref<Card>(person), arrived));
+    monster->monsterMoveNearPersonCor = Card::Routines().Start(
+        monster, SeizeAfterSlide(monster, ember::Ref<Card>(person), arrived));
 }
 
-void Card::Action_AttackLockedEnemyList() {
-    const CardType type = TypeOf(this);
-    if ((type != CardType::Person && type != CardType::Monster) || IsDestroyed())
+void CardChase::Action_AttackLockedEnemyList(Card& card) {
+    const CardType type = TypeOf(&card);
+    if ((type != CardType::Person && type != CardType::Monster) || card.IsDestroyed())
         return;
-    StopAttackLockedEnemyList();
-    attackEnemyListCor = Routines().Start(this, AttackLockedEnemyList_Cor(this));
+    StopAttackLockedEnemyList(card);
+    card.attackEnemyListCor = Card::Routines().Start(&card, AttackLockedEnemyList_Cor(&card));
 }
 
-void Card::StopAttackLockedEnemyList() {
-    Routines().StopAndForget(attackEnemyListCor);
+void CardChase::StopAttackLockedEnemyList(Card& card) {
+    Card::Routines().StopAndForget(card.attackEnemyListCor);
 }
 
 }  // namespace emberdeck

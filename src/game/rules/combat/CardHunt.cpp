@@ -1,8 +1,10 @@
-// The hunt: a lone person dropped on a lone animal stands beside it and strikes
-// it until it dies; the animal never strikes back.
+// The hunt (see CardHunt.h).
+#include "game/rules/combat/CardHunt.h"
+
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "game/config/CardCfg.h"
+#include "game/rules/combat/CardStrike.h"
 #include "game/rules/combat/FightWait.h"
 #include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/rules/table/Card.h"
@@ -13,6 +15,9 @@
 namespace emberdeck {
 
 namespace {
+
+// The hunter stands beside its prey this long before its first strike.
+constexpr float kBeginAttackWaitTime = 0.5f;
 
 // The hunter's side of a finished hunt: a card on the table again.
 void EndHunt(Card* person) {
@@ -25,7 +30,7 @@ void EndHunt(Card* person) {
 }
 
 ember::Routine AttackAnimal_Cor(Card* person) {
-    for (FightWait w(*person, person->beginAttackWaitTime, true); !w.Over();)
+    for (FightWait w(*person, kBeginAttackWaitTime, true); !w.Over();)
         co_await ember::NextFrame{};
     while (true) {
         Card* animal = person->attackAnimal.Get();
@@ -42,8 +47,8 @@ ember::Routine AttackAnimal_Cor(Card* person) {
         }
         while (!ActionTime::NextStepCounts(*person))
             co_await ember::NextFrame{};
-        Card::AttackOther(person, animal, nullptr);
-        for (FightWait w(*person, person->attackMoveTime, true); !w.Over();)
+        CardStrike::AttackOther(person, animal, nullptr);
+        for (FightWait w(*person, CardStrike::kAttackMoveTime, true); !w.Over();)
             co_await ember::NextFrame{};
         Card* still = person->attackAnimal.Get();
         if (still && still->blood > 0)
@@ -54,7 +59,7 @@ ember::Routine AttackAnimal_Cor(Card* person) {
 
 }  // namespace
 
-bool Card::Action_TryAttackAnimal(Card* personCard, Card* animalCard) {
+bool CardHunt::Action_TryAttackAnimal(Card* personCard, Card* animalCard) {
     if (!personCard || !animalCard || personCard->IsDestroyed() || animalCard->IsDestroyed())
         return false;
     if (TypeOf(personCard) != CardType::Person || TypeOf(animalCard) != CardType::Animal)
@@ -63,7 +68,7 @@ bool Card::Action_TryAttackAnimal(Card* personCard, Card* animalCard) {
         animalCard->doingAction == CardAction::AnimalHitByPerson)
         return false;
 
-    personCard->StopAttackAnimalCor();
+    StopAttackAnimalCor(*personCard);
     personCard->attackAnimal = animalCard;
     animalCard->animalHitPerson = personCard;
     personCard->doingAction = CardAction::PersonAttackAnimal;
@@ -82,20 +87,20 @@ bool Card::Action_TryAttackAnimal(Card* personCard, Card* animalCard) {
     personCard->RecoverBlood(personCard->cfg->Blood);
     animalCard->RecoverBlood(animalCard->cfg->Blood);
 
-    personCard->attackAnimalCor = Routines().Start(personCard, AttackAnimal_Cor(personCard));
+    personCard->attackAnimalCor = Card::Routines().Start(personCard, AttackAnimal_Cor(personCard));
     return true;
 }
 
-void Card::StopAttackAnimalCor() {
-    Routines().StopAndForget(attackAnimalCor);
+void CardHunt::StopAttackAnimalCor(Card& person) {
+    Card::Routines().StopAndForget(person.attackAnimalCor);
     // A hunt stopped before the prey died lets the prey go: left hunted it could
     // never be picked up nor hunted again.
-    Card* animal = attackAnimal.Get();
+    Card* animal = person.attackAnimal.Get();
     if (!animal)
         return;
-    attackAnimal.Reset();
-    ShowAttackIcon(false);
-    if (animal->animalHitPerson.Get() == this &&
+    person.attackAnimal.Reset();
+    person.ShowAttackIcon(false);
+    if (animal->animalHitPerson.Get() == &person &&
         animal->doingAction == CardAction::AnimalHitByPerson) {
         animal->animalHitPerson.Reset();
         animal->doingAction = CardAction::Idle;

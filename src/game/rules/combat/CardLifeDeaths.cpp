@@ -23,6 +23,7 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/FightRules.h"
 #include "game/rules/table/StackSceneMgr.h"
 #include "game/rules/tutorial/TutorialWatch.h"
 
@@ -138,8 +139,10 @@ void CardLifeLogic::GetUpWhole(Card* card) {
         card->ResetAnimalAutoState(card);
     } else if (card->doingAction == CardAction::PersonAttackMonster) {
         card->doingAction = CardAction::Idle;
-        card->StopMonsterAttackBindPersons();
-        card->Action_MonsterMoveNearPerson();
+        if (FightRules::Ins) {
+            FightRules::Ins->StopMonsterAttackBindPersons(*card);
+            FightRules::Ins->Action_MonsterMoveNearPerson(*card);
+        }
     }
 }
 

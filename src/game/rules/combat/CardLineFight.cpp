@@ -1,11 +1,12 @@
-// The strikes of a line fight: the monster strikes a random person of its row,
-// every person of the row strikes the monster; the first person to find the
-// monster dead kills it, and a monster whose row is gone chases again.
+// The strikes of a line fight (see CardLineFight.h).
+#include "game/rules/combat/CardLineFight.h"
 
 #include "game/config/CardCfg.h"
+#include "game/rules/combat/CardStrike.h"
 #include "game/rules/combat/FightWait.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/FightRules.h"
 
 namespace emberdeck {
 
@@ -14,18 +15,18 @@ namespace {
 ember::Routine MonsterAttackBindPersons_Cor(Card* m) {
     for (FightWait w(*m, m->cfg->AttackSpeed); !w.Over();)
         co_await ember::NextFrame{};
-    while (m->HasLivingEnemy()) {
+    while (CardStrike::HasLivingEnemy(*m)) {
         while (!ActionTime::NextStepCounts(*m))
             co_await ember::NextFrame{};
-        if (Card* target = m->RandomEnemy()) {
-            Card::AttackOther(m, target, [](Card* hit) {
+        if (Card* target = CardStrike::RandomEnemy(*m)) {
+            CardStrike::AttackOther(m, target, [](Card* hit) {
                 if (hit->blood <= 0 && CardLifeLogic::Ins)
                     CardLifeLogic::Ins->KillPerson(hit);
             });
         }
-        for (FightWait w(*m, m->attackMoveTime); !w.Over();)
+        for (FightWait w(*m, CardStrike::kAttackMoveTime); !w.Over();)
             co_await ember::NextFrame{};
-        if (m->HasLivingEnemy())
+        if (CardStrike::HasLivingEnemy(*m))
             for (FightWait w(*m, m->cfg->AttackSpeed); !w.Over();)
                 co_await ember::NextFrame{};
     }
@@ -33,7 +34,8 @@ ember::Routine MonsterAttackBindPersons_Cor(Card* m) {
         // The row is gone: the monster won and goes hunting again.
         m->doingAction = CardAction::Idle;
         m->ShowAttackIcon(false);
-        m->Action_MonsterMoveNearPerson();
+        if (FightRules::Ins)
+            FightRules::Ins->Action_MonsterMoveNearPerson(*m);
     }
 }
 
@@ -46,13 +48,13 @@ ember::Routine AttackMonster_Cor(Card* person, ember::Ref<Card> monster, float d
             co_return;  // killed by another of the row
         if (m->blood <= 0 || person->blood <= 0) {
             if (m->blood <= 0)
-                person->KillMonster(m);
+                CardStrike::KillMonster(m);
             co_return;
         }
         while (!ActionTime::NextStepCounts(*person))
             co_await ember::NextFrame{};
-        Card::AttackOther(person, m, nullptr);
-        for (FightWait w(*person, person->attackMoveTime); !w.Over();)
+        CardStrike::AttackOther(person, m, nullptr);
+        for (FightWait w(*person, CardStrike::kAttackMoveTime); !w.Over();)
             co_await ember::NextFrame{};
         if (monster && monster->blood > 0)
             for (FightWait w(*person, person->cfg->AttackSpeed); !w.Over();)
@@ -62,27 +64,28 @@ ember::Routine AttackMonster_Cor(Card* person, ember::Ref<Card> monster, float d
 
 }  // namespace
 
-void Card::MonsterAttackBindPersons() {
-    if (IsDestroyed() || !cfg)
+void CardLineFight::MonsterAttackBindPersons(Card& monster) {
+    if (monster.IsDestroyed() || !monster.cfg)
         return;
-    StopMonsterAttackBindPersons();
-    monsterAttackBindPersonsCor = Routines().Start(this, MonsterAttackBindPersons_Cor(this));
+    StopMonsterAttackBindPersons(monster);
+    monster.monsterAttackBindPersonsCor =
+        Card::Routines().Start(&monster, MonsterAttackBindPersons_Cor(&monster));
 }
 
-void Card::StopMonsterAttackBindPersons() {
-    Routines().StopAndForget(monsterAttackBindPersonsCor);
+void CardLineFight::StopMonsterAttackBindPersons(Card& monster) {
+    Card::Routines().StopAndForget(monster.monsterAttackBindPersonsCor);
 }
 
-void Card::PersonAttackMonster(Card* monsterCard, float delayTime) {
-    if (IsDestroyed() || !cfg || !monsterCard)
+void CardLineFight::PersonAttackMonster(Card& person, Card* monsterCard, float delayTime) {
+    if (person.IsDestroyed() || !person.cfg || !monsterCard)
         return;
-    StopPersonAttackMonster();
-    personAttackMonsterCor =
-        Routines().Start(this, AttackMonster_Cor(this, ember::Ref<Card>(monsterCard), delayTime));
+    StopPersonAttackMonster(person);
+    person.personAttackMonsterCor = Card::Routines().Start(
+        &person, AttackMonster_Cor(&person, ember::Ref<Card>(monsterCard), delayTime));
 }
 
-void Card::StopPersonAttackMonster() {
-    Routines().StopAndForget(personAttackMonsterCor);
+void CardLineFight::StopPersonAttackMonster(Card& person) {
+    Card::Routines().StopAndForget(person.personAttackMonsterCor);
 }
 
 }  // namespace emberdeck

@@ -1,5 +1,6 @@
-// One strike of a fight (the lunge, the draw of the hit, the damage and its
-// sounds), hit points, the attack mark, and the end of a card's fight.
+// One strike of a fight and the end of a card's fight (see CardStrike.h).
+#include "game/rules/combat/CardStrike.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -42,13 +43,13 @@ int DrawDamage(const CardCfg& cfg, bool& isHit) {
 
 }  // namespace
 
-void Card::AttackOther(Card* attacker, Card* hiter, std::function<void(Card*)> call) {
+void CardStrike::AttackOther(Card* attacker, Card* hiter, std::function<void(Card*)> call) {
     if (!attacker || !hiter || attacker->IsDestroyed() || hiter->IsDestroyed())
         return;
     attacker->SetAsLastSibling();
     const ember::Vec3 home = attacker->Position();
     ember::Ref<Card> a(attacker), h(hiter);
-    ember::Engine::Ins->tweens.Move(attacker, hiter->Position(), attacker->attackMoveTime)
+    ember::Engine::Ins->tweens.Move(attacker, hiter->Position(), kAttackMoveTime)
         .OnComplete([a, h, home, call = std::move(call)] {
             Card* at = a.Get();
             Card* hit = h.Get();
@@ -70,34 +71,14 @@ void Card::AttackOther(Card* attacker, Card* hiter, std::function<void(Card*)> c
         });
 }
 
-void Card::MinusBlood(int n) {
-    blood -= n;
-    UpdateBloodText();
-}
-
-void Card::RecoverBlood(int cfgBlood) {
-    blood = cfgBlood;
-    UpdateBloodText();
-}
-
-void Card::ShowAttackIcon(bool isShow) {
-    if (attackIcon)
-        attackIcon->SetActive(isShow);
-}
-
-bool Card::HasEnemy() const {
-    return std::any_of(enemyList.begin(), enemyList.end(),
-                       [](const ember::Ref<Card>& r) { return static_cast<bool>(r); });
-}
-
-bool Card::HasLivingEnemy() const {
-    return std::any_of(enemyList.begin(), enemyList.end(),
+bool CardStrike::HasLivingEnemy(const Card& card) {
+    return std::any_of(card.enemyList.begin(), card.enemyList.end(),
                        [](const ember::Ref<Card>& r) { return r && r->blood > 0; });
 }
 
-Card* Card::RandomEnemy() const {
+Card* CardStrike::RandomEnemy(const Card& card) {
     std::vector<Card*> live;
-    for (auto& r : enemyList)
+    for (auto& r : card.enemyList)
         if (Card* e = r.Get())
             live.push_back(e);
     if (live.empty())
@@ -105,19 +86,19 @@ Card* Card::RandomEnemy() const {
     return live[ember::Engine::Ins->random.Range(0, static_cast<int>(live.size()))];
 }
 
-void Card::CancelBattleState() {
-    RecoverPhysicsBox();
-    ShowAttackIcon(false);
-    doingAction = CardAction::Idle;
+void CardStrike::CancelBattleState(Card& card) {
+    card.RecoverPhysicsBox();
+    card.ShowAttackIcon(false);
+    card.doingAction = CardAction::Idle;
 }
 
-void Card::KillMonster(Card* monster) {
+void CardStrike::KillMonster(Card* monster) {
     if (!monster || monster->IsDestroyed())
         return;
     const std::vector<ember::Ref<Card>> enemies = monster->enemyList;
     for (auto& ref : enemies)
         if (Card* e = ref.Get())
-            e->CancelBattleState();
+            CancelBattleState(*e);
     if (CardLifeLogic::Ins)
         CardLifeLogic::Ins->KilledMonster(monster);
 }

@@ -8,8 +8,11 @@
 
 #include "game/config/CardCfg.h"
 #include "game/core/GameConst.h"
+#include "game/rules/combat/CardLineFight.h"
+#include "game/rules/combat/CardStrike.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/FightRules.h"
 #include "game/rules/table/GameDataMgr.h"
 
 namespace emberdeck {
@@ -74,7 +77,8 @@ bool MonsterAndPersonLogic::MovePersonGroupToMonster(Card* personCard, Card* mon
 void MonsterAndPersonLogic::MovePersonToMonster(Card* person, Card* monster) {
     if (!person || !monster || person->IsDestroyed() || monster->IsDestroyed())
         return;
-    monster->StopMonsterMoveCor();
+    if (FightRules::Ins)
+        FightRules::Ins->StopMonsterMoveCor(*monster);
 
     // A monster that holds the locked person lets go of it: the newcomer takes its
     // place, and the freed person joins the row behind.
@@ -83,7 +87,7 @@ void MonsterAndPersonLogic::MovePersonToMonster(Card* person, Card* monster) {
     if (locked && locked != person && InEnemyList(monster, locked)) {
         RemoveFromEnemyList(monster, locked);
         if (!locked->HasEnemy()) {
-            locked->CancelBattleState();
+            CardStrike::CancelBattleState(*locked);
             freed = locked;
             ClearLockedPerson();
         }
@@ -97,8 +101,8 @@ void MonsterAndPersonLogic::MovePersonToMonster(Card* person, Card* monster) {
 
     const int n = static_cast<int>(monster->enemyList.size());
 
-    monster->MonsterAttackBindPersons();
-    person->PersonAttackMonster(monster, spaceTime * static_cast<float>(n - 1));
+    CardLineFight::MonsterAttackBindPersons(*monster);
+    CardLineFight::PersonAttackMonster(*person, monster, spaceTime * static_cast<float>(n - 1));
 
     if (freed && !freed->IsDestroyed() && !monster->IsDestroyed())
         MovePersonToMonster(freed, monster);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/rules/production/ActionTime.h"
 #include "game/rules/table/Card.h"
+#include "game/rules/table/FightRules.h"
 
 namespace emberdeck {
 
@@ -139,10 +140,12 @@ void Card::StopRootAction(Card* rootCard) {
     rootCard->StopCombineNewCardCor();
     // The root's chase and its strikes end with its work; the fight loop of its
     // enemy list, the animal loops and the market keep running.
-    rootCard->StopMonsterMoveCor();
-    rootCard->StopMonsterAttackBindPersons();
-    rootCard->StopPersonAttackMonster();
-    rootCard->StopAttackAnimalCor();
+    if (FightRules::Ins) {
+        FightRules::Ins->StopMonsterMoveCor(*rootCard);
+        FightRules::Ins->StopMonsterAttackBindPersons(*rootCard);
+        FightRules::Ins->StopPersonAttackMonster(*rootCard);
+        FightRules::Ins->StopAttackAnimalCor(*rootCard);
+    }
 }
 
 }  // namespace emberdeck

@@ -23,6 +23,7 @@
 #include "game/rules/table/CardLookBook.h"
 #include "game/rules/table/CardMesh.h"
 #include "game/rules/table/CardPlace.h"
+#include "game/rules/table/FightRules.h"
 #include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
@@ -133,9 +134,11 @@ void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData
     // The passive behaviours; each leaves alone the cards it does not concern.
     Action_AnimalJump(c);
     Action_AnimalAutoMade(c);
-    Action_MonsterMoveNearPerson();
+    if (FightRules::Ins)
+        FightRules::Ins->Action_MonsterMoveNearPerson(*this);
     Action_MarketSell(c);
-    Action_AttackLockedEnemyList();
+    if (FightRules::Ins)
+        FightRules::Ins->Action_AttackLockedEnemyList(*this);
     EventClass::OnCardShown.Invoke(this);
 }
 
@@ -170,6 +173,26 @@ void Card::UpdateBloodText() {
         bloodBg->SetActive(blood > 0);
     if (bloodText)
         bloodText->text = std::to_string(blood);
+}
+
+void Card::MinusBlood(int n) {
+    blood -= n;
+    UpdateBloodText();
+}
+
+void Card::RecoverBlood(int cfgBlood) {
+    blood = cfgBlood;
+    UpdateBloodText();
+}
+
+void Card::ShowAttackIcon(bool isShow) {
+    if (attackIcon)
+        attackIcon->SetActive(isShow);
+}
+
+bool Card::HasEnemy() const {
+    return std::any_of(enemyList.begin(), enemyList.end(),
+                       [](const ember::Ref<Card>& r) { return static_cast<bool>(r); });
 }
 
 namespace {

@@ -3,9 +3,10 @@
 // lets the player pick it (and everything on it) up.
 //
 // The table's part (showing, stacking, dragging, stack rules) is in Card.cpp and
-// CardDrag.cpp; the timed actions and production live in src/game/rules/production,
-// fights in src/game/rules/combat. Every stored reference to another card is a Ref and
-// reads as none once that card is destroyed.
+// CardDrag.cpp; the timed actions and production live in src/game/rules/production.
+// The fights are the combat rules' (CardChase, CardLineFight, CardHunt, CardStrike):
+// the card only holds their state as plain data and shows its hit points and mark. Every stored
+// reference to another card is a Ref and reads as none once that card is destroyed.
 #pragma once
 
 #include <functional>
@@ -77,8 +78,7 @@ public:
     bool isMoving = false;
     ember::Ref<Card> clickDownGroupCard;  // while held: root of the stack it came from
     ember::Ref<Card> parentCard;          // the card directly beneath
-    ember::Ref<Card> attackAnimal;
-    ember::Ref<Card> animalHitPerson;
+    ember::Ref<Card> animalHitPerson;     // an animal's hunter
     std::vector<ember::Ref<Card>> enemyList;
     std::vector<ember::Ref<Card>> childCardsList;  // on a root: bottom to top
 
@@ -103,12 +103,6 @@ public:
     bool isLoopManMadeOutNewCard = false;
     ember::RoutineHandle manLowMadeCor;
 
-    // ---- fight timing ----
-    float beginAttackWaitTime = 0.5f;
-    float attackSpaceTime = 0.1f;
-    float attackMoveTime = 0.1f;
-    ember::RoutineHandle attackAnimalCor;
-
     std::vector<ember::Ref<Card>> willStackRootCardList;  // while held: outlined roots
 
     // ---- animal hopping and production ----
@@ -122,20 +116,18 @@ public:
     bool isLoopAnimalAutoMade = false;
     ember::RoutineHandle animalAutoMadeCor;
 
-    // ---- monsters and fights ----
+    // ---- fights ----
+    ember::Node* attackIcon = nullptr;  // the mark shown while the card fights
+    // The rest is the combat rules' own (CardChase, CardLineFight, CardHunt), kept
+    // here as plain data so that it ends with the card: the card never acts on it.
+    ember::Ref<Card> attackAnimal;  // a hunter's prey
+    ember::RoutineHandle attackAnimalCor;
     ember::RoutineHandle monsterMoveNearPersonCor;
-    float monsterMoveSpeed = 0.2f;
-    float monsterMoveTime = 1;
-    float monsterSpaceTime = 0.5f;
-    float monsterAttackLength = 1;
     ember::Tween monsterMoveTweener;
-    bool isLoopFindPerson = false;
-    float waitNextPersonTime = 2;
-    ember::Vec3 monsterLastPos;
-    ember::Node* attackIcon = nullptr;
+    bool isLoopFindPerson = false;  // a monster on the chase
+    ember::Vec3 monsterLastPos;     // where a monster last stood on its chase
     ember::RoutineHandle monsterAttackBindPersonsCor;
     ember::RoutineHandle attackEnemyListCor;
-    bool isLoopAttackEnemyList = true;
     ember::RoutineHandle personAttackMonsterCor;
 
     // The push-apart behaviour on the card's body.
@@ -272,42 +264,12 @@ public:
     void OnClickBaoXiangKeyBtn();
 
     // =====================================================================
-    // Fights (src/game/rules/combat)
+    // Fight marks (the fights themselves are the combat rules')
     // =====================================================================
-
-    // Hunt: a lone person dropped on a lone animal; true when the hunt started.
-    bool Action_TryAttackAnimal(Card* personCard, Card* animalCard);
-    void StopAttackAnimalCor();
-    // Chase: a monster walks after the locked person and seizes it.
-    void Action_MonsterMoveNearPerson();
-    void StopMonsterMoveCor();
-    bool IsLockedPersonMoving() const;
-    float GetMonsterPersonDistance() const;
-    void Do_MonsterAttackPerson(Card* monster, Card* person);
-    static void MonstersLockAPerson();
-    // The fight loop of a seized locked person and the monsters holding it; runs
-    // for the card's whole life on persons and monsters.
-    void Action_AttackLockedEnemyList();
-    void StopAttackLockedEnemyList();
-    // Line fights: the monster strikes its row, each person strikes the monster.
-    void MonsterAttackBindPersons();
-    void StopMonsterAttackBindPersons();
-    void PersonAttackMonster(Card* monsterCard, float delayTime);
-    void StopPersonAttackMonster();
-    void KillMonster(Card* monster);
-    // The card's fight is over: solid box, mark hidden, idle.
-    void CancelBattleState();
-
-    // One strike: the attacker lunges onto the hit card, the hit is drawn, and
-    // call runs with the hit card once the attacker is back.
-    static void AttackOther(Card* attacker, Card* hiter, std::function<void(Card*)> call);
     void MinusBlood(int n);
     void RecoverBlood(int cfgBlood);
     void ShowAttackIcon(bool isShow);
-    bool HasEnemy() const;
-    bool HasLivingEnemy() const;
-    // One of the cards it fights, picked at random; null when none is left.
-    Card* RandomEnemy() const;
+    bool HasEnemy() const;  // a card of enemyList is still on the table
 
     // The life of cards tells every card when the table gets crowded or no longer
     // is, and a new card as it is made. The body takes part in contacts when it is

@@ -7,6 +7,7 @@
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
 #include "game/kit/BaseAudioMgr.h"
+#include "game/rules/combat/CardHunt.h"
 #include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/rules/combat/RecoverLifeLogic.h"
 #include "game/rules/combat/TravelShopLogic.h"
@@ -68,7 +69,7 @@ bool CardDrop::DropOnCardsUnder(Card& card) {
             JoinStack(card, o);
             return true;
         }
-        if (card.Action_TryAttackAnimal(&card, o) ||
+        if (CardHunt::Action_TryAttackAnimal(&card, o) ||
             (MonsterAndPersonLogic::Ins &&
              MonsterAndPersonLogic::Ins->MovePersonGroupToMonster(&card, o))) {
             if (o != card.clickDownGroupCard.Get())

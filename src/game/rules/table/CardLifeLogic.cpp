@@ -16,6 +16,7 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardPlace.h"
 #include "game/rules/table/CardTemplate.h"
+#include "game/rules/table/FightRules.h"
 #include "game/rules/table/GameDataMgr.h"
 #include "game/rules/table/GoldPurse.h"
 #include "game/save/LocalDataMgr.h"
@@ -118,7 +119,8 @@ void CardLifeLogic::JustDestroyACard(Card* card) {
     PartFromFights(card);
     // A hunter that goes lets its prey go; the hunter of a prey that goes sees it at its next
     // strike.
-    card->StopAttackAnimalCor();
+    if (FightRules::Ins)
+        FightRules::Ins->StopAttackAnimalCor(*card);
 
     // A card sliding onto this one is its child object for a moment; it must not
     // go down with it.
@@ -145,9 +147,11 @@ void CardLifeLogic::PartFromFights(Card* card) {
             e->RecoverPhysicsBox();
             if (e->doingAction == CardAction::PersonAttackMonster)
                 e->doingAction = CardAction::Idle;
-            e->StopPersonAttackMonster();
-            if (e->cfg && e->cfg->cardType == CardType::Monster)
-                e->Action_MonsterMoveNearPerson();
+            if (FightRules::Ins) {
+                FightRules::Ins->StopPersonAttackMonster(*e);
+                if (e->cfg && e->cfg->cardType == CardType::Monster)
+                    FightRules::Ins->Action_MonsterMoveNearPerson(*e);
+            }
         }
     }
 }
@@ -307,7 +311,8 @@ Card* CardLifeLogic::CreateCardGroupByData(const std::vector<CardData>& groupCar
         return nullptr;
     // Matching the restored stack stopped everything on its root, a monster's chase
     // with it; a restored monster goes hunting again.
-    root->Action_MonsterMoveNearPerson();
+    if (FightRules::Ins)
+        FightRules::Ins->Action_MonsterMoveNearPerson(*root);
     StopAnimalHouseJumps(root);
     return root;
 }
