@@ -175,6 +175,8 @@ const std::vector<Entry>& Entries() {
             {"SettingPanel.returnBtn", InsField(&SettingPanel::returnBtn)},
             {"SettingPanel.musicBtn", InsField(&SettingPanel::musicBtn)},
             {"SettingPanel.audioBtn", InsField(&SettingPanel::audioBtn)},
+            {"SettingPanel.sizeBtn", InsField(&SettingPanel::sizeBtn)},
+            {"SettingPanel.motionBtn", InsField(&SettingPanel::motionBtn)},
             {"LanguagePanel.curLanClickRegion", LanguageField(&LanguagePanel::curLanClickRegion)},
             {"LanguagePanel.downRoot", LanguageField(&LanguagePanel::downRoot)},
             {"TaskGuidePanel.getRewardBtn", InsField(&TaskGuidePanel::getRewardBtn)},

@@ -22,6 +22,7 @@
 #include "game/kit/TimeSystem.h"
 #include "game/kit/UIFixMgr.h"
 #include "game/kit/UIWordItem.h"
+#include "game/kit/ViewSettings.h"
 #include "game/kit/WordTips.h"
 #include "game/rules/combat/CardFights.h"
 #include "game/rules/combat/MonsterAndPersonLogic.h"
@@ -193,6 +194,10 @@ Game::Game(ember::Engine& e, GameOptions o)
 
     // The bridge starts before the first frame.
     allSdkManager->Start();
+
+    // The player's size for text and buttons, and less motion, over everything built.
+    ViewSettings::Load(engine.Store());
+    ViewSettings::Apply(engine.world.Root());
 
     stackSceneRoot->SetActive(false);
     login->SetActive(false);

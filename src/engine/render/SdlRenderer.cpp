@@ -815,7 +815,8 @@ const TextTexture* SdlRenderer::PlaceText(const Text& t, const Mapping& m, Vec2 
         return nullptr;
     TextKey key;
     key.text = t.text;
-    key.px = int(std::lround(t.fontSize * sy));
+    const float grow = m.world ? 1.0f : Text::screenScale;
+    key.px = int(std::lround(t.fontSize * sy * grow));
     if (key.px < 3 || key.px > 512)
         return nullptr;  // too small to read, or a runaway scale
     key.bold = t.bold;

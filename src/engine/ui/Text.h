@@ -30,6 +30,10 @@ public:
     float outlineWidth = 0;
     // "zh" or "ja" picks the CJK face for Han characters; empty follows the game's language.
     std::string langHint;
+    // The player's size for the texts of the screen's panels (1, 1.25, 1.5): they
+    // are drawn that much larger, as far as their boxes let them. Texts on the
+    // table keep their size.
+    static inline float screenScale = 1;
 };
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 #include "game/kit/PulseAnimator.h"
 
 #include "engine/Engine.h"
+#include "game/kit/ViewSettings.h"
 
 namespace emberdeck {
 
@@ -16,11 +17,14 @@ void PulseAnimator::Play(const std::string& state) {
         return;
     }
     // Dragging asks for the same state every frame: keep the pulse running.
-    if (state == state_ && (state != kScale || pulse_.IsActive()))
+    if (state == state_ && (state != kScale || pulse_.IsActive() || ViewSettings::LessMotion()))
         return;
     state_ = state;
     pulse_.Kill();
-    if (state == kScale) {
+    if (state == kScale && ViewSettings::LessMotion()) {
+        // Less motion: the button stands enlarged instead of pulsing.
+        target_->SetLocalScale({kPulseScale, kPulseScale, 1});
+    } else if (state == kScale) {
         pulse_ = ember::Engine::Ins->tweens
                      .Scale(target_.Get(), {kPulseScale, kPulseScale, 1}, kPulseTime)
                      .SetEase(ember::Ease::OutQuad)

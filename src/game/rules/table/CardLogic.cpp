@@ -13,6 +13,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/ConstID.h"
 #include "game/core/GameConst.h"
+#include "game/kit/ViewSettings.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 
@@ -60,6 +61,13 @@ void CardLogic::PlayNewCardAnimation(Card* card, ember::Vec3 centerPos, ember::V
         if (call)
             call();
     };
+    if (ViewSettings::LessMotion()) {
+        // No flight: the card is at its place, face up, within the frame.
+        card->SetLocalRotation({});
+        card->ShowCardUI();
+        tweens.Move(card, targetPos, 0).OnComplete(std::move(land));
+        return;
+    }
     tweens.Sequence(card)
         .Append(tweens.Move(card, mid, 0.25f).SetEase(ember::Ease::Linear))
         .Append(tweens.Move(card, targetPos, 0.25f).SetEase(ember::Ease::Linear))

@@ -9,6 +9,7 @@
 #include "game/config/CommonFunc.h"
 #include "game/kit/EconomySound.h"
 #include "game/kit/PanelKit.h"
+#include "game/kit/ViewSettings.h"
 #include "game/rules/economy/EconomyWords.h"
 #include "game/rules/table/Card.h"
 #include "game/view/start/SettingPanel.h"
@@ -96,7 +97,8 @@ void EatFoodPanel::ShowMeal() {
 void EatFoodPanel::FlyBite(Card* bite, ember::Vec3 to, float seconds,
                            std::function<void()> arrived) {
     PlayEconomySound(AudioIndex::EatFood);
-    ember::Engine::Ins->tweens.Move(bite, to, seconds)
+    // With less motion the bite is at its eater at once; the meal keeps its pace.
+    ember::Engine::Ins->tweens.Move(bite, to, ViewSettings::LessMotion() ? 0.0f : seconds)
         .SetEase(ember::Ease::InOutCirc)
         .OnComplete(std::move(arrived));
 }

@@ -11,6 +11,7 @@
 #include "game/kit/UIFixMgr.h"
 #include "game/kit/UIListener.h"
 #include "game/kit/UIWordItem.h"
+#include "game/kit/ViewSettings.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/start/GameMgr.h"
@@ -35,6 +36,8 @@ constexpr int On = 24;
 constexpr int Off = 25;
 constexpr int BackToStart = 26;
 constexpr int Keys = 360;
+constexpr int TextSize = 361;
+constexpr int LessMotion = 362;
 }  // namespace Words
 
 // Layout in reference pixels from the centre of the screen.
@@ -42,15 +45,16 @@ constexpr ember::Vec2 kPlate{780, 840};
 // Raised a little, so the start screen's row of tiles (its settings tile too)
 // stays clear below it.
 constexpr float kPlateY = 100;
-constexpr float kTitleY = 370, kMusicY = 255, kSoundY = 145, kLanguageY = 35, kReturnY = -165;
+constexpr float kTitleY = 370, kMusicY = 275, kSoundY = 182, kLanguageY = 89, kSizeY = -4,
+                kMotionY = -97, kReturnY = -200;
 // The keys that play the game without a mouse, under the way back.
-constexpr float kKeysY = -315;
-constexpr ember::Vec2 kKeys{700, 170};
+constexpr float kKeysY = -330;
+constexpr ember::Vec2 kKeys{700, 150};
 constexpr float kKeysFont = 25;
 constexpr float kLabelX = -170, kControlX = 190;
 constexpr ember::Vec2 kLabel{340, 80};
 constexpr ember::Vec2 kSwitch{220, 84};
-constexpr ember::Vec2 kReturn{560, 104};
+constexpr ember::Vec2 kReturn{560, 92};
 constexpr float kTitleFont = 52, kFont = 40;
 
 // The panels' parchment, opaque here.
@@ -124,6 +128,15 @@ SettingPanel::SettingPanel() : ember::Canvas("SettingPanel", ember::CanvasMode::
     PanelKit::Word(root, "SoundLabel", Words::Sound, {kLabelX, kSoundY}, kLabel, kFont);
     audioBtn = Switch(root, "audioBtn", kSoundY, audioOn, audioOff, [this] { OnClickAudioBtn(); });
 
+    PanelKit::Word(root, "SizeLabel", Words::TextSize, {kLabelX, kSizeY}, kLabel, kFont);
+    sizeBtn = Box(root, "sizeBtn", {kControlX, kSizeY}, kSwitch, PanelKit::kButton);
+    sizeText = PanelKit::Label(sizeBtn, "Text", {0, 0}, kSwitch, kFont, PanelKit::kInk, "");
+    sizeText->wrap = false;
+    UIListener::Get(sizeBtn)->onClickNoAni = [this](ember::Node*) { OnClickSizeBtn(); };
+    PanelKit::Word(root, "MotionLabel", Words::LessMotion, {kLabelX, kMotionY}, kLabel, kFont);
+    motionBtn =
+        Switch(root, "motionBtn", kMotionY, motionOn, motionOff, [this] { OnClickMotionBtn(); });
+
     returnBtn = Box(root, "returnBtn", {0, kReturnY}, kReturn, PanelKit::kButton);
     PanelKit::Word(returnBtn, "Text", Words::BackToStart, {0, 0}, kReturn, kFont);
     UIListener::Get(returnBtn)->onClickNoAni = [this](ember::Node*) { OnClickReturnBtn(); };
@@ -135,7 +148,8 @@ SettingPanel::SettingPanel() : ember::Canvas("SettingPanel", ember::CanvasMode::
     PanelKit::Word(root, "LanguageLabel", Words::Language, {kLabelX, kLanguageY}, kLabel, kFont);
     languagePanel = root->AddChild<LanguagePanel>(-kControlX);
     languagePanel->SetLocalPosition({kControlX, kLanguageY, 0});
-    for (const char* row : {"MusicLabel", "musicBtn", "SoundLabel", "audioBtn", "LanguageLabel"})
+    for (const char* row : {"MusicLabel", "musicBtn", "SoundLabel", "audioBtn", "LanguageLabel",
+                            "SizeLabel", "sizeBtn", "MotionLabel", "motionBtn"})
         rowsMirror_.Add(root->FindChild(row));
     rowsMirror_.Add(languagePanel);
     rowsMirror_.Apply();
@@ -186,6 +200,9 @@ void SettingPanel::ShowSwitches() {
     musicOff->SetActive(!music);
     audioOn->SetActive(sound);
     audioOff->SetActive(!sound);
+    sizeText->text = std::to_string(ViewSettings::TextPercent()) + " %";
+    motionOn->SetActive(ViewSettings::LessMotion());
+    motionOff->SetActive(!ViewSettings::LessMotion());
 }
 
 void SettingPanel::OnClickMusicBtn() {
@@ -206,6 +223,24 @@ void SettingPanel::OnClickAudioBtn() {
     data->SetAudio(on);
     ShowSwitches();
     EventClass::OnAudioVolumeChanged.Invoke(on ? 1.0f : 0.0f);
+}
+
+void SettingPanel::OnClickSizeBtn() {
+    auto* engine = ember::Engine::Ins;
+    if (!engine)
+        return;
+    ViewSettings::SetTextPercent(engine->Store(),
+                                 ViewSettings::NextPercent(ViewSettings::TextPercent()));
+    ViewSettings::Apply(engine->world.Root());
+    ShowSwitches();
+}
+
+void SettingPanel::OnClickMotionBtn() {
+    auto* engine = ember::Engine::Ins;
+    if (!engine)
+        return;
+    ViewSettings::SetLessMotion(engine->Store(), !ViewSettings::LessMotion());
+    ShowSwitches();
 }
 
 void SettingPanel::OnClickReturnBtn() {

@@ -1,4 +1,5 @@
-// The settings: music and sound switches, the language, and the way back to the
+// The settings: music and sound switches, the language, the size of text and
+// buttons, less motion, the keys that play without a mouse, and the way back to the
 // start screen. The HUD's settings button (or Esc) opens and closes it, on the
 // table and on the start screen alike; a tap anywhere outside it closes it.
 #pragma once
@@ -34,6 +35,11 @@ public:
     ember::Node* audioOn = nullptr;
     ember::Node* audioOff = nullptr;
     LanguagePanel* languagePanel = nullptr;
+    ember::Image* sizeBtn = nullptr;  // the size of text and buttons: 100, 125, 150 %, in turn
+    ember::Text* sizeText = nullptr;
+    ember::Image* motionBtn = nullptr;  // less motion, on or off
+    ember::Node* motionOn = nullptr;
+    ember::Node* motionOff = nullptr;
     ember::Text* keysText = nullptr;  // the keys and controller buttons that play the game
     // The buttons that open the panel: a press on it is left to that button.
     ember::Ref<ember::Node> openButton;
@@ -57,6 +63,8 @@ public:
     void OnClickMusicBtn();
     void OnClickAudioBtn();
     void OnClickReturnBtn();
+    void OnClickSizeBtn();
+    void OnClickMotionBtn();
 
     void Update() override;
 
