@@ -4,8 +4,9 @@
 // saves must survive a real reload, a navigation away and back, and the browser closed
 // and opened again on the same profile; a phone held upright is asked to turn; a second
 // tab plays without saving and says so; without IndexedDB the game still runs and says
-// so once; after a first visit it starts again offline; a flag the game does not know
-// is said on the page; the splash shows; a lost note of the language mends itself.
+// so once; after a first visit it starts again offline, and a new build replaces the
+// old one cleanly; a flag the game does not know is said on the page; Quit leaves a
+// closing screen; the splash shows; a lost note of the language mends itself.
 // Then 300 cards on the table and the frame times. Any error on the console fails the
 // run. Screenshots of each step go to the output folder (look at them).
 //   node tests/web/play.js [--web build/web] [--out build/web-test]
@@ -41,8 +42,9 @@ const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'appli
 
 // The page served as a plain static server would (python3 -m http.server does the
 // same); it counts the bytes sent and names every file asked for (sent or not modified).
+// With sent.nextBuild set, its worker is served as another build's would be.
 function serve(dir) {
-  const sent = { bytes: 0, files: [] };
+  const sent = { bytes: 0, files: [], nextBuild: false };
   const server = http.createServer((req, res) => {
     const url = decodeURIComponent(req.url.split('?')[0]);
     const file = path.join(dir, url === '/' ? 'index.html' : url);
@@ -60,8 +62,16 @@ function serve(dir) {
       return;
     }
     sent.bytes += stat.size;
-    res.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
-      'Last-Modified': stat.mtime.toUTCString(), 'Cache-Control': 'no-cache' });
+    const type = kTypes[path.extname(file)] || 'application/octet-stream';
+    if (sent.nextBuild && url === '/sw.js') {
+      const next = fs.readFileSync(file, 'utf8').replace(/const kBuild = '([^']*)'/,
+        "const kBuild = '$1-next'");
+      res.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-cache' });
+      res.end(next);
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': type, 'Last-Modified': stat.mtime.toUTCString(),
+      'Cache-Control': 'no-cache' });
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, sent })));
@@ -514,6 +524,37 @@ async function offline(browser, base, errors) {
   await context.close();
 }
 
+// A new build's worker waits while a page of the old build is open, then takes over
+// and leaves only its own copy.
+async function newBuild(browser, base, sent, errors) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  let page = await context.newPage();
+  watch(page, errors, 'old build');
+  const url = `${base}/?arg=--skip-tutorial&arg=--splash&arg=0`;
+  await openPage(page, url);
+  await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 60000 });
+  const old = await page.evaluate(() => caches.keys());
+  sent.nextBuild = true;
+  try {
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await page.waitForFunction(() => navigator.serviceWorker.getRegistration()
+      .then((r) => !!(r && r.waiting)), null, { timeout: 60000 });
+    await page.close();
+    page = await context.newPage();
+    watch(page, errors, 'new build');
+    await openPage(page, url);
+    await page.waitForFunction(() => caches.keys().then((k) => k.length === 1 &&
+      /-next$/.test(k[0])), null, { timeout: 30000 }).catch(async () => {
+      fail(`after the new build the caches are ${JSON.stringify(await page.evaluate(() =>
+        caches.keys()))} (before: ${JSON.stringify(old)})`);
+    });
+    console.log(`web test: a new build replaced ${old.join(', ')} once the old page closed`);
+  } finally {
+    sent.nextBuild = false;
+    await context.close();
+  }
+}
+
 // A flag the game does not know is said on the page; Quit leaves a closing screen; the
 // splash shows unless skipped.
 async function flagsAndSplash(browser, base, errors) {
@@ -570,6 +611,7 @@ async function main() {
     const phoneTiming = await phone(browser, base, errors);
     await noStorage(browser, base, errors);
     await offline(browser, base, errors);
+    await newBuild(browser, base, sent, errors);
     await lostLanguageNote(base, sent, errors);
     await flagsAndSplash(browser, base, errors);
     fs.writeFileSync(path.join(outDir, 'bench.json'), JSON.stringify({ startMs: first.ms,
