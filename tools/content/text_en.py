@@ -33,7 +33,7 @@ CARDS = {
     2010: ("Honey", "Keeps for ever. Food 2."),
     2011: ("Grilled Fish", "Crisp and smoky. Food 4."),
     3000: ("Hearth", "Home of the ember. Put raw meat, fish or flour on it to cook."),
-    3001: ("Sawpit", "Put 3 wood on it and it saws them into 2 planks."),
+    3001: ("Sawpit", "Put 2 wood on it and it saws them into 3 planks."),
     3002: ("House", "Two settlers in a house raise a baby. A baby on a house grows up."),
     3004: ("Forge", "Smelts iron ore with wood into ingots, and shapes ingots into keys."),
     3005: ("Kiln", "Bakes 2 clay into 2 bricks."),
@@ -295,6 +295,9 @@ UI = {
     185: "Your best years",
     186: "You left the advert before the end, so there is no reward.",
     187: "Your progress could not be saved. It is kept only until the game closes.",
+    360: "Without a mouse: arrows or stick move the ring · Enter or A presses, picks up, puts down · Backspace or B puts back · Page Up/Down or LB/RB scroll · Space or X pauses · Esc or Start: settings",
+    361: "Text size",
+    362: "Less motion",
 }
 
 TUTORIAL = {

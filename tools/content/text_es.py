@@ -32,7 +32,7 @@ CARDS = {
     2010: ("Miel", "Se conserva para siempre. Comida 2."),
     2011: ("Pescado asado", "Crujiente y ahumado. Comida 4."),
     3000: ("Fogón", "El lecho de la brasa. Pon encima carne cruda, pescado o harina para cocinar."),
-    3001: ("Foso de aserrar", "Pon 3 troncos encima y los sierra en 2 tablas."),
+    3001: ("Foso de aserrar", "Pon 2 troncos encima y los sierra en 3 tablas."),
     3002: ("Casa", "Dos colonos en una casa crían un bebé. Un bebé sobre una casa crece."),
     3004: ("Fragua", "Funde mineral de hierro con madera en lingotes, y forja llaves con los lingotes."),
     3005: ("Horno de ladrillos", "Cuece 2 terrones de arcilla y salen 2 ladrillos."),
@@ -290,6 +290,9 @@ UI = {
     185: "Tus mejores años",
     186: "Saliste del anuncio antes del final, así que no hay recompensa.",
     187: "No se pudo guardar el progreso: solo dura hasta cerrar el juego.",
+    360: "Sin ratón: flechas o palanca mueven el anillo · Intro o A pulsa, coge, deja · Retroceso o B devuelve a su sitio · Re Pág/Av Pág o LB/RB desplazan · Espacio o X pausa · Esc o Start: ajustes",
+    361: "Tamaño del texto",
+    362: "Menos movimiento",
 }
 
 TUTORIAL = {

@@ -32,7 +32,7 @@ CARDS = {
     2010: ("Miel", "Se garde pour toujours. Nourriture 2."),
     2011: ("Poisson grillé", "Croustillant et fumé. Nourriture 4."),
     3000: ("Âtre", "La demeure de la braise. Posez-y de la viande crue, du poisson ou de la farine pour cuisiner."),
-    3001: ("Fosse de sciage", "Posez-y 3 bûches : elle les scie en 2 planches."),
+    3001: ("Fosse de sciage", "Posez-y 2 bûches : elle les scie en 3 planches."),
     3002: ("Maison", "Deux colons dans une maison élèvent un bébé. Un bébé sur une maison grandit."),
     3004: ("Forge", "Fond le minerai de fer avec du bois en lingots, et façonne les lingots en clés."),
     3005: ("Four à briques", "Cuit 2 mottes d'argile en 2 briques."),
@@ -290,6 +290,9 @@ UI = {
     185: "Vos meilleures années",
     186: "Vous avez quitté la publicité avant la fin : pas de récompense.",
     187: "Progression non enregistrée : elle n'est gardée que jusqu'à la fermeture.",
+    360: "Sans souris : flèches ou stick pour déplacer l'anneau · Entrée ou A appuie, prend, pose · Retour arrière ou B remet en place · Page préc./suiv. ou LB/RB font défiler · Espace ou X met en pause · Échap ou Start : réglages",
+    361: "Taille du texte",
+    362: "Moins d'animations",
 }
 
 TUTORIAL = {
