@@ -294,6 +294,7 @@ UI = {
     184: "Purchases are made in the phone edition of the game. Nothing is sold on the desktop.",
     185: "Your best years",
     186: "You left the advert before the end, so there is no reward.",
+    157: "Card art: Game Icons (game-icons.net) by Lorc, Delapouite and others, CC BY 3.0",
     187: "Your progress could not be saved. It is kept only until the game closes.",
     360: "Without a mouse: arrows or stick move the ring · Enter or A presses, picks up, puts down · Backspace or B puts back · Page Up/Down or LB/RB scroll · Space or X pauses · Esc or Start: settings",
     361: "Text size",

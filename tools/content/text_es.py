@@ -289,6 +289,7 @@ UI = {
     184: "Las compras se hacen en la edición para teléfono del juego. En el ordenador no se vende nada.",
     185: "Tus mejores años",
     186: "Saliste del anuncio antes del final, así que no hay recompensa.",
+    157: "Ilustraciones de las cartas: Game Icons (game-icons.net), de Lorc, Delapouite y otros, CC BY 3.0",
     187: "No se pudo guardar el progreso: solo dura hasta cerrar el juego.",
     360: "Sin ratón: flechas o palanca mueven el anillo · Intro o A pulsa, coge, deja · Retroceso o B devuelve a su sitio · Re Pág/Av Pág o LB/RB desplazan · Espacio o X pausa · Esc o Start: ajustes",
     361: "Tamaño del texto",

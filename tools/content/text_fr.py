@@ -289,6 +289,7 @@ UI = {
     184: "Les achats se font dans l'édition mobile du jeu. Rien n'est vendu sur ordinateur.",
     185: "Vos meilleures années",
     186: "Vous avez quitté la publicité avant la fin : pas de récompense.",
+    157: "Illustrations des cartes : Game Icons (game-icons.net), par Lorc, Delapouite et d’autres, CC BY 3.0",
     187: "Progression non enregistrée : elle n'est gardée que jusqu'à la fermeture.",
     360: "Sans souris : flèches ou stick pour déplacer l'anneau · Entrée ou A appuie, prend, pose · Retour arrière ou B remet en place · Page préc./suiv. ou LB/RB font défiler · Espace ou X met en pause · Échap ou Start : réglages",
     361: "Taille du texte",

@@ -38,6 +38,7 @@ constexpr int BackToStart = 26;
 constexpr int Keys = 360;
 constexpr int TextSize = 361;
 constexpr int LessMotion = 362;
+constexpr int Credits = 157;
 }  // namespace Words
 
 // Layout in reference pixels from the centre of the screen.
@@ -48,8 +49,12 @@ constexpr float kPlateY = 100;
 constexpr float kTitleY = 370, kMusicY = 275, kSoundY = 182, kLanguageY = 89, kSizeY = -4,
                 kMotionY = -97, kReturnY = -200;
 // The keys that play the game without a mouse, under the way back.
-constexpr float kKeysY = -330;
-constexpr ember::Vec2 kKeys{700, 150};
+constexpr float kKeysY = -322;
+constexpr ember::Vec2 kKeys{700, 130};
+// The credit of the card art, along the plate's foot.
+constexpr float kCreditsY = -403;
+constexpr ember::Vec2 kCredits{720, 26};
+constexpr float kCreditsFont = 17;
 constexpr float kKeysFont = 25;
 constexpr float kLabelX = -170, kControlX = 190;
 constexpr ember::Vec2 kLabel{340, 80};
@@ -143,6 +148,10 @@ SettingPanel::SettingPanel() : ember::Canvas("SettingPanel", ember::CanvasMode::
     keysText = PanelKit::Word(root, "KeysText", Words::Keys, {0, kKeysY}, kKeys, kKeysFont);
     keysText->wrap = true;
     keysText->shrinkToFit = true;
+    auto* credits =
+        PanelKit::Word(root, "CreditsText", Words::Credits, {0, kCreditsY}, kCredits, kCreditsFont);
+    credits->wrap = false;
+    credits->color = kOffColor;
 
     // Last: its list opens over the return button.
     PanelKit::Word(root, "LanguageLabel", Words::Language, {kLabelX, kLanguageY}, kLabel, kFont);
