@@ -126,8 +126,6 @@ struct Physics::Impl {
     void Compact();
     // Applies the velocities; true when the pairs of the last step still hold.
     bool MoveAndCheckRest(float dt);
-    // Notes what the pairs were just built from.
-    void Remember();
 };
 
 bool Physics::Impl::MoveAndCheckRest(float dt) {
@@ -150,34 +148,31 @@ bool Physics::Impl::MoveAndCheckRest(float dt) {
     return rest;
 }
 
-void Physics::Impl::Remember() {
-    // Read after the pairs were built: every body that took part has its world
-    // bounds worked out, so any later move of it (or of a parent) changes its stamp.
-    seen.resize(bodies.size());
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        const Body& b = *bodies[i];
-        const bool used = !b.isTrigger && Usable(b);
-        seen[i] = {used ? b.owner_.Get()->TransformStamp() : 0, b.center_, b.size_, used};
-    }
-    seenBodies = bodiesVersion;
-    seenValid = true;
-}
-
 void Physics::Impl::BuildPairs() {
     pairs.clear();
     live.clear();
     boxes.clear();
-    for (auto& b : bodies) {
+    // What the pairs are built from is noted on the way (see MoveAndCheckRest). The
+    // stamps are read once the world bounds are worked out, so any later move of a
+    // body that takes part (or of a parent of it) changes its stamp.
+    seen.resize(bodies.size());
+    seenBodies = bodiesVersion;
+    seenValid = true;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        Body* b = bodies[i].get();
         // A trigger or a switched-off body is out before the walk up its owner's parents.
-        if (b->isTrigger || !Usable(*b))
+        const bool used = !b->isTrigger && Usable(*b);
+        seen[i] = {0, b->center_, b->size_, used};
+        if (!used)
             continue;
         Box box;
         b->WorldBounds(box.min, box.max);
+        seen[i].stamp = b->owner_.Get()->TransformStamp();
         // A body thrown to infinity (or to NaN) by bad data touches nothing.
         if (!std::isfinite(box.min.x) || !std::isfinite(box.min.y) || !std::isfinite(box.max.x) ||
             !std::isfinite(box.max.y))
             continue;
-        live.push_back(b.get());
+        live.push_back(b);
         boxes.push_back(box);
     }
     if (live.size() < 2)
@@ -383,10 +378,8 @@ void Physics::Step(float dt) {
     ++m.stepping;
     // A table at rest keeps its pairs: nothing is built, and no touch began or ended.
     const bool rest = m.MoveAndCheckRest(dt);
-    if (!rest) {
+    if (!rest)
         m.BuildPairs();
-        m.Remember();
-    }
     std::vector<uint64_t> now;
     if (!rest) {
         now.reserve(m.pairs.size());
