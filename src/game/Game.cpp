@@ -35,6 +35,7 @@
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/platform/AllSdkManager.h"
 #include "game/rules/platform/DesktopHost.h"
+#include "game/rules/production/CardProduction.h"
 #include "game/rules/table/CardDrop.h"
 #include "game/rules/table/CardHold.h"
 #include "game/rules/table/CardLifeLogic.h"
@@ -110,6 +111,7 @@ Game::Game(ember::Engine& e, GameOptions o)
     cardLifeLogic = std::make_unique<CardLifeLogic>(engine, stackSceneMgr->cardsRoot);
     monsterAndPersonLogic = std::make_unique<MonsterAndPersonLogic>();
     cardFights = std::make_unique<CardFights>();
+    cardProduction = std::make_unique<CardProduction>();
     recoverLifeLogic = std::make_unique<RecoverLifeLogic>();
     cardDrop = std::make_unique<CardDrop>();
     monsterDoorLogic = std::make_unique<MonsterDoorLogic>();

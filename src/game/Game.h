@@ -21,6 +21,7 @@ namespace emberdeck {
 
 class CardDrop;
 class CardFights;
+class CardProduction;
 class CardHold;
 class CardLifeLogic;
 class CfgMgr;
@@ -119,6 +120,7 @@ public:
     std::unique_ptr<CardLifeLogic> cardLifeLogic;
     std::unique_ptr<MonsterAndPersonLogic> monsterAndPersonLogic;  // line fights
     std::unique_ptr<CardFights> cardFights;              // the fights the table starts and stops
+    std::unique_ptr<CardProduction> cardProduction;      // the work of the stacks
     std::unique_ptr<RecoverLifeLogic> recoverLifeLogic;  // reviving the dead
     std::unique_ptr<CardDrop> cardDrop;                  // what letting go of held cards means
     std::unique_ptr<MonsterDoorLogic> monsterDoorLogic;

@@ -11,6 +11,7 @@
 #include "game/rules/combat/CardStrike.h"
 #include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/production/CardAnimalLoops.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardHold.h"
 #include "game/rules/table/CardLifeLogic.h"
@@ -147,7 +148,8 @@ TEST_F(Fights, AStrikeHitsByItsChanceAndDealsOneOfItsTwoValues) {
         }
         Card* person = Put(kPerson, {-2, 0, 0});
         Card* animal = Put(kAnimal, {2, 0, 0});
-        animal->StopAnimalJump();  // a hop beside the person would push it off its place
+        CardAnimalLoops::StopAnimalJump(
+            *animal);  // a hop beside the person would push it off its place
         std::map<int, int> seen;
         constexpr int kStrikes = 300;
         for (int i = 0; i < kStrikes; ++i) {

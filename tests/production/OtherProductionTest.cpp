@@ -5,6 +5,9 @@
 
 #include "ProductionFixture.h"
 #include "game/kit/Button.h"
+#include "game/rules/production/CardAnimalLoops.h"
+#include "game/rules/production/CardMarketAndChest.h"
+#include "game/rules/production/CardTimedActions.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/save/LocalDataMgr.h"
@@ -178,7 +181,7 @@ TEST_F(OtherProductionTest, FreeAnimalsHopPennedOnesDoNot) {
     Run(3 * kSlack);
     EXPECT_TRUE(hen->animalJumpSeq.IsActive());  // the next hop, 3 s after the first
 
-    hen->StopAnimalJump();
+    CardAnimalLoops::StopAnimalJump(*hen);
     EXPECT_FALSE(hen->animalJumpSeq.IsActive());
     const ember::Vec3 stopped = hen->Position();
     Run(10);
@@ -233,14 +236,15 @@ TEST_F(OtherProductionTest, MarketEmptiedBeforeTheSaleSellsNothing) {
     EXPECT_EQ(CountOf(kBrick), 1);
     EXPECT_FALSE(BarShown(market));
     // Stopping the market's stack leaves its sale loop running.
-    market->StopRootAction(market);
+    CardTimedActions::StopRootAction(market);
     EXPECT_TRUE(engine->routines.IsRunning(market->marketSellCor));
 }
 
 TEST_F(OtherProductionTest, ChestOpensOnlyThroughTheGate) {
     emberdeck::Card* chest = Stack({kChest});
     auto& gate = *GameSdkPanel::Ins;
-    chest->OnClickBaoXiangKeyBtn();  // the player closes the gate: nothing happens
+    CardMarketAndChest::OnClickBaoXiangKeyBtn(
+        *chest);  // the player closes the gate: nothing happens
     ASSERT_TRUE(gate.IsShowing());
     EXPECT_EQ(gate.adType, ADType::BaoXiangKey);
     gate.closeBtn->Click();
@@ -249,7 +253,7 @@ TEST_F(OtherProductionTest, ChestOpensOnlyThroughTheGate) {
     EXPECT_EQ(CountOf(kChest), 1);
     EXPECT_EQ(CountOf(kBrick), 0);
 
-    chest->OnClickBaoXiangKeyBtn();
+    CardMarketAndChest::OnClickBaoXiangKeyBtn(*chest);
     auto granted = gate.successCall;  // kept to answer twice
     gate.adBtn->Click();              // the advert was watched (the host is off: at once)
     Run(0.1f);

@@ -1,6 +1,7 @@
 // Work by persons: productions that use up their cards, explorations without
 // end, a house with a baby, and gatherings that remember what is left.
 #include "ProductionFixture.h"
+#include "game/rules/production/CardTimedActions.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/save/LocalDataMgr.h"
@@ -116,7 +117,7 @@ TEST_F(PersonProductionTest, ExplorationRunsUntilTheStackIsChanged) {
         }
     }
     EXPECT_EQ(madeThere, 1);
-    root->StopRootAction(root);
+    CardTimedActions::StopRootAction(root);
     Run(30);
     EXPECT_EQ(CountOf(kHerb), 4);
     EXPECT_EQ(CountOf(kForest), 1);  // nothing is used up
@@ -145,7 +146,7 @@ TEST_F(PersonProductionTest, StoppedGatheringRestartsFromTheRememberedCounts) {
     emberdeck::Card* root = Stack({kRock, kRock, kRock, kPerson});
     Run(30.3f);
     ASSERT_EQ(CountOf(kBerry), 3);
-    root->StopRootAction(root);
+    CardTimedActions::StopRootAction(root);
     ASSERT_EQ(root->childCardsList.size(), 2u);
     emberdeck::Card* middle = root->childCardsList[0].Get();
     ASSERT_EQ(middle->doneActionList.size(), 1u);

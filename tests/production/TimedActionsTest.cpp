@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ProductionFixture.h"
+#include "game/rules/production/CardTimedActions.h"
 #include "game/rules/table/CardLogic.h"
 
 namespace emberdeck::test {
@@ -77,8 +78,10 @@ TEST_F(TimedActionsTest, TutorialSpeedsUpBarsAndPlainWaitsOnly) {
     emberdeck::Card* root = Stack({kWood, kStone});
     emberdeck::Card* waiter = Stack({kPlank, kPlank}, {2, 0, 0});
     bool plainDone = false, stackedDone = false;
-    ember::RoutineHandle plain = engine->routines.Start(waiter, waiter->WaitTimeCor(10));
-    engine->routines.Start(waiter, waiter->WaitTimeCor222(10, [&] { stackedDone = true; }));
+    ember::RoutineHandle plain =
+        engine->routines.Start(waiter, CardTimedActions::WaitTimeCor(waiter, 10));
+    engine->routines.Start(
+        waiter, CardTimedActions::WaitTimeCor222(waiter, 10, [&] { stackedDone = true; }));
     Run(2.5f - kSlack);
     EXPECT_EQ(CountOf(kAxe), 0);
     EXPECT_TRUE(engine->routines.IsRunning(plain));
@@ -97,7 +100,7 @@ TEST_F(TimedActionsTest, TutorialSpeedsUpBarsAndPlainWaitsOnly) {
 TEST_F(TimedActionsTest, ZeroSecondTimerCompletesInItsFirstStep) {
     emberdeck::Card* card = Stack({kPlank});
     int calls = 0;
-    card->ShowTimeProgress(0, [&] { ++calls; });
+    CardTimedActions::ShowTimeProgress(*card, 0, [&] { ++calls; });
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(BarShown(card));
     EXPECT_FALSE(engine->routines.IsRunning(card->timerProgressCor));
@@ -107,8 +110,8 @@ TEST_F(TimedActionsTest, ZeroSecondTimerCompletesInItsFirstStep) {
 TEST_F(TimedActionsTest, StackedWaitEndsWhenTheStackEmpties) {
     emberdeck::Card* base = Stack({kPlank, kAxe});
     bool called = false;
-    ember::RoutineHandle h =
-        engine->routines.Start(base, base->WaitTimeCor222(5, [&] { called = true; }));
+    ember::RoutineHandle h = engine->routines.Start(
+        base, CardTimedActions::WaitTimeCor222(base, 5, [&] { called = true; }));
     Run(2);
     CardLifeLogic::Ins->DestroyACardSelf(base->childCardsList.front().Get());
     Run(kStep * 2);
@@ -124,7 +127,7 @@ TEST_F(TimedActionsTest, StoppedWorkMakesNothingMore) {
     ASSERT_EQ(root->doingAction, CardAction::ManHighMade);
     Run(15);
     EXPECT_EQ(CountOf(kPlank), 1);
-    root->StopRootAction(root);
+    CardTimedActions::StopRootAction(root);
     EXPECT_EQ(root->doingAction, CardAction::Idle);
     EXPECT_TRUE(root->isTimerBreak);
     EXPECT_FALSE(BarShown(root));

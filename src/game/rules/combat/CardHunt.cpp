@@ -7,6 +7,7 @@
 #include "game/rules/combat/CardStrike.h"
 #include "game/rules/combat/FightWait.h"
 #include "game/rules/combat/MonsterAndPersonLogic.h"
+#include "game/rules/production/CardAnimalLoops.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
@@ -73,8 +74,8 @@ bool CardHunt::Action_TryAttackAnimal(Card* personCard, Card* animalCard) {
     animalCard->animalHitPerson = personCard;
     personCard->doingAction = CardAction::PersonAttackAnimal;
     animalCard->doingAction = CardAction::AnimalHitByPerson;
-    animalCard->StopAnimalJump();
-    animalCard->StopAnimalAutoMade();
+    CardAnimalLoops::StopAnimalJump(*animalCard);
+    CardAnimalLoops::StopAnimalAutoMade(*animalCard);
 
     personCard->SetPosition(MonsterAndPersonLogic::GetFirstPersonAttackPos(animalCard));
     // Hunter and prey stay where the hunt put them, as the fighters of a line do: out
@@ -107,7 +108,7 @@ void CardHunt::StopAttackAnimalCor(Card& person) {
         animal->ShowAttackIcon(false);
         animal->RecoverPhysicsBox();
         if (animal->blood > 0)
-            animal->ResetAnimalAutoState(animal);
+            CardAnimalLoops::ResetAnimalAutoState(animal);
     }
 }
 

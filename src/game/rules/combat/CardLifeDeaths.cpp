@@ -24,6 +24,7 @@
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/FightRules.h"
+#include "game/rules/table/ProductionRules.h"
 #include "game/rules/table/StackSceneMgr.h"
 #include "game/rules/tutorial/TutorialWatch.h"
 
@@ -136,7 +137,8 @@ void CardLifeLogic::GetUpWhole(Card* card) {
     if (card->doingAction == CardAction::AnimalHitByPerson) {
         card->animalHitPerson.Reset();
         card->doingAction = CardAction::Idle;
-        card->ResetAnimalAutoState(card);
+        if (ProductionRules::Ins)
+            ProductionRules::Ins->ResetAnimalAutoState(card);
     } else if (card->doingAction == CardAction::PersonAttackMonster) {
         card->doingAction = CardAction::Idle;
         if (FightRules::Ins) {

@@ -10,6 +10,7 @@
 #include "game/core/GameConst.h"
 #include "game/rules/combat/CardLineFight.h"
 #include "game/rules/combat/CardStrike.h"
+#include "game/rules/production/CardTimedActions.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/FightRules.h"
@@ -60,7 +61,7 @@ bool MonsterAndPersonLogic::MovePersonGroupToMonster(Card* personCard, Card* mon
         TypeOf(monsterCard) != CardType::Monster)
         return false;
     // Whatever the persons were doing together ends: they go to fight.
-    personCard->StopRootAction(personCard);
+    CardTimedActions::StopRootAction(personCard);
     if (personCard->childCardsList.empty()) {
         MovePersonToMonster(personCard, monsterCard);
         return true;

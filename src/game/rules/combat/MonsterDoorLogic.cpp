@@ -13,6 +13,7 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/ProductionRules.h"
 #include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck {
@@ -43,7 +44,9 @@ ember::Routine DoorCor(Card* door, int years) {
             CardLifeLogic::Ins->DestroyACardSelf(door);
         co_return;
     }
-    door->ShowTimeProgress(cfg->WaitTime, [door, cfg] { ReleaseMonsters(door, cfg); });
+    if (ProductionRules::Ins)
+        ProductionRules::Ins->ShowTimeProgress(*door, cfg->WaitTime,
+                                               [door, cfg] { ReleaseMonsters(door, cfg); });
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
-// What animals (and every card with an automatic production row) do on their
-// own: hop about the table every few seconds, and make a card at intervals,
-// free or penned in the animal house.
+// What animals do on their own (see CardAnimalLoops.h).
+#include "game/rules/production/CardAnimalLoops.h"
+
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
+#include "game/rules/production/CardTimedActions.h"
 #include "game/rules/production/ProductionOutput.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardThrowPos.h"
@@ -39,7 +40,7 @@ ember::Routine AnimalJumpLoop(Card* a) {
         // Started in a statement of its own: GCC 12 destroys the temporaries of a
         // co_await expression twice.
         const ember::RoutineHandle wait =
-            Card::Routines().Start(a, a->WaitTimeCor(a->animalJumpTime));
+            Card::Routines().Start(a, CardTimedActions::WaitTimeCor(a, a->animalJumpTime));
         co_await wait;
         if (!a->isAnimalLoopJump)
             break;
@@ -53,12 +54,13 @@ ember::Routine AutoMadeLoop(Card* a, std::shared_ptr<const AutoMadeCfg> row) {
         ember::Log::Error("异常: " + std::string(kAutoProduction) + " row " +
                           std::to_string(row->id) + " has no positive SpaceTime");
     while (a->isLoopAnimalAutoMade) {
-        const ember::RoutineHandle wait = Card::Routines().Start(a, a->WaitTimeCor(row->SpaceTime));
+        const ember::RoutineHandle wait =
+            Card::Routines().Start(a, CardTimedActions::WaitTimeCor(a, row->SpaceTime));
         co_await wait;
         if (!a->isLoopAnimalAutoMade)
             break;
         if (!ProductionOutput::Make(a->Position(), row->Out, false, kAutoProduction, row->id)) {
-            a->StopAnimalAutoMade();
+            CardAnimalLoops::StopAnimalAutoMade(*a);
             co_return;
         }
         // An interval of no length still makes at most one card a frame.
@@ -69,21 +71,21 @@ ember::Routine AutoMadeLoop(Card* a, std::shared_ptr<const AutoMadeCfg> row) {
 
 }  // namespace
 
-void Card::Action_AnimalJump(const CardCfg& cardCfg) {
+void CardAnimalLoops::Action_AnimalJump(Card& card, const CardCfg& cardCfg) {
     if (cardCfg.cardType != CardType::Animal)
         return;
-    StopAnimalJump();
-    isAnimalLoopJump = true;
-    animalJumpCor = Routines().Start(this, AnimalJumpLoop(this));
+    StopAnimalJump(card);
+    card.isAnimalLoopJump = true;
+    card.animalJumpCor = Card::Routines().Start(&card, AnimalJumpLoop(&card));
 }
 
-void Card::StopAnimalJump() {
-    animalJumpSeq.Kill();
-    isAnimalLoopJump = false;
-    Routines().StopAndForget(animalJumpCor);
+void CardAnimalLoops::StopAnimalJump(Card& card) {
+    card.animalJumpSeq.Kill();
+    card.isAnimalLoopJump = false;
+    Card::Routines().StopAndForget(card.animalJumpCor);
 }
 
-void Card::Action_AnimalAutoMade(const CardCfg& cardCfg) {
+void CardAnimalLoops::Action_AnimalAutoMade(Card& card, const CardCfg& cardCfg) {
     if (!CfgMgr::Instance)
         return;
     std::shared_ptr<const AutoMadeCfg> row;
@@ -95,23 +97,23 @@ void Card::Action_AnimalAutoMade(const CardCfg& cardCfg) {
     }
     if (!row)
         return;
-    if (animalAutoMadeCor)
-        Routines().Stop(animalAutoMadeCor);
-    isLoopAnimalAutoMade = true;
-    animalAutoMadeCor = Routines().Start(this, AutoMadeLoop(this, std::move(row)));
+    if (card.animalAutoMadeCor)
+        Card::Routines().Stop(card.animalAutoMadeCor);
+    card.isLoopAnimalAutoMade = true;
+    card.animalAutoMadeCor = Card::Routines().Start(&card, AutoMadeLoop(&card, std::move(row)));
 }
 
-void Card::StopAnimalAutoMade() {
-    isLoopAnimalAutoMade = false;
-    Routines().StopAndForget(animalAutoMadeCor);
+void CardAnimalLoops::StopAnimalAutoMade(Card& card) {
+    card.isLoopAnimalAutoMade = false;
+    Card::Routines().StopAndForget(card.animalAutoMadeCor);
 }
 
-void Card::ResetAnimalAutoState(Card* animalCard) {
+void CardAnimalLoops::ResetAnimalAutoState(Card* animalCard) {
     if (!animalCard || animalCard->IsDestroyed() || !animalCard->cfg)
         return;
     animalCard->SetLocalRotation({0, 0, 0});
-    animalCard->Action_AnimalJump(*animalCard->cfg);
-    animalCard->Action_AnimalAutoMade(*animalCard->cfg);
+    Action_AnimalJump(*animalCard, *animalCard->cfg);
+    Action_AnimalAutoMade(*animalCard, *animalCard->cfg);
 }
 
 }  // namespace emberdeck

@@ -1,5 +1,6 @@
-// Work without persons: a maker card works its materials into new cards after a
-// wait, and a stack that combines turns into one new card, persons and all.
+// Work without persons (see CardMakerProduction.h).
+#include "game/rules/production/CardMakerProduction.h"
+
 #include <memory>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "game/config/CombineNewCfg.h"
 #include "game/config/NotManMadeCfg.h"
 #include "game/core/SpecialCardId.h"
+#include "game/rules/production/CardTimedActions.h"
 #include "game/rules/production/ProductionOutput.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
@@ -26,7 +28,7 @@ constexpr const char* kCombining = "combining";
 void MakerOutput(Card* root, const NotManMadeCfg& c) {
     if (!ProductionOutput::CanMake(c.OutCard)) {
         ProductionOutput::LogMissingCard(c.OutCard, kMakerProduction, c.id);
-        root->StopNotManMadeCardCor();
+        CardTimedActions::StopNotManMadeCardCor(*root);
         return;
     }
     const ember::Vec3 pos = root->Position();
@@ -49,15 +51,16 @@ ember::Routine NotManMadeRoutine(Card* root, std::shared_ptr<const NotManMadeCfg
             TaskMgr::Ins->PlantGrapeOnSoil();
     // Started in a statement of its own: GCC 12 destroys the temporaries of a
     // co_await expression twice.
-    const ember::RoutineHandle wait = Card::Routines().Start(
-        root, root->ShowTimeProgressCall(c->WaitTime, [root, c] { MakerOutput(root, *c); }));
+    const ember::RoutineHandle wait =
+        Card::Routines().Start(root, CardTimedActions::ShowTimeProgressCall(
+                                         root, c->WaitTime, [root, c] { MakerOutput(root, *c); }));
     co_await wait;
 }
 
 void CombineOutput(Card* root, const CombineNewCfg& c) {
     if (!ProductionOutput::CanMake(c.NewID)) {
         ProductionOutput::LogMissingCard(c.NewID, kCombining, c.id);
-        root->StopCombineNewCardCor();
+        CardTimedActions::StopCombineNewCardCor(*root);
         return;
     }
     ProductionOutput::Make(root->Position(), c.NewID, true, kCombining, c.id);
@@ -71,24 +74,28 @@ ember::Routine CombineNewRoutine(Card* root, std::shared_ptr<const CombineNewCfg
     if (TutorialWatch::Ins)
         TutorialWatch::Ins->OnDoCardAction();
     const ember::RoutineHandle wait = Card::Routines().Start(
-        root, root->ShowTimeProgressCall(c->WaitTime, [root, c] { CombineOutput(root, *c); }));
+        root, CardTimedActions::ShowTimeProgressCall(root, c->WaitTime,
+                                                     [root, c] { CombineOutput(root, *c); }));
     co_await wait;
 }
 
 }  // namespace
 
-void Card::Action_NotManMade(std::shared_ptr<const NotManMadeCfg> cfg) {
-    StopNotManMadeCardCor();
+void CardMakerProduction::Action_NotManMade(Card& root, std::shared_ptr<const NotManMadeCfg> cfg) {
+    CardTimedActions::StopNotManMadeCardCor(root);
     if (!cfg)
         return;
-    notManMadeOutNewCardCor = Routines().Start(this, NotManMadeRoutine(this, std::move(cfg)));
+    root.notManMadeOutNewCardCor =
+        Card::Routines().Start(&root, NotManMadeRoutine(&root, std::move(cfg)));
 }
 
-void Card::Action_CombineNew(std::shared_ptr<const CombineNewCfg> newCfg) {
-    StopCombineNewCardCor();
+void CardMakerProduction::Action_CombineNew(Card& root,
+                                            std::shared_ptr<const CombineNewCfg> newCfg) {
+    CardTimedActions::StopCombineNewCardCor(root);
     if (!newCfg)
         return;
-    combineNewCardCor = Routines().Start(this, CombineNewRoutine(this, std::move(newCfg)));
+    root.combineNewCardCor =
+        Card::Routines().Start(&root, CombineNewRoutine(&root, std::move(newCfg)));
 }
 
 }  // namespace emberdeck

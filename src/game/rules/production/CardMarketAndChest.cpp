@@ -1,6 +1,6 @@
-// The two special cards that work for the player: the market sells what lies on
-// it, bottom card first, for twice its price; the treasure chest opens with its
-// key once the player has watched an advert or paid magic stones.
+// The market and the treasure chest (see CardMarketAndChest.h).
+#include "game/rules/production/CardMarketAndChest.h"
+
 #include <algorithm>
 
 #include "engine/Engine.h"
@@ -10,6 +10,7 @@
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
 #include "game/rules/platform/AdOrStonesGate.h"
+#include "game/rules/production/CardTimedActions.h"
 #include "game/rules/production/ProductionOutput.h"
 #include "game/rules/progress/AchieveMgr.h"
 #include "game/rules/progress/TaskMgr.h"
@@ -40,18 +41,19 @@ void MarketSale(Card* market, const ember::Ref<Card>& sold) {
 ember::Routine MarketSellLoop(Card* market) {
     while (true) {
         if (market->childCardsList.empty()) {
-            market->StopTimeProgressCor();
+            CardTimedActions::StopTimeProgressCor(*market);
             co_await ember::NextFrame{};
             continue;
         }
         ember::Ref<Card> first = market->childCardsList.front();
-        market->ShowTimeProgress(GameConst::MarketTime, nullptr);
+        CardTimedActions::ShowTimeProgress(*market, GameConst::MarketTime, nullptr);
         // Ends without a sale when the market is emptied before the time is up.
         // Started in a statement of its own: GCC 12 destroys the temporaries of a
         // co_await expression twice.
         const ember::RoutineHandle wait = Card::Routines().Start(
-            market, market->WaitTimeCor222(GameConst::MarketTime,
-                                           [market, first] { MarketSale(market, first); }));
+            market,
+            CardTimedActions::WaitTimeCor222(market, GameConst::MarketTime,
+                                             [market, first] { MarketSale(market, first); }));
         co_await wait;
     }
 }
@@ -89,23 +91,23 @@ void OpenBaoXiang(Card& chest) {
 
 }  // namespace
 
-void Card::Action_MarketSell(const CardCfg& cardCfg) {
+void CardMarketAndChest::Action_MarketSell(Card& card, const CardCfg& cardCfg) {
     if (cardCfg.id != SpecialCardId::Market)
         return;
-    if (marketSellCor)
-        Routines().Stop(marketSellCor);
-    marketSellCor = Routines().Start(this, MarketSellLoop(this));
+    if (card.marketSellCor)
+        Card::Routines().Stop(card.marketSellCor);
+    card.marketSellCor = Card::Routines().Start(&card, MarketSellLoop(&card));
 }
 
-void Card::OnClickBaoXiangKeyBtn() {
-    if (Id() != SpecialCardId::BaoXiang)
+void CardMarketAndChest::OnClickBaoXiangKeyBtn(Card& card) {
+    if (card.Id() != SpecialCardId::BaoXiang)
         return;
     if (!AdOrStonesGate::Ins) {
         // The chest opens only through the advert-or-stones gate; without it, it waits.
         ember::Log::Info("the treasure chest's key needs the advert-or-stones gate; none is open");
         return;
     }
-    ember::Ref<Card> self(this);
+    ember::Ref<Card> self(&card);
     AdOrStonesGate::Ins->Show(ADType::BaoXiangKey, [self] {
         if (Card* chest = self.Get())
             OpenBaoXiang(*chest);

@@ -1,6 +1,6 @@
-// Work by persons: a person production turns the cards of its stack into new
-// cards period by period (or explores a place without end), and a gathering
-// harvests a pile card by card, remembering on each card what is left of it.
+// Work by persons (see CardPersonProduction.h).
+#include "game/rules/production/CardPersonProduction.h"
+
 #include <memory>
 #include <utility>
 
@@ -11,6 +11,7 @@
 #include "game/config/ManHighMadeCfg.h"
 #include "game/config/ManLowMadeCfg.h"
 #include "game/core/SpecialCardId.h"
+#include "game/rules/production/CardTimedActions.h"
 #include "game/rules/production/ProductionOutput.h"
 #include "game/rules/progress/AchieveMgr.h"
 #include "game/rules/progress/TaskMgr.h"
@@ -86,13 +87,14 @@ ember::Routine ManMadeRoutine(Card* root, std::shared_ptr<const ManHighMadeCfg> 
             const bool isLast = n + 1 == c->OutAmount;
             // Started in a statement of its own: GCC 12 destroys the temporaries of a
             // co_await expression twice.
-            const ember::RoutineHandle wait = Card::Routines().Start(
-                root, root->ShowTimeProgressCall(c->OutSpaceTime, [root, c, isLast, failed] {
-                    *failed = !ManMadeOutput(*root, *c, isLast);
-                }));
+            const ember::RoutineHandle wait =
+                Card::Routines().Start(root, CardTimedActions::ShowTimeProgressCall(
+                                                 root, c->OutSpaceTime, [root, c, isLast, failed] {
+                                                     *failed = !ManMadeOutput(*root, *c, isLast);
+                                                 }));
             co_await wait;
             if (*failed) {
-                root->StopManMadeCor();
+                CardTimedActions::StopManMadeCor(*root);
                 co_return;
             }
         }
@@ -119,14 +121,14 @@ ember::Routine ManMadeRoutine(Card* root, std::shared_ptr<const ManHighMadeCfg> 
                           std::to_string(c->id) + " explores without a positive OutSpaceTime");
     while (true) {
         const ember::RoutineHandle wait = Card::Routines().Start(
-            root, root->ShowTimeProgressCall(c->OutSpaceTime, [root, c, failed] {
+            root, CardTimedActions::ShowTimeProgressCall(root, c->OutSpaceTime, [root, c, failed] {
                 const std::optional<int> id = CardLogic::TryRandomCardFromSeedList(c->OutCardPool);
                 *failed = !id || !ProductionOutput::Make(root->Position(), *id, false,
                                                          kPersonProduction, c->id);
             }));
         co_await wait;
         if (*failed) {
-            root->StopManMadeCor();
+            CardTimedActions::StopManMadeCor(*root);
             co_return;
         }
         // A period of no length still makes at most one card a frame.
@@ -195,12 +197,13 @@ ember::Routine ManLowMadeRoutine(Card* root, std::shared_ptr<const ManLowMadeCfg
         for (int n = 0; n < count; ++n) {
             const bool isLast = n + 1 == count;
             const ember::RoutineHandle wait = Card::Routines().Start(
-                root, root->ShowTimeProgressCall(c->OutSpaceTime, [root, c, m, isLast, failed] {
-                    *failed = !Harvest(*root, *c, m.Get(), isLast);
-                }));
+                root, CardTimedActions::ShowTimeProgressCall(
+                          root, c->OutSpaceTime, [root, c, m, isLast, failed] {
+                              *failed = !Harvest(*root, *c, m.Get(), isLast);
+                          }));
             co_await wait;
             if (*failed) {
-                root->StopManLowMadeCor();
+                CardTimedActions::StopManLowMadeCor(*root);
                 co_return;
             }
         }
@@ -219,18 +222,19 @@ ember::Routine ManLowMadeRoutine(Card* root, std::shared_ptr<const ManLowMadeCfg
 
 }  // namespace
 
-void Card::Action_ManMade(std::shared_ptr<const ManHighMadeCfg> cfg) {
-    StopManMadeCor();
+void CardPersonProduction::Action_ManMade(Card& root, std::shared_ptr<const ManHighMadeCfg> cfg) {
+    CardTimedActions::StopManMadeCor(root);
     if (!cfg)
         return;
-    manMadeOutNewCardCor = Routines().Start(this, ManMadeRoutine(this, std::move(cfg)));
+    root.manMadeOutNewCardCor =
+        Card::Routines().Start(&root, ManMadeRoutine(&root, std::move(cfg)));
 }
 
-void Card::Action_ManLowMade(std::shared_ptr<const ManLowMadeCfg> cfg) {
-    StopManLowMadeCor();
+void CardPersonProduction::Action_ManLowMade(Card& root, std::shared_ptr<const ManLowMadeCfg> cfg) {
+    CardTimedActions::StopManLowMadeCor(root);
     if (!cfg)
         return;
-    manLowMadeCor = Routines().Start(this, ManLowMadeRoutine(this, std::move(cfg)));
+    root.manLowMadeCor = Card::Routines().Start(&root, ManLowMadeRoutine(&root, std::move(cfg)));
 }
 
 }  // namespace emberdeck

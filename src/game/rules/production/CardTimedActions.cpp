@@ -1,5 +1,6 @@
-// The timed waits every stack action is built from (the progress bar and the
-// plain waits), and the stopping of a stack's actions.
+// The timed waits and the stopping of a stack's actions (see CardTimedActions.h).
+#include "game/rules/production/CardTimedActions.h"
+
 #include <utility>
 
 #include "engine/Engine.h"
@@ -51,26 +52,28 @@ ember::Routine TimeProgress(Card* card, float waitTime, std::function<void()> ca
 
 }  // namespace
 
-void Card::ShowTimeProgress(float waitTime, std::function<void()> call) {
-    timerProgressCor = Routines().Start(this, TimeProgress(this, waitTime, std::move(call)));
+void CardTimedActions::ShowTimeProgress(Card& card, float waitTime, std::function<void()> call) {
+    card.timerProgressCor =
+        Card::Routines().Start(&card, TimeProgress(&card, waitTime, std::move(call)));
 }
 
-ember::Routine Card::ShowTimeProgressCall(float waitTime, std::function<void()> call) {
-    ShowTimeProgress(waitTime, std::move(call));
-    co_await timerProgressCor;
+ember::Routine CardTimedActions::ShowTimeProgressCall(Card* card, float waitTime,
+                                                      std::function<void()> call) {
+    ShowTimeProgress(*card, waitTime, std::move(call));
+    co_await card->timerProgressCor;
 }
 
-void Card::StopTimeProgressCor() {
-    Routines().StopAndForget(timerProgressCor);
-    if (timerRoot)
-        timerRoot->SetActive(false);
+void CardTimedActions::StopTimeProgressCor(Card& card) {
+    Card::Routines().StopAndForget(card.timerProgressCor);
+    if (card.timerRoot)
+        card.timerRoot->SetActive(false);
 }
 
-ember::Routine Card::WaitTimeCor(float time) {
+ember::Routine CardTimedActions::WaitTimeCor(Card* card, float time) {
     if (time <= 0)
         co_return;
     float elapsed = 0;
-    bool nextCounts = ActionTime::NextStepCounts(*this);
+    bool nextCounts = ActionTime::NextStepCounts(*card);
     while (true) {
         co_await ember::NextFrame{};
         if (nextCounts) {
@@ -78,24 +81,25 @@ ember::Routine Card::WaitTimeCor(float time) {
             if (elapsed >= time)
                 co_return;
         }
-        nextCounts = ActionTime::NextStepCounts(*this);
+        nextCounts = ActionTime::NextStepCounts(*card);
     }
 }
 
-ember::Routine Card::WaitTimeCor222(float time, std::function<void()> call) {
+ember::Routine CardTimedActions::WaitTimeCor222(Card* card, float time,
+                                                std::function<void()> call) {
     if (time <= 0) {
-        if (!childCardsList.empty() && call)
+        if (!card->childCardsList.empty() && call)
             call();
         co_return;
     }
     float elapsed = 0;
-    bool nextCounts = ActionTime::NextStepCounts(*this);
+    bool nextCounts = ActionTime::NextStepCounts(*card);
     while (true) {
         co_await ember::NextFrame{};
         if (nextCounts) {
             // The sale waits in plain game time, even during the tutorial.
             elapsed += ActionTime::CountingStep(false);
-            if (childCardsList.empty())
+            if (card->childCardsList.empty())
                 co_return;
             if (elapsed >= time) {
                 if (call)
@@ -103,7 +107,7 @@ ember::Routine Card::WaitTimeCor222(float time, std::function<void()> call) {
                 co_return;
             }
         }
-        nextCounts = ActionTime::NextStepCounts(*this);
+        nextCounts = ActionTime::NextStepCounts(*card);
     }
 }
 
@@ -113,31 +117,31 @@ void StopAction(Card& card, ember::RoutineHandle& handle) {
     Card::Routines().StopAndForget(handle);
     card.isTimerBreak = true;
     card.doingAction = CardAction::Idle;
-    card.StopTimeProgressCor();
+    CardTimedActions::StopTimeProgressCor(card);
 }
 
 }  // namespace
 
-void Card::StopManMadeCor() {
-    StopAction(*this, manMadeOutNewCardCor);
+void CardTimedActions::StopManMadeCor(Card& card) {
+    StopAction(card, card.manMadeOutNewCardCor);
 }
-void Card::StopManLowMadeCor() {
-    StopAction(*this, manLowMadeCor);
+void CardTimedActions::StopManLowMadeCor(Card& card) {
+    StopAction(card, card.manLowMadeCor);
 }
-void Card::StopNotManMadeCardCor() {
-    StopAction(*this, notManMadeOutNewCardCor);
+void CardTimedActions::StopNotManMadeCardCor(Card& card) {
+    StopAction(card, card.notManMadeOutNewCardCor);
 }
-void Card::StopCombineNewCardCor() {
-    StopAction(*this, combineNewCardCor);
+void CardTimedActions::StopCombineNewCardCor(Card& card) {
+    StopAction(card, card.combineNewCardCor);
 }
 
-void Card::StopRootAction(Card* rootCard) {
+void CardTimedActions::StopRootAction(Card* rootCard) {
     if (!rootCard || rootCard->IsDestroyed())
         return;
-    rootCard->StopManMadeCor();
-    rootCard->StopManLowMadeCor();
-    rootCard->StopNotManMadeCardCor();
-    rootCard->StopCombineNewCardCor();
+    StopManMadeCor(*rootCard);
+    StopManLowMadeCor(*rootCard);
+    StopNotManMadeCardCor(*rootCard);
+    StopCombineNewCardCor(*rootCard);
     // The root's chase and its strikes end with its work; the fight loop of its
     // enemy list, the animal loops and the market keep running.
     if (FightRules::Ins) {

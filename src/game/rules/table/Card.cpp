@@ -24,6 +24,7 @@
 #include "game/rules/table/CardMesh.h"
 #include "game/rules/table/CardPlace.h"
 #include "game/rules/table/FightRules.h"
+#include "game/rules/table/ProductionRules.h"
 #include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
@@ -132,11 +133,14 @@ void Card::Show(std::shared_ptr<const CardCfg> cardCfg, const CardData* cardData
         baoXiangKeyBtn->Parent()->SetActive(c.id == SpecialCardId::BaoXiang);
 
     // The passive behaviours; each leaves alone the cards it does not concern.
-    Action_AnimalJump(c);
-    Action_AnimalAutoMade(c);
+    if (ProductionRules::Ins) {
+        ProductionRules::Ins->Action_AnimalJump(*this, c);
+        ProductionRules::Ins->Action_AnimalAutoMade(*this, c);
+    }
     if (FightRules::Ins)
         FightRules::Ins->Action_MonsterMoveNearPerson(*this);
-    Action_MarketSell(c);
+    if (ProductionRules::Ins)
+        ProductionRules::Ins->Action_MarketSell(*this, c);
     if (FightRules::Ins)
         FightRules::Ins->Action_AttackLockedEnemyList(*this);
     EventClass::OnCardShown.Invoke(this);

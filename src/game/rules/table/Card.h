@@ -3,13 +3,15 @@
 // lets the player pick it (and everything on it) up.
 //
 // The table's part (showing, stacking, dragging, stack rules) is in Card.cpp and
-// CardDrag.cpp; the timed actions and production live in src/game/rules/production.
-// The fights are the combat rules' (CardChase, CardLineFight, CardHunt, CardStrike):
-// the card only holds their state as plain data and shows its hit points and mark. Every stored
-// reference to another card is a Ref and reads as none once that card is destroyed.
+// CardDrag.cpp. The timed actions and production are the production rules'
+// (CardTimedActions, CardPersonProduction, CardMakerProduction, CardAnimalLoops,
+// CardMarketAndChest), which keep their routines and timings on the card.
+// The fights are the combat rules' (CardChase, CardLineFight, CardHunt,
+// CardStrike): the card only holds their state as plain data and shows its hit
+// points and mark. Every stored reference to another card is a Ref and reads as
+// none once that card is destroyed.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,10 +35,6 @@ class Text;
 namespace emberdeck {
 
 struct CardCfg;
-struct ManHighMadeCfg;
-struct ManLowMadeCfg;
-struct NotManMadeCfg;
-struct CombineNewCfg;
 struct SpecialLookInfo;
 
 class CardMesh;
@@ -225,43 +223,9 @@ public:
     void DoCardStackAction(Card* rootCard);
     bool Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard);
 
-    // =====================================================================
-    // Timed actions and production (src/game/rules/production)
-    // =====================================================================
-
-    // The game's routines, where every timed action and fight of a card runs.
+    // The game's routines, where every timed action, production and fight of a
+    // card runs (with the card as owner, so they end with it).
     static ember::RoutineScheduler& Routines();
-
-    // A progress timer of waitTime game seconds calling call when it completes;
-    // its handle goes to timerProgressCor.
-    void ShowTimeProgress(float waitTime, std::function<void()> call);
-    // A routine that starts the progress timer and ends when the timer has ended.
-    ember::Routine ShowTimeProgressCall(float waitTime, std::function<void()> call);
-    void StopTimeProgressCor();
-    // A wait of game time without a bar.
-    ember::Routine WaitTimeCor(float time);
-    // A wait that lasts while the card has stacked cards, then calls call.
-    ember::Routine WaitTimeCor222(float time, std::function<void()> call);
-    void StopManMadeCor();
-    void StopManLowMadeCor();
-    void StopNotManMadeCardCor();
-    void StopCombineNewCardCor();
-    // Stops every action of the stack whose root is rootCard.
-    void StopRootAction(Card* rootCard);
-
-    void Action_ManMade(std::shared_ptr<const ManHighMadeCfg> cfg);
-    void Action_ManLowMade(std::shared_ptr<const ManLowMadeCfg> cfg);
-    void Action_NotManMade(std::shared_ptr<const NotManMadeCfg> cfg);
-    void Action_CombineNew(std::shared_ptr<const CombineNewCfg> newCfg);
-
-    // Passive loops started by Show; each does nothing for cards it does not concern.
-    void Action_AnimalJump(const CardCfg& cardCfg);
-    void StopAnimalJump();
-    void Action_AnimalAutoMade(const CardCfg& cardCfg);
-    void StopAnimalAutoMade();
-    void ResetAnimalAutoState(Card* animalCard);
-    void Action_MarketSell(const CardCfg& cardCfg);
-    void OnClickBaoXiangKeyBtn();
 
     // =====================================================================
     // Fight marks (the fights themselves are the combat rules')

@@ -20,6 +20,7 @@
 #include "game/rules/table/CardTypeOf.h"
 #include "game/rules/table/DropRules.h"
 #include "game/rules/table/HeldCardInfo.h"
+#include "game/rules/table/ProductionRules.h"
 #include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck {
@@ -155,22 +156,24 @@ void Card::StopClickDownRootAction() {
     // The market keeps selling what is left on it.
     if (!src || src->Id() == SpecialCardId::Market)
         return;
-    StopRootAction(src);
+    if (ProductionRules::Ins)
+        ProductionRules::Ins->StopRootAction(src);
     src->isSelfPause = false;
 }
 
 void Card::BreakAnimalFromHouse() {
     if (childCardsList.empty()) {
-        if (TypeOf(this) == CardType::Animal)
-            ResetAnimalAutoState(this);
+        if (TypeOf(this) == CardType::Animal && ProductionRules::Ins)
+            ProductionRules::Ins->ResetAnimalAutoState(this);
     } else if (CardLogic::IsGroup(this, CardType::Animal)) {
         // Animals never stay piled on each other.
         LimitGroupCardPos();
         CardLogic::JustBreakGroup(this);
     }
     Card* src = clickDownGroupCard.Get();
-    if (src && TypeOf(src) == CardType::Animal && CardLogic::IsSingleCard(src))
-        ResetAnimalAutoState(src);
+    if (src && TypeOf(src) == CardType::Animal && CardLogic::IsSingleCard(src) &&
+        ProductionRules::Ins)
+        ProductionRules::Ins->ResetAnimalAutoState(src);
 }
 
 // ---------------------------------------------------------------------------
@@ -191,8 +194,8 @@ void Card::OnPointerDown(const ember::PointerEvent&) {
     if (IsDisableMove())
         return;
 
-    if (TypeOf(this) == CardType::Animal)
-        StopAnimalJump();
+    if (TypeOf(this) == CardType::Animal && ProductionRules::Ins)
+        ProductionRules::Ins->StopAnimalJump(*this);
     pressTaken_ = true;
     isMoving = true;
     hold->isSelectingCard = true;
@@ -326,7 +329,8 @@ void Card::OnPointerUp(const ember::PointerEvent&) {
     SetCurGroupCardsAtFront(this);
     if (CardLogic::IsSingleCard(this) && TypeOf(this) == CardType::Food) {
         // Food lying alone is never busy: it must stay free to be eaten.
-        StopRootAction(this);
+        if (ProductionRules::Ins)
+            ProductionRules::Ins->StopRootAction(this);
         isSelfPause = false;
         doingAction = CardAction::Idle;
         if (cardsRoot && Parent() != cardsRoot)

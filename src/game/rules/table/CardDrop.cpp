@@ -16,6 +16,7 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardTypeOf.h"
+#include "game/rules/table/ProductionRules.h"
 
 namespace emberdeck {
 
@@ -90,10 +91,12 @@ void CardDrop::JoinStack(Card& card, Card* otherCard) {
     if ((TravelShopLogic::Ins && TravelShopLogic::Ins->BuyCard(&card, otherCard)) ||
         (RecoverLifeLogic::Ins && RecoverLifeLogic::Ins->Recover(&card, otherCard)))
         return;
-    if (TypeOf(&card) == CardType::Animal)
-        card.StopAnimalJump();
-    if (TypeOf(otherCard) == CardType::Animal)
-        otherCard->StopAnimalJump();
+    if (ProductionRules* work = ProductionRules::Ins) {
+        if (TypeOf(&card) == CardType::Animal)
+            work->StopAnimalJump(card);
+        if (TypeOf(otherCard) == CardType::Animal)
+            work->StopAnimalJump(*otherCard);
+    }
 
     Card* last = CardLogic::GetLastChildCard(otherCard);
     card.DisablePhysicsBox();

@@ -19,6 +19,7 @@
 #include "game/rules/table/FightRules.h"
 #include "game/rules/table/GameDataMgr.h"
 #include "game/rules/table/GoldPurse.h"
+#include "game/rules/table/ProductionRules.h"
 #include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
@@ -207,14 +208,14 @@ void CardLifeLogic::BreakACardFromGroup(Card* breakCard, bool isNeedStopRootActi
     if (!breakCard || breakCard->IsDestroyed())
         return;
     if (Card* root = breakCard->groupCard.Get()) {
-        if (isNeedStopRootAction)
-            root->StopRootAction(root);
+        if (isNeedStopRootAction && ProductionRules::Ins)
+            ProductionRules::Ins->StopRootAction(root);
         auto& list = root->childCardsList;
         std::erase_if(list, [breakCard](const ember::Ref<Card>& r) { return r == breakCard; });
         ResetGroupCards(root);
     } else {
-        if (isNeedStopRootAction)
-            breakCard->StopRootAction(breakCard);
+        if (isNeedStopRootAction && ProductionRules::Ins)
+            ProductionRules::Ins->StopRootAction(breakCard);
         auto& list = breakCard->childCardsList;
         std::erase_if(list, [](const ember::Ref<Card>& r) { return !r; });
         if (!list.empty()) {
@@ -295,8 +296,8 @@ void CardLifeLogic::StopAnimalHouseJumps(Card* root) {
     if (root->Id() != SpecialCardId::AnimalHouse)
         return;
     for (auto& c : root->childCardsList)
-        if (c)
-            c->StopAnimalJump();
+        if (c && ProductionRules::Ins)
+            ProductionRules::Ins->StopAnimalJump(*c);
 }
 
 Card* CardLifeLogic::CreateCardGroupByData(const std::vector<CardData>& groupCardsList,

@@ -16,6 +16,7 @@
 #include "game/kit/ViewSettings.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/ProductionRules.h"
 
 namespace emberdeck {
 
@@ -186,8 +187,8 @@ void CardLogic::SetCardAlone(Card* card) {
     card->childCardsList.clear();
     card->RecoverPhysicsBox();
     ResetCardColliderSize(card->cardCollider);
-    if (TypeOf(card) == CardType::Animal)
-        card->ResetAnimalAutoState(card);
+    if (TypeOf(card) == CardType::Animal && ProductionRules::Ins)
+        ProductionRules::Ins->ResetAnimalAutoState(card);
 }
 
 void CardLogic::JustBreakGroup(Card* groupCard) {

@@ -18,6 +18,7 @@
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardTypeOf.h"
 #include "game/rules/table/OutlineRule.h"
+#include "game/rules/table/ProductionRules.h"
 #include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck {
@@ -159,26 +160,35 @@ CardAction CardLogic::DoActionWhenStacked(Card* stackCard, std::shared_ptr<const
 void Card::DoCardStackAction(Card* rootCard) {
     if (!rootCard || rootCard->IsDestroyed())
         return;
-    StopRootAction(this);
+    ProductionRules* work = ProductionRules::Ins;
+    if (work)
+        work->StopRootAction(this);
     rootCard->isSelfPause = false;
     std::shared_ptr<const BaseCfg> matched;
-    switch (CardLogic::DoActionWhenStacked(rootCard, matched)) {
+    const CardAction action = CardLogic::DoActionWhenStacked(rootCard, matched);
+    if (!work)
+        return;
+    switch (action) {
         case CardAction::ManHighMade:
-            rootCard->Action_ManMade(std::dynamic_pointer_cast<const ManHighMadeCfg>(matched));
+            work->Action_ManMade(*rootCard,
+                                 std::dynamic_pointer_cast<const ManHighMadeCfg>(matched));
             break;
         case CardAction::ManLowMade:
-            rootCard->Action_ManLowMade(std::dynamic_pointer_cast<const ManLowMadeCfg>(matched));
+            work->Action_ManLowMade(*rootCard,
+                                    std::dynamic_pointer_cast<const ManLowMadeCfg>(matched));
             break;
         case CardAction::NotManMade:
             // An animal put to work stops producing on its own.
             if (TypeOf(this) == CardType::Animal)
-                StopAnimalAutoMade();
+                work->StopAnimalAutoMade(*this);
             if (TypeOf(rootCard) == CardType::Animal)
-                rootCard->StopAnimalAutoMade();
-            rootCard->Action_NotManMade(std::dynamic_pointer_cast<const NotManMadeCfg>(matched));
+                work->StopAnimalAutoMade(*rootCard);
+            work->Action_NotManMade(*rootCard,
+                                    std::dynamic_pointer_cast<const NotManMadeCfg>(matched));
             break;
         case CardAction::CombineNew:
-            rootCard->Action_CombineNew(std::dynamic_pointer_cast<const CombineNewCfg>(matched));
+            work->Action_CombineNew(*rootCard,
+                                    std::dynamic_pointer_cast<const CombineNewCfg>(matched));
             break;
         default:
             break;

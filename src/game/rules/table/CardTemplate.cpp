@@ -8,12 +8,18 @@
 #include "game/kit/CardFace.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardMesh.h"
+#include "game/rules/table/ProductionRules.h"
 
 namespace emberdeck {
 
 void CardTemplate::Build(ember::Engine& engine, Card& card) {
     // The look (face, back, outline, bar, key button, badges) is the card face's.
-    CardFace::AttachTo(CardFace::Build(card, [c = &card] { c->OnClickBaoXiangKeyBtn(); }), card);
+    CardFace::AttachTo(CardFace::Build(card,
+                                       [c = &card] {
+                                           if (ProductionRules::Ins)
+                                               ProductionRules::Ins->OnClickBaoXiangKeyBtn(*c);
+                                       }),
+                       card);
     // A card lying still is drawn once and then copied, until something on it changes.
     card.SetCachedGroup(true);
 
