@@ -243,8 +243,14 @@ bool ScriptDriver::PutStack(const ScriptCommand& cmd, std::string& error) {
     std::vector<CardData> list;
     for (int id : cmd.ids) {
         auto cfg = CfgMgr::Instance ? CfgMgr::Instance->Get<CardCfg>(CfgType::Card, id) : nullptr;
-        if (id == SpecialCardId::Gold || !cfg) {
+        if (!cfg) {
             error = "card id " + std::to_string(id) + " is not in the card table";
+            return false;
+        }
+        if (id == SpecialCardId::Gold) {
+            // A gold coin is one gold added to the purse the moment it is made.
+            error = "card id " + std::to_string(id) +
+                    " is the gold coin, which never lies on the table (sell a card for gold)";
             return false;
         }
         // A card as it comes new from its definition, restored where it is put.
