@@ -135,7 +135,8 @@ EMBER_WEB_EXPORT const char* emberdeck_frame_times() {
 }
 
 // Saves the running game now, as closing the window does; the page calls it when it is
-// hidden (a phone's browser may end a hidden page without another word). 1 when saved.
+// hidden or left (a phone's browser may end a hidden page without another word) and
+// every two seconds of play. 1 when saved.
 EMBER_WEB_EXPORT int emberdeck_save_now() {
     auto* p = emberdeck::TheProbe().get();
     return p && p->driver.GetGame().SaveOnQuit() ? 1 : 0;
