@@ -153,7 +153,7 @@ TEST_F(PersonProductionTest, StoppedGatheringRestartsFromTheRememberedCounts) {
     EXPECT_EQ(middle->doneActionList[0].remainAmount, 1);
     EXPECT_TRUE(root->doneActionList.empty());  // its turn had not come
 
-    root->DoCardStackAction(root);  // the player touches the stack again
+    CardLogic::DoCardStackAction(*root, root);  // the player touches the stack again
     ASSERT_EQ(root->doingAction, CardAction::ManLowMade);
     Run(10.2f);
     EXPECT_EQ(CountOf(kBerry), 4);

@@ -213,15 +213,13 @@ public:
     // Moves the landing mark to target (none clears it).
     void MoveLandingMark(Card* target);
     void StopClickDownRootAction();
+    // Matches the stack whose root is rootCard and starts what it makes (the stack
+    // rules', CardLogic::DoCardStackAction, with this card as the one laid on it).
+    // The life of cards asks it of a stack it has just restored.
+    void DoCardStackAction(Card* rootCard);
     void BreakAnimalFromHouse();
     void PlayClickDownAudio();
     void PlayCardUpEmptyAudio();
-
-    // =====================================================================
-    // Stack rules (CardStackRules.cpp)
-    // =====================================================================
-    void DoCardStackAction(Card* rootCard);
-    bool Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard);
 
     // The game's routines, where every timed action, production and fight of a
     // card runs (with the card as owner, so they end with it).

@@ -151,6 +151,10 @@ void Card::PlayCardUpEmptyAudio() {
     PlaySound(SoundsOf(TypeOf(this)).empty);
 }
 
+void Card::DoCardStackAction(Card* rootCard) {
+    CardLogic::DoCardStackAction(*this, rootCard);
+}
+
 void Card::StopClickDownRootAction() {
     Card* src = clickDownGroupCard.Get();
     // The market keeps selling what is left on it.

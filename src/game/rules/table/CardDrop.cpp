@@ -47,7 +47,7 @@ bool CardDrop::Drop(Card& card) {
             return false;
         card.BreakAnimalFromHouse();
         if (card.Id() != SpecialCardId::Market && card.doingAction == CardAction::Idle)
-            card.DoCardStackAction(&card);
+            CardLogic::DoCardStackAction(card, &card);
         if (card.IsDestroyed())
             return false;
         Card* src = card.clickDownGroupCard.Get();
@@ -86,7 +86,7 @@ bool CardDrop::DropOnCardsUnder(Card& card) {
 void CardDrop::JoinStack(Card& card, Card* otherCard) {
     if (!otherCard)
         return;
-    if (card.Action_CombineDestroyCreateNew(&card, otherCard))
+    if (CardLogic::Action_CombineDestroyCreateNew(&card, otherCard))
         return;
     if ((TravelShopLogic::Ins && TravelShopLogic::Ins->BuyCard(&card, otherCard)) ||
         (RecoverLifeLogic::Ins && RecoverLifeLogic::Ins->Recover(&card, otherCard)))
@@ -124,7 +124,7 @@ void CardDrop::JoinStack(Card& card, Card* otherCard) {
             } else {
                 c->StopClickDownRootAction();
                 if (o)
-                    c->DoCardStackAction(o);
+                    CardLogic::DoCardStackAction(*c, o);
             }
             c->clickDownGroupCard.Reset();
         });

@@ -71,6 +71,12 @@ public:
     static bool RectTransOverlaps(const ember::RectNode* a, const ember::RectNode* b);
 
     // ---- stack rules ----
+    // Matches rootCard's stack (card is the one just laid on it, or the root itself)
+    // and starts what it makes, after stopping what the stack did before.
+    static void DoCardStackAction(Card& card, Card* rootCard);
+    // Two lone cards of a destroy-and-create recipe become the new card; false when
+    // no such recipe joins them.
+    static bool Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard);
     static CardAction DoActionWhenStacked(Card* stackCard, std::shared_ptr<const BaseCfg>& outCfg);
     static void GetStackCardAmountList(const Card* stackCard,
                                        std::vector<CardAmount>& cardAmountList);

@@ -1,4 +1,4 @@
-// The stack rules: the make-up of a stack as an amount list, matching it against
+// The stack rules (CardLogic's): the make-up of a stack as an amount list, matching it against
 // the recipe tables in their fixed order, starting the matched action, the
 // destroy-and-create rule of two lone cards, the weighted draw, and the outline
 // rule of a press.
@@ -157,12 +157,12 @@ CardAction CardLogic::DoActionWhenStacked(Card* stackCard, std::shared_ptr<const
     return CardAction::Idle;
 }
 
-void Card::DoCardStackAction(Card* rootCard) {
+void CardLogic::DoCardStackAction(Card& card, Card* rootCard) {
     if (!rootCard || rootCard->IsDestroyed())
         return;
     ProductionRules* work = ProductionRules::Ins;
     if (work)
-        work->StopRootAction(this);
+        work->StopRootAction(&card);
     rootCard->isSelfPause = false;
     std::shared_ptr<const BaseCfg> matched;
     const CardAction action = CardLogic::DoActionWhenStacked(rootCard, matched);
@@ -179,8 +179,8 @@ void Card::DoCardStackAction(Card* rootCard) {
             break;
         case CardAction::NotManMade:
             // An animal put to work stops producing on its own.
-            if (TypeOf(this) == CardType::Animal)
-                work->StopAnimalAutoMade(*this);
+            if (TypeOf(&card) == CardType::Animal)
+                work->StopAnimalAutoMade(card);
             if (TypeOf(rootCard) == CardType::Animal)
                 work->StopAnimalAutoMade(*rootCard);
             work->Action_NotManMade(*rootCard,
@@ -195,7 +195,7 @@ void Card::DoCardStackAction(Card* rootCard) {
     }
 }
 
-bool Card::Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard) {
+bool CardLogic::Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard) {
     if (!CardLogic::IsSingleCard(clickCard) || !CardLogic::IsSingleCard(rootCard))
         return false;
     RecipeIndex* index = Index();
