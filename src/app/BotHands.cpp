@@ -27,6 +27,7 @@
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardTypeOf.h"
 #include "game/rules/table/GameDataMgr.h"
+#include "game/rules/table/OutlineRule.h"
 #include "game/rules/table/RecipeIndex.h"
 #include "game/rules/table/StackSceneMgr.h"
 #include "game/save/LocalDataMgr.h"
@@ -450,6 +451,16 @@ bool BotHands::BuyBag(CardBagItem* bag, std::string& error) {
     return driver_.Drop(driver_.WorldToScreen(box->Position()), driver_.ElementScreenCenter(*bag),
                         error) &&
            Spacing(error);
+}
+
+bool BotHands::Explore(Card* person, std::string& error, bool& acted) {
+    for (Card* place : cards_)
+        if (TypeOf(place) == CardType::ExplorePlace && IsLone(place) && Handy(place) &&
+            OutlineRule(person).Passes(place)) {
+            acted = true;
+            return Move(person, place, error);
+        }
+    return true;
 }
 
 bool BotHands::SendAgainst(Card* person, Card* target, std::string& error) {

@@ -95,6 +95,8 @@ protected:
     bool PutDown(Card* card, std::string& error);
     // Drags the gold box onto a bag's button.
     bool BuyBag(CardBagItem* bag, std::string& error);
+    // Sends the person to the first lone place to explore that takes it (acted when one did).
+    bool Explore(Card* person, std::string& error, bool& acted);
     // Carries a person onto a creature, following it while it runs.
     bool SendAgainst(Card* person, Card* monster, std::string& error);
     // Whether adding a card of addId to root's stack would make something other than

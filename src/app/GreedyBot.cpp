@@ -238,13 +238,7 @@ bool GreedyBot::TryExplore(std::string& error, bool& acted) {
     Card* person = FreePerson();
     if (!person || PersonsOn(cards_) < 3)
         return true;
-    for (Card* place : cards_)
-        if (TypeOf(place) == CardType::ExplorePlace && IsLone(place) && Handy(place) &&
-            OutlineRule(person).Passes(place)) {
-            acted = true;
-            return Move(person, place, error);
-        }
-    return true;
+    return Explore(person, error, acted);
 }
 
 bool GreedyBot::TryBuyBag(std::string& error, bool& acted) {

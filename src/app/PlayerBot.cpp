@@ -592,13 +592,7 @@ bool PlayerBot::TryExplore(std::string& error, bool& acted) {
     Card* person = FreePerson(true);
     if (!person)
         return true;
-    for (Card* place : cards_)
-        if (TypeOf(place) == CardType::ExplorePlace && IsLone(place) && Handy(place) &&
-            OutlineRule(person).Passes(place)) {
-            acted = true;
-            return Move(person, place, error);
-        }
-    return true;
+    return Explore(person, error, acted);
 }
 
 bool PlayerBot::TryBuyBag(std::string& error, bool& acted) {

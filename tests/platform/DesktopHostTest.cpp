@@ -121,8 +121,9 @@ TEST_F(Desktop, TheLeaderboardIsThePlayersBestGames) {
         newYear(year);
     }
     for (int year = 1; year <= 6; ++year) {
-        if (year == 6)
+        if (year == 6) {
             ASSERT_TRUE(AllSdkManager::Ins->UpLoadScore(year));
+        }
         newYear(year);
     }
     EXPECT_EQ(Host().BestYears(), (std::vector<int>{6, 5}));

@@ -35,8 +35,9 @@ TEST(ViewSettings, ReadsWhatIsStoredAndTakesTheDefaultForAnythingElse) {
         EXPECT_EQ(ViewSettings::LessMotion(), c.wantLess);
         EXPECT_FLOAT_EQ(ember::Text::screenScale, c.wantPercent / 100.0f);
         EXPECT_EQ(!ember::Log::TakeErrors().empty(), c.logged);
-        if (c.size >= 0)
+        if (c.size >= 0) {
             EXPECT_EQ(store.GetInt(ViewSettings::kTextSize), c.size) << "left as it is";
+        }
     }
     ember::MemoryStore store;
     ViewSettings::Load(store);
