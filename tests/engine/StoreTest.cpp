@@ -273,23 +273,40 @@ TEST(SqliteStore, BatchesSurviveAWriterKilledAtRandomMoments) {
     Random rng(2024);
     int lastSeen = 0, progressed = 0;
     for (int round = 0; round < 50; ++round) {
+        // The child says through a pipe when its first batch is committed, so that a
+        // loaded machine, slow to start it, still sees it killed while it writes.
+        int committed[2];
+        ASSERT_EQ(pipe(committed), 0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             // The child: write batch after batch until killed.
+            close(committed[0]);
             SqliteStore s(file);
             for (int n = s.GetInt("batch") + 1;; ++n) {
-                StoreBatch batch(s);
-                s.SetInt("batch", n);
-                for (int k = 0; k < kKeys; ++k) {
-                    s.SetInt("i" + std::to_string(k), n);
-                    s.SetString("s" + std::to_string(k),
-                                std::string(size_t(50 + k), char('a' + n % 26)));
+                {
+                    StoreBatch batch(s);
+                    s.SetInt("batch", n);
+                    for (int k = 0; k < kKeys; ++k) {
+                        s.SetInt("i" + std::to_string(k), n);
+                        s.SetString("s" + std::to_string(k),
+                                    std::string(size_t(50 + k), char('a' + n % 26)));
+                    }
+                    s.Save();
                 }
-                s.Save();
+                if (committed[1] >= 0) {
+                    const char one = 1;
+                    (void)!write(committed[1], &one, 1);
+                    close(committed[1]);
+                    committed[1] = -1;
+                }
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(rng.Range(2000, 40000)));
+        close(committed[1]);
+        char got = 0;
+        ASSERT_EQ(read(committed[0], &got, 1), 1) << "the writer never committed a batch";
+        close(committed[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(rng.Range(0, 30000)));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
@@ -311,7 +328,7 @@ TEST(SqliteStore, BatchesSurviveAWriterKilledAtRandomMoments) {
         lastSeen = n;
     }
     EXPECT_TRUE(DamagedCopies(d).empty());
-    EXPECT_GT(progressed, 10);
+    EXPECT_EQ(progressed, 50) << "every round committed at least one batch before its kill";
 }
 
 namespace {
