@@ -302,7 +302,7 @@ bool Game::SaveOnQuit() {
         YearEnd::Ins->BeginYearNow();
     // Mid-year and in the selling phase the table is kept as it is (the selling
     // phase with it, as the settings' return keeps it). The meal and game over
-    // settle the year by themselves: the save of the year's start stands.
+    // settle the year by themselves: the save made as the year ran out stands.
     const bool selling = YearMeal::Ins && YearMeal::Ins->isSellingCards;
     if (!selling && !engine.routines.IsRunning(timer->countGameTimeCor))
         return false;

@@ -85,7 +85,7 @@ public:
     // The player closed the window. A year in progress is saved as the settings
     // panel's return button saves it, so closing mid-year loses nothing; while the
     // year's end is being settled (the meal, selling, game over) the clock is
-    // stopped and the save made at the last new year stands. Returns whether it saved.
+    // stopped and the save made as the year ran out stands. Returns whether it saved.
     bool SaveOnQuit();
 
     // Leaves the splash screen for the main scene (the start screen) at once. A game

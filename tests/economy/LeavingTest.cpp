@@ -1,6 +1,7 @@
 // Leaving the table while the year ends: the settings wait while the year's end
 // settles by itself, and a return to the start screen at any moment of it
-// leaves nothing of the old game running that could save or change anything.
+// leaves nothing of the old game running that could save or change anything; the
+// game kept as the year ran out continues into that year's end.
 #include "EconomyFixture.h"
 #include "engine/input/Input.h"
 #include "game/kit/Button.h"
@@ -110,13 +111,15 @@ TEST_F(Leaving, ReturningDuringTheYearsEndStopsItAndKeepsTheSavedGame) {
         EXPECT_EQ(GameTimerMgr::Ins->spendDays, 1);
         EXPECT_EQ(LocalDataMgr::Ins->GetGameDays(), 1);
         EXPECT_FALSE(LocalDataMgr::Ins->IsSavedInSellingPhase());
+        // The game was kept as its year ran out, before a bite: continuing it runs
+        // straight into that year's end, with every card it had.
         GameMgr::Ins->InitShow();
         GameMgr::Ins->StartLastGame();
         Frames(2);
         EXPECT_EQ(GameDataMgr::Ins->cardsAmount, savedCards);
         EXPECT_EQ(CountOf(kEater), 1);
-        EXPECT_FALSE(AnyYearEndPanel());
-        EXPECT_FALSE(GameTimerMgr::Ins->isPause);
+        EXPECT_TRUE(Ui().eatFoodPanel->root->ActiveSelf());
+        EXPECT_TRUE(GameTimerMgr::Ins->isPause);
         Again();
     }
 }

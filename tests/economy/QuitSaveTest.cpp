@@ -1,6 +1,7 @@
 // Closing the window mid-year keeps the year's progress, in the selling phase it keeps
 // that phase, and in the new-year notice the year it begins; closing it while the meal
-// or game over settles the year keeps the save made at the last new year.
+// or game over settles the year keeps the save made as the year ran out, so the game
+// continues into that year's end and its meal.
 #include "EconomyFixture.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/economy/YearMeal.h"
@@ -83,11 +84,25 @@ TEST_F(QuitSave, ClosingInTheSellingPhaseOrTheNewYearNoticeNeverEatsTheMealAgain
     EXPECT_GT(GameTimerMgr::Ins->countCurYearTime, 0.5f);
 }
 
-TEST_F(QuitSave, NothingIsSavedWhileTheYearEndsOffTheTableOrInTheTutorial) {
+TEST_F(QuitSave, ClosingWhileTheYearEndsContinuesIntoItsMealAndNothingOffTheTable) {
     EndYear();
-    Frames(2);  // the meal has begun: the clock is stopped
+    Frames(2);  // the year's end has begun: the clock is stopped
+    EXPECT_FALSE(game->SaveOnQuit()) << "the save of the year running out stands";
+    // That save holds the first year at its very end: a game closed now has a Continue.
+    ASSERT_TRUE(LocalDataMgr::Ins->IsSavedGameDays());
+    EXPECT_EQ(LocalDataMgr::Ins->GetGameDays(), 1);
+    EXPECT_NEAR(LocalDataMgr::Ins->GetLastCountTimer(), GameTimerMgr::Ins->OneYearSeconds, 0.1f);
+    // The person has nothing to eat: game over. Closing on it and continuing brings the
+    // year's end back, and its meal ends the same way: no way out of a lost game.
+    ASSERT_TRUE(RunUntil([] { return GameDataMgr::Ins->personAmount < 1; }, 10));
     EXPECT_FALSE(game->SaveOnQuit());
-    EXPECT_FALSE(LocalDataMgr::Ins->IsSavedGameDays());
+    GameMgr::Ins->ReturnToLogin();
+    GameMgr::Ins->InitShow();
+    GameMgr::Ins->StartLastGame();
+    EXPECT_EQ(CountOf(1000), 1);
+    EXPECT_EQ(GameTimerMgr::Ins->spendDays, 1);
+    ASSERT_TRUE(RunUntil([] { return GameDataMgr::Ins->personAmount < 1; }, 10))
+        << "the continued year's end eats its meal at once";
 
     GameMgr::Ins->ReturnToLogin();
     EXPECT_FALSE(game->SaveOnQuit());

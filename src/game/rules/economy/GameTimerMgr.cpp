@@ -115,6 +115,12 @@ void GameTimerMgr::ShowCountDownTime() {
 
 void GameTimerMgr::DoPersonEatFood() {
     StopClock();
+    // The table is kept as the year runs out, before a bite is eaten: a window closed
+    // during the announcement, the meal or game over continues into this year's end
+    // and its meal, never back at the year's start (nor, in the first year, with no
+    // game at all).
+    if (LocalDataMgr::Ins)
+        LocalDataMgr::Ins->SaveGameData();
     countCurYearTime = 0;
     if (YearOver::Ins)
         YearOver::Ins->OnYearOver(spendDays);
