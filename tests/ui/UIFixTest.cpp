@@ -4,6 +4,8 @@
 // start screen in every language and of the table on a wide and a 4:3 screen.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <filesystem>
 #include <functional>
 
@@ -145,6 +147,34 @@ TEST_F(UIFixTest, NothingOnTheHudReachesDownToTheTable) {
     EXPECT_GE(bottomOf(strip, false), GameConst::hudBottomY);
     // A resting card's top and its progress bar stay under that line.
     EXPECT_LE(GameConst::gameRegionTopY + GameConst::cardTopReach, GameConst::hudBottomY);
+}
+
+// The idea panel's outer close button lies beside the panel, in view, and leaves the
+// HUD's counters (the card counter among them) in sight at every shape.
+TEST_F(UIFixTest, TheIdeaPanelsCloseButtonLeavesTheCountersInSight) {
+    Start();
+    GameMgr::Ins->StartNewGame();
+    Frames(2);
+    LeftInfoPanel::Ins->Show();
+    LeftInfoPanel::Ins->rightCloseBtn->SetActive(true);  // as an opened idea shows it
+    Frames(1);
+    auto screenBox = [&](const ember::RectNode* r) {
+        ember::Vec3 c[4];
+        r->WorldCorners(c);
+        const ember::Vec2 a = engine->camera.ReferenceToScreen({c[0].x, c[0].y});
+        const ember::Vec2 b = engine->camera.ReferenceToScreen({c[2].x, c[2].y});
+        return std::array<float, 4>{std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
+                                    std::max(a.y, b.y)};
+    };
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{2340, 1080}, std::pair{1440, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Resize(w, h);
+        const ember::RectNode* close = LeftInfoPanel::Ins->rightCloseBtn;
+        ExpectInView(close, "the idea panel's close button");
+        const auto b = screenBox(close), p = screenBox(Plate());
+        const bool overlaps = b[0] < p[1] && p[0] < b[1] && b[2] < p[3] && p[2] < b[3];
+        EXPECT_FALSE(overlaps) << "the close button lies over the counters' plate";
+    }
 }
 
 // The window's fit check after each resize: all in view through 16:9, 21:9, 4:3

@@ -44,8 +44,8 @@ constexpr float kTabFont = 34;
 constexpr Vec2 kMarkerSize{kTabSize.x + 14, kTabSize.y + 14};
 constexpr Color kMarkerColor{0.95f, 0.74f, 0.28f, 1};
 constexpr Vec2 kCloseSize{68, 68};
-constexpr Vec2 kClosePos{262, 440};         // in the plate's top right corner, clear of the HUD
-constexpr Vec2 kRightClosePos{1850, 1016};  // the screen's top right corner
+constexpr Vec2 kClosePos{262, 440};        // in the plate's top right corner, clear of the HUD
+constexpr Vec2 kRightClosePos{1770, 840};  // right of the idea detail panel, below the HUD
 constexpr float kCloseFont = 34;
 constexpr Vec2 kPagePos{0, -40};
 constexpr Vec2 kPageSize{590, 860};
