@@ -292,7 +292,8 @@ void KeySelection::Select(ember::Node* node) {
                 t.list->ScrollIntoView(*r);
         lastPoint_ = t.Centre();
     }
-    ShowRing();
+    // Found again: a row scrolled into sight has moved.
+    ShowRing(Find(node, t) ? &t : nullptr);
 }
 
 void KeySelection::OnKey(int key) {
@@ -465,22 +466,22 @@ void KeySelection::Scroll(float lines) {
     e->input.Wheel(at, lines);
 }
 
-void KeySelection::ShowRing() {
+void KeySelection::ShowRing(const Target* t) {
     ember::Engine* e = E();
-    Target t;
-    if (!active_ || !e || !Find(selected_.Get(), t) || t.inList) {
+    if (!active_ || !e || !t || t->inList) {
         if (ring->ActiveSelf())
             ring->SetActive(false);
         return;
     }
-    const ember::Vec2 a = e->camera.ScreenToReference(t.lo), b = e->camera.ScreenToReference(t.hi);
+    const ember::Vec2 a = e->camera.ScreenToReference(t->lo),
+                      b = e->camera.ScreenToReference(t->hi);
     const ember::Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
     const ember::Vec2 hi{std::max(a.x, b.x), std::max(a.y, b.y)};
     ring->SetSize({hi.x - lo.x + 2 * kRingPad, hi.y - lo.y + 2 * kRingPad});
     ring->SetPosition({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, 0});
     if (!ring->ActiveSelf())
         ring->SetActive(true);
-    lastPoint_ = t.Centre();
+    lastPoint_ = t->Centre();
 }
 
 void KeySelection::Update() {
@@ -524,12 +525,16 @@ void KeySelection::Update() {
             ring->SetActive(false);
         return;
     }
+    // The selection is looked for once a frame: the scene is walked for it.
     Target t;
-    const bool there = Find(selected_.Get(), t);
-    if (!there && carrying_) {
+    if (Find(selected_.Get(), t)) {
+        ShowRing(&t);
+        return;
+    }
+    if (carrying_) {
         // The card picked up is carried, not a target: the arrows choose one.
         selected_ = nullptr;
-    } else if (!there) {
+    } else {
         // What was selected went (a card eaten, a panel closed): the nearest takes over.
         const Target* near = nullptr;
         float bestD = 0;
@@ -542,7 +547,7 @@ void KeySelection::Update() {
         }
         selected_ = near ? near->node : nullptr;
     }
-    ShowRing();
+    ShowRing(Find(selected_.Get(), t) ? &t : nullptr);
 }
 
 }  // namespace emberdeck

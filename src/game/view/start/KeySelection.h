@@ -79,7 +79,8 @@ private:
     ember::Vec2 Aim() const;
     void CarryTo(ember::Vec2 centre);
     bool IsCarried(const ember::Node* node) const;
-    void ShowRing();
+    // The ring round that target (hidden without one, or while keys are not in use).
+    void ShowRing(const Target* t);
 
     ember::Ref<ember::Node> selected_;
     ember::Ref<Card> held_;
