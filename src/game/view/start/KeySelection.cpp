@@ -74,6 +74,20 @@ struct Scene {
     }
 };
 
+// The target whose centre lies nearest the point, if there is one.
+const KeySelection::Target* Nearest(const std::vector<KeySelection::Target>& all,
+                                    ember::Vec2 point) {
+    const KeySelection::Target* near = nullptr;
+    float bestD = 0;
+    for (const KeySelection::Target& t : all) {
+        const ember::Vec2 v = t.Centre() - point;
+        const float d = v.x * v.x + v.y * v.y;
+        if (!near || d < bestD)
+            near = &t, bestD = d;
+    }
+    return near;
+}
+
 }  // namespace
 
 KeySelection::KeySelection() : ember::Canvas("KeySelection", ember::CanvasMode::Screen) {
@@ -359,15 +373,7 @@ void KeySelection::Move(ember::Vec2 dir) {
         // The first key shows the selection on what lies nearest the middle.
         ember::Engine* e = E();
         from = {e->camera.pixelWidth * 0.5f, e->camera.pixelHeight * 0.5f};
-        const Target* near = nullptr;
-        float bestD = 0;
-        for (const Target& t : all) {
-            const ember::Vec2 v = t.Centre() - from;
-            const float d = v.x * v.x + v.y * v.y;
-            if (!near || d < bestD)
-                near = &t, bestD = d;
-        }
-        if (near)
+        if (const Target* near = Nearest(all, from))
             Select(near->node);
         return;
     }
@@ -536,15 +542,8 @@ void KeySelection::Update() {
         selected_ = nullptr;
     } else {
         // What was selected went (a card eaten, a panel closed): the nearest takes over.
-        const Target* near = nullptr;
-        float bestD = 0;
         const std::vector<Target> all = Targets();
-        for (const Target& c : all) {
-            const ember::Vec2 v = c.Centre() - lastPoint_;
-            const float d = v.x * v.x + v.y * v.y;
-            if (!near || d < bestD)
-                near = &c, bestD = d;
-        }
+        const Target* near = Nearest(all, lastPoint_);
         selected_ = near ? near->node : nullptr;
     }
     ShowRing(Find(selected_.Get(), t) ? &t : nullptr);
