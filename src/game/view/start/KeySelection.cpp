@@ -62,6 +62,19 @@ ember::Vec2 ToScreen(const ember::Camera& cam, const ember::DrawItem& item, embe
                                                           : cam.WorldToScreen(p);
 }
 
+// The box on the screen round a rectangle's corners, each taken there by toScreen.
+template <class ToScreenFn>
+void BoxOnScreen(const ember::RectNode& rect, ToScreenFn toScreen, KeySelection::Target& t) {
+    ember::Vec3 c[4];
+    rect.WorldCorners(c);
+    t.lo = t.hi = toScreen(c[0]);
+    for (int k = 1; k < 4; ++k) {
+        const ember::Vec2 p = toScreen(c[k]);
+        t.lo = {std::min(t.lo.x, p.x), std::min(t.lo.y, p.y)};
+        t.hi = {std::max(t.hi.x, p.x), std::max(t.hi.y, p.y)};
+    }
+}
+
 // What the drawn order and the pointer see, with each graphic's owner found once.
 struct Scene {
     const std::vector<ember::DrawItem>& order;
@@ -172,16 +185,10 @@ std::vector<KeySelection::Target> KeySelection::Collect(const ember::Node* only)
         if (!owner || dynamic_cast<ember::ScrollView*>(owner) || Inside(owner, this) ||
             IsCarried(owner) || !owner->ActiveInHierarchy())
             continue;
-        ember::Vec3 c[4];
-        s.order[i].graphic->WorldCorners(c);
         Target t;
         t.node = owner;
-        t.lo = t.hi = ToScreen(s.cam, s.order[i], c[0]);
-        for (int k = 1; k < 4; ++k) {
-            const ember::Vec2 p = ToScreen(s.cam, s.order[i], c[k]);
-            t.lo = {std::min(t.lo.x, p.x), std::min(t.lo.y, p.y)};
-            t.hi = {std::max(t.hi.x, p.x), std::max(t.hi.y, p.y)};
-        }
+        BoxOnScreen(
+            *s.order[i].graphic, [&](ember::Vec3 p) { return ToScreen(s.cam, s.order[i], p); }, t);
         boxes[i] = t;
         auto [at, fresh] = best.try_emplace(owner, i);
         if (fresh) {
@@ -252,16 +259,9 @@ std::vector<KeySelection::Target> KeySelection::Collect(const ember::Node* only)
             auto toScreen = [&](ember::Vec3 p) {
                 return screen ? s.cam.ReferenceToScreen({p.x, p.y}) : s.cam.WorldToScreen(p);
             };
-            ember::Vec3 c[4];
-            zone->WorldCorners(c);
             Target t;
             t.node = zone;
-            t.lo = t.hi = toScreen(c[0]);
-            for (int k = 1; k < 4; ++k) {
-                const ember::Vec2 p = toScreen(c[k]);
-                t.lo = {std::min(t.lo.x, p.x), std::min(t.lo.y, p.y)};
-                t.hi = {std::max(t.hi.x, p.x), std::max(t.hi.y, p.y)};
-            }
+            BoxOnScreen(*zone, toScreen, t);
             t.press = t.Centre();
             out.push_back(t);
         }
