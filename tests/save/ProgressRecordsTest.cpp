@@ -160,6 +160,22 @@ TEST_F(SaveTest, AchievementsKeepTheirBestAndReportTenKillsOnce) {
 // Progress of one frame (a new best, counters, cards seen, an idea, a task) is one
 // commit at the frame's end; a frame that only repeats what is stored commits
 // nothing; things bought or collected commit at once.
+// At the top of the int range a count holds there and an equal best writes nothing.
+TEST_F(SaveTest, ProgressAtTheTopOfTheRangeHoldsThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    store.SetInt("P1_KillMonster_8005", kTop - 1);
+    EXPECT_EQ(mgr->killMonsterData.CountMonsterKillAmount(8005), kTop);
+    EXPECT_EQ(mgr->killMonsterData.CountMonsterKillAmount(8005), kTop);
+    EXPECT_EQ(store.GetInt("P1_KillMonster_8005"), kTop);
+    mgr->achieveData.SetAchieveMaxFinishAmount(601, kTop);
+    ASSERT_TRUE(mgr->CommitFrame());
+    const int saves = store.SaveCount();
+    mgr->achieveData.SetAchieveMaxFinishAmount(601, kTop);
+    ASSERT_TRUE(mgr->CommitFrame());
+    EXPECT_EQ(store.SaveCount(), saves) << "an unchanged best at the top commits nothing";
+    EXPECT_EQ(store.GetInt("AchieveMaxFinishAmount_601"), kTop);
+}
+
 TEST_F(SaveTest, ProgressIsCommittedOncePerFrameAndNotWhenUnchanged) {
     int saves = store.SaveCount();
     mgr->achieveData.SetAchieveMaxFinishAmount(601, 12);

@@ -1,9 +1,11 @@
 // The store with the save's key and write rules (see SaveStore.h).
 #include "game/save/SaveStore.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/store/KeyValueStore.h"
+#include "game/core/Saturate.h"
 
 namespace emberdeck {
 
@@ -43,20 +45,22 @@ void SaveStore::SetIntAndSave(const std::string& key, int value) {
 }
 
 int SaveStore::AddIntAndSave(const std::string& key, int add) {
-    int value = store.GetInt(key, 0) + add;
+    const int value = SaturatingAdd(store.GetInt(key, 0), add);
     SetIntAndSave(key, value);
     return value;
 }
 
 void SaveStore::SetIntThisFrame(const std::string& key, int value) {
-    if (store.HasKey(key) && store.GetInt(key, value + 1) == value)
+    // The default differs from value, so a key holding another type is written over.
+    const int other = value == std::numeric_limits<int>::max() ? value - 1 : value + 1;
+    if (store.HasKey(key) && store.GetInt(key, other) == value)
         return;
     store.SetInt(key, value);
     SaveThisFrame();
 }
 
 int SaveStore::AddIntThisFrame(const std::string& key, int add) {
-    int value = store.GetInt(key, 0) + add;
+    const int value = SaturatingAdd(store.GetInt(key, 0), add);
     SetIntThisFrame(key, value);
     return value;
 }

@@ -215,7 +215,8 @@ public:
     void StopClickDownRootAction();
     // Matches the stack whose root is rootCard and starts what it makes (the stack
     // rules', CardLogic::DoCardStackAction, with this card as the one laid on it).
-    // The life of cards asks it of a stack it has just restored.
+    // The life of cards asks it of a stack it has just restored; it asks here, not
+    // CardLogic, because CardLogic already includes the life of cards.
     void DoCardStackAction(Card* rootCard);
     void BreakAnimalFromHouse();
     void PlayClickDownAudio();
