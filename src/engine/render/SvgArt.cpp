@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+
+#include "engine/res/WholeFile.h"
 
 namespace ember {
 
@@ -41,14 +41,9 @@ const std::optional<std::string>& SvgArt::Read(const std::string& rel) {
     if (it != files_.end())
         return it->second;
     std::optional<std::string> text;
-    if (!dir_.empty()) {
-        std::ifstream in(dir_ + "/" + rel, std::ios::binary);
-        if (in) {
-            std::stringstream ss;
-            ss << in.rdbuf();
-            text = ss.str();
-        }
-    }
+    std::string body, why;
+    if (!dir_.empty() && ReadWholeFile(dir_ + "/" + rel, PictureManifest::kMaxFileBytes, body, why))
+        text = std::move(body);
     return files_.emplace(rel, std::move(text)).first->second;
 }
 
