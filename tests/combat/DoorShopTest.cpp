@@ -14,6 +14,7 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/CardRevival.h"
 #include "game/rules/table/GameDataMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/platform/GameSdkPanel.h"
@@ -182,7 +183,7 @@ TEST_F(Revive, ADeadCardBringsBackTheKindItRemembers) {
     special.pos = {-2, 0, 0};
     special.diePersonId = 1001;
     Card* dead = CardLifeLogic::Ins->CreateCardGroupByData({special}, true);
-    RecoverLifeLogic::Ins->Do_RecoverLife(dead, {2, 0, 0});
+    CardRevival::Do_RecoverLife(dead, {2, 0, 0});
     Run(1);
     EXPECT_EQ(CountOf(SpecialCardId::DiePerson), 0);
     ASSERT_EQ(CountOf(1001), 1);
@@ -194,7 +195,7 @@ TEST_F(Revive, ADeadCardBringsBackTheKindItRemembers) {
     special.diePersonId = 1001;
     special.pos = {3, 1, 0};
     CardLifeLogic::Ins->CreateCardGroupByData({special}, true);
-    CardLifeLogic::Ins->RecoverAllLifes();
+    CardRevival::RecoverAllLifes();
     Run(1);
     EXPECT_EQ(CountOf(SpecialCardId::DiePerson), 0);
     EXPECT_EQ(CountOf(1000), 1);

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "game/core/GameConst.h"
 #include "game/rules/combat/CardChase.h"
+#include "game/rules/combat/CardDeaths.h"
 #include "game/rules/combat/CardHunt.h"
 #include "game/rules/combat/CardStrike.h"
 #include "game/rules/combat/MonsterAndPersonLogic.h"
@@ -245,7 +246,7 @@ TEST_F(Fights, ADeadAnimalLeavesWhatItsDeathRowDraws) {
         SCOPED_TRACE(c.id);
         const int meatBefore = CountOf(2002);
         ember::Log::Clear();
-        CardLifeLogic::Ins->KillNotManCard(Put(c.id, {0, 0, 0}));
+        CardDeaths::KillNotManCard(Put(c.id, {0, 0, 0}));
         Run(1);
         EXPECT_EQ(CountOf(2002) - meatBefore, c.meat);
         EXPECT_EQ(CountOf(c.id), c.stays ? 1 : 0);

@@ -8,6 +8,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
 #include "game/kit/Button.h"
+#include "game/rules/combat/CardDeaths.h"
 #include "game/rules/progress/AchieveMgr.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
@@ -285,8 +286,8 @@ TEST_F(Achieves, AMonsterKilledInAFightCountsForTheTasksAndTheKills) {
              TaskRow(171, static_cast<int>(TaskType::KillMonster), kSlug)};
     achieves = {AchieveRow(500, A(AchieveType::KillMonsterAmount), kSlug, "3;10;25")};
     Start();
-    CardLifeLogic::Ins->KilledMonster(Make(kSlug));
-    CardLifeLogic::Ins->KilledMonster(Make(kSlug));
+    CardDeaths::KilledMonster(Make(kSlug));
+    CardDeaths::KilledMonster(Make(kSlug));
     EXPECT_TRUE(TaskMgr::IsFinished(170));
     EXPECT_TRUE(TaskMgr::IsFinished(171));
     EXPECT_EQ(Best(500), 2);

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "game/config/CardCfg.h"
 #include "game/core/GameConst.h"
+#include "game/rules/combat/CardDeaths.h"
 #include "game/rules/combat/CardStrike.h"
 #include "game/rules/combat/FightWait.h"
 #include "game/rules/combat/MonsterAndPersonLogic.h"
@@ -136,12 +137,12 @@ bool TakesPart(const Card* c) {
 // The hit card died of the strike: a person falls, a monster leaves its drops (one
 // the death table cannot take away gets up whole, out of the fight).
 void KillIfDead(Card* hit) {
-    if (!hit || hit->blood > 0 || !CardLifeLogic::Ins)
+    if (!hit || hit->blood > 0)
         return;
     if (TypeOf(hit) == CardType::Person)
-        CardLifeLogic::Ins->KillPerson(hit);
+        CardDeaths::KillPerson(hit);
     else
-        CardLifeLogic::Ins->KilledMonster(hit);
+        CardDeaths::KilledMonster(hit);
 }
 
 ember::Routine AttackLockedEnemyList_Cor(Card* c) {

@@ -4,12 +4,12 @@
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "game/config/CardCfg.h"
+#include "game/rules/combat/CardDeaths.h"
 #include "game/rules/combat/CardStrike.h"
 #include "game/rules/combat/FightWait.h"
 #include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/rules/production/CardAnimalLoops.h"
 #include "game/rules/table/Card.h"
-#include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardTypeOf.h"
 
@@ -42,8 +42,7 @@ ember::Routine AttackAnimal_Cor(Card* person) {
         }
         if (animal->blood <= 0) {
             EndHunt(person);
-            if (CardLifeLogic::Ins)
-                CardLifeLogic::Ins->KillNotManCard(animal);
+            CardDeaths::KillNotManCard(animal);
             co_return;
         }
         while (!ActionTime::NextStepCounts(*person))

@@ -2,10 +2,10 @@
 #include "game/rules/combat/CardLineFight.h"
 
 #include "game/config/CardCfg.h"
+#include "game/rules/combat/CardDeaths.h"
 #include "game/rules/combat/CardStrike.h"
 #include "game/rules/combat/FightWait.h"
 #include "game/rules/table/Card.h"
-#include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/FightRules.h"
 
 namespace emberdeck {
@@ -20,8 +20,8 @@ ember::Routine MonsterAttackBindPersons_Cor(Card* m) {
             co_await ember::NextFrame{};
         if (Card* target = CardStrike::RandomEnemy(*m)) {
             CardStrike::AttackOther(m, target, [](Card* hit) {
-                if (hit->blood <= 0 && CardLifeLogic::Ins)
-                    CardLifeLogic::Ins->KillPerson(hit);
+                if (hit->blood <= 0)
+                    CardDeaths::KillPerson(hit);
             });
         }
         for (FightWait w(*m, CardStrike::kAttackMoveTime); !w.Over();)

@@ -12,8 +12,8 @@
 #include "game/core/TutorialStep.h"
 #include "game/kit/BaseAudioMgr.h"
 #include "game/kit/EffectMgr.h"
+#include "game/rules/combat/CardDeaths.h"
 #include "game/rules/table/Card.h"
-#include "game/rules/table/CardLifeLogic.h"
 
 namespace emberdeck {
 
@@ -99,8 +99,7 @@ void CardStrike::KillMonster(Card* monster) {
     for (auto& ref : enemies)
         if (Card* e = ref.Get())
             CancelBattleState(*e);
-    if (CardLifeLogic::Ins)
-        CardLifeLogic::Ins->KilledMonster(monster);
+    CardDeaths::KilledMonster(monster);
 }
 
 }  // namespace emberdeck

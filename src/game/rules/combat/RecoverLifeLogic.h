@@ -1,10 +1,8 @@
-// Bringing dead persons back: a dead person card dropped on the revive altar
-// opens the ad-or-stones gate; granted, the person it remembers comes back as a
-// fresh card of its own kind and the dead card is gone. The game-over panel
-// brings everyone back at once the same way.
+// The revive altar: a dead person card dropped on it opens the ad-or-stones
+// gate; granted, the person it remembers comes back (CardRevival) where the altar
+// stands and the dead card is gone.
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace emberdeck {
@@ -26,8 +24,6 @@ public:
     // A lone dead person card dropped on the revive altar: the gate opens (a frame
     // later); true when the revival was offered and nothing is to be stacked.
     bool Recover(Card* dieCard, Card* recoverCard);
-    // Revives the person of dieCard at recoverPos (a table position).
-    void Do_RecoverLife(Card* dieCard, ember::Vec3 recoverPos);
 };
 
 }  // namespace emberdeck

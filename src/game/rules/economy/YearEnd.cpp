@@ -7,7 +7,7 @@
 #include "game/rules/economy/MealScreen.h"
 #include "game/rules/economy/YearMeal.h"
 #include "game/rules/economy/YearScreen.h"
-#include "game/rules/table/CardLifeLogic.h"
+#include "game/rules/table/CardRevival.h"
 #include "game/rules/table/GameDataMgr.h"
 
 namespace emberdeck {
@@ -51,8 +51,7 @@ void YearEnd::OnMealOver() {
         // The player chooses: everybody revived for stones, or back to the start.
         step_ = Step::GameOver;
         YearScreen::Ins->GameOver([this] {
-            if (CardLifeLogic::Ins)
-                CardLifeLogic::Ins->RecoverAllLifes();
+            CardRevival::RecoverAllLifes();
             IsNeedSellMoreCards();
         });
         return;

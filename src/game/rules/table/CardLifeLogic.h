@@ -44,16 +44,10 @@ public:
     // Takes the card out of its stack, stopping that stack's action, and destroys it.
     void DestroyACardSelf(Card* card);
 
-    // Deaths in fights (src/game/rules/combat): a person leaves a dead person card (and
-    // the game ends with the last person); a dead animal or monster leaves what
-    // its death row draws. RecoverAllLifes revives every dead person in place.
-    void KillPerson(Card* person);
-    void KilledMonster(Card* monster);
-    void KillNotManCard(Card* card);
+    // (Deaths in fights are CardDeaths', in the fights' rules.)
     // Ends every fight of the card: each enemy lets go of it, and one left without an
     // enemy is free again (a person idle, a monster back on the chase).
     void PartFromFights(Card* card);
-    void RecoverAllLifes();
 
     void BreakACardFromGroup(Card* breakCard, bool isNeedStopRootAction, bool isDestroy,
                              std::function<void()> call);
@@ -71,7 +65,6 @@ public:
     static int CountLiveCards(const std::function<bool(const Card&)>& pred);
 
 private:
-    void GetUpWhole(Card* card);
     Card* BuildGroup(const std::vector<CardData>& list, bool withData, bool isFromLocalCache);
     void StopAnimalHouseJumps(Card* root);
     void UpdateCrowding();

@@ -1,5 +1,6 @@
-// Deaths in fights (see CardLifeLogic.h): the dead person card and the end of the
-// game, and what killed animals and monsters leave behind.
+// Deaths in fights (see CardDeaths.h).
+#include "game/rules/combat/CardDeaths.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,6 @@
 #include "game/core/TutorialState.h"
 #include "game/kit/BaseAudioMgr.h"
 #include "game/kit/EffectMgr.h"
-#include "game/rules/combat/RecoverLifeLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/economy/YearScreen.h"
 #include "game/rules/platform/ADSdkManager.h"
@@ -23,6 +23,7 @@
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/CardRevival.h"
 #include "game/rules/table/FightRules.h"
 #include "game/rules/table/ProductionRules.h"
 #include "game/rules/table/StackSceneMgr.h"
@@ -46,8 +47,9 @@ bool AnyPersonLeft(const std::vector<Card*>& cards) {
 
 }  // namespace
 
-void CardLifeLogic::KillPerson(Card* person) {
-    if (!person || person->IsDestroyed())
+void CardDeaths::KillPerson(Card* person) {
+    CardLifeLogic* life = CardLifeLogic::Ins;
+    if (!life || !person || person->IsDestroyed())
         return;
     if (BaseAudioMgr::ins)
         BaseAudioMgr::ins->Play(AudioIndex::PersonDie);
@@ -60,9 +62,9 @@ void CardLifeLogic::KillPerson(Card* person) {
         StackSceneMgr::Ins->CreateANewCard(pos, SpecialCardId::DiePerson, &data);
     if (ADSdkManager::Instance)
         ADSdkManager::Instance->Event_Normal(GaEventType::PersonDie);
-    BreakACardFromGroup(person, true, true, nullptr);
+    life->BreakACardFromGroup(person, true, true, nullptr);
 
-    if (AnyPersonLeft(cardsList))
+    if (AnyPersonLeft(life->cardsList))
         return;
     // The tutorial's own fight ends in its script, never in the game-over panel.
     if (TutorialState::Showing()) {
@@ -74,15 +76,14 @@ void CardLifeLogic::KillPerson(Card* person) {
         GameTimerMgr::Ins->PauseGame();
     if (YearScreen::Ins)
         YearScreen::Ins->GameOver([] {
-            if (CardLifeLogic::Ins)
-                CardLifeLogic::Ins->RecoverAllLifes();
+            CardRevival::RecoverAllLifes();
             if (GameTimerMgr::Ins)
                 GameTimerMgr::Ins->RunGameWithOneSpeed();
         });
 }
 
-void CardLifeLogic::KilledMonster(Card* monster) {
-    if (!monster || monster->IsDestroyed())
+void CardDeaths::KilledMonster(Card* monster) {
+    if (!CardLifeLogic::Ins || !monster || monster->IsDestroyed())
         return;
     // One the death table cannot take away did not die: it counts as no kill.
     if (!DeathRowOf(*monster)) {
@@ -103,8 +104,9 @@ void CardLifeLogic::KilledMonster(Card* monster) {
     KillNotManCard(monster);
 }
 
-void CardLifeLogic::KillNotManCard(Card* card) {
-    if (!card || card->IsDestroyed())
+void CardDeaths::KillNotManCard(Card* card) {
+    CardLifeLogic* life = CardLifeLogic::Ins;
+    if (!life || !card || card->IsDestroyed())
         return;
     const std::shared_ptr<const NotManDieCfg> row = DeathRowOf(*card);
     if (!row) {
@@ -121,15 +123,15 @@ void CardLifeLogic::KillNotManCard(Card* card) {
         if (id && *id >= 0 && StackSceneMgr::Ins)
             StackSceneMgr::Ins->CreateANewCard(pos, *id, nullptr);
     }
-    BreakACardFromGroup(card, true, true, nullptr);
+    life->BreakACardFromGroup(card, true, true, nullptr);
 }
 
 // A creature the death table cannot take away gets up again with its full hit points
 // and out of every fight: its fighters are free, a hunted animal goes back to its
 // own life and a monster to its chase. Left at no hit points in its fight, it would
 // be struck dead again and again and strike back while nobody could hit it.
-void CardLifeLogic::GetUpWhole(Card* card) {
-    PartFromFights(card);
+void CardDeaths::GetUpWhole(Card* card) {
+    CardLifeLogic::Ins->PartFromFights(card);
     if (card->cfg)
         card->RecoverBlood(card->cfg->Blood);
     card->ShowAttackIcon(false);
@@ -146,18 +148,6 @@ void CardLifeLogic::GetUpWhole(Card* card) {
             FightRules::Ins->Action_MonsterMoveNearPerson(*card);
         }
     }
-}
-
-void CardLifeLogic::RecoverAllLifes() {
-    if (!RecoverLifeLogic::Ins)
-        return;
-    std::vector<ember::Ref<Card>> dead;
-    for (Card* c : cardsList)
-        if (c && !c->IsDestroyed() && c->Id() == SpecialCardId::DiePerson)
-            dead.emplace_back(c);
-    for (auto& ref : dead)
-        if (Card* c = ref.Get())
-            RecoverLifeLogic::Ins->Do_RecoverLife(c, c->Position());
 }
 
 }  // namespace emberdeck
