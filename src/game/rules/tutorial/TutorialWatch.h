@@ -1,4 +1,4 @@
-// What the scripted first game watches: the rules (and the HUD's left arrow) tell
+// What the scripted first game watches: the rules (and the HUD's idea panels) tell
 // it what the player just did, so the running step can move on, and ask it the
 // two things only its script knows (whether selling is taught now, whether a year
 // ends in a meal). Each call does nothing unless the tutorial runs.
@@ -31,8 +31,12 @@ public:
     virtual void KilledMonster() = 0;
     virtual void OnShowRecoverSDKPanel() = 0;  // the revive opened the ad-or-stones gate
     virtual void OnPersonRevived() = 0;        // a dead person came back at the altar
-    // ---- the HUD ----
-    virtual void ShowClickIdeaTabBtn() = 0;  // the left arrow opened the left info panel
+    // ---- the HUD: the idea step's guided clicks ----
+    virtual void ShowClickIdeaTabBtn() = 0;      // the left arrow opened the left info panel
+    virtual void ShowClickIdeaXiaoFaZhen() = 0;  // the idea tab was opened
+    virtual void ShowClickApplyIdeaBtn() = 0;    // an idea's row was picked
+    virtual void ShowCloseLeftIdeaPanel() = 0;   // the apply button was pressed
+    virtual void ShowCombineXiaoFaZhen() = 0;    // the player closed the left info panel
     // ---- questions ----
     // The year clock reached the end of a year while the tutorial runs: true when
     // the meal runs after all; otherwise the current step starts again and the

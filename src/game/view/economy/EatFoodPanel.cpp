@@ -12,7 +12,7 @@
 #include "game/kit/ViewSettings.h"
 #include "game/rules/economy/EconomyWords.h"
 #include "game/rules/table/Card.h"
-#include "game/view/start/SettingPanel.h"
+#include "game/view/economy/SettingsScreen.h"
 
 namespace emberdeck {
 
@@ -62,8 +62,8 @@ EatFoodPanel::EatFoodPanel(YearMeal& meal)
 void EatFoodPanel::Show(int years) {
     // The year's end settles before anything else: open settings close, so the
     // table cannot be left half-fed.
-    if (SettingPanel::Ins && SettingPanel::Ins->IsShowing())
-        SettingPanel::Ins->Hide();
+    if (SettingsScreen::Ins)
+        SettingsScreen::Ins->HideIfShowing();
     PlayEconomySound(AudioIndex::DayFinish);
     root->SetActive(true);
     uiObj->SetActive(true);

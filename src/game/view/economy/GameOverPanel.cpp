@@ -17,8 +17,8 @@
 #include "game/rules/platform/CommonFuncAds.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/save/LocalDataMgr.h"
+#include "game/view/economy/TableExit.h"
 #include "game/view/platform/StorePanel.h"
-#include "game/view/start/GameMgr.h"
 
 namespace emberdeck {
 
@@ -145,8 +145,8 @@ void GameOverPanel::OnClickReturnBtn() {
         Hide();
         if (LocalDataMgr::Ins)
             LocalDataMgr::Ins->ClearLastGameData();
-        if (GameMgr::Ins)
-            GameMgr::Ins->ReturnToLogin();
+        if (TableExit::Ins)
+            TableExit::Ins->ReturnToLogin();
     };
     CommonFunc::ShowInterstitalAD(leave);
 }

@@ -34,13 +34,14 @@
 #include "game/view/economy/RedTimeTipsPanel.h"
 #include "game/view/economy/RefreshCardsPanel.h"
 #include "game/view/economy/SellMoreCardPanel.h"
+#include "game/view/economy/SettingsScreen.h"
 #include "game/view/platform/GameSdkPanel.h"
 #include "game/view/platform/RewardAdScreen.h"
 #include "game/view/platform/TimeToRestPanel.h"
 #include "game/view/progress/CardTreeText.h"
+#include "game/view/progress/IdeaDetailPanel.h"
 #include "game/view/progress/LeftInfoPanel.h"
 #include "game/view/progress/TaskGuidePanel.h"
-#include "game/view/start/SettingPanel.h"
 
 namespace emberdeck {
 
@@ -142,18 +143,17 @@ GameUIMgr::GameUIMgr(YearMeal& meal, int bagButtons)
     SetLocalPosition({0, 0, 0});
     foodSprites = {"🍞", "🥀"};
     settingBtnSprites = {"✖", "⚙"};
-    SettingPanel::yearEndSettling = [this] { return IsYearEndSettling(); };
-    SettingPanel::gameLost = [this] { return IsGameOverShown(); };
-    SettingPanel::shownChanged = [this](bool shown) { ShowSettingBtnState(shown); };
+    IdeaDetailPanel::pinnedChanged = [this](const CardTreeCfg* pinned) {
+        ShowCardTreeIdeaTips(pinned);
+    };
 }
 
 GameUIMgr::~GameUIMgr() {
     OnDestroy();
     if (Ins == this) {
         Ins = nullptr;
-        SettingPanel::yearEndSettling = nullptr;
-        SettingPanel::gameLost = nullptr;
-        SettingPanel::shownChanged = nullptr;
+        IdeaDetailPanel::pinnedChanged = nullptr;
+        IdeaDetailPanel::rowMarker = nullptr;
     }
 }
 
@@ -238,6 +238,7 @@ void GameUIMgr::BuildHud() {
     static_cast<ember::Image*>(ideaItemSelectTrans)->outlineColor = kTimerFill;
     static_cast<ember::Image*>(ideaItemSelectTrans)->outlineWidth = 5;
     ideaItemSelectTrans->SetActive(false);
+    IdeaDetailPanel::rowMarker = ideaItemSelectTrans;
 
     foodImage = PanelKit::Label(bar, "foodImage", at(kFoodIconPos), kIconSize, kIconFont,
                                 Color::White(), foodSprites[0]);
@@ -547,8 +548,8 @@ void GameUIMgr::OnClickTwoSpeedBtn() {
 }
 
 void GameUIMgr::OnClickSettingBtn() {
-    if (SettingPanel::Ins)
-        SettingPanel::Ins->Toggle();
+    if (SettingsScreen::Ins)
+        SettingsScreen::Ins->Toggle();
 }
 
 void GameUIMgr::OnClickPauseBtn() {

@@ -10,7 +10,7 @@
 #include "game/kit/PanelKit.h"
 #include "game/rules/economy/EconomyWords.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/view/start/SettingPanel.h"
+#include "game/view/economy/SettingsScreen.h"
 
 namespace emberdeck {
 
@@ -39,8 +39,8 @@ void NewYearPanel::Relabel() {
 void NewYearPanel::Show() {
     // The notice settles by itself in a moment; settings opened in the selling
     // phase close for it.
-    if (SettingPanel::Ins && SettingPanel::Ins->IsShowing())
-        SettingPanel::Ins->Hide();
+    if (SettingsScreen::Ins)
+        SettingsScreen::Ins->HideIfShowing();
     root->SetActive(true);
     Relabel();
 }

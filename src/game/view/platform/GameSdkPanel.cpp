@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
 #include "game/core/SpecialCardId.h"
+#include "game/core/TutorialState.h"
 #include "game/kit/Button.h"
 #include "game/kit/PanelKit.h"
 #include "game/kit/UIWordItem.h"
@@ -13,7 +14,6 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/view/platform/PlatformUi.h"
 #include "game/view/platform/StorePanel.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -147,7 +147,7 @@ void GameSdkPanel::OnClickCloseBtn() {
 void GameSdkPanel::OnClickAdBtn() {
     auto* sdk = ADSdkManager::Instance;
     if (adType == ADType::RecoverLife) {
-        if (TutorialMgr::Showing()) {
+        if (TutorialState::Showing()) {
             Grant();
             return;
         }

@@ -4,6 +4,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConst.h"
+#include "game/core/TutorialState.h"
 #include "game/kit/PanelKit.h"
 #include "game/kit/UIWordItem.h"
 #include "game/rules/economy/GameTimerMgr.h"
@@ -12,7 +13,6 @@
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/view/platform/PlatformUi.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -64,7 +64,7 @@ TimeToRestPanel::~TimeToRestPanel() {
 }
 
 void TimeToRestPanel::Show() {
-    if (TutorialMgr::Showing())
+    if (TutorialState::Showing())
         return;
     auto* timer = GameTimerMgr::Ins;
     if (!timer || timer->spendDays <= 1 || IsShowing())

@@ -3,10 +3,10 @@
 
 #include "engine/Engine.h"
 #include "game/config/CfgMgr.h"
+#include "game/core/TutorialState.h"
 #include "game/view/progress/CardTreeItem.h"
 #include "game/view/progress/CardTreeText.h"
 #include "game/view/progress/MapDrawLineItem.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -56,7 +56,7 @@ void CardTreeMap::ShowTreeMap(int rootCardId) {
     rootNode->item->SetLocalPosition({rootNodePos.x, rootNodePos.y, 0});
     DrawLines(*rootNode);
     // While the tutorial runs the map only shows; its cards take no clicks.
-    const bool clickable = !(TutorialMgr::Showing());
+    const bool clickable = !(TutorialState::Showing());
     for (CardTreeItem* item : items)
         item->interactable = clickable;
 }

@@ -16,19 +16,20 @@
 #include "game/kit/UIWordItem.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/progress/TaskMgr.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/view/economy/GameUIMgr.h"
 #include "game/view/platform/StorePanel.h"
 #include "game/view/progress/CardTreeItem.h"
 #include "game/view/progress/CardTreeMap.h"
 #include "game/view/progress/CardTreeText.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
 IdeaDetailPanel* IdeaDetailPanel::Ins = nullptr;
 std::function<void(bool)> IdeaDetailPanel::shownChanged;
 std::function<void(int)> IdeaDetailPanel::pickTreeCard;
+ember::RectNode* IdeaDetailPanel::rowMarker = nullptr;
+std::function<void(const CardTreeCfg*)> IdeaDetailPanel::pinnedChanged;
 
 namespace {
 using ember::Color;
@@ -306,8 +307,8 @@ void IdeaDetailPanel::Hide() {
     root->SetActive(false);
     if (wasShown && shownChanged)
         shownChanged(false);
-    if (GameUIMgr::Ins && GameUIMgr::Ins->ideaItemSelectTrans)
-        GameUIMgr::Ins->ideaItemSelectTrans->SetActive(false);
+    if (rowMarker)
+        rowMarker->SetActive(false);
     cardTreeMap->ClearTmp();
     if (wasShown && ADSdkManager::Instance)
         ADSdkManager::Instance->HideRightNativeAD();
@@ -320,20 +321,20 @@ void IdeaDetailPanel::OnClickCloseBtn() {
 void IdeaDetailPanel::OnClickApplyBtn() {
     if (!curCfg)
         return;
-    if (TutorialMgr::Ins)
-        TutorialMgr::Ins->ShowCloseLeftIdeaPanel();
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->ShowCloseLeftIdeaPanel();
     const bool wasOn = applyCheckMark->ActiveSelf();
     applyCheckMark->SetActive(!wasOn);
     if (LocalDataMgr::Ins)
         LocalDataMgr::Ins->SetApplyIdeaToDesk(curCfg->id, !wasOn);
     if (wasOn) {
-        if (GameUIMgr::Ins)
-            GameUIMgr::Ins->ShowCardTreeIdeaTips(nullptr);
+        if (pinnedChanged)
+            pinnedChanged(nullptr);
         return;
     }
     auto tree = CfgMgr::Instance ? CfgMgr::Instance->cardTreeCfgDic.Find(curCfg->id) : nullptr;
-    if (GameUIMgr::Ins)
-        GameUIMgr::Ins->ShowCardTreeIdeaTips(tree.get());
+    if (pinnedChanged)
+        pinnedChanged(tree.get());
     if (TaskMgr::Ins)
         TaskMgr::Ins->ApplyIdeaToDesk();
 }

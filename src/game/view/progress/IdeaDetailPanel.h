@@ -23,6 +23,7 @@ namespace emberdeck {
 class Button;
 class CardTreeMap;
 struct CardCfg;
+struct CardTreeCfg;
 
 class IdeaDetailPanel : public ember::RectNode {
 public:
@@ -39,6 +40,12 @@ public:
     // A card of the map or of the "used to make" row was clicked; the list selects
     // its entry and opens it here:
     static std::function<void(int treeCardId)> pickTreeCard;
+    // What the panel tells the table's HUD, which it sits on; GameUIMgr fills both
+    // when it builds and empties them when it goes. The frame round the idea list's
+    // chosen row, lent by the HUD (the list keeps its own for when there is none):
+    static ember::RectNode* rowMarker;
+    // The recipe pinned on the table changed (null: none); the HUD shows its tip line:
+    static std::function<void(const CardTreeCfg* pinned)> pinnedChanged;
 
     // Shows the entry of cfg's card, known (isGot) or not; isFromClickUI when the
     // player opened it from the list, the map or an icon.

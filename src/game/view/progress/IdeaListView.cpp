@@ -12,12 +12,11 @@
 #include "game/core/EventClass.h"
 #include "game/kit/DragScrollView.h"
 #include "game/kit/PanelKit.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 #include "game/save/LocalDataMgr.h"
-#include "game/view/economy/GameUIMgr.h"
 #include "game/view/progress/CardTreeMap.h"
 #include "game/view/progress/IdeaDetailPanel.h"
 #include "game/view/progress/IdeaItem.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -108,8 +107,8 @@ void IdeaListView::OnDestroy() {
 }
 
 ember::RectNode* IdeaListView::Marker() {
-    if (GameUIMgr::Ins && GameUIMgr::Ins->ideaItemSelectTrans)
-        return GameUIMgr::Ins->ideaItemSelectTrans;
+    if (IdeaDetailPanel::rowMarker)
+        return IdeaDetailPanel::rowMarker;
     return ownMarker_;
 }
 
@@ -214,8 +213,8 @@ void IdeaListView::OnClickIdeaItem(IdeaItem* item) {
     if (IdeaDetailPanel::Ins)
         IdeaDetailPanel::Ins->Show(item->cardConfig, item->isGotIdea, true);
     PutMarkerOn(item);
-    if (TutorialMgr::Ins)
-        TutorialMgr::Ins->ShowClickApplyIdeaBtn();
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->ShowClickApplyIdeaBtn();
 }
 
 IdeaItem* IdeaListView::FindItem(int treeCardId) const {

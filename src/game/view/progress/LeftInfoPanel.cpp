@@ -16,13 +16,13 @@
 #include "game/kit/UIWordItem.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/progress/TaskMgr.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 #include "game/view/progress/CardTreeMap.h"
 #include "game/view/progress/IdeaDetailPanel.h"
 #include "game/view/progress/IdeaListView.h"
 #include "game/view/progress/ProgressWords.h"
 #include "game/view/progress/TaskGroupItem.h"
 #include "game/view/progress/TaskItem.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -258,8 +258,8 @@ void LeftInfoPanel::Hide(bool isCallTutorial) {
     root->SetActive(false);
     if (CardTreeMap::Ins)
         CardTreeMap::Ins->ClearTmp();
-    if (isCallTutorial && TutorialMgr::Ins)
-        TutorialMgr::Ins->ShowCombineXiaoFaZhen();
+    if (isCallTutorial && TutorialWatch::Ins)
+        TutorialWatch::Ins->ShowCombineXiaoFaZhen();
 }
 
 bool LeftInfoPanel::IsShowing() const {
@@ -292,8 +292,8 @@ void LeftInfoPanel::OnClickIdeaTabBtn() {
     SelectTab(false);
     if (TaskMgr::Ins)
         TaskMgr::Ins->OpenIdeaPanel();
-    if (TutorialMgr::Ins)
-        TutorialMgr::Ins->ShowClickIdeaXiaoFaZhen();
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->ShowClickIdeaXiaoFaZhen();
     if (ADSdkManager::Instance)
         ADSdkManager::Instance->Event_Normal(GaEventType::ClickIdeaTabPanel);
 }

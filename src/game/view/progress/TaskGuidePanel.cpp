@@ -11,6 +11,7 @@
 #include "game/config/CommonFunc.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
+#include "game/core/TutorialState.h"
 #include "game/kit/Button.h"
 #include "game/kit/PanelKit.h"
 #include "game/kit/UIWordItem.h"
@@ -18,7 +19,6 @@
 #include "game/rules/table/CardLogic.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/progress/ProgressWords.h"
-#include "game/view/tutorial/TutorialMgr.h"
 
 namespace emberdeck {
 
@@ -96,7 +96,7 @@ bool TaskGuidePanel::IsShowing() const {
 
 void TaskGuidePanel::InitShow() {
     currentGuideTaskId = 0;
-    if (TutorialMgr::Showing()) {
+    if (TutorialState::Showing()) {
         Hide();
         return;
     }

@@ -3,13 +3,16 @@
 // (CardHold).
 #pragma once
 
+#include "game/core/Answering.h"
+#include "game/view/economy/TableExit.h"
+
 namespace ember {
 class Node;
 }
 
 namespace emberdeck {
 
-class GameMgr {
+class GameMgr : public TableExit {
 public:
     GameMgr();
     ~GameMgr();
@@ -28,11 +31,13 @@ public:
     void InitShow();
     void StartNewGame();
     void StartLastGame();
-    void ReturnToLogin();
+    void ReturnToLogin() override;
     void ClearGameTempCache();
 
 private:
     void ShowTable(bool show);
+
+    Answering<TableExit> answeringTableExit_{this};
 };
 
 }  // namespace emberdeck

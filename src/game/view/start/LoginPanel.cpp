@@ -23,7 +23,7 @@
 #include "game/view/progress/BaiKePanel.h"
 #include "game/view/start/GameMgr.h"
 #include "game/view/start/SettingPanel.h"
-#include "game/view/tutorial/TutorialMgr.h"
+#include "game/view/start/TutorialDoor.h"
 
 namespace emberdeck {
 
@@ -352,8 +352,8 @@ void LoginPanel::OnKeyDown(int key) {
 }
 
 void LoginPanel::OnClickTutorialBtn() {
-    if (TutorialMgr::Ins && !TutorialMgr::Ins->isShowing)
-        TutorialMgr::Ins->StartTutorial(false, TutorialStep::GetFood1);
+    if (TutorialDoor::Ins)
+        TutorialDoor::Ins->StartFromStartScreen();
 }
 
 }  // namespace emberdeck

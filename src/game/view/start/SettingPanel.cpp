@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
+#include "game/core/TutorialState.h"
 #include "game/kit/PanelKit.h"
 #include "game/kit/UIFixMgr.h"
 #include "game/kit/UIListener.h"
@@ -14,16 +15,14 @@
 #include "game/kit/ViewSettings.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/save/LocalDataMgr.h"
+#include "game/view/economy/GameUIMgr.h"
 #include "game/view/start/GameMgr.h"
 #include "game/view/start/LanguagePanel.h"
-#include "game/view/tutorial/TutorialMgr.h"
+#include "game/view/start/TutorialDoor.h"
 
 namespace emberdeck {
 
 SettingPanel* SettingPanel::Ins = nullptr;
-std::function<bool()> SettingPanel::yearEndSettling;
-std::function<bool()> SettingPanel::gameLost;
-std::function<void(bool)> SettingPanel::shownChanged;
 
 namespace {
 
@@ -175,7 +174,7 @@ SettingPanel::~SettingPanel() {
 void SettingPanel::Show(bool onTable) {
     // The meal, the new-year notice and game over settle by themselves in a few
     // seconds; leaving in the middle of them would save a half-settled year.
-    if (yearEndSettling && yearEndSettling())
+    if (GameUIMgr::Ins && GameUIMgr::Ins->IsYearEndSettling())
         return;
     SetActive(true);
     returnBtn->SetActive(onTable);
@@ -184,14 +183,19 @@ void SettingPanel::Show(bool onTable) {
     // The press that opened the panel is not a tap outside it.
     if (ember::Engine::Ins)
         seenPresses_ = ember::Engine::Ins->input.Presses();
-    if (shownChanged)
-        shownChanged(true);
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->ShowSettingBtnState(true);
 }
 
 void SettingPanel::Hide() {
     SetActive(false);
-    if (shownChanged)
-        shownChanged(false);
+    if (GameUIMgr::Ins)
+        GameUIMgr::Ins->ShowSettingBtnState(false);
+}
+
+void SettingPanel::HideIfShowing() {
+    if (IsShowing())
+        Hide();
 }
 
 void SettingPanel::Toggle() {
@@ -255,7 +259,7 @@ void SettingPanel::OnClickMotionBtn() {
 void SettingPanel::OnClickReturnBtn() {
     // A lost game is not kept (as the game-over panel's own return does); any
     // other game is saved to be continued.
-    const bool lost = gameLost && gameLost();
+    const bool lost = GameUIMgr::Ins && GameUIMgr::Ins->IsGameOverShown();
     if (LocalDataMgr::Ins) {
         if (lost)
             LocalDataMgr::Ins->ClearLastGameData();
@@ -269,8 +273,8 @@ void SettingPanel::OnClickReturnBtn() {
         sdk->HideBannerAD();
     }
     // A replayed tutorial is left through its own way out.
-    if (TutorialMgr::Showing())
-        TutorialMgr::Ins->ReturnToLogin();
+    if (TutorialState::Showing() && TutorialDoor::Ins)
+        TutorialDoor::Ins->ReturnToLogin();
     else if (GameMgr::Ins)
         GameMgr::Ins->ReturnToLogin();
 }

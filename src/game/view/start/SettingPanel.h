@@ -9,7 +9,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/Answering.h"
 #include "game/kit/UIMirror.h"
+#include "game/view/economy/SettingsScreen.h"
 
 namespace ember {
 class Image;
@@ -20,7 +22,7 @@ namespace emberdeck {
 
 class LanguagePanel;
 
-class SettingPanel : public ember::Canvas {
+class SettingPanel : public ember::Canvas, public SettingsScreen {
 public:
     SettingPanel();
     ~SettingPanel() override;
@@ -45,19 +47,14 @@ public:
     ember::Ref<ember::Node> openButton;
     ember::Ref<ember::Node> startButton;  // the start screen's own
 
-    // What the panel asks of the table's HUD, whose button opens it: whether the
-    // year's end is settling by itself (the panel does not open then), whether the
-    // game is lost (the way back does not keep it), and the button showing the
-    // panel open or closed. GameUIMgr fills them in its constructor and empties them
-    // in its destructor; a game without a HUD leaves them empty.
-    static std::function<bool()> yearEndSettling;
-    static std::function<bool()> gameLost;
-    static std::function<void(bool shown)> shownChanged;
-
     // Opened over the start screen there is no game to leave: the way back hides.
+    // Over the table the panel asks the HUD, whose button opens it: it does not
+    // open while the year's end settles by itself, the way back does not keep a
+    // lost game, and the button shows the panel open or closed.
     void Show(bool onTable = true);
     void Hide();
-    void Toggle();
+    void Toggle() override;
+    void HideIfShowing() override;
     bool IsShowing() const { return ActiveSelf(); }
 
     void OnClickMusicBtn();
@@ -73,6 +70,8 @@ private:
     uint64_t seenPresses_ = 0;
     UIMirror rowsMirror_;
     uint64_t reloadSub_ = 0;  // read from the right, the labels go right of their switches
+
+    Answering<SettingsScreen> answeringSettingsScreen_{this};
 };
 
 }  // namespace emberdeck

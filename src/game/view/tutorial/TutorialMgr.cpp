@@ -122,6 +122,11 @@ void TutorialMgr::Start() {
     StartTutorial(true, StepOfNumber(stored + 1));
 }
 
+void TutorialMgr::StartFromStartScreen() {
+    if (!isShowing)
+        StartTutorial(false, TutorialStep::GetFood1);
+}
+
 void TutorialMgr::StartTutorial(bool isFirstStart, TutorialStep willStep) {
     isShowing = true;
     skipBtn->SetActive(true);

@@ -20,6 +20,7 @@
 #include "game/core/TutorialState.h"
 #include "game/core/TutorialStep.h"
 #include "game/rules/tutorial/TutorialWatch.h"
+#include "game/view/start/TutorialDoor.h"
 
 namespace ember {
 class Canvas;
@@ -37,7 +38,10 @@ class TutorialMask;
 class TutorialPanel;
 class TutorialTitle;
 
-class TutorialMgr : public ember::Node, public TutorialState, public TutorialWatch {
+class TutorialMgr : public ember::Node,
+                    public TutorialState,
+                    public TutorialWatch,
+                    public TutorialDoor {
 public:
     TutorialMgr();
     ~TutorialMgr() override;
@@ -88,8 +92,10 @@ public:
     // Moves to a step: records the progress, then lays the step out behind a
     // black fade. isFromLoop: the year ran out and the current step starts again.
     void GotoNextStep(TutorialStep nextStep, bool isFromLoop = false);
+    // The start screen's tutorial button: step 1, unless the tutorial runs already.
+    void StartFromStartScreen() override;
     // Leaves the tutorial for the start screen.
-    void ReturnToLogin();
+    void ReturnToLogin() override;
     // The step's analytics event, sent once per installation.
     void Tutorial_Event(TutorialStep stepType, const std::string& eventKey = "",
                         const std::string& eventValue = "");
@@ -115,10 +121,10 @@ public:
     // The idea step's guided clicks: the left arrow, the idea tab, the idea's row,
     // the apply button, and the left info panel closed by the player.
     void ShowClickIdeaTabBtn() override;
-    void ShowClickIdeaXiaoFaZhen();
-    void ShowClickApplyIdeaBtn();
-    void ShowCloseLeftIdeaPanel();
-    void ShowCombineXiaoFaZhen();
+    void ShowClickIdeaXiaoFaZhen() override;
+    void ShowClickApplyIdeaBtn() override;
+    void ShowCloseLeftIdeaPanel() override;
+    void ShowCombineXiaoFaZhen() override;
     bool OnYearEnd() override;
     bool IsSellingAllowed() const override;
 
@@ -208,6 +214,7 @@ private:
     // Seats this object as the answer to what the lower layers ask of it.
     Answering<TutorialState> answeringTutorialState_{this};
     Answering<TutorialWatch> answeringTutorialWatch_{this};
+    Answering<TutorialDoor> answeringTutorialDoor_{this};
 };
 
 }  // namespace emberdeck
