@@ -13,16 +13,6 @@
 
 namespace emberdeck {
 
-std::string ContentProblem::ToString() const {
-    std::string out;
-    if (!language.empty())
-        out += "[" + language + "] ";
-    out += table + " #" + std::to_string(recordId);
-    if (!field.empty())
-        out += " " + field;
-    return out + ": " + message;
-}
-
 namespace {
 
 // Turns what the loader logged since `before` into problems; true when the tables
