@@ -2,12 +2,14 @@
 // must look as its parts drawn one by one would, be made again after any change
 // seen on it (once the change holds for a frame) and only then, and give way to
 // drawing part by part where a picture cannot stand for it (turned, split in the
-// draw order, clipped, over budget).
+// draw order, clipped, over budget). Cards that look alike share one picture and
+// come out exactly as each drawn from its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/Offscreen.h"
@@ -186,6 +188,79 @@ TEST(GroupPicture, EveryVisibleChangeIsDrawnAgainAndNothingElse) {
         EXPECT_LE(DiffFromParts(t, kept), 3);
         EXPECT_EQ(kept.Renderer().Groups().Made(), made + (k.remade ? 1 : 0));
         EXPECT_EQ(kept.Renderer().LastDrawCount(), 2);  // one copy a card
+    }
+}
+
+// Eight cards alike, far enough apart not to touch, each at its own fraction of
+// a pixel.
+struct Row {
+    World world;
+    Camera camera;
+    Canvas* canvas = nullptr;
+    std::vector<MiniCard> cards;
+    Row() {
+        canvas = world.Root()->AddChild<Canvas>("Cards", CanvasMode::World);
+        canvas->SetLocalScale({0.007f, 0.007f, 1});
+        for (int i = 0; i < 8; ++i)
+            cards.push_back(MakeCard(canvas, {-325 + 217.3f * float(i % 4) + 0.61f * float(i),
+                                              120 - 241.7f * float(i / 4), 0}));
+    }
+    static constexpr int kAll = -1, kNone = -2;
+    void ShowOnly(int only) {
+        for (int i = 0; i < int(cards.size()); ++i)
+            cards[size_t(i)].root->SetActive(only == kAll || i == only);
+    }
+    // The frame as it would be with every card drawn from a picture of its own:
+    // each card alone on a fresh renderer, laid together (they do not touch).
+    SurfacePtr DrawnApart() {
+        ShowOnly(kNone);
+        Offscreen bare(400, 300, kFixture);
+        bare.Draw(world, camera);
+        SurfacePtr frame(SDL_ConvertSurface(bare.Surface(), bare.Surface()->format, 0));
+        for (int i = 0; i < int(cards.size()); ++i) {
+            ShowOnly(i);
+            Offscreen alone(400, 300, kFixture);
+            alone.Draw(world, camera);
+            alone.Draw(world, camera);
+            EXPECT_EQ(alone.Renderer().Groups().Made(), 1u);
+            for (int y = 0; y < 300; ++y) {
+                const uint32_t *a = PixelRow(alone.Surface(), y), *b = PixelRow(bare.Surface(), y);
+                uint32_t* f = PixelRow(frame.get(), y);
+                for (int x = 0; x < 400; ++x)
+                    if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF))
+                        f[x] = a[x];
+            }
+        }
+        ShowOnly(kAll);
+        return frame;
+    }
+};
+
+TEST(GroupPicture, CardsAlikeShareAPictureAndDrawExactlyAsApart) {
+    Row t;
+    Offscreen kept(400, 300, kFixture);
+    kept.Draw(t.world, t.camera);
+    kept.Draw(t.world, t.camera);
+    GroupPictures& pictures = kept.Renderer().Groups();
+    const uint64_t shared = pictures.Made();
+    EXPECT_LT(shared, 8u);
+    EXPECT_EQ(pictures.Count(), shared);
+    EXPECT_EQ(kept.Renderer().LastDrawCount(), 8);  // one copy a card
+    EXPECT_EQ(MaxDiff(kept.Surface(), t.DrawnApart().get()), 0);
+
+    // A card whose look changes leaves the picture it shared and has its own;
+    // the others keep theirs. Changed back, it finds the shared one again.
+    for (const char* name : {"Wood", "Stone", "Settler"}) {
+        SCOPED_TRACE(name);
+        const uint64_t made = pictures.Made();
+        const size_t count = pictures.Count();
+        t.cards[5].name->text = name;
+        kept.Draw(t.world, t.camera);
+        kept.Draw(t.world, t.camera);
+        const bool back = std::string(name) == "Settler";
+        EXPECT_EQ(pictures.Made(), made + (back ? 0 : 1));
+        EXPECT_EQ(pictures.Count(), count + (back ? 0 : 1));
+        EXPECT_EQ(MaxDiff(kept.Surface(), t.DrawnApart().get()), 0);
     }
 }
 

@@ -8,12 +8,31 @@ namespace ember {
 
 namespace {
 size_t BytesOf(const GroupPictures::Picture& p) {
-    size_t n = p.signature.capacity() + p.opaque.capacity() * sizeof(p.opaque[0]);
+    size_t n = sizeof(p) + p.opaque.capacity() * sizeof(p.opaque[0]);
     if (p.pixels)
         n += size_t(p.pixels->h) * size_t(p.pixels->pitch);
     return n;
 }
 }  // namespace
+
+GroupPictures::PicturePtr GroupPictures::Find(const std::string& look) const {
+    auto it = pictures_.find(look);
+    return it == pictures_.end() ? nullptr : it->second;
+}
+
+GroupPictures::PicturePtr GroupPictures::Keep(const std::string& look, SurfacePtr pixels, int x,
+                                              int y) {
+    auto p = std::make_shared<Picture>();
+    p->pixels = std::move(pixels);
+    p->x = x, p->y = y;
+    FindOpaqueRuns(*p);
+    ++made_;
+    PicturePtr& kept = pictures_[look];
+    if (kept)
+        kept->gone = true;
+    kept = p;
+    return p;
+}
 
 void GroupPictures::FindOpaqueRuns(Picture& p) {
     p.opaque.clear();
@@ -77,34 +96,41 @@ void GroupPictures::Composite(const Picture& p, SDL_Surface* target, int x, int 
 
 size_t GroupPictures::Bytes() const {
     size_t n = 0;
-    for (const auto& [group, p] : pictures_)
-        n += BytesOf(p);
+    for (const auto& [group, g] : groups_)
+        n += sizeof(g) + g.signature.capacity();
+    for (const auto& [look, p] : pictures_)
+        n += look.capacity() + BytesOf(*p);
     return n;
 }
 
 void GroupPictures::Trim(uint64_t frame) {
-    size_t total = 0;
-    for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (frame > it->second.lastDrawn + kForgetFrames) {
-            it = pictures_.erase(it);
-        } else {
-            total += BytesOf(it->second);
-            ++it;
-        }
-    }
+    std::erase_if(groups_,
+                  [&](const auto& g) { return frame > g.second.lastDrawn + kForgetFrames; });
+    auto letGo = [](Picture& p) {
+        p.gone = true;
+        p.pixels.reset();  // freed now, though a group may still hold the record
+    };
+    std::erase_if(pictures_, [&](const auto& p) {
+        if (frame <= p.second->lastDrawn + kForgetFrames)
+            return false;
+        letGo(*p.second);
+        return true;
+    });
+    size_t total = Bytes();
     if (total <= budget_)
         return;
-    std::vector<std::pair<uint64_t, const Node*>> byAge;
+    std::vector<std::pair<uint64_t, const std::string*>> byAge;
     byAge.reserve(pictures_.size());
-    for (const auto& [group, p] : pictures_)
-        byAge.push_back({p.lastDrawn, group});
+    for (const auto& [look, p] : pictures_)
+        byAge.push_back({p->lastDrawn, &look});
     std::sort(byAge.begin(), byAge.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [drawn, group] : byAge) {
+    for (const auto& [drawn, look] : byAge) {
         if (total <= budget_)
             break;
-        auto it = pictures_.find(group);
-        total -= BytesOf(it->second);
+        auto it = pictures_.find(*look);
+        total -= look->capacity() + BytesOf(*it->second);
+        letGo(*it->second);
         pictures_.erase(it);
     }
 }

@@ -346,6 +346,15 @@ void SdlRenderer::PutLook(std::string& sig, const Graphic& g, Kind kind) {
     }
 }
 
+void SdlRenderer::PutShape(std::string& sig, const Graphic& g, Kind kind) {
+    Put(sig, g.Rotation());
+    Put(sig, kind);
+    Put(sig, g.LossyScale());
+    Put(sig, g.Size());
+    Put(sig, g.Pivot());
+    PutLook(sig, g, kind);
+}
+
 bool SdlRenderer::FrameUnchanged(const std::vector<DrawItem>& order, const Mapping& worldMap,
                                  const Mapping& screenMap) {
     // Everything the frame is drawn from, item by item, as it lands on screen.
@@ -385,8 +394,8 @@ bool SdlRenderer::FrameUnchanged(const std::vector<DrawItem>& order, const Mappi
 bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, int count,
                             const Node* group, const Mapping& m) {
     // The picture hangs from the pixel under the group's origin; every part is
-    // kept in the signature as it lies from there (sub-pixel places included,
-    // so a copy lands exactly where the parts would).
+    // kept in the group's signature as it lies from there (sub-pixel places
+    // included): while that holds, the picture found for it still stands.
     const Vec2 anchor = m.ToScreen(group->Position());
     if (!std::isfinite(anchor.x) || !std::isfinite(anchor.y) || std::fabs(anchor.x) > 1e6f ||
         std::fabs(anchor.y) > 1e6f)
@@ -410,31 +419,27 @@ bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, in
         const Vec3 turn = g.Rotation();
         if (!Straight(q) || std::fabs(std::remainder(turn.z, 360.0f)) > 0.01f)
             return false;
-        Put(sig, turn);
         Put(sig, &g);
-        Put(sig, kinds_[i]);
         Put(sig, q);
-        Put(sig, g.LossyScale());
-        Put(sig, g.Size());
-        Put(sig, g.Pivot());
-        PutLook(sig, g, kinds_[i]);
+        PutShape(sig, g, kinds_[i]);
     }
 
-    GroupPictures::Picture& pic = groups_.Get(group);
-    pic.lastDrawn = frame_;
-    if (pic.signature.size() != sig.size() ||
-        std::memcmp(pic.signature.data(), sig.data(), sig.size()) != 0) {
+    GroupPictures::Group& rec = groups_.Get(group);
+    rec.lastDrawn = frame_;
+    if (rec.signature.size() != sig.size() ||
+        std::memcmp(rec.signature.data(), sig.data(), sig.size()) != 0) {
         // Changed: drawn part by part until it holds still for a frame, so a card
         // that changes every frame (moving, its bar filling) is never drawn twice.
-        pic.signature.assign(sig);
-        pic.ready = false;
-        pic.oversized = false;
+        rec.signature.assign(sig);
+        rec.picture.reset();
+        rec.oversized = false;
         return false;
     }
-    if (pic.oversized)
+    if (rec.oversized)
         return false;
-    if (!pic.ready) {
-        // Draw it afresh: first where its parts reach (a text may run over its box).
+    if (!rec.picture || rec.picture->gone) {
+        rec.picture.reset();
+        // First where its parts reach (a text may run over its box).
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
         for (size_t i = first; i < first + size_t(count); ++i) {
             const Graphic& g = *order[i].graphic;
@@ -454,52 +459,75 @@ bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, in
                 x0 = std::min(x0, q[k].x), y0 = std::min(y0, q[k].y), x1 = std::max(x1, q[k].x),
                 y1 = std::max(y1, q[k].y);
         }
-        if (!(x1 > x0 && y1 > y0)) {
-            pic.pixels.reset();  // nothing of it shows
-        } else {
-            const int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
-            const int w = int(std::ceil(x1)) + 1 - left, h = int(std::ceil(y1)) + 1 - top;
-            if (left >= soft_->w || top >= soft_->h || left + w <= 0 || top + h <= 0)
-                return true;  // wholly off the frame: nothing shows, no picture is made
-            if (w > kMaxSide || h > kMaxSide || size_t(w) * size_t(h) * 4 > groups_.Budget()) {
-                pic.pixels.reset();
-                pic.oversized = true;  // larger than the budget allows: drawn part by part
-                return false;
-            }
-            if (pic.pixels && pic.pixels->w == w && pic.pixels->h == h)
-                SDL_memset(pic.pixels->pixels, 0, size_t(pic.pixels->pitch) * size_t(h));
-            else
-                pic.pixels = NewSurface(w, h);
-            if (!pic.pixels) {
-                Log::ErrorOnce(std::string("a group's picture could not be made: ") +
-                               SDL_GetError());
-                pic.oversized = true;
-                return false;
-            }
-            pic.x = left - int(origin.x);
-            pic.y = top - int(origin.y);
-            SDL_Surface* screen = soft_;
-            const int drawn = drawn_;
-            soft_ = pic.pixels.get();
+        const bool shows = x1 > x0 && y1 > y0;
+        const int left = shows ? int(std::floor(x0)) - 1 : 0;
+        const int top = shows ? int(std::floor(y0)) - 1 : 0;
+        const int w = shows ? int(std::ceil(x1)) + 1 - left : 0;
+        const int h = shows ? int(std::ceil(y1)) + 1 - top : 0;
+        if (shows && (left >= soft_->w || top >= soft_->h || left + w <= 0 || top + h <= 0))
+            return true;  // wholly off the frame: nothing shows, no picture is found
+        if (w > kMaxSide || h > kMaxSide || size_t(w) * size_t(h) * 4 > groups_.Budget()) {
+            rec.oversized = true;  // larger than the budget allows: drawn part by part
+            return false;
+        }
+        Mapping into = m;
+        into.shift = m.shift + Vec2{float(left), float(top)};
+        // What the picture shows: each part's look and the pixels it is laid on,
+        // counted from the anchor pixel. Cards alike in both share one picture.
+        std::string& look = look_;
+        look.clear();
+        Put(look, m.pixelsPerUnit);
+        for (size_t i = first; i < first + size_t(count); ++i)
+            PutShape(look, *order[i].graphic, kinds_[i]);
+        if (shows) {
+            recording_ = &look;
+            recordShift_ = {left - int(origin.x), top - int(origin.y)};
             layer_ = true;
-            Mapping into = m;
-            into.shift = m.shift + Vec2{float(left), float(top)};
+            const int drawn = drawn_;
             for (size_t i = first; i < first + size_t(count); ++i)
                 DrawKind(*order[i].graphic, kinds_[i], into);
-            soft_ = screen;
-            layer_ = false;
             drawn_ = drawn;
+            layer_ = false;
+            recording_ = nullptr;
         }
-        GroupPictures::FindOpaqueRuns(pic);
-        pic.ready = true;
-        groups_.CountMade();
+        rec.picture = groups_.Find(look);
+        if (!rec.picture) {
+            SurfacePtr pixels;
+            if (shows) {
+                pixels = NewSurface(w, h);
+                if (!pixels) {
+                    Log::ErrorOnce(std::string("a group's picture could not be made: ") +
+                                   SDL_GetError());
+                    rec.oversized = true;
+                    return false;
+                }
+                SDL_Surface* screen = soft_;
+                const int drawn = drawn_;
+                soft_ = pixels.get();
+                layer_ = true;
+                for (size_t i = first; i < first + size_t(count); ++i)
+                    DrawKind(*order[i].graphic, kinds_[i], into);
+                soft_ = screen;
+                layer_ = false;
+                drawn_ = drawn;
+            }
+            rec.picture =
+                groups_.Keep(look, std::move(pixels), left - int(origin.x), top - int(origin.y));
+        }
     }
+    GroupPictures::Picture& pic = *rec.picture;
+    pic.lastDrawn = frame_;
     if (pic.pixels) {
         ++drawn_;
         Flush();
         GroupPictures::Composite(pic, soft_, int(origin.x) + pic.x, int(origin.y) + pic.y);
     }
     return true;
+}
+
+void SdlRenderer::Record(const SDL_Rect& dst) {
+    // Laid on the group's picture: kept as counted from the anchor pixel.
+    Put(*recording_, SDL_Rect{dst.x + recordShift_.x, dst.y + recordShift_.y, dst.w, dst.h});
 }
 
 void SdlRenderer::Flush() {
@@ -516,6 +544,11 @@ bool SdlRenderer::Clipped(SDL_Rect& r) const {
 }
 
 void SdlRenderer::SoftFill(SDL_Rect r, SDL_Color c) {
+    if (recording_ && c.a != 0) {
+        Record(r);
+        Put(*recording_, c);
+        return;
+    }
     SDL_Rect in = r;
     if (c.a == 0 || !Clipped(in))
         return;
@@ -548,6 +581,13 @@ void SdlRenderer::SoftFill(SDL_Rect r, SDL_Color c) {
 }
 
 void SdlRenderer::SoftBlit(SDL_Surface* src, SDL_Rect sr, SDL_Rect dst, int flip, Uint8 alpha) {
+    if (recording_ && alpha != 0 && sr.w > 0 && sr.h > 0) {
+        Record(dst);
+        Put(*recording_, sr);
+        Put(*recording_, flip);
+        Put(*recording_, alpha);
+        return;
+    }
     SDL_Rect in = dst;
     if (alpha == 0 || sr.w <= 0 || sr.h <= 0 || !Clipped(in))
         return;
@@ -889,7 +929,7 @@ const TextTexture* SdlRenderer::PlaceText(const Text& t, const Mapping& m, Vec2 
         {left, top - lh, 0}, {left, top, 0}, {left + lw, top, 0}, {left + lw, top - lh, 0}};
     for (int i = 0; i < 4; ++i)
         q[i] = m.ToScreen(t.TransformPoint(local[i]));
-    if (watchSpills_)
+    if (watchSpills_ && !recording_)
         NoteSpill(t, *tex, m, q);
     return tex;
 }

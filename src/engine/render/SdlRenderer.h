@@ -98,6 +98,8 @@ private:
     void DrawKind(const Graphic& g, Kind kind, const Mapping& m);
     // Appends what is seen of a graphic beyond its place: colours, picture, text.
     static void PutLook(std::string& sig, const Graphic& g, Kind kind);
+    // The same with its turn, kind, scale, size and pivot: all of it but its place.
+    static void PutShape(std::string& sig, const Graphic& g, Kind kind);
     // True when the frame would be drawn from exactly what the last one was.
     bool FrameUnchanged(const std::vector<DrawItem>& order, const Mapping& worldMap,
                         const Mapping& screenMap);
@@ -122,6 +124,9 @@ private:
     // nearest pixel when the sizes differ, inside the clip.
     void SoftBlit(SDL_Surface* src, SDL_Rect srcRect, SDL_Rect dst, int flip, Uint8 alpha);
     void SoftFill(SDL_Rect r, SDL_Color c);
+    // While a group's look is taken, what would be laid on its picture is noted
+    // instead: here the target rectangle, by the caller what else the laying takes.
+    void Record(const SDL_Rect& dst);
     bool Clipped(SDL_Rect& r) const;
     void Flush();
     void SetClip(const SDL_Rect* clip);
@@ -144,6 +149,9 @@ private:
     std::vector<Kind> kinds_;
     std::vector<GroupRun> runs_;
     std::string signature_;  // built each frame for each group, compared with the kept one
+    std::string look_;       // what a group's picture shows, the key of the kept pictures
+    std::string* recording_ = nullptr;  // the look being taken, or null: drawing
+    SDL_Point recordShift_{};           // from the picture's top left to the anchor pixel
     bool skipUnchanged_ = false;
     bool unchanged_ = false;
     bool hasDrawn_ = false;
