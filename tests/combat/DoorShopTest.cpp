@@ -11,9 +11,9 @@
 #include "game/rules/combat/RecoverLifeLogic.h"
 #include "game/rules/combat/TravelShopLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardRevival.h"
 #include "game/rules/table/GameDataMgr.h"
 #include "game/save/LocalDataMgr.h"
@@ -143,7 +143,7 @@ TEST_F(Shops, TheGoldBoxDroppedOnTheShopBuysOneCard) {
     Card* shop = LiveCardsOf(kShop)[0];
     shop->SetPosition({1.5f, 0, 0});
     Card* box = Put(SpecialCardId::GoldBox, {-2, 0, 0});
-    CardLogic::AddGoldAmount(7, false);
+    GoldBoxLogic::AddGoldAmount(7, false);
     Drop({-2, 0, 0}, {1.5f, 0, 0});
     Run(1);
     EXPECT_EQ(GameDataMgr::Ins->goldAmount, 4);

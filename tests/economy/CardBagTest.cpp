@@ -16,7 +16,6 @@
 #include "game/rules/economy/StartCardFactory.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/rules/table/CardLogic.h"
 #include "game/rules/table/GameDataMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/economy/GameUIMgr.h"
@@ -45,7 +44,7 @@ protected:
     CardBagItem* Bag(int num) { return Ui().cardBagItems[num - 1]; }
     emberdeck::Card* GoldBox(int gold) {
         emberdeck::Card* box = Make(3, {-3.5f, 0.5f, 0});
-        CardLogic::AddGoldAmount(gold, false);
+        GoldBoxLogic::AddGoldAmount(gold, false);
         return box;
     }
     // Buys bag num with the box and returns the bag that drops out.

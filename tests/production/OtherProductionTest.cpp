@@ -10,6 +10,7 @@
 #include "game/rules/production/CardTimedActions.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/StackSceneMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/platform/GameSdkPanel.h"
 
@@ -197,7 +198,7 @@ TEST_F(OtherProductionTest, AnimalHouseTakesFiveAnimals) {
             ids.push_back(kHen);
         emberdeck::Card* house = Stack(ids, {2, 0, 0});
         emberdeck::Card* hen = Stack({kHen}, {-2, 0, 0});
-        CardLogic::IsMayCanStack(hen, house);
+        StackSceneMgr::IsMayCanStack(hen, house);
         const bool outlined = !hen->willStackRootCardList.empty();
         EXPECT_EQ(outlined, held < 5);
         hen->ClearWillStackRootCardList();

@@ -9,11 +9,11 @@
 #include "game/core/EventClass.h"
 #include "game/kit/Button.h"
 #include "game/rules/combat/CardDeaths.h"
+#include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/progress/AchieveMgr.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/rules/table/CardLogic.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/save/LocalKeys.h"
 #include "game/view/platform/StorePanel.h"
@@ -226,8 +226,8 @@ TEST_F(Achieves, EachTriggerReportsToTheFirstAchievementOfItsKind) {
     EXPECT_EQ(Best(100), 2);
     EXPECT_EQ(Best(101), 0);  // only the first of a target is told
     EXPECT_EQ(Best(102), before + 2);
-    CardLogic::AddGoldAmount(7, false);
-    CardLogic::AddGoldAmount(-4, false);  // spending reports nothing
+    GoldBoxLogic::AddGoldAmount(7, false);
+    GoldBoxLogic::AddGoldAmount(-4, false);  // spending reports nothing
     EXPECT_EQ(Best(103), 7);
 
     // Places being explored: loose, with exactly one person on them.

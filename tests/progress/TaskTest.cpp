@@ -12,10 +12,10 @@
 #include "game/core/EventClass.h"
 #include "game/kit/Button.h"
 #include "game/rules/economy/CardBagItem.h"
+#include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/rules/table/CardLogic.h"
 #include "game/rules/table/GameDataMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/economy/GameUIMgr.h"
@@ -110,9 +110,9 @@ TEST_F(Tasks, EachTriggerFinishesTheFirstTaskItMeets) {
          {TaskRow(140, T(TaskType::OnlineHaveGoldAmount), 0, 5),
           TaskRow(141, T(TaskType::OnlineHaveGoldAmount), 0, 3)},
          [](Tasks&) {
-             CardLogic::AddGoldAmount(4, false);
+             GoldBoxLogic::AddGoldAmount(4, false);
              EXPECT_EQ(Finished(), std::vector<int>{141});
-             CardLogic::AddGoldAmount(1, false);
+             GoldBoxLogic::AddGoldAmount(1, false);
          },
          {140, 141}},
         {"a bag's slot number, first task only",
@@ -191,7 +191,7 @@ TEST_F(Tasks, NothingIsFinishedWhileTheTutorialRunsAndTheChainIsNotSetUp) {
     EventClass::OnTaskFinished.Add([&](int) { ++events; });
     Mgr().SellCard();
     Make(kMeat);
-    CardLogic::AddGoldAmount(3, false);
+    GoldBoxLogic::AddGoldAmount(3, false);
     EXPECT_TRUE(Finished().empty());
     EXPECT_EQ(events, 0);
     Tutorial(false);

@@ -12,9 +12,9 @@
 #include "game/config/CardCfg.h"
 #include "game/core/CardType.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
-#include "game/rules/table/CardLogic.h"
 #include "game/view/platform/RewardAdScreen.h"
 #include "game/view/platform/TimeToRestPanel.h"
 
@@ -120,7 +120,7 @@ TEST(PlayerBot, SpendsSpareGoldAtThePedlar) {
         "stack -2 -1.5 2000 2000 2000 2000 2000 2000\ncard 4002 -3.5 -1.5\nframes 5\n");
     std::string error;
     ASSERT_EQ(session.driver->Run(script, error), 0) << error;
-    emberdeck::CardLogic::AddGoldAmount(40, false);
+    emberdeck::GoldBoxLogic::AddGoldAmount(40, false);
     const int gold = emberdeck::CardLifeLogic::Ins->goldBoxCard->goldAmount;
     emberdeck::PlayerBot bot(*session.driver, 1);
     ASSERT_TRUE(bot.Play(1, error)) << error;

@@ -12,6 +12,7 @@
 #include "game/config/TravelShopCfg.h"
 #include "game/core/SpecialCardId.h"
 #include "game/kit/EffectMgr.h"
+#include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
@@ -106,7 +107,7 @@ bool TravelShopLogic::BuyCard(Card* goldBox, Card* travelShop) {
                           "; nothing is sold");
         return true;
     }
-    CardLogic::AddGoldAmount(-cfg->CostGold, false);
+    GoldBoxLogic::AddGoldAmount(-cfg->CostGold, false);
     if (const std::optional<int> id = CardLogic::TryRandomCardFromSeedList(cfg->CardsSeed);
         id && StackSceneMgr::Ins)
         StackSceneMgr::Ins->CreateANewCard(travelShop->Position(), *id, nullptr);

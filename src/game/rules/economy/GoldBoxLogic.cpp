@@ -1,14 +1,21 @@
-// Buying card bags with the gold box (see GoldBoxLogic.h).
+// The gold box (see GoldBoxLogic.h).
 #include "game/rules/economy/GoldBoxLogic.h"
 
+#include "engine/core/Math.h"
 #include "game/config/CardBagCfg.h"
 #include "game/core/SpecialCardId.h"
+#include "game/kit/EconomySound.h"
+#include "game/kit/EffectMgr.h"
 #include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/CardFactoryLogic.h"
+#include "game/rules/progress/AchieveMgr.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
+#include "game/rules/table/GameDataMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
+#include "game/rules/tutorial/TutorialWatch.h"
 
 namespace emberdeck {
 
@@ -35,7 +42,35 @@ GoldBoxLogic::~GoldBoxLogic() {
 }
 
 void GoldBoxLogic::TakeGold(int amount) {
-    CardLogic::AddGoldAmount(amount, false);
+    AddGoldAmount(amount, false);
+}
+
+// The one way gold changes: the counter, the gold box's own number and its
+// little show, the sound and the triggers that watch the gold owned.
+void GoldBoxLogic::AddGoldAmount(int addAmount, bool isFromTask) {
+    if (!GameDataMgr::Ins)
+        return;
+    GameDataMgr::Ins->AddGoldAmount(addAmount);
+    const int gold = GameDataMgr::Ins->goldAmount;
+    Card* box = CardLifeLogic::Ins ? CardLifeLogic::Ins->goldBoxCard.Get() : nullptr;
+    if (box) {
+        if (addAmount > 0 && EffectMgr::Ins) {
+            if (isFromTask)
+                EffectMgr::Ins->ShowGoldEffect(box->Position());
+            else
+                EffectMgr::Ins->ShowSmokeEffect(box->Position(), false);
+        }
+        box->UpdateGoldAmount(gold);
+    }
+    if (addAmount > 0) {
+        PlayEconomySound(AudioIndex::GoldAddToBox);
+        if (TaskMgr::Ins)
+            TaskMgr::Ins->OnlineHaveGoldAmount(gold);
+        if (AchieveMgr::Ins)
+            AchieveMgr::Ins->OnlineHaveGoldAmount(gold);
+    }
+    if (TutorialWatch::Ins)
+        TutorialWatch::Ins->OnUpdateGoldAmount(gold);
 }
 
 int GoldBoxLogic::BagUnder(Card* goldBox) const {
@@ -78,7 +113,7 @@ bool GoldBoxLogic::TryBuyCardBag(Card* rootCard, bool& isCanBuy) {
         return true;
     isCanBuy = true;
     const int bagNum = i + 1;
-    CardLogic::AddGoldAmount(-item->cardBagCfg->NeedGold, false);
+    AddGoldAmount(-item->cardBagCfg->NeedGold, false);
     rootCard->SetPosition({kHomeX, kHomeY, 0});
     if (CardFactoryLogic::Ins)
         CardFactoryLogic::Ins->New(bagNum, item, item->cardBagCfg, true);

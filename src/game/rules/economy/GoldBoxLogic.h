@@ -1,5 +1,6 @@
-// Buying card bags with the gold box: the box dropped alone on an unlocked bag
-// it can pay for buys it, and the bag drops out onto the table.
+// The gold box: the one way gold changes, and buying card bags with the box (the
+// box dropped alone on an unlocked bag it can pay for buys it, and the bag drops
+// out onto the table).
 #pragma once
 
 #include "game/core/Answering.h"
@@ -30,6 +31,11 @@ public:
 
     // The gold of a gold card made on the table, added to the gold owned.
     void TakeGold(int amount) override;
+    // The one way gold changes: adds the (possibly negative) amount to the gold
+    // owned and to the gold box's number, with its little show (a puff, or the
+    // coins of a task reward when isFromTask), the sound and the triggers that
+    // watch the gold owned.
+    static void AddGoldAmount(int addAmount, bool isFromTask);
 
     void EnableCardBagAnimator(int index);
     void DisableAllAnimators();

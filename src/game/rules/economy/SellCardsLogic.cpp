@@ -12,6 +12,7 @@
 #include "game/core/Saturate.h"
 #include "game/core/TutorialState.h"
 #include "game/kit/PanelKit.h"
+#include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLogic.h"
@@ -58,7 +59,7 @@ bool SellCardsLogic::TrySell(Card* movingCard, bool& isCanSell) {
         return false;
     const int price = StackPrice(movingCard);
     const int cardId = movingCard->Id();
-    CardLogic::AddGoldAmount(price, false);
+    GoldBoxLogic::AddGoldAmount(price, false);
     if (TutorialWatch::Ins)
         TutorialWatch::Ins->OnSellAction(cardId);
     CardLogic::ClearGroupCards(movingCard, false);

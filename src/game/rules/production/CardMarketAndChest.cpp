@@ -9,6 +9,7 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
+#include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/platform/AdOrStonesGate.h"
 #include "game/rules/production/CardTimedActions.h"
 #include "game/rules/production/ProductionOutput.h"
@@ -31,7 +32,7 @@ void MarketSale(Card* market, const ember::Ref<Card>& sold) {
     Card* f = sold.Get();
     if (!f || f->groupCard != market || !f->cfg)
         return;
-    CardLogic::AddGoldAmount(f->cfg->SellGold * GameConst::MarketPrice, false);
+    GoldBoxLogic::AddGoldAmount(f->cfg->SellGold * GameConst::MarketPrice, false);
     if (CardLifeLogic::Ins)
         CardLifeLogic::Ins->BreakACardFromGroup(f, true, true, nullptr);
     if (TaskMgr::Ins)

@@ -2,23 +2,40 @@
 #include "game/rules/table/CardDrop.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "game/config/CombineDestroyNewCfg.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
 #include "game/kit/BaseAudioMgr.h"
+#include "game/kit/EffectMgr.h"
 #include "game/rules/combat/CardHunt.h"
 #include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/rules/combat/RecoverLifeLogic.h"
 #include "game/rules/combat/TravelShopLogic.h"
 #include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/economy/SellCardsLogic.h"
+#include "game/rules/progress/AchieveMgr.h"
+#include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
+#include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardTypeOf.h"
 #include "game/rules/table/ProductionRules.h"
+#include "game/rules/table/RecipeIndex.h"
+#include "game/rules/table/StackSceneMgr.h"
 
 namespace emberdeck {
+
+namespace {
+
+bool Contains(const std::vector<int>& list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+}  // namespace
 
 bool CardDrop::Drop(Card& card) {
     // Only a release over a button of the top row goes to the top row: a card
@@ -86,7 +103,7 @@ bool CardDrop::DropOnCardsUnder(Card& card) {
 void CardDrop::JoinStack(Card& card, Card* otherCard) {
     if (!otherCard)
         return;
-    if (CardLogic::Action_CombineDestroyCreateNew(&card, otherCard))
+    if (Action_CombineDestroyCreateNew(&card, otherCard))
         return;
     if ((TravelShopLogic::Ins && TravelShopLogic::Ins->BuyCard(&card, otherCard)) ||
         (RecoverLifeLogic::Ins && RecoverLifeLogic::Ins->Recover(&card, otherCard)))
@@ -128,6 +145,42 @@ void CardDrop::JoinStack(Card& card, Card* otherCard) {
             }
             c->clickDownGroupCard.Reset();
         });
+}
+
+// Two lone cards of a destroy-and-create recipe become the new card.
+bool CardDrop::Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard) {
+    if (!CardLogic::IsSingleCard(clickCard) || !CardLogic::IsSingleCard(rootCard))
+        return false;
+    RecipeIndex* index = RecipeIndex::Ins;
+    auto row = index ? index->MatchCombineDestroyNew(clickCard->Id(), rootCard->Id()) : nullptr;
+    if (!row)
+        return false;
+
+    rootCard->doingAction = CardAction::CombineDestroyNew;
+    const std::optional<int> newId = CardLogic::TryRandomCardFromSeedList(row->NewCard);
+    StackSceneMgr* scene = StackSceneMgr::Ins;
+    if (EffectMgr::Ins)
+        EffectMgr::Ins->ShowSmokeEffect(clickCard->Position(), false);
+    // An empty pool (logged by the draw) makes nothing rather than a dead person card.
+    if (scene && newId)
+        scene->CreateANewCard(rootCard->Position(), *newId, nullptr);
+    rootCard->doingAction = CardAction::Idle;
+
+    if (Contains(row->CardList, SpecialCardId::Wolf) && TaskMgr::Ins)
+        TaskMgr::Ins->WolfChangeToMan();
+    if (Contains(row->CardList, SpecialCardId::BaoXiang)) {
+        if (TaskMgr::Ins)
+            TaskMgr::Ins->OpenBaoXiang();
+        if (AchieveMgr::Ins)
+            AchieveMgr::Ins->OpenBaoXiang();
+    }
+    if (CardLifeLogic* life = CardLifeLogic::Ins) {
+        ember::Ref<Card> target(rootCard);
+        life->BreakACardFromGroup(clickCard, true, true, nullptr);
+        if (target)
+            life->BreakACardFromGroup(target.Get(), true, true, nullptr);
+    }
+    return true;
 }
 
 }  // namespace emberdeck

@@ -22,6 +22,9 @@ private:
     bool DropOnCardsUnder(Card& card);
     // The held cards join the stack of target, or what target's card does with them.
     void JoinStack(Card& card, Card* target);
+    // Two lone cards of a destroy-and-create recipe become the new card; false when
+    // no such recipe joins them.
+    static bool Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard);
     Answering<DropRules> answering_{this};
 };
 

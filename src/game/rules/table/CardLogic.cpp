@@ -1,6 +1,6 @@
 // Card kinds, stack queries and structure changes, the table region, the flight
-// of a new card and the pointer ray (see CardLogic.h). The stack rules and the
-// outline rule are in CardStackRules.cpp.
+// of a new card and the pointer ray (see CardLogic.h). The stack rules are in
+// CardStackRules.cpp.
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardTypeOf.h"
 

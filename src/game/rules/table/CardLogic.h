@@ -1,6 +1,6 @@
 // The card rules that need no state of their own: kinds by id, stack queries and
 // structure changes, the table region and the boxes (CardPlace's, below the card),
-// the outline rule, the stack rule matching, amount lists and the weighted draw.
+// the stack rule matching, amount lists and the weighted draw.
 #pragma once
 
 #include <functional>
@@ -60,9 +60,6 @@ public:
     // (LimitCardPos, ClampIntoRegion, RandomCardPos) are CardPlace's.
 
     // ---- dragging ----
-    // The outline rule: outlines testCard and remembers it on clickCard when a drop
-    // of clickCard's stack there would complete or advance a recipe.
-    static void IsMayCanStack(Card* clickCard, Card* testCard);
     // Ray from the camera through the pointer against one layer; the hit point in hitPos.
     static bool GetClickConstPlaneInfo(const std::string& layerName, const ember::Camera* cam,
                                        ember::Vec3& hitPos);
@@ -74,9 +71,6 @@ public:
     // Matches rootCard's stack (card is the one just laid on it, or the root itself)
     // and starts what it makes, after stopping what the stack did before.
     static void DoCardStackAction(Card& card, Card* rootCard);
-    // Two lone cards of a destroy-and-create recipe become the new card; false when
-    // no such recipe joins them.
-    static bool Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard);
     static CardAction DoActionWhenStacked(Card* stackCard, std::shared_ptr<const BaseCfg>& outCfg);
     static void GetStackCardAmountList(const Card* stackCard,
                                        std::vector<CardAmount>& cardAmountList);
@@ -99,9 +93,6 @@ public:
     // The same draw, saying when it drew nothing: the 0 of a failed draw would
     // otherwise be made into a dead person card nobody died for.
     static std::optional<int> TryRandomCardFromSeedList(const std::vector<CardAmount>& cardsList);
-
-    // ---- gold (defined with the gold rules in src/game/rules/economy) ----
-    static void AddGoldAmount(int addAmount, bool isFromTask);
 };
 
 }  // namespace emberdeck

@@ -1,33 +1,22 @@
 // The stack rules (CardLogic's): the make-up of a stack as an amount list, matching it against
-// the recipe tables in their fixed order, starting the matched action, the
-// destroy-and-create rule of two lone cards, the weighted draw, and the outline
-// rule of a press.
+// the recipe tables in their fixed order, starting the matched action, and the
+// weighted draw. The destroy-and-create rule of two lone cards is the drop's
+// (CardDrop), the outlining of a press the table manager's.
 #include <algorithm>
 #include <climits>
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "game/config/CfgMgr.h"
-#include "game/core/GameConst.h"
-#include "game/core/SpecialCardId.h"
-#include "game/kit/EffectMgr.h"
-#include "game/rules/progress/AchieveMgr.h"
-#include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
-#include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardTypeOf.h"
-#include "game/rules/table/OutlineRule.h"
 #include "game/rules/table/ProductionRules.h"
-#include "game/rules/table/StackSceneMgr.h"
+#include "game/rules/table/RecipeIndex.h"
 
 namespace emberdeck {
 
 namespace {
-
-RecipeIndex* Index() {
-    return StackSceneMgr::Ins ? &StackSceneMgr::Ins->recipeIndex : nullptr;
-}
 
 template <class F>
 void ForEachCard(const Card* root, F&& f) {
@@ -37,10 +26,6 @@ void ForEachCard(const Card* root, F&& f) {
     for (auto& c : root->childCardsList)
         if (c)
             f(c.Get());
-}
-
-bool Contains(const std::vector<int>& list, int id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
 }
 
 }  // namespace
@@ -128,7 +113,7 @@ std::optional<int> CardLogic::TryRandomCardFromSeedList(const std::vector<CardAm
 // ---------------------------------------------------------------------------
 
 CardAction CardLogic::DoActionWhenStacked(Card* stackCard, std::shared_ptr<const BaseCfg>& outCfg) {
-    RecipeIndex* index = Index();
+    RecipeIndex* index = RecipeIndex::Ins;
     if (!stackCard || !index)
         return CardAction::Idle;
     std::vector<CardAmount> all;
@@ -193,49 +178,6 @@ void CardLogic::DoCardStackAction(Card& card, Card* rootCard) {
         default:
             break;
     }
-}
-
-bool CardLogic::Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard) {
-    if (!CardLogic::IsSingleCard(clickCard) || !CardLogic::IsSingleCard(rootCard))
-        return false;
-    RecipeIndex* index = Index();
-    auto row = index ? index->MatchCombineDestroyNew(clickCard->Id(), rootCard->Id()) : nullptr;
-    if (!row)
-        return false;
-
-    rootCard->doingAction = CardAction::CombineDestroyNew;
-    const std::optional<int> newId = CardLogic::TryRandomCardFromSeedList(row->NewCard);
-    StackSceneMgr* scene = StackSceneMgr::Ins;
-    if (EffectMgr::Ins)
-        EffectMgr::Ins->ShowSmokeEffect(clickCard->Position(), false);
-    // An empty pool (logged by the draw) makes nothing rather than a dead person card.
-    if (scene && newId)
-        scene->CreateANewCard(rootCard->Position(), *newId, nullptr);
-    rootCard->doingAction = CardAction::Idle;
-
-    if (Contains(row->CardList, SpecialCardId::Wolf) && TaskMgr::Ins)
-        TaskMgr::Ins->WolfChangeToMan();
-    if (Contains(row->CardList, SpecialCardId::BaoXiang)) {
-        if (TaskMgr::Ins)
-            TaskMgr::Ins->OpenBaoXiang();
-        if (AchieveMgr::Ins)
-            AchieveMgr::Ins->OpenBaoXiang();
-    }
-    if (CardLifeLogic* life = CardLifeLogic::Ins) {
-        ember::Ref<Card> target(rootCard);
-        life->BreakACardFromGroup(clickCard, true, true, nullptr);
-        if (target)
-            life->BreakACardFromGroup(target.Get(), true, true, nullptr);
-    }
-    return true;
-}
-
-void CardLogic::IsMayCanStack(Card* clickCard, Card* testCard) {
-    OutlineRule rule(clickCard);
-    if (!rule.Passes(testCard))
-        return;
-    testCard->ShowLineBorder();
-    clickCard->AddWillStackRootCardList(testCard);
 }
 
 }  // namespace emberdeck

@@ -343,4 +343,12 @@ void StackSceneMgr::FindCanStackCardsGroup(Card* clickCard) {
     }
 }
 
+void StackSceneMgr::IsMayCanStack(Card* clickCard, Card* testCard) {
+    OutlineRule rule(clickCard);
+    if (!rule.Passes(testCard))
+        return;
+    testCard->ShowLineBorder();
+    clickCard->AddWillStackRootCardList(testCard);
+}
+
 }  // namespace emberdeck

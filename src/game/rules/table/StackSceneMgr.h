@@ -73,6 +73,10 @@ public:
     // ---- stacks and dragging ----
     void ClearCardsExceptMaker(Card* rootCard, int makerId);
     void FindCanStackCardsGroup(Card* clickCard);
+    // The outline rule for one candidate: outlines testCard and remembers it on
+    // clickCard when a drop of clickCard's stack there would complete or advance a
+    // recipe.
+    static void IsMayCanStack(Card* clickCard, Card* testCard);
 
     // Lays the borders along the edges of the table's 16:9 view.
     void PlaceBorders();

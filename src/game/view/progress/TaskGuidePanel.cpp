@@ -15,8 +15,8 @@
 #include "game/kit/Button.h"
 #include "game/kit/PanelKit.h"
 #include "game/kit/UIWordItem.h"
+#include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/progress/TaskMgr.h"
-#include "game/rules/table/CardLogic.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/progress/ProgressWords.h"
 
@@ -161,7 +161,7 @@ void TaskGuidePanel::OnClickGetRewardBtn() {
     if (currentGuideTaskId == 0 || !TaskMgr::IsFinished(currentGuideTaskId))
         return;
     const int collected = currentGuideTaskId;
-    CardLogic::AddGoldAmount(GameConst::TaskRewardGold, true);
+    GoldBoxLogic::AddGoldAmount(GameConst::TaskRewardGold, true);
     if (LocalDataMgr::Ins)
         LocalDataMgr::Ins->SetNewbieTaskGuided(collected);
     GotoNext(collected);
