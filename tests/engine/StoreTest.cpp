@@ -193,6 +193,27 @@ TEST(SqliteStore, UnchangedValuesCommitNothingAndAnUnsyncedSaveIsKept) {
               (std::vector<std::string>{"best|1|8.0", "seen|2|'1,2'", "timer|1|2.5"}));
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser copies the save folder into its storage after every commit: the journal
+// beside the save stays small however much is written, and the game reads back whole.
+TEST(SqliteStore, InTheBrowserTheJournalStaysSmallAsTheGameIsSaved) {
+    TempDir d;
+    const std::string wal = d.File() + "-wal";
+    const std::string card(300, 'c');
+    {
+        SqliteStore s(d.File());
+        for (int save = 0; save < 40; ++save) {
+            for (int i = 0; i < 100; ++i)
+                s.SetString("P1_GroupCard_" + std::to_string(i), card + std::to_string(save));
+            ASSERT_TRUE(s.Save());
+            ASSERT_LE(std::filesystem::file_size(wal), 200000u) << "after save " << save;
+        }
+    }
+    SqliteStore back(d.File());
+    EXPECT_EQ(back.GetString("P1_GroupCard_99"), card + "39");
+}
+#endif
+
 TEST(SqliteStore, ADamagedFileIsKeptAsideNeverOverwrittenAndTheGameStartsEmpty) {
     TempDir d;
     Log::SetQuiet(true);

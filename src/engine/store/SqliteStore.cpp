@@ -435,6 +435,14 @@ int SqliteStore::OpenAndLoad(std::string& err, bool& loaded) {
         return fail(rc);
     if ((rc = Exec(db, "PRAGMA synchronous=FULL", err)) != SQLITE_OK)
         return fail(rc);
+#ifdef __EMSCRIPTEN__
+    // The browser copies every changed file of the save folder into its own storage
+    // after each commit. Left to SQLite's defaults the journal grows to megabytes
+    // before it is folded in; kept small, each copy is about the size of the save.
+    if ((rc = Exec(db, "PRAGMA wal_autocheckpoint=16", err)) != SQLITE_OK ||
+        (rc = Exec(db, "PRAGMA journal_size_limit=65536", err)) != SQLITE_OK)
+        return fail(rc);
+#endif
     rc = Exec(db,
               "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)",
               err);
