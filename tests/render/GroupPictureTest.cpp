@@ -264,6 +264,73 @@ TEST(GroupPicture, CardsAlikeShareAPictureAndDrawExactlyAsApart) {
     }
 }
 
+// Of a card under another only what the one above leaves showing is copied; the
+// frame is what drawing every part gives.
+TEST(GroupPicture, AStackedCardIsCopiedOnlyWhereItShows) {
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<MiniCard>&, Canvas*)> change;
+        double least, most;  // of the pixels of five whole cards, what is copied
+    };
+    const Case cases[] = {
+        {"a stack", [](std::vector<MiniCard>&, Canvas*) {}, 0.2, 0.6},
+        {"every other card pushed aside",
+         [](std::vector<MiniCard>& cards, Canvas*) {
+             for (size_t i = 1; i < cards.size(); i += 2)
+                 cards[i].root->SetLocalPosition(cards[i].root->LocalPosition() +
+                                                 Vec3{37.4f, 0, 0});
+         },
+         0.3, 0.9},
+        // Seen through: nothing under a faded card may be left out.
+        {"faded cards",
+         [](std::vector<MiniCard>& cards, Canvas*) {
+             for (MiniCard& c : cards)
+                 c.panel->color.a = 0.6f;
+         },
+         0.97, 1.03},
+        // Something drawn between two cards: the lower one is copied whole.
+        {"a mark between the cards",
+         [](std::vector<MiniCard>& cards, Canvas* canvas) {
+             for (size_t i = 0; i + 1 < cards.size(); ++i)
+                 AddImage(canvas, {60, 20}, cards[i].root->LocalPosition() + Vec3{0, 0, -1.5f},
+                          Color::FromHex("#C0392B80"));
+         },
+         0.97, 1.03},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        World world;
+        Camera camera;
+        auto* canvas = world.Root()->AddChild<Canvas>("Cards", CanvasMode::World);
+        canvas->SetLocalScale({0.007f, 0.007f, 1});
+        std::vector<MiniCard> cards;
+        for (int i = 0; i < 5; ++i)  // each lower on the table and nearer the eye
+            cards.push_back(MakeCard(canvas, {-20.3f, 140 - 45.2f * float(i), -3 * float(i)}));
+        k.change(cards, canvas);
+        Offscreen kept(400, 300, kFixture);
+        kept.Draw(world, camera);
+        kept.Draw(world, camera);
+        GroupPictures& pictures = kept.Renderer().Groups();
+        uint64_t from = pictures.Laid();
+        kept.Draw(world, camera);
+        const double laid = double(pictures.Laid() - from);
+        Offscreen parts(400, 300, kFixture);
+        for (MiniCard& c : cards)
+            c.root->SetCachedGroup(false);
+        parts.Draw(world, camera);
+        EXPECT_LE(MaxDiff(kept.Surface(), parts.Surface()), 3);
+        // The top card alone: one whole picture.
+        for (size_t i = 0; i + 1 < cards.size(); ++i)
+            cards[i].root->SetActive(false);
+        cards.back().root->SetCachedGroup(true);
+        from = pictures.Laid();
+        kept.Draw(world, camera);
+        const double whole = 5.0 * double(pictures.Laid() - from);
+        EXPECT_GE(laid, k.least * whole);
+        EXPECT_LE(laid, k.most * whole);
+    }
+}
+
 TEST(GroupPicture, DrawnPartByPartWhereAPictureCannotStandForIt) {
     struct Case {
         const char* what;

@@ -36,6 +36,7 @@ GroupPictures::PicturePtr GroupPictures::Keep(const std::string& look, SurfacePt
 
 void GroupPictures::FindOpaqueRuns(Picture& p) {
     p.opaque.clear();
+    p.core = {};
     if (!p.pixels)
         return;
     SDL_Surface* s = p.pixels.get();
@@ -55,21 +56,39 @@ void GroupPictures::FindOpaqueRuns(Picture& p) {
             ++end;
         p.opaque.push_back({first, end});
     }
+    // The core: of the rows from each one down, the widest run they all share,
+    // kept where it covers the most (a card's face less its rounded corners).
+    int best = 0;
+    for (int top = 0; top < s->h; ++top) {
+        int lo = p.opaque[size_t(top)].first, hi = p.opaque[size_t(top)].second;
+        for (int y = top; y < s->h && hi > lo; ++y) {
+            lo = std::max(lo, p.opaque[size_t(y)].first);
+            hi = std::min(hi, p.opaque[size_t(y)].second);
+            if (hi <= lo)
+                break;
+            if ((hi - lo) * (y + 1 - top) > best) {
+                best = (hi - lo) * (y + 1 - top);
+                p.core = {lo, top, hi - lo, y + 1 - top};
+            }
+            if ((hi - lo) * (s->h - top) <= best)
+                break;  // the rest of the rows cannot do better from here
+        }
+    }
 }
 
-void GroupPictures::Composite(const Picture& p, SDL_Surface* target, int x, int y) {
+void GroupPictures::Composite(const Picture& p, SDL_Surface* target, int x, int y,
+                              const SDL_Rect& hidden) {
     if (!p.pixels)
         return;
     SDL_Surface* s = p.pixels.get();
     const int x0 = std::max(0, x), x1 = std::min(target->w, x + s->w);
     const int y0 = std::max(0, y), y1 = std::min(target->h, y + s->h);
+    const int hideA = std::clamp(hidden.x, x0, x1);
+    const int hideB = std::clamp(hidden.x + hidden.w, hideA, x1);
     for (int ty = y0; ty < y1; ++ty) {
         const int sy = ty - y;
         const uint32_t* src = PixelRow(s, sy);
         uint32_t* dst = PixelRow(target, ty);
-        // Straight copy of the opaque run (clipped), blending on either side.
-        const int runA = std::clamp(x + p.opaque[size_t(sy)].first, x0, x1);
-        const int runB = std::clamp(x + p.opaque[size_t(sy)].second, runA, x1);
         auto blend = [&](int from, int to) {
             for (int tx = from; tx < to; ++tx) {
                 const uint32_t c = src[tx - x];
@@ -87,10 +106,22 @@ void GroupPictures::Composite(const Picture& p, SDL_Surface* target, int x, int 
                     ((c & 0xFF00) + ((((d & 0xFF00) * ia) >> 8) & 0xFF00));
             }
         };
-        blend(x0, runA);
-        if (runB > runA)
-            std::memcpy(dst + runA, src + (runA - x), size_t(runB - runA) * 4);
-        blend(runB, x1);
+        // Straight copy of the opaque run (clipped), blending on either side.
+        auto lay = [&](int from, int to) {
+            const int runA = std::clamp(x + p.opaque[size_t(sy)].first, from, to);
+            const int runB = std::clamp(x + p.opaque[size_t(sy)].second, runA, to);
+            blend(from, runA);
+            if (runB > runA)
+                std::memcpy(dst + runA, src + (runA - x), size_t(runB - runA) * 4);
+            blend(runB, to);
+            laid_ += uint64_t(to - from);
+        };
+        if (ty >= hidden.y && ty < hidden.y + hidden.h && hideB > hideA) {
+            lay(x0, hideA);  // only what shows either side of what covers it
+            lay(hideB, x1);
+        } else {
+            lay(x0, x1);
+        }
     }
 }
 

@@ -33,6 +33,8 @@ public:
         int x = 0, y = 0;   // its top left from the group's anchor pixel
         // Per row, the run [first, last) that is wholly opaque: copied straight.
         std::vector<std::pair<int, int>> opaque;
+        // The largest rectangle of it wholly opaque: what hides whatever lies under it.
+        SDL_Rect core{};
         uint64_t lastDrawn = 0;
         bool gone = false;  // let go over the budget: its groups look for another
     };
@@ -53,10 +55,12 @@ public:
     // Keeps a freshly drawn picture for `look` (its opaque runs found here).
     PicturePtr Keep(const std::string& look, SurfacePtr pixels, int x, int y);
 
-    // Finds the opaque runs of a freshly drawn picture.
+    // Finds the opaque runs and core of a freshly drawn picture.
     static void FindOpaqueRuns(Picture& p);
-    // Lays the picture over an opaque RGB target with its top left at (x, y).
-    static void Composite(const Picture& p, SDL_Surface* target, int x, int y);
+    // Lays the picture over an opaque RGB target with its top left at (x, y),
+    // but for what lies in `hidden` (target pixels something opaque covers next).
+    void Composite(const Picture& p, SDL_Surface* target, int x, int y,
+                   const SDL_Rect& hidden = {});
     // Called once a frame: lets go of pictures over the budget, least recently
     // drawn first, and of pictures and groups not drawn for a long while.
     void Trim(uint64_t frame);
@@ -68,6 +72,8 @@ public:
     size_t Count() const { return pictures_.size(); }
     // How many pictures were drawn afresh since the start.
     uint64_t Made() const { return made_; }
+    // How many pixels of pictures were laid on the target since the start.
+    uint64_t Laid() const { return laid_; }
 
     static constexpr uint64_t kForgetFrames = 600;
 
@@ -76,6 +82,7 @@ private:
     std::unordered_map<std::string, PicturePtr> pictures_;
     size_t budget_;
     uint64_t made_ = 0;
+    uint64_t laid_ = 0;
 };
 
 }  // namespace ember

@@ -248,6 +248,7 @@ void SdlRenderer::Draw(World& world, const Camera& camera) {
         DrawOne(item, kinds_[i], m);
         ++i;
     }
+    LayPending();
     groups_.Trim(frame_);
     SetClip(nullptr);
     Flush();
@@ -287,6 +288,7 @@ void SdlRenderer::FindGroups(const std::vector<DrawItem>& order) {
 }
 
 void SdlRenderer::DrawOne(const DrawItem& item, Kind kind, const Mapping& m) {
+    LayPending();
     if (item.clip) {
         Vec3 c[4];
         item.clip->WorldCorners(c);
@@ -515,14 +517,28 @@ bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, in
                 groups_.Keep(look, std::move(pixels), left - int(origin.x), top - int(origin.y));
         }
     }
-    GroupPictures::Picture& pic = *rec.picture;
-    pic.lastDrawn = frame_;
-    if (pic.pixels) {
+    rec.picture->lastDrawn = frame_;
+    if (rec.picture->pixels) {
         ++drawn_;
-        Flush();
-        GroupPictures::Composite(pic, soft_, int(origin.x) + pic.x, int(origin.y) + pic.y);
+        LayGroup(rec.picture, int(origin.x) + rec.picture->x, int(origin.y) + rec.picture->y);
     }
     return true;
+}
+
+void SdlRenderer::LayGroup(GroupPictures::PicturePtr picture, int x, int y) {
+    // The group before it is laid now, less what this one's opaque core will hide
+    // of it: of a stacked card only the strip the card above leaves is copied.
+    const SDL_Rect& core = picture->core;
+    LayPending({x + core.x, y + core.y, core.w, core.h});
+    pending_ = {std::move(picture), x, y};
+}
+
+void SdlRenderer::LayPending(const SDL_Rect& hidden) {
+    if (!pending_.picture)
+        return;
+    Flush();
+    groups_.Composite(*pending_.picture, soft_, pending_.x, pending_.y, hidden);
+    pending_.picture.reset();
 }
 
 void SdlRenderer::Record(const SDL_Rect& dst) {

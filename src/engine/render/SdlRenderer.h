@@ -107,6 +107,10 @@ private:
     // when what is seen on it changed; false when it must be drawn part by part.
     bool DrawGroup(const std::vector<DrawItem>& order, size_t first, int count, const Node* group,
                    const Mapping& m);
+    // A group's picture is laid once the next thing drawn is known: when that is
+    // another group's picture, what its opaque core covers is left out.
+    void LayGroup(GroupPictures::PicturePtr picture, int x, int y);
+    void LayPending(const SDL_Rect& hidden = {});
     // Where a text's picture lands on screen, or null when nothing shows.
     const TextTexture* PlaceText(const Text& text, const Mapping& m, Vec2 q[4]);
     void NoteSpill(const Text& t, const TextTexture& tex, const Mapping& m, const Vec2 q[4]);
@@ -151,7 +155,11 @@ private:
     std::string signature_;  // built each frame for each group, compared with the kept one
     std::string look_;       // what a group's picture shows, the key of the kept pictures
     std::string* recording_ = nullptr;  // the look being taken, or null: drawing
-    SDL_Point recordShift_{};           // from the picture's top left to the anchor pixel
+    struct PendingPicture {
+        GroupPictures::PicturePtr picture;  // null: none waits
+        int x = 0, y = 0;
+    } pending_;
+    SDL_Point recordShift_{};  // from the picture's top left to the anchor pixel
     bool skipUnchanged_ = false;
     bool unchanged_ = false;
     bool hasDrawn_ = false;
