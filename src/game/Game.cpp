@@ -114,8 +114,10 @@ Game::Game(ember::Engine& e, GameOptions o)
     cardProduction = std::make_unique<CardProduction>();
     recoverLifeLogic = std::make_unique<RecoverLifeLogic>();
     cardDrop = std::make_unique<CardDrop>();
-    monsterDoorLogic = std::make_unique<MonsterDoorLogic>();
+    // At a new year the last year's shop leaves and the new one comes before the
+    // year's door opens: the shop is made first, so it hears the year first.
     travelShopLogic = std::make_unique<TravelShopLogic>();
+    monsterDoorLogic = std::make_unique<MonsterDoorLogic>();
     uiFixMgr->BuildTableFrame(stackSceneRoot);
 
     // The year cycle and the economy: the clock, the HUD and its panels, the top

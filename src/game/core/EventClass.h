@@ -80,8 +80,12 @@ struct EventClass {
     static inline GameEvent<int> OnGotNewCard;
     static inline GameEvent<> OnUpdateCard;
     // A card was shown on the table, made or restored (at the end of Card::Show):
-    // the year clock hands it to the monster door with the year.
+    // the monster door looks at it with the year.
     static inline GameEvent<Card*> OnCardShown;
+    // The clock began a new year, with its number: the travel shop of the last
+    // year leaves and another may come, then the year's monster door may open
+    // (the shop is made first and so hears it first).
+    static inline GameEvent<int> OnNewYear;
     // A card was made on the table and counted, with its id (not gold, which is
     // a number): the tasks and the achievements look at what the table holds.
     static inline GameEvent<int> OnCardMade;

@@ -7,9 +7,11 @@
 #include "engine/log/Log.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/MonsteDoorCfg.h"
+#include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
 #include "game/core/TutorialState.h"
+#include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
@@ -53,9 +55,18 @@ ember::Routine DoorCor(Card* door, int years) {
 
 MonsterDoorLogic::MonsterDoorLogic() {
     Ins = this;
+    newYearSub_ = EventClass::OnNewYear.Add([this](int years) { CreateMonsterDoorCard(years); });
+    // Every card shown is looked at with the clock's year: a door counts down to
+    // the monsters of its year, or goes when the year has none.
+    cardShownSub_ = EventClass::OnCardShown.Add([this](Card* card) {
+        if (GameTimerMgr::Ins)
+            DoAction(card, GameTimerMgr::Ins->spendDays);
+    });
 }
 
 MonsterDoorLogic::~MonsterDoorLogic() {
+    EventClass::OnNewYear.Remove(newYearSub_);
+    EventClass::OnCardShown.Remove(cardShownSub_);
     if (Ins == this)
         Ins = nullptr;
 }

@@ -4,6 +4,7 @@
 // years with the last record's monsters.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace emberdeck {
@@ -29,6 +30,8 @@ public:
 
 private:
     void CreateAndShowCard();
+    uint64_t newYearSub_ = 0;
+    uint64_t cardShownSub_ = 0;
 };
 
 }  // namespace emberdeck

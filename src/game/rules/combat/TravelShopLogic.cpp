@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "game/config/CfgMgr.h"
 #include "game/config/TravelShopCfg.h"
+#include "game/core/EventClass.h"
 #include "game/core/SpecialCardId.h"
 #include "game/kit/EffectMgr.h"
 #include "game/rules/economy/GoldBoxLogic.h"
@@ -41,9 +42,14 @@ void Smoke(ember::Vec3 at) {
 
 TravelShopLogic::TravelShopLogic() {
     Ins = this;
+    newYearSub_ = EventClass::OnNewYear.Add([this](int years) {
+        DestroyCard();
+        Show(years);
+    });
 }
 
 TravelShopLogic::~TravelShopLogic() {
+    EventClass::OnNewYear.Remove(newYearSub_);
     if (Ins == this)
         Ins = nullptr;
 }

@@ -2,6 +2,8 @@
 // year; the gold box dropped on it buys one card from its goods.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Object.h"
 
 namespace emberdeck {
@@ -24,6 +26,9 @@ public:
     void Show(int years);
     // The gold box dropped on the shop buys one card; true when the drop was used.
     bool BuyCard(Card* goldBox, Card* travelShop);
+
+private:
+    uint64_t newYearSub_ = 0;
 };
 
 }  // namespace emberdeck

@@ -11,8 +11,6 @@
 #include "game/core/EventClass.h"
 #include "game/core/Saturate.h"
 #include "game/core/TutorialState.h"
-#include "game/rules/combat/MonsterDoorLogic.h"
-#include "game/rules/combat/TravelShopLogic.h"
 #include "game/rules/economy/YearMeal.h"
 #include "game/rules/economy/YearOver.h"
 #include "game/rules/economy/YearScreen.h"
@@ -37,16 +35,9 @@ GameTimerMgr* GameTimerMgr::Ins = nullptr;
 
 GameTimerMgr::GameTimerMgr() : ember::Node("GameTimerMgr") {
     Ins = this;
-    // Every card shown goes to the monster door with the year: a door counts down
-    // to the monsters of its year, or goes when the year has none.
-    cardShownSub_ = EventClass::OnCardShown.Add([this](Card* card) {
-        if (MonsterDoorLogic::Ins)
-            MonsterDoorLogic::Ins->DoAction(card, spendDays);
-    });
 }
 
 GameTimerMgr::~GameTimerMgr() {
-    EventClass::OnCardShown.Remove(cardShownSub_);
     if (Ins == this)
         Ins = nullptr;
 }
@@ -145,12 +136,7 @@ void GameTimerMgr::GotoNextYear() {
         YearScreen::Ins->ShowYearProgress(0);
     StopClock();
     countGameTimeCor = ember::Engine::Ins->routines.Start(this, CountGameTime_Cor());
-    if (TravelShopLogic::Ins) {
-        TravelShopLogic::Ins->DestroyCard();
-        TravelShopLogic::Ins->Show(spendDays);
-    }
-    if (MonsterDoorLogic::Ins)
-        MonsterDoorLogic::Ins->CreateMonsterDoorCard(spendDays);
+    EventClass::OnNewYear.Invoke(spendDays);
     RecoverPersonBlood();
     if (TaskMgr::Ins)
         TaskMgr::Ins->CountGameDays(spendDays);

@@ -50,7 +50,6 @@ public:
 
 private:
     void StopClock();
-    uint64_t cardShownSub_ = 0;
 };
 
 }  // namespace emberdeck
