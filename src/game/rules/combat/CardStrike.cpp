@@ -30,11 +30,12 @@ void PlaySound(AudioIndex index) {
 int DrawDamage(const CardCfg& cfg, bool& isHit) {
     ember::Random& random = ember::Engine::Ins->random;
     const float r = random.Value01() * 100.0f;
-    isHit = TutorialState::Showing() || cfg.HitPercent > r;
+    const bool tutorial = TutorialState::Showing();
+    isHit = tutorial || cfg.HitPercent > r;
     if (!isHit)
         return 0;
     // The tutorial's fight is rigged: the person wins in a known number of blows.
-    if (TutorialState::Showing() && TutorialState::Ins->currentStep == TutorialStep::KillMonster9)
+    if (tutorial && TutorialState::Ins->currentStep == TutorialStep::KillMonster9)
         return cfg.cardType == CardType::Person ? 2 : 0;
     if (!cfg.DamageRange)
         return 0;

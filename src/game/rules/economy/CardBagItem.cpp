@@ -85,7 +85,8 @@ void CardBagItem::ShowLook() {
 }
 
 void CardBagItem::OnTaskFinished(int /*taskId*/) {
-    if (!cardBagCfg || isOpened || TutorialState::Showing())
+    // No task is finished while the tutorial runs, so its bags stay shut.
+    if (!cardBagCfg || isOpened)
         return;
     if (FinishedTaskAmount() < cardBagCfg->TaskAmount)
         return;

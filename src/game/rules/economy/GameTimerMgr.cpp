@@ -72,10 +72,6 @@ ember::Routine GameTimerMgr::CountGameTime_Cor() {
         countCurYearTime += ember::Engine::Ins->clock.DeltaTime();
         ShowRedTimeTips();
         if (countCurYearTime >= OneYearSeconds) {
-            if (!TutorialState::Showing()) {
-                DoPersonEatFood();
-                co_return;
-            }
             // The tutorial decides itself whether this year ends in a meal.
             if (!TutorialWatch::Ins || TutorialWatch::Ins->OnYearEnd()) {
                 DoPersonEatFood();

@@ -10,7 +10,6 @@
 #include "game/config/CardCfg.h"
 #include "game/core/GameConst.h"
 #include "game/core/Saturate.h"
-#include "game/core/TutorialState.h"
 #include "game/kit/PanelKit.h"
 #include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/progress/TaskMgr.h"
@@ -40,9 +39,7 @@ bool SellCardsLogic::IsCardGroupCanSell(Card* movingCard) const {
     if (!movingCard->smallRegionTrans ||
         !CardLogic::RectTransContains(sellBtnTrans, movingCard->smallRegionTrans))
         return false;
-    if (TutorialState::Showing())
-        return TutorialWatch::Ins && TutorialWatch::Ins->IsSellingAllowed();
-    return true;
+    return !TutorialWatch::Ins || TutorialWatch::Ins->IsSellingAllowed();
 }
 
 int SellCardsLogic::StackPrice(const Card* root) {

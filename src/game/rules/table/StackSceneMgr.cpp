@@ -163,12 +163,10 @@ void StackSceneMgr::InitShowCards() {
     GameDataMgr* data = GameDataMgr::Ins;
     const bool anySaved = data && !data->localCardsData.groupsCardDataList.empty();
     // The tutorial deals its own cards; a continued game has its stacks.
-    const bool showPack = !TutorialShowing() && !anySaved;
+    const bool tutorial = TutorialShowing();
     if (CardFactoryLogic::Ins)
-        CardFactoryLogic::Ins->ShowStartPack(showPack);
-    if (TutorialShowing())
-        return;
-    if (anySaved)
+        CardFactoryLogic::Ins->ShowStartPack(!tutorial && !anySaved);
+    if (!tutorial && anySaved)
         CreateGroupCardsFromLocalData();
 }
 

@@ -38,11 +38,12 @@ public:
     virtual void ShowCloseLeftIdeaPanel() = 0;   // the apply button was pressed
     virtual void ShowCombineXiaoFaZhen() = 0;    // the player closed the left info panel
     // ---- questions ----
-    // The year clock reached the end of a year while the tutorial runs: true when
-    // the meal runs after all; otherwise the current step starts again and the
-    // clock stops.
+    // The year clock reached the end of a year: true when the meal runs (always,
+    // unless the tutorial runs); otherwise the tutorial's current step starts again
+    // and the clock stops.
     virtual bool OnYearEnd() = 0;
-    // Selling is allowed only in the step that teaches it.
+    // Whether cards may be sold now: always, but while the tutorial runs only in
+    // the step that teaches it.
     virtual bool IsSellingAllowed() const = 0;
 
 protected:

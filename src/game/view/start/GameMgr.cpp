@@ -2,7 +2,6 @@
 #include "game/view/start/GameMgr.h"
 
 #include "engine/core/Node.h"
-#include "game/core/TutorialState.h"
 #include "game/kit/BaseAudioMgr.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/economy/YearEnd.h"
@@ -61,8 +60,8 @@ void GameMgr::ShowTable(bool show) {
 
 void GameMgr::StartNewGame() {
     ShowTable(true);
-    const bool tutorial = TutorialState::Showing();
-    if (!tutorial && LocalDataMgr::Ins)
+    // The tutorial's game clears nothing: the save refuses that itself.
+    if (LocalDataMgr::Ins)
         LocalDataMgr::Ins->ClearChapter();
     lastGameDay = 1;
     if (GameDataMgr::Ins)

@@ -455,7 +455,7 @@ bool TutorialMgr::OnYearEnd() {
 }
 
 bool TutorialMgr::IsSellingAllowed() const {
-    return isShowing && currentStep == TutorialStep::GoldAndCardBag3;
+    return !isShowing || currentStep == TutorialStep::GoldAndCardBag3;
 }
 
 }  // namespace emberdeck
