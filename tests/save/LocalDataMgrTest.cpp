@@ -230,7 +230,9 @@ TEST_F(SaveTest, WhileTheTutorialRunsNothingButTheSoundSwitchesIsWritten) {
     game.stacks = {{{Card(1000)}}};
     game.days = 2;
     mgr->SaveGameData();
-    mgr->tasksData.SetFinish(101);
+    EXPECT_TRUE(mgr->tasksData.SetFinish(101));
+    EXPECT_FALSE(mgr->tasksData.SetFinish(101));  // recorded once
+    EXPECT_EQ(mgr->killMonsterData.CountMonsterKillAmount(8001), 1);
     const auto before = store.Values();
     const int savesBefore = store.SaveCount();
 
@@ -253,7 +255,11 @@ TEST_F(SaveTest, WhileTheTutorialRunsNothingButTheSoundSwitchesIsWritten) {
     mgr->IsDisableAD();
     mgr->ideasData.AppendIdea(10001);
     mgr->ideasData.AppendTreeCard(4);
-    mgr->tasksData.SetFinish(102);
+    EXPECT_FALSE(mgr->tasksData.SetFinish(102));
+    // The per-game counters count nothing and tell what they kept.
+    EXPECT_EQ(mgr->killMonsterData.CountMonsterKillAmount(8001), 1);
+    EXPECT_EQ(mgr->manLowMadeData.CountLowPickTimes(4001), 0);
+    EXPECT_EQ(mgr->CountOpenBaoXiangTimes(), 0);
     mgr->gotAchieveReward.Append(1);
     mgr->baiKeHasCard.Append(1000);
     mgr->achieveData.AddFinishStarAmount();

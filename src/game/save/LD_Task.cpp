@@ -18,15 +18,16 @@ void LD_Task::Clear() {
     m.RemoveKey(m.GetKey(LocalKeys::Task));
 }
 
-void LD_Task::SetFinish(int taskId) {
+bool LD_Task::SetFinish(int taskId) {
     SaveStore& m = *SaveStore::Ins;
     if (m.IsTutorialShowing())
-        return;
+        return false;
     if (!finishTaskIdList.Append(m.store, m.GetKey(LocalKeys::Task), taskId))
-        return;
+        return false;
     m.SaveThisFrame();
     if (ProgressReports::Ins)
         ProgressReports::Ins->TaskFinished(taskId, static_cast<int>(finishTaskIdList.ids.size()));
+    return true;
 }
 
 }  // namespace emberdeck

@@ -9,7 +9,9 @@ class LD_Task {
 public:
     void Init();   // reads the list, replacing what is held
     void Clear();  // key and memory
-    void SetFinish(int taskId);
+    // Records the task as finished; false when nothing was recorded (it was
+    // already, or the tutorial runs: nothing of its game is kept).
+    bool SetFinish(int taskId);
     bool IsFinishTask(int taskId) const { return finishTaskIdList.Contains(taskId); }
 
     IdList finishTaskIdList;  // ids and FinishTaskListStr

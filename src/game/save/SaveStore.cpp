@@ -60,6 +60,9 @@ void SaveStore::SetIntThisFrame(const std::string& key, int value) {
 }
 
 int SaveStore::AddIntThisFrame(const std::string& key, int add) {
+    // Nothing is counted while the tutorial runs: the count stands as it was kept.
+    if (IsTutorialShowing())
+        return store.GetInt(key, 0);
     const int value = SaturatingAdd(store.GetInt(key, 0), add);
     SetIntThisFrame(key, value);
     return value;

@@ -36,8 +36,9 @@ public:
     int AddIntAndSave(const std::string& key, int add);  // returns the new value
     // Progress written with the frame: a value set to what it holds writes nothing.
     void SetIntThisFrame(const std::string& key, int value);
-    int AddIntThisFrame(const std::string& key, int add);  // returns the new value
-    void SaveThisFrame() { frameChanged_ = true; }         // the store was changed
+    // Returns the new value; while the tutorial runs adds nothing and returns the kept one.
+    int AddIntThisFrame(const std::string& key, int add);
+    void SaveThisFrame() { frameChanged_ = true; }  // the store was changed
     // The frame's end: commits the frame's progress in one transaction; false
     // (logged by the store) when it could not be written: it is tried again with
     // the next commit, and stays in memory meanwhile.

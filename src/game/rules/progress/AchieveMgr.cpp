@@ -6,7 +6,6 @@
 #include "game/config/AchieveCfg.h"
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
-#include "game/core/TutorialState.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/save/LocalDataMgr.h"
@@ -60,14 +59,14 @@ void AchieveMgr::Report(AchieveType type, bool withTarget, int targetCard, int v
 }
 
 void AchieveMgr::OnlineHaveIdCard(int cardId) {
-    if (TutorialState::Showing() || !First(AchieveType::OnlineHaveIdCard, true, cardId))
+    if (!First(AchieveType::OnlineHaveIdCard, true, cardId))
         return;
     Report(AchieveType::OnlineHaveIdCard, true, cardId,
            CardLifeLogic::CountLiveCards([cardId](const Card& c) { return c.Id() == cardId; }));
 }
 
 void AchieveMgr::ExplorePlace(int placeCardId) {
-    if (TutorialState::Showing() || !First(AchieveType::OnlineExplore, true, placeCardId))
+    if (!First(AchieveType::OnlineExplore, true, placeCardId))
         return;
     // A place being explored lies loose with exactly one person on it.
     const int exploring = CardLifeLogic::CountLiveCards([placeCardId](const Card& c) {
@@ -80,7 +79,7 @@ void AchieveMgr::ExplorePlace(int placeCardId) {
 }
 
 void AchieveMgr::KillMonsterAmount(int monsterId) {
-    if (TutorialState::Showing() || !LocalDataMgr::Ins)
+    if (!LocalDataMgr::Ins)
         return;
     // The counter runs even without an achievement for this monster.
     const int kills = LocalDataMgr::Ins->killMonsterData.CountMonsterKillAmount(monsterId);
@@ -88,34 +87,28 @@ void AchieveMgr::KillMonsterAmount(int monsterId) {
 }
 
 void AchieveMgr::OpenBaoXiang() {
-    if (TutorialState::Showing() || !LocalDataMgr::Ins)
+    if (!LocalDataMgr::Ins)
         return;
     const int opened = LocalDataMgr::Ins->CountOpenBaoXiangTimes();
     Report(AchieveType::OpenBaoXiang, false, 0, opened);
 }
 
 void AchieveMgr::OnlineHaveGoldAmount(int goldAmount) {
-    if (TutorialState::Showing())
-        return;
     Report(AchieveType::OnlineHaveGoldAmount, false, 0, goldAmount);
 }
 
 void AchieveMgr::OnlineHaveCardAmount(int cardAmount) {
-    if (TutorialState::Showing())
-        return;
     Report(AchieveType::OnlineHaveCardAmount, false, 0, cardAmount);
 }
 
 void AchieveMgr::ManLowMade(int lowCardId) {
-    if (TutorialState::Showing() || !LocalDataMgr::Ins)
+    if (!LocalDataMgr::Ins)
         return;
     const int harvests = LocalDataMgr::Ins->manLowMadeData.CountLowPickTimes(lowCardId);
     Report(AchieveType::ManLowMade, true, lowCardId, harvests);
 }
 
 void AchieveMgr::SurvivalDay(int day) {
-    if (TutorialState::Showing())
-        return;
     Report(AchieveType::SurvivalDay, false, 0, day);
 }
 

@@ -1,7 +1,8 @@
 // Achievements: game events report a progress value for the first achievement
 // of their kind (and target), and the save keeps the best value ever reached.
 // Stars are collected in the achievement panel, never here. Nothing is counted,
-// not even the per-game counters, while the tutorial runs.
+// not even the per-game counters, while the tutorial runs: the save keeps no count
+// or best of the tutorial's game.
 #pragma once
 
 #include <cstdint>

@@ -7,7 +7,6 @@
 #include "game/config/CfgMgr.h"
 #include "game/config/TaskCfg.h"
 #include "game/core/EventClass.h"
-#include "game/core/TutorialState.h"
 #include "game/kit/BaseAudioMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
@@ -75,8 +74,6 @@ void TaskMgr::FinishEveryReached(TaskType type, int amount) {
 }
 
 void TaskMgr::OnceTask(TaskType type) {
-    if (TutorialState::Showing())
-        return;
     const TaskList* tasks = TasksOf(type);
     if (!tasks) {
         ember::Log::Error("找不到任务类型为" + TaskTypeName(type) + "的配置项");
@@ -87,13 +84,11 @@ void TaskMgr::OnceTask(TaskType type) {
         SetTaskFinished(*first);
 }
 
-// Nothing is counted while the tutorial runs: every trigger ends here, so this is
-// the one place that says it (the card counts and the missing-type log are
-// skipped before it too).
+// Every trigger ends here. A task is told finished only once it is recorded: the
+// save keeps nothing of the tutorial's game, so no task is finished there.
 void TaskMgr::SetTaskFinished(const TaskCfg& cfg) {
-    if (TutorialState::Showing() || !LocalDataMgr::Ins)
+    if (!LocalDataMgr::Ins || !LocalDataMgr::Ins->tasksData.SetFinish(cfg.id))
         return;
-    LocalDataMgr::Ins->tasksData.SetFinish(cfg.id);
     EventClass::OnTaskFinished.Invoke(cfg.id);
     if (BaseAudioMgr::ins)
         BaseAudioMgr::ins->Play(AudioIndex::TaskFinish);
@@ -106,8 +101,6 @@ void TaskMgr::GotNewCard(int cardId) {
 }
 
 void TaskMgr::OnlineHaveIdCard(int cardId) {
-    if (TutorialState::Showing())
-        return;
     const TaskList* tasks = TasksOf(TaskType::OnlineHaveIdCard);
     if (!tasks)
         return;
@@ -123,8 +116,6 @@ void TaskMgr::OnlineHaveIdCard(int cardId) {
 }
 
 void TaskMgr::OnlineHaveTypeCard(int cardId) {
-    if (TutorialState::Showing())
-        return;
     const TaskList* tasks = TasksOf(TaskType::OnlineHaveTypeCard);
     if (!tasks)
         return;
