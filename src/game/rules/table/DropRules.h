@@ -1,7 +1,8 @@
 // What a held card asks when it is let go over the table: what the drop means and
 // doing it. The card ends its own drag (the hand, the outlines, its physics box)
-// and then hands itself over; CardDrop, above the card, answers and fills Ins
-// while it lives. With none the card lies where it was let go.
+// and then hands itself over; CardDrop (rules/hand, above every rule a drop
+// asks) answers and fills Ins while it lives. With none the card lies where it
+// was let go.
 #pragma once
 
 namespace emberdeck {

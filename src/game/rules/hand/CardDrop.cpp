@@ -1,5 +1,5 @@
 // The drop of held cards (see CardDrop.h).
-#include "game/rules/table/CardDrop.h"
+#include "game/rules/hand/CardDrop.h"
 
 #include <algorithm>
 #include <optional>
