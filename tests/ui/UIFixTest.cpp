@@ -149,6 +149,36 @@ TEST_F(UIFixTest, NothingOnTheHudReachesDownToTheTable) {
     EXPECT_LE(GameConst::gameRegionTopY + GameConst::cardTopReach, GameConst::hudBottomY);
 }
 
+// Every bag of the content has its button on the row, left of the counters plate and
+// clear of the sell button, on a 16:9, a wide and a 4:3 screen.
+TEST_F(UIFixTest, EveryBagButtonLiesBetweenTheSellButtonAndThePlate) {
+    Start();
+    GameMgr::Ins->StartNewGame();
+    Frames(2);
+    std::vector<const CardBagItem*> shown;
+    for (const CardBagItem* bag : GameUIMgr::Ins->cardBagItems)
+        if (bag->ActiveSelf())
+            shown.push_back(bag);
+    ASSERT_GE(shown.size(), 6u);  // the row must make room for more than five bags
+    auto span = [&](const ember::RectNode* r) {
+        ember::Vec3 c[4];
+        r->WorldCorners(c);
+        return std::pair{engine->camera.WorldToScreen(c[0]).x,
+                         engine->camera.WorldToScreen(c[2]).x};
+    };
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{2340, 1080}, std::pair{1440, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Resize(w, h);
+        float lastRight = span(GameUIMgr::Ins->sellBtn).second;
+        for (const CardBagItem* bag : shown) {
+            const auto [l, r] = span(bag);
+            EXPECT_GT(l, lastRight) << "bag " << bag->cardBagId << " overlaps its left neighbour";
+            lastRight = r;
+        }
+        EXPECT_LT(lastRight, ScreenSpanX(Plate()).first) << "the last bag lies under the plate";
+    }
+}
+
 // The idea panel's outer close button lies beside the panel, in view, and leaves the
 // HUD's counters (the card counter among them) in sight at every shape.
 TEST_F(UIFixTest, TheIdeaPanelsCloseButtonLeavesTheCountersInSight) {

@@ -56,6 +56,7 @@ CARDS = {
     3006: ("windmill", BUILDING, "#6A5A3A"),
     3011: ("wooden-fence", BUILDING, "#7A5A2A"),
     3012: ("shop", BUILDING, "#2E6A5A"),
+    3013: ("lighthouse", BUILDING, "#C2701E"),
     4000: ("oak", RESOURCE, "#3F6B2A"),
     4001: ("log", RESOURCE, "#7A4A24"),
     4002: ("curling-vines", RESOURCE, "#4A7A2A"),
@@ -106,6 +107,7 @@ CARDS = {
     8006: ("spider-alt", CREATURE, "#D05050"),
     8007: ("sea-serpent", CREATURE, "#60A090"),
     8008: ("daemon-skull", BOSS, "#FF5A2A"),
+    8009: ("wyvern", CREATURE, "#E07A3A"),
     10000: ("scroll-quill", IDEA, "#5A3A1E"),
 }
 
@@ -116,6 +118,7 @@ BAGS = {
     3: ("basket", BAG, "#6A5A2A"),
     4: ("treasure-map", BAG, "#2E5A7A"),
     5: ("jeweled-chalice", BAG, "#B03A2A"),
+    6: ("open-chest", BAG, "#6A4A2A"),
 }
 
 GOODS = {

@@ -40,6 +40,7 @@ CARDS = {
     3006: ("Mill", "Grinds 2 wheat into 2 flour."),
     3011: ("Animal Pen", "Holds up to 5 animals. A pair of the same kind in the pen breeds."),
     3012: ("Market", "Stack goods on it: it sells one every 5 seconds for twice its price."),
+    3013: ("Dawn Beacon", "Built of bricks, iron and an ember heart. A settler who tends it calls people and food home through the night."),
     4000: ("Old Tree", "A settler can fell it for wood, and sometimes holly."),
     4001: ("Wood", "Logs for building and burning."),
     4002: ("Wild Vine", "A settler picks 3 bunches of grapes from it."),
@@ -61,7 +62,7 @@ CARDS = {
     5004: ("Plank", "Cut wood for houses, mills and markets."),
     5005: ("Iron Ingot", "Good iron, for spears and keys."),
     5006: ("Ember Shard", "A splinter of living fire, warm to the touch."),
-    5007: ("Brick", "For mills, markets and great circles."),
+    5007: ("Brick", "For markets, great circles and the Dawn Beacon."),
     5008: ("Ember Heart", "The glowing heart of the first fire. Worth a fortune."),
     5009: ("Flour", "Bake it on a hearth into bread."),
     5010: ("Ember Wand", "A settler who takes it up becomes an emberwright."),
@@ -90,13 +91,14 @@ CARDS = {
     8006: ("Cave Spider", "Quick legs and a poisoned bite. Its silk makes good twine."),
     8007: ("Marsh Serpent", "Rises from the reeds without a sound."),
     8008: ("Lord of the Long Night", "The darkness that swallowed your old village. It wants the ember."),
+    8009: ("Cinder Drake", "It follows the Lord through the rifts. Kill it for its hoard: ember hearts, chests and shards."),
 }
 
 CLASSES = {1: "Buildings", 2: "People", 3: "Resources", 4: "Ideas", 5: "Food", 6: "Creatures", 7: "Places"}
 
 IDEA_GROUPS = {1: "Crafting", 2: "Building", 3: "Cooking", 4: "Embercraft", 5: "People"}
 
-BAGS = {1: "Settler's Satchel", 2: "Homestead Crate", 3: "Hunter's Bundle", 4: "Explorer's Map Case", 5: "Ember Reliquary"}
+BAGS = {1: "Settler's Satchel", 2: "Homestead Crate", 3: "Hunter's Bundle", 4: "Explorer's Map Case", 5: "Ember Reliquary", 6: "Builder's Coffer"}
 
 TASK_GROUPS = {1: "First Steps", 2: "Homestead", 3: "Craft and Lore", 4: "Into the Wild", 5: "Against the Night"}
 
@@ -139,6 +141,11 @@ TASKS = {
     307: "Bake bread",
     308: "Buy the Explorer's Map Case",
     309: "Raise a Shrine of Return",
+    310: "Build a kiln",
+    311: "Fire bricks in the kiln",
+    312: "Grow a wheat field",
+    313: "Build a mill",
+    314: "Grind wheat into flour",
     400: "Explore the Whispering Wood",
     401: "Explore the Stony Hills",
     402: "Explore the Reed Marsh",
@@ -160,6 +167,8 @@ TASKS = {
     508: "Defeat the Lord of the Long Night",
     509: "Reach year 10",
     510: "Reach year 20",
+    511: "Slay a cinder drake",
+    512: "Light the Dawn Beacon",
 }
 
 ACHIEVE_GROUPS = {1: "Home", 2: "Endurance", 3: "Explorer", 4: "Forager", 5: "Nightbane"}
@@ -189,6 +198,7 @@ ACHIEVES = {
     505: ("Web Cutter", "Cave spiders killed in one game: {0}"),
     506: ("Serpent Slayer", "Marsh serpents killed in one game: {0}"),
     507: ("Dawn Bringer", "Victories over the Lord of the Long Night in one game: {0}"),
+    508: ("Drake Bane", "Cinder drakes killed in one game: {0}"),
 }
 
 UI = {

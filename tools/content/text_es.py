@@ -39,6 +39,7 @@ CARDS = {
     3006: ("Molino", "Muele 2 gavillas de trigo en 2 sacos de harina."),
     3011: ("Corral", "Admite hasta 5 animales. Una pareja de la misma especie cría en él."),
     3012: ("Mercado", "Apila mercancías encima: vende una cada 5 segundos por el doble de su precio."),
+    3013: ("Faro del alba", "Hecho de ladrillos, hierro y un corazón de brasa. Si un colono lo atiende, su luz atrae gente y comida a casa."),
     4000: ("Árbol viejo", "Un colono puede talarlo para sacar madera y, a veces, acebo."),
     4001: ("Madera", "Troncos para construir y quemar."),
     4002: ("Parra silvestre", "Un colono recoge de ella 3 racimos de uvas."),
@@ -60,7 +61,7 @@ CARDS = {
     5004: ("Tabla", "Madera cortada para casas, molinos y mercados."),
     5005: ("Lingote de hierro", "Buen hierro, para lanzas y llaves."),
     5006: ("Esquirla de brasa", "Una astilla de fuego vivo, tibia al tacto."),
-    5007: ("Ladrillo", "Para molinos, mercados y grandes círculos."),
+    5007: ("Ladrillo", "Para mercados, grandes círculos y el Faro del alba."),
     5008: ("Corazón de brasa", "El corazón ardiente del primer fuego. Vale una fortuna."),
     5009: ("Harina", "Hornéala en un fogón para hacer pan."),
     5010: ("Varita de brasa", "El colono que la empuña se convierte en mago de brasa."),
@@ -89,13 +90,14 @@ CARDS = {
     8006: ("Araña de las cuevas", "Patas veloces y mordisco venenoso. Su seda sirve de buen cordel."),
     8007: ("Serpiente del pantano", "Surge de los juncos sin hacer ruido."),
     8008: ("Señor de la Larga Noche", "La oscuridad que devoró tu antigua aldea. Quiere la brasa."),
+    8009: ("Dragón de ceniza", "Sigue al Señor a través de las grietas. Mátalo por su tesoro: corazones de brasa, cofres y esquirlas."),
 }
 
 CLASSES = {1: "Edificios", 2: "Personas", 3: "Recursos", 4: "Ideas", 5: "Comida", 6: "Criaturas", 7: "Lugares"}
 
 IDEA_GROUPS = {1: "Artesanía", 2: "Construcción", 3: "Cocina", 4: "Arte de la brasa", 5: "Personas"}
 
-BAGS = {1: "Morral del colono", 2: "Caja de la finca", 3: "Hatillo del cazador", 4: "Mapas del explorador", 5: "Relicario de brasa"}
+BAGS = {1: "Morral del colono", 2: "Caja de la finca", 3: "Hatillo del cazador", 4: "Mapas del explorador", 5: "Relicario de brasa", 6: "Cofre del constructor"}
 
 TASK_GROUPS = {1: "Primeros pasos", 2: "El poblado", 3: "Oficio y saber", 4: "Hacia lo salvaje", 5: "Contra la Noche"}
 
@@ -138,6 +140,11 @@ TASKS = {
     307: "Hornea pan",
     308: "Compra los Mapas del explorador",
     309: "Levanta un Santuario del Retorno",
+    310: "Construye un horno de ladrillos",
+    311: "Cuece ladrillos en el horno",
+    312: "Haz crecer un trigal",
+    313: "Construye un molino",
+    314: "Muele trigo para hacer harina",
     400: "Explora el Bosque Susurrante",
     401: "Explora las Colinas Pedregosas",
     402: "Explora la Ciénaga de Juncos",
@@ -159,6 +166,8 @@ TASKS = {
     508: "Derrota al Señor de la Larga Noche",
     509: "Llega al año 10",
     510: "Llega al año 20",
+    511: "Mata un dragón de ceniza",
+    512: "Enciende el Faro del alba",
 }
 
 ACHIEVE_GROUPS = {1: "Hogar", 2: "Resistencia", 3: "Exploración", 4: "Recolección", 5: "Azote de la Noche"}
@@ -186,6 +195,7 @@ ACHIEVES = {
     505: ("Cortatelarañas", "Arañas de las cuevas muertas en una partida: {0}"),
     506: ("Matasierpes", "Serpientes del pantano muertas en una partida: {0}"),
     507: ("Portador del alba", "Victorias sobre el Señor de la Larga Noche en una partida: {0}"),
+    508: ("Matadragones", "Dragones de ceniza muertos en una partida: {0}"),
 }
 
 UI = {

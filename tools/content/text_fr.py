@@ -39,6 +39,7 @@ CARDS = {
     3006: ("Moulin", "Moud 2 gerbes de blé en 2 sacs de farine."),
     3011: ("Enclos", "Accueille jusqu'à 5 animaux. Un couple de la même espèce s'y reproduit."),
     3012: ("Marché", "Empilez-y des marchandises : il en vend une toutes les 5 secondes, au double de son prix."),
+    3013: ("Fanal de l'aube", "Fait de briques, de fer et d'un cœur de braise. Un colon qui l'entretient ramène gens et vivres à travers la nuit."),
     4000: ("Vieil arbre", "Un colon peut l'abattre pour du bois, parfois du houx."),
     4001: ("Bois", "Des bûches pour bâtir et pour brûler."),
     4002: ("Vigne sauvage", "Un colon y cueille 3 grappes de raisin."),
@@ -60,7 +61,7 @@ CARDS = {
     5004: ("Planche", "Du bois scié pour les maisons, les moulins et les marchés."),
     5005: ("Lingot de fer", "Du bon fer, pour les lances et les clés."),
     5006: ("Éclat de braise", "Un éclat de feu vivant, tiède au toucher."),
-    5007: ("Brique", "Pour les moulins, les marchés et les grands cercles."),
+    5007: ("Brique", "Pour les marchés, les grands cercles et le Fanal de l'aube."),
     5008: ("Cœur de braise", "Le cœur ardent du premier feu. Une fortune."),
     5009: ("Farine", "Cuisez-la sur un âtre pour faire du pain."),
     5010: ("Baguette de braise", "Le colon qui la prend en main devient mage de braise."),
@@ -89,13 +90,14 @@ CARDS = {
     8006: ("Araignée des cavernes", "Pattes vives et morsure empoisonnée. Sa soie fait une bonne ficelle."),
     8007: ("Serpent des marais", "Surgit des roseaux sans un bruit."),
     8008: ("Seigneur de la Longue Nuit", "Les ténèbres qui ont englouti votre ancien village. Elles veulent la braise."),
+    8009: ("Dragon des cendres", "Il suit le Seigneur à travers les failles. Tuez-le pour son trésor : cœurs de braise, coffres et éclats."),
 }
 
 CLASSES = {1: "Bâtiments", 2: "Habitants", 3: "Ressources", 4: "Idées", 5: "Nourriture", 6: "Créatures", 7: "Lieux"}
 
 IDEA_GROUPS = {1: "Artisanat", 2: "Construction", 3: "Cuisine", 4: "Art de la braise", 5: "Habitants"}
 
-BAGS = {1: "Besace du colon", 2: "Caisse du domaine", 3: "Paquetage du chasseur", 4: "Étui de l'explorateur", 5: "Reliquaire de braise"}
+BAGS = {1: "Besace du colon", 2: "Caisse du domaine", 3: "Paquetage du chasseur", 4: "Étui de l'explorateur", 5: "Reliquaire de braise", 6: "Coffre du bâtisseur"}
 
 TASK_GROUPS = {1: "Premiers pas", 2: "Le village", 3: "Savoir-faire", 4: "Vers la nature sauvage", 5: "Contre la Nuit"}
 
@@ -138,6 +140,11 @@ TASKS = {
     307: "Cuire du pain",
     308: "Acheter l'Étui de l'explorateur",
     309: "Élever un Autel du Retour",
+    310: "Construire un four à briques",
+    311: "Cuire des briques au four",
+    312: "Faire pousser un champ de blé",
+    313: "Construire un moulin",
+    314: "Moudre du blé en farine",
     400: "Explorer le Bois murmurant",
     401: "Explorer les Collines pierreuses",
     402: "Explorer le Marais aux roseaux",
@@ -159,6 +166,8 @@ TASKS = {
     508: "Vaincre le Seigneur de la Longue Nuit",
     509: "Atteindre l'année 10",
     510: "Atteindre l'année 20",
+    511: "Tuer un dragon des cendres",
+    512: "Allumer le Fanal de l'aube",
 }
 
 ACHIEVE_GROUPS = {1: "Foyer", 2: "Endurance", 3: "Exploration", 4: "Cueillette", 5: "Fléau de la Nuit"}
@@ -186,6 +195,7 @@ ACHIEVES = {
     505: ("Coupe-toile", "Araignées des cavernes tuées en une partie : {0}"),
     506: ("Tueur de serpents", "Serpents des marais tués en une partie : {0}"),
     507: ("Porteur d'aube", "Victoires sur le Seigneur de la Longue Nuit en une partie : {0}"),
+    508: ("Tueur de dragons", "Dragons des cendres tués en une partie : {0}"),
 }
 
 UI = {

@@ -64,6 +64,7 @@ CARDS = [
     card(3006, cls=BUILDING, sell=6),   # mill
     card(3011, cls=BUILDING, sell=4),   # animal pen
     card(3012, cls=BUILDING, sell=6),   # market
+    card(3013, cls=BUILDING, sell=8),   # dawn beacon: the settlement's great work
     # base resources: piles to gather from, and raw materials
     card(4000, stack=1, cls=RESOURCE, sell=0),   # old tree (pile)
     card(4001, stack=1, cls=RESOURCE, sell=1),   # wood
@@ -119,6 +120,7 @@ CARDS = [
     card(8006, cls=CREATURE, sell=-1, blood=10, aspeed=1.4, dmg="1,3", hit=75),   # cave spider
     card(8007, cls=CREATURE, sell=-1, blood=22, aspeed=1.6, dmg="2,4", hit=75),   # marsh serpent
     card(8008, cls=CREATURE, sell=-1, blood=120, aspeed=1.8, dmg="6,10", hit=85),  # the boss
+    card(8009, cls=CREATURE, sell=-1, blood=60, aspeed=1.6, dmg="3,6", hit=80),    # cinder drake
 ]
 
 # ---------------------------------------------------------------------------
@@ -139,7 +141,7 @@ MAN_HIGH = [
     (8, 1, {4001: 3, 4005: 1}, {3001: 1}, 1, 30.0),        # sawpit
     (9, 1, {4005: 3, 4011: 1}, {3004: 1}, 1, 40.0),        # forge
     (10, 1, {4005: 1, 4009: 3}, {3005: 1}, 1, 30.0),       # kiln
-    (11, 1, {5004: 2, 5007: 2}, {3006: 1}, 1, 40.0),       # mill
+    (11, 1, {4005: 2, 5004: 3}, {3006: 1}, 1, 40.0),       # mill: wood and stone, no kiln needed
     (12, 1, {4001: 3, 5002: 1}, {3011: 1}, 1, 30.0),       # animal pen
     (13, 1, {5004: 3, 5007: 2}, {3012: 1}, 1, 45.0),       # market
     (14, 1, {4001: 1, 5002: 1}, {5012: 1}, 1, 15.0),       # hunting bow
@@ -154,6 +156,10 @@ MAN_HIGH = [
      999, 30.0),
     (21, 1, {6003: 1}, {2: 5, 12: 1, 5011: 1, 10000: 2, 5004: 2, 8002: 2}, 999, 35.0),
     (22, 1, {6004: 1}, {4011: 4, 5006: 1, 4005: 3, 8006: 1, 8002: 1, 12: 1}, 999, 40.0),
+    # The late game's goal: bricks, iron and an ember heart raise the dawn beacon. A person
+    # who tends it keeps it lit without end, and its light draws people and food home.
+    (23, 1, {5005: 2, 5007: 3, 5008: 1}, {3013: 1}, 1, 90.0),
+    (24, 1, {3013: 1}, {1000: 2, 1004: 1, 2009: 3, 2008: 2}, 999, 90.0),
 ]
 
 # Gathering: one person on a pile of equal cards harvests each card `amount` times.
@@ -229,6 +235,7 @@ NOT_MAN_DIE = [
     (8006, {5002: 3, 2: 1}, 2),
     (8007, {2: 2, 5006: 1, 2006: 2}, 3),
     (8008, {5008: 2, 12: 1, 2: 2}, 4),
+    (8009, {5008: 1, 12: 2, 5006: 2, 2: 3}, 3),   # the drake guards a hoard worth fighting for
 ]
 
 # ---------------------------------------------------------------------------
@@ -260,7 +267,7 @@ TREE = [
     (3005, 10121, {PERSON: 1, 4005: 1, 4009: 3}),
     (5007, 10122, {3005: 1, 4009: 2}),
     (4013, 10123, {4003: 1, 4012: 1}),
-    (3006, 10124, {PERSON: 1, 5004: 2, 5007: 2}),
+    (3006, 10124, {PERSON: 1, 4005: 2, 5004: 3}),
     (5009, 10125, {3006: 1, 4012: 2}),
     (2008, 10126, {3000: 1, 5009: 1}),
     (2011, 10127, {3000: 1, 2006: 1}),
@@ -269,13 +276,14 @@ TREE = [
     (10, 10130, {PERSON: 1, 4005: 3, 5006: 1}),
     (6, 10131, {PERSON: 1, 5003: 1, 5006: 2, 5007: 2}),
     (1004, 10132, {8005: 1, 5015: 1}),
+    (3013, 10133, {PERSON: 1, 5005: 2, 5007: 3, 5008: 1}),
 ]
 
 # Idea categories (kept in the table; the idea list filters by card class instead).
 IDEA_GROUPS = [1, 2, 3, 4, 5]
 
 # ---------------------------------------------------------------------------
-# Card bags, in the order of the HUD row (ids 1, 2, 3 ...). Five buttons.
+# Card bags, in the order of the HUD row (ids 1, 2, 3 ...). Six buttons.
 BAGS = [
     # id, price, tasks needed, normal pool, normal draws, special pool, special draws
     (1, 3, 0, {4000: 3, 4002: 3, 4004: 3, 4006: 2, 4001: 2, 4005: 2, 2000: 3, 2: 2}, 3,
@@ -294,6 +302,11 @@ BAGS = [
                  5007: 2, 4013: 2, 4008: 1,
                  10000: 2}, 5,
      {10107: 2, 10108: 2, 10130: 2, 10131: 2, 10200: 2}, 2),
+    # The late bag: what the deep branches and the dawn beacon are built of, for the gold a
+    # grown settlement earns and has nothing else to spend on.
+    (6, 35, 22, {5007: 4, 5004: 2, 5005: 3, 5006: 2, 5008: 1, 4008: 1, 4013: 1, 5009: 2,
+                 2008: 2, 5: 1}, 4,
+     {10121: 2, 10122: 2, 10124: 2, 10125: 2, 10126: 2, 10129: 2, 10131: 2, 10133: 2}, 1),
 ]
 
 # Fixed card sets: 1 is the starting bundle of a new game, 2 the first Satchel bought.
@@ -314,16 +327,17 @@ DOORS = [
     (7, 21, 2, 35.0, {8005: 2, 8004: 1, 8007: 1}),
     (8, 25, 1, 60.0, {8008: 1}),             # the Lord of the Long Night
     # After him the night grows: more of his creatures each time, and he comes back among them.
-    (9, 28, 3, 45.0, {8005: 2, 8007: 2, 8003: 1}),
-    (10, 31, 2, 60.0, {8008: 2, 8003: 1}),
-    (11, 34, 4, 45.0, {8005: 2, 8007: 2, 8003: 2}),
-    (12, 37, 3, 60.0, {8008: 1, 8003: 1, 8007: 1}),  # then every 6 years
+    # The cinder drake comes with them, and leaves its hoard to whoever kills it.
+    (9, 28, 3, 45.0, {8005: 2, 8007: 2, 8003: 1, 8009: 1}),
+    (10, 31, 2, 60.0, {8008: 2, 8003: 1, 8009: 1}),
+    (11, 34, 4, 45.0, {8005: 2, 8007: 2, 8003: 2, 8009: 2}),
+    (12, 37, 3, 60.0, {8008: 1, 8003: 1, 8007: 1, 8009: 1}),  # then every 6 years
 ]
 
-# The pedlar's cart: from year 2, every second year, 70 % chance; 6 gold a card. It sells
+# The pedlar's cart: from year 2, every year, 70 % chance; 6 gold a card. It sells
 # what a young settlement cannot make yet, each pick worth its price: a settler now and
 # then, ideas, a hearty stew, worked iron and ember, chests, beasts and the shrine of return.
-TRAVEL_SHOP = (1, 2, 2, 6, 70.0, {1000: 2, 10000: 3, 2009: 3, 5005: 2, 5006: 2, 5011: 1, 12: 2,
+TRAVEL_SHOP = (1, 2, 1, 6, 70.0, {1000: 2, 10000: 3, 2009: 3, 5005: 2, 5006: 2, 5011: 1, 12: 2,
                                   5013: 1, 7001: 2, 7000: 1, 10: 1, 4008: 2, 4013: 2,
                                   5007: 2, 7002: 1})
 
@@ -380,9 +394,16 @@ TASKS = [
     (304, 1, 5005, 1),     # iron ingot
     (305, 1, 1003, 1),     # warden
     (306, 10, 0, 12),      # 12 ideas
-    (307, 1, 2008, 1),     # bread
     (308, 7, 0, 4),        # buy the Explorer's Map Case
     (309, 1, 10, 1),       # shrine of return
+    # The bread chain, step by step, in the order a player takes it; then the kiln,
+    # whose bricks the market, the great circle and the dawn beacon are built of.
+    (312, 1, 4013, 1),     # wheat field
+    (313, 1, 3006, 1),     # mill
+    (314, 1, 5009, 1),     # flour
+    (307, 1, 2008, 1),     # bread
+    (310, 1, 3005, 1),     # kiln
+    (311, 1, 5007, 1),     # brick
     (400, 9, 6000, 1),     # explore the whispering wood
     (401, 9, 6001, 1),     # explore the stony hills
     (402, 9, 6002, 1),     # explore the reed marsh
@@ -404,6 +425,8 @@ TASKS = [
     (508, 8, 8008, 1),     # defeat the Lord of the Long Night
     (509, 5, 0, 10),       # reach year 10
     (510, 5, 0, 20),       # reach year 20
+    (511, 8, 8009, 1),     # slay a cinder drake
+    (512, 1, 3013, 1),     # light the dawn beacon: the late game's goal
 ]
 TASK_GROUPS = [1, 2, 3, 4, 5]
 
@@ -433,6 +456,7 @@ ACHIEVES = [
     (505, 3, 8006, (3, 10, 25)),     # cave spiders (JuZhu)
     (506, 3, 8007, (1, 10, 20)),     # marsh serpents (SheGuai)
     (507, 3, 8008, (1, 2, 3)),       # the Lord of the Long Night
+    (508, 3, 8009, (1, 3, 6)),       # cinder drakes
 ]
 ACHIEVE_GROUPS = [1, 2, 3, 4, 5]
 

@@ -23,13 +23,14 @@ void PulseAnimator::Play(const std::string& state) {
     pulse_.Kill();
     if (state == kScale && ViewSettings::LessMotion()) {
         // Less motion: the button stands enlarged instead of pulsing.
-        target_->SetLocalScale({kPulseScale, kPulseScale, 1});
+        target_->SetLocalScale({base_ * kPulseScale, base_ * kPulseScale, 1});
     } else if (state == kScale) {
-        pulse_ = ember::Engine::Ins->tweens
-                     .Scale(target_.Get(), {kPulseScale, kPulseScale, 1}, kPulseTime)
-                     .SetEase(ember::Ease::OutQuad)
-                     .SetRealTime()
-                     .SetLoops(-1, ember::LoopType::Yoyo);
+        pulse_ =
+            ember::Engine::Ins->tweens
+                .Scale(target_.Get(), {base_ * kPulseScale, base_ * kPulseScale, 1}, kPulseTime)
+                .SetEase(ember::Ease::OutQuad)
+                .SetRealTime()
+                .SetLoops(-1, ember::LoopType::Yoyo);
     } else {
         ResetScale();
     }
@@ -44,7 +45,13 @@ void PulseAnimator::SetEnabled(bool on) {
 void PulseAnimator::ResetScale() {
     pulse_.Kill();
     if (target_)
-        target_->SetLocalScale({1, 1, 1});
+        target_->SetLocalScale({base_, base_, 1});
+}
+
+void PulseAnimator::SetBaseScale(float scale) {
+    base_ = scale;
+    if (target_ && !pulse_.IsActive() && state_ != kScale)
+        target_->SetLocalScale({base_, base_, 1});
 }
 
 }  // namespace emberdeck

@@ -25,14 +25,18 @@ public:
     void SetEnabled(bool on);
     bool Enabled() const { return enabled_; }
     const std::string& State() const { return state_; }
-    // Back to scale 1 at once.
+    // Back to the normal size at once.
     void ResetScale();
+    // The button's normal size (a crowded row draws its buttons smaller); the pulse
+    // swells from it. Puts the button at that size unless it is pulsing.
+    void SetBaseScale(float scale);
 
 private:
     ember::Ref<ember::Node> target_;
     ember::Tween pulse_;
     std::string state_ = kNormal;
     bool enabled_ = false;
+    float base_ = 1;
 };
 
 }  // namespace emberdeck

@@ -1,6 +1,7 @@
 // The in-game HUD (see GameUIMgr.h).
 #include "game/view/economy/GameUIMgr.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -113,6 +114,9 @@ constexpr float kRowY = 2.11f;
 constexpr float kSellX = -3.35f;
 constexpr float kFirstBagX = -2.2f;
 constexpr float kBagStepX = 1.05f;
+// The counters plate covers the row from here to the right (on 16:9 and on taller
+// screens alike): a row of more bags than fit before it is drawn smaller.
+constexpr float kRowRightX = 2.42f;
 constexpr Vec2 kSellSize{200, 172};  // row units (the cards' scale)
 constexpr Color kSellFace{0.86f, 0.62f, 0.16f, 1};
 constexpr float kSellFont = 80;
@@ -322,9 +326,9 @@ void GameUIMgr::BuildTopRow(ember::Node* worldRoot) {
 
     for (int i = 0; i < bagButtons_; ++i) {
         auto* item = topRow->AddChild<CardBagItem>();
-        item->SetPosition({kFirstBagX + kBagStepX * float(i), kRowY, 0});
         cardBagItems.push_back(item);
     }
+    LayOutTopRow(bagButtons_);
 
     effectsCanvas = worldRoot->AddChild<EffectMgr>();
     refreshCardsPanel = worldRoot->AddChild<RefreshCardsPanel>();
@@ -334,14 +338,37 @@ void GameUIMgr::BuildTopRow(ember::Node* worldRoot) {
     };
 }
 
+void GameUIMgr::LayOutTopRow(int shown) {
+    if (cardBagItems.empty())
+        return;
+    // The bags keep their size while they fit between the sell button and the
+    // counters plate; more bags are drawn smaller, on the same lower edge, so every
+    // one stays in reach and a card carried up to the row meets them as before.
+    const ember::Vec2 size = cardBagItems.front()->Size() * GameConst::uiRootScale;
+    const float left = kFirstBagX - size.x * 0.5f;
+    const float right = kFirstBagX + kBagStepX * float(std::max(shown - 1, 0)) + size.x * 0.5f;
+    const float s = right > kRowRightX ? (kRowRightX - left) / (right - left) : 1.0f;
+    const float y = kRowY - size.y * 0.5f * (1 - s);
+    int slot = 0;
+    for (CardBagItem* item : cardBagItems) {
+        item->scaleAni.SetBaseScale(s);
+        item->SetPosition({left + (kFirstBagX - left + kBagStepX * float(slot)) * s, y, 0});
+        slot += item->ActiveSelf();
+    }
+}
+
 bool GameUIMgr::GameRunning() const {
     return GameTimerMgr::Ins && GameTimerMgr::Ins->isPlayingGame;
 }
 
 void GameUIMgr::InitShow() {
     // A button without a bag row stays off the row.
-    for (CardBagItem* item : cardBagItems)
+    int shown = 0;
+    for (CardBagItem* item : cardBagItems) {
         item->SetActive(item->cardBagCfg != nullptr);
+        shown += item->cardBagCfg != nullptr;
+    }
+    LayOutTopRow(shown);
     OnFoodAmountUpdate();
     OnGoldAmountUpdate();
     OnCardsAmountUpdate();

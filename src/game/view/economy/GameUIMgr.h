@@ -160,6 +160,8 @@ private:
     UIMirror plateMirror_;
     void BuildHud();
     void BuildTopRow(ember::Node* tableRoot);
+    // Places the bag buttons, shown of them holding a bag.
+    void LayOutTopRow(int shown);
     bool GameRunning() const;
     YearMeal& meal_;
     int bagButtons_;
