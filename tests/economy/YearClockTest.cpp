@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/kit/Button.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/table/GameDataMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/economy/EatFoodPanel.h"
 #include "game/view/economy/GameUIMgr.h"
@@ -190,7 +191,8 @@ TEST_F(YearClock, TheTutorialStartsItsYearAtZeroShowsNoWarningAndDecidesTheYearE
     LocalDataMgr::Ins->SaveGameData();
     TutorialMgr::Ins->isShowing = true;
     TutorialMgr::Ins->currentStep = TutorialStep::GetFood1;
-    Timer().StartGame(1);
+    // The tutorial's game is laid out as every game is, without the saved time.
+    GameDataMgr::Ins->StartChapter(1);
     EXPECT_FLOAT_EQ(Timer().countCurYearTime, 0);
     Timer().countCurYearTime = 119.5f;
     Run(1);
@@ -207,7 +209,7 @@ TEST_F(YearClock, TheTutorialStartsItsYearAtZeroShowsNoWarningAndDecidesTheYearE
     Make(1000, {0, 0, 0});
     for (float x : {-1.0f, 1.0f, 2.0f})
         Make(2000, {x, 0, 0});
-    Timer().StartGame(1);
+    Timer().StartGame(1, /*fromSave=*/false);
     EndYear();
     Frames(2);
     EXPECT_TRUE(Meal());

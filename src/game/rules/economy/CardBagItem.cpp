@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "game/config/CardBagCfg.h"
 #include "game/core/EventClass.h"
-#include "game/core/TutorialState.h"
 #include "game/kit/CardPicture.h"
 #include "game/kit/EffectMgr.h"
 #include "game/kit/PanelKit.h"
@@ -64,11 +63,11 @@ int CardBagItem::FinishedTaskAmount() {
     return LocalDataMgr::Ins ? int(LocalDataMgr::Ins->tasksData.finishTaskIdList.ids.size()) : 0;
 }
 
-void CardBagItem::InitShow(std::shared_ptr<const CardBagCfg> cfg) {
+void CardBagItem::InitShow(std::shared_ptr<const CardBagCfg> cfg, bool tutorial) {
     cardBagCfg = std::move(cfg);
     cardBagId = cardBagCfg ? cardBagCfg->id : 0;
     iconImage->sprite = CardPicture::CardBagPath(cardBagId);
-    if (TutorialState::Showing())
+    if (tutorial)
         isOpened = false;
     else
         isOpened = cardBagCfg && FinishedTaskAmount() >= cardBagCfg->TaskAmount;

@@ -34,7 +34,8 @@ public:
     int cardBagId = 0;
     bool isOpened = false;
 
-    void InitShow(std::shared_ptr<const CardBagCfg> cfg);
+    // In the tutorial's game every bag stays shut (its script opens one by hand).
+    void InitShow(std::shared_ptr<const CardBagCfg> cfg, bool tutorial);
     void OnTaskFinished(int taskId);
     // The tutorial opens its bag by hand.
     void ShowTutorialTestOpen();

@@ -42,12 +42,12 @@ GameTimerMgr::~GameTimerMgr() {
         Ins = nullptr;
 }
 
-void GameTimerMgr::StartGame(int days) {
+void GameTimerMgr::StartGame(int days, bool fromSave) {
     isPlayingGame = true;
     spendDays = days;
     isShowedRedTimeTips = false;
     countCurYearTime = 0;
-    if (!TutorialState::Showing() && LocalDataMgr::Ins)
+    if (fromSave && LocalDataMgr::Ins)
         countCurYearTime = HeldTo(LocalDataMgr::Ins->GetLastCountTimer(), 0.0f,
                                   std::max(OneYearSeconds, 0.0f), "the saved time of the year");
     isPause = false;

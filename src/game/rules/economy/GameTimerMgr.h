@@ -28,7 +28,9 @@ public:
     ember::RoutineHandle countGameTimeCor;
     bool isShowedRedTimeTips = false;
 
-    void StartGame(int days);
+    // fromSave: the year goes on from the time of it the save kept (not in the
+    // tutorial's game, whose years start at zero).
+    void StartGame(int days, bool fromSave);
     void PauseGame();
     void RunGameWithOneSpeed();
     void SetMultiSpeed();

@@ -30,9 +30,11 @@ GameDataMgr::~GameDataMgr() {
 void GameDataMgr::StartChapter(int days) {
     days = HeldTo(days, 1, Playable::kMaxYear, "the year to start in");
     InitChapterData();
-    if (!TutorialState::Showing())
+    // The tutorial's game reads nothing saved and lays out its own cards.
+    const bool tutorial = TutorialState::Showing();
+    if (!tutorial)
         LoadDatasFromLocal();
-    InitGame(days);
+    InitGame(days, tutorial);
 }
 
 void GameDataMgr::InitChapterData() {
@@ -56,13 +58,13 @@ void GameDataMgr::LoadDatasFromLocal() {
     local->tasksData.Init();
 }
 
-void GameDataMgr::InitGame(int days) {
+void GameDataMgr::InitGame(int days, bool tutorial) {
     GameTable* table = GameTable::Ins;
     if (!table)
         return;
-    table->Init(days);
-    if (TutorialState::Showing())
-        return;
+    table->Init(days, tutorial);
+    // The tasks, the achievements, the save and the analytics count nothing of the
+    // tutorial's game: each of them refuses it itself.
     if (TaskMgr::Ins)
         TaskMgr::Ins->CountGameDays(days);
     if (AchieveMgr::Ins)

@@ -28,7 +28,8 @@ public:
     void StartChapter(int days);
     void InitChapterData();
     void LoadDatasFromLocal();
-    void InitGame(int days);
+    // tutorial: the tutorial's game, which lays out its own cards.
+    void InitGame(int days, bool tutorial);
 
     void AddCardsAmount(int addValue);
     void AddPersonAmount(int addPerson, int addNeedFood);

@@ -12,7 +12,6 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
-#include "game/core/TutorialState.h"
 #include "game/kit/BaseAudioMgr.h"
 #include "game/kit/UIFixMgr.h"
 #include "game/rules/economy/CardBagItem.h"
@@ -128,22 +127,22 @@ const SpecialLookInfo* StackSceneMgr::LookOf(const CardCfg& cfg) const {
 // Set-up
 // ---------------------------------------------------------------------------
 
-void StackSceneMgr::Init(int days) {
+void StackSceneMgr::Init(int days, bool tutorial) {
     if (BaseAudioMgr::ins)
         BaseAudioMgr::ins->PlayBgMusic(BgMusisType::Game);
     if (GameTimerMgr::Ins)
-        GameTimerMgr::Ins->StartGame(days);
-    ShowCardBags();
-    InitShowCards();
+        GameTimerMgr::Ins->StartGame(days, /*fromSave=*/!tutorial);
+    ShowCardBags(tutorial);
+    InitShowCards(tutorial);
     EventClass::OnTableReady.Invoke();
     // A game left in its selling phase goes on there: its meal is eaten, and the
     // year waits until the table is within the card limit.
-    if (!TutorialShowing() && LocalDataMgr::Ins && LocalDataMgr::Ins->IsSavedInSellingPhase() &&
+    if (!tutorial && LocalDataMgr::Ins && LocalDataMgr::Ins->IsSavedInSellingPhase() &&
         GameTimerMgr::Ins)
         GameTimerMgr::Ins->ResumeSellingPhase();
 }
 
-void StackSceneMgr::ShowCardBags() {
+void StackSceneMgr::ShowCardBags(bool tutorial) {
     if (!CfgMgr::Instance)
         return;
     size_t i = 0;
@@ -154,16 +153,15 @@ void StackSceneMgr::ShowCardBags() {
             break;
         }
         if (cardBagItems[i])
-            cardBagItems[i]->InitShow(bag);
+            cardBagItems[i]->InitShow(bag, tutorial);
         ++i;
     }
 }
 
-void StackSceneMgr::InitShowCards() {
+void StackSceneMgr::InitShowCards(bool tutorial) {
     GameDataMgr* data = GameDataMgr::Ins;
     const bool anySaved = data && !data->localCardsData.groupsCardDataList.empty();
     // The tutorial deals its own cards; a continued game has its stacks.
-    const bool tutorial = TutorialShowing();
     if (CardFactoryLogic::Ins)
         CardFactoryLogic::Ins->ShowStartPack(!tutorial && !anySaved);
     if (!tutorial && anySaved)
@@ -187,10 +185,6 @@ void StackSceneMgr::ClearTemp() {
         engine_.world.Destroy(n);
     if (CardFactoryLogic::Ins)
         CardFactoryLogic::Ins->ClearTemp();
-}
-
-bool StackSceneMgr::TutorialShowing() const {
-    return TutorialState::Showing();
 }
 
 // ---------------------------------------------------------------------------

@@ -55,9 +55,9 @@ public:
     RecipeIndex recipeIndex;
 
     // ---- set-up ----
-    void Init(int days) override;
-    void ShowCardBags();
-    void InitShowCards();
+    void Init(int days, bool tutorial) override;
+    void ShowCardBags(bool tutorial);
+    void InitShowCards(bool tutorial);
     void CreateGroupCardsFromLocalData();
     void ClearTemp();
 
@@ -82,7 +82,6 @@ public:
     void PlaceBorders();
     static constexpr float kBorderThickness = 1.0f;
     static constexpr float kTableHalfHeight = 2.53f;
-    bool TutorialShowing() const;  // TutorialState::Showing()
 
 private:
     void BuildTable(ember::Node* stackSceneRoot);
