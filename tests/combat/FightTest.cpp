@@ -77,7 +77,7 @@ TEST_F(Fights, ALineFillsRightAndLeftAndFoldsAtTheEdges) {
             EXPECT_TRUE(persons[i]->groupCard == nullptr && persons[i]->childCardsList.empty());
             EXPECT_EQ(persons[i]->doingAction, CardAction::PersonAttackMonster);
             EXPECT_TRUE(persons[i]->IsDisableMove());
-            EXPECT_TRUE(persons[i]->cardCollider->isTrigger);
+            EXPECT_TRUE(persons[i]->cardCollider->IsTrigger());
         }
         EXPECT_EQ(monster->doingAction, CardAction::PersonAttackMonster);
         for (Card* c2 : std::vector<Card*>(CardLifeLogic::Ins->cardsList))
@@ -217,15 +217,15 @@ TEST_F(Fights, AHunterAndItsPreyStayWhereTheHuntPutThem) {
     ember::Ref<Card> prey(animal);
     animal->blood = 0;
     ASSERT_TRUE(RunUntil([&] { return !prey; }, 2));
-    EXPECT_FALSE(person->cardCollider->isTrigger);
+    EXPECT_FALSE(person->cardCollider->IsTrigger());
     Run(1);
     EXPECT_FALSE(Near(rock->Position(), {1.1f, 0.5f - GameConst::cardSizeY, 0}, 0.05f));
     // A prey let go by its hunter is one too.
     Card* other = Put(kAnimal, {-2, 0.5f, 0});
     ASSERT_TRUE(CardHunt::Action_TryAttackAnimal(person, other));
-    EXPECT_TRUE(other->cardCollider->isTrigger);
+    EXPECT_TRUE(other->cardCollider->IsTrigger());
     CardLifeLogic::Ins->DestroyACardSelf(person);
-    EXPECT_FALSE(other->cardCollider->isTrigger);
+    EXPECT_FALSE(other->cardCollider->IsTrigger());
 }
 
 // Death rows: what they draw, ids below 0 leave nothing, and without a row the
@@ -335,7 +335,7 @@ TEST_F(Fights, TheLastPersonsDeathEndsTheGameUnlessABabyIsLeft) {
         EXPECT_EQ(GameUIMgr::Ins->gameOverPanel->root->ActiveSelf(), !baby);
         EXPECT_EQ(GameTimerMgr::Ins->isPause, !baby);
         EXPECT_FALSE(monster->HasEnemy());
-        EXPECT_FALSE(monster->cardCollider->isTrigger);
+        EXPECT_FALSE(monster->cardCollider->IsTrigger());
         if (baby) {
             EXPECT_TRUE(RunUntil([&] { return monster->doingAction == CardAction::Idle; }, 0.5f));
             EXPECT_TRUE(monster->isLoopFindPerson);
@@ -379,7 +379,7 @@ TEST_F(Fights, ReleasingACardThatGainedAnEnemyWhileHeldEndsTheDrag) {
     EXPECT_FALSE(held->isMoving);
     EXPECT_FALSE(CardHold::Ins->isSelectingCard);
     EXPECT_TRUE(held->willStackRootCardList.empty());
-    EXPECT_TRUE(held->cardCollider->enabled);
+    EXPECT_TRUE(held->cardCollider->Enabled());
 }
 
 // Destroying a fighter keeps every enemy list mutual and frees the survivors.
@@ -395,7 +395,7 @@ TEST_F(Fights, DestroyingAFighterFreesWhoFoughtIt) {
         EXPECT_TRUE(p->enemyList.empty());
         EXPECT_EQ(p->doingAction, CardAction::Idle);
         EXPECT_FALSE(p->IsDisableMove());
-        EXPECT_FALSE(p->cardCollider->isTrigger);
+        EXPECT_FALSE(p->cardCollider->IsTrigger());
         EXPECT_FALSE(p->attackIcon->ActiveSelf());
     }
     // A hunter that goes lets its prey go.

@@ -52,9 +52,9 @@ TEST_F(Bodies, QueriesReturnBodiesInCreationOrderAndHonourLayersAndSwitches) {
     Body* a = Card({0, 0, 0});
     Body* plane = Card({0.2f, 0.1f, 0}, "ConstPlane");
     Body* off = Card({0.1f, 0, 0});
-    off->enabled = false;
+    off->SetEnabled(false);
     Body* trig = Card({0.3f, 0, 0});
-    trig->isTrigger = true;
+    trig->SetTrigger(true);
     Body* hidden = Card({0.1f, 0.1f, 0});
     hidden->Owner()->SetActive(false);
     Body* far = Card({3, 0, 0});
@@ -79,7 +79,7 @@ TEST_F(Bodies, ContactsStayEveryFrameAndEndOnceForEitherSide) {
     Body* a = Card({0, 0, 0});
     Body* b = Card({0.5f, 0, 0});
     Body* t = Card({0.2f, 0, 0});
-    t->isTrigger = true;  // triggers never take part in contacts
+    t->SetTrigger(true);  // triggers never take part in contacts
     std::map<Body*, std::string> names{{a, "a"}, {b, "b"}, {t, "t"}};
     Recorder r;
     r.Watch(a, "a", names);
@@ -99,9 +99,9 @@ TEST_F(Bodies, ContactsStayEveryFrameAndEndOnceForEitherSide) {
     r.log.clear();
     b->Owner()->SetLocalPosition({0.5f, 0, 0});
     Frame();
-    b->enabled = false;
+    b->SetEnabled(false);
     Frame();
-    b->enabled = true;
+    b->SetEnabled(true);
     Frame();
     EXPECT_EQ(r.log, (std::vector<std::string>{"a stay b", "b stay a", "a end b", "b end a",
                                                "a stay b", "b stay a"}));
@@ -135,7 +135,7 @@ TEST_F(Bodies, CallbacksMayDestroyBodiesMidPass) {
 
 TEST_F(Bodies, VelocityMovesOwnersAndRaysMeetTheDragPlane) {
     Body* a = Card({0, 0, 0});
-    a->velocity = {1, -2, 0};
+    a->SetVelocity({1, -2, 0});
     for (int i = 0; i < 60; ++i)
         physics.Step(1 / 60.0f);
     EXPECT_NEAR(a->Owner()->Position().x, 1, 1e-3f);
@@ -227,13 +227,13 @@ TEST_F(Bodies, ATableAtRestStillSeesEveryChangeThatMakesOrEndsATouch) {
          [](Body&, Body& b, Node&) {
              b.SetBox({}, {0.01f, 0.01f, 1});
          }},
-        {"it is switched off", true, [](Body&, Body& b, Node&) { b.enabled = false; }},
-        {"it becomes a trigger", true, [](Body&, Body& b, Node&) { b.isTrigger = true; }},
+        {"it is switched off", true, [](Body&, Body& b, Node&) { b.SetEnabled(false); }},
+        {"it becomes a trigger", true, [](Body&, Body& b, Node&) { b.SetTrigger(true); }},
         {"its parent is switched off", true,
          [](Body&, Body&, Node& holder) { holder.SetActive(false); }},
         {"it gains speed", false,
          [](Body&, Body& b, Node&) {
-             b.velocity = {-180, 0, 0};
+             b.SetVelocity({-180, 0, 0});
          }},
     };
     for (const Case& c : cases) {
@@ -276,4 +276,101 @@ TEST_F(Bodies, ATableAtRestStillSeesEveryChangeThatMakesOrEndsATouch) {
     Card({0.3f, 0, 0});
     Frame();
     EXPECT_EQ(stays, 1);
+}
+
+// A step after which a few bodies changed pairs only those again; after many it
+// pairs the whole table. Either way every step must see exactly the touching
+// pairs, each once, and hear each touch that ended once: checked against every
+// pair of boxes while bodies move, switch, reshape, come and go at random.
+TEST_F(Bodies, PairsFoundAgainForTheChangedFewMatchEveryPairOfBoxes) {
+    Random rng(5);
+    Node* holder = world.Root()->AddChild<Node>("holder");
+    std::vector<Body*> bodies;
+    std::set<std::pair<Body*, Body*>> stays, ends;
+    auto watch = [&](Body* b) {
+        b->onContactStay = [&, b](Body& o) { EXPECT_TRUE(stays.insert({b, &o}).second); };
+        b->onContactEnd = [&, b](Body& o) { EXPECT_TRUE(ends.insert({b, &o}).second); };
+    };
+    auto spot = [&] { return Vec3{rng.Range(-4.0f, 4.0f), rng.Range(-2.0f, 2.0f), 0}; };
+    auto make = [&] {
+        Node* n = (rng.Range(0, 4) == 0 ? holder : world.Root())->AddChild<Node>("card");
+        n->SetLocalPosition(spot());
+        Body* b = physics.CreateBody(n, "Card");
+        b->SetBox({}, {0.85f, 1.07f, 0.1f});
+        watch(b);
+        bodies.push_back(b);
+    };
+    for (int i = 0; i < 240; ++i)
+        make();
+    auto touching = [&] {
+        std::set<std::pair<Body*, Body*>> out;
+        for (Body* a : bodies)
+            for (Body* b : bodies) {
+                if (a == b || !a->Enabled() || !b->Enabled() || a->IsTrigger() || b->IsTrigger() ||
+                    !a->Owner()->ActiveInHierarchy() || !b->Owner()->ActiveInHierarchy())
+                    continue;
+                Vec2 a0, a1, b0, b1;
+                a->WorldBounds(a0, a1);
+                b->WorldBounds(b0, b1);
+                if (a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y)
+                    out.insert({a, b});
+            }
+        return out;
+    };
+    std::set<std::pair<Body*, Body*>> before;
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE(step);
+        // Most steps change one to three bodies; some change a great many.
+        const int changes = step % 25 == 24 ? 60 : rng.Range(0, 4);
+        for (int c = 0; c < changes; ++c) {
+            Body* b = bodies[size_t(rng.Range(0, int(bodies.size())))];
+            switch (rng.Range(0, 9)) {
+                case 0:
+                    b->SetEnabled(!b->Enabled());
+                    break;
+                case 1:
+                    b->SetTrigger(!b->IsTrigger());
+                    break;
+                case 2:
+                    b->SetBox({}, {rng.Range(0.2f, 2.0f), rng.Range(0.2f, 2.0f), 0.1f});
+                    break;
+                case 3:
+                    b->SetVelocity({rng.Range(-30.0f, 30.0f), 0, 0});
+                    break;
+                case 4:
+                    b->SetVelocity({});
+                    break;
+                case 5:
+                    holder->SetLocalPosition(spot() * 0.2f);
+                    break;
+                case 6:
+                    holder->SetActive(!holder->ActiveSelf());
+                    break;
+                default:
+                    b->Owner()->SetLocalPosition(spot());
+                    break;
+            }
+        }
+        Body* destroyed = nullptr;  // hears nothing more; its partners hear the end
+        if (step % 7 == 3) {        // one goes, one comes
+            const size_t at = size_t(rng.Range(0, int(bodies.size())));
+            destroyed = bodies[at];
+            bodies.erase(bodies.begin() + long(at));
+            world.Destroy(destroyed->Owner());
+            make();
+        }
+        stays.clear();
+        ends.clear();
+        Frame();
+        // Velocities moved bodies during the step, before the pairs were found.
+        const auto now = touching();
+        EXPECT_EQ(stays, now);
+        std::set<std::pair<Body*, Body*>> gone;
+        for (const auto& p : before)
+            if (!now.count(p) && p.first != destroyed)
+                gone.insert(p);
+        EXPECT_EQ(ends, gone);
+        before = now;
+    }
+    EXPECT_EQ(physics.BodyCount(), 240);
 }

@@ -124,7 +124,7 @@ TEST_F(TableTest, NewCardLandsOnTheFirstEqualStackWithinReach) {
     Card* mixed = MakeStack({4001, 4003}, {0.2f, -1, 0});
     StackSceneMgr::Ins->CreateANewCard({0, 0, 0}, 4001, nullptr);
     Card* made = CardLifeLogic::Ins->cardsList.back();
-    EXPECT_FALSE(made->cardCollider->enabled);  // in flight
+    EXPECT_FALSE(made->cardCollider->Enabled());  // in flight
     StepSeconds(0.6f);
     EXPECT_EQ(made->groupCard.Get(), older);
     EXPECT_EQ(made->parentCard.Get(), older);
@@ -132,7 +132,7 @@ TEST_F(TableTest, NewCardLandsOnTheFirstEqualStackWithinReach) {
     EXPECT_EQ(StackIds(mixed).size(), 2u);
     EXPECT_NEAR(made->Position().y, -0.2324f, 2e-3f);
     EXPECT_NEAR(made->Position().x, 1.8f, 2e-3f);
-    EXPECT_FALSE(made->cardCollider->enabled);
+    EXPECT_FALSE(made->cardCollider->Enabled());
     EXPECT_TRUE(made->imageTrans->ActiveSelf());
     EXPECT_EQ(made->LocalScale(), GameConst::cardInitScale);
     EXPECT_EQ(made->LocalRotation(), ember::Vec3{});
@@ -150,7 +150,7 @@ TEST_F(TableTest, NewCardOutOfReachOrUnstackableLandsInAThrowSlot) {
     const auto& list = CardLifeLogic::Ins->cardsList;
     for (Card* made : {list[list.size() - 2], list.back()}) {
         EXPECT_TRUE(CardLogic::IsSingleCard(made));
-        EXPECT_TRUE(made->cardCollider->enabled);
+        EXPECT_TRUE(made->cardCollider->Enabled());
         const ember::Vec3 p = made->Position();
         EXPECT_NEAR(std::fabs(p.x), GameConst::throwSizeX, 1e-3f);  // never straight above or below
         EXPECT_TRUE(std::fabs(p.y - y0) < 1e-3f ||
@@ -193,7 +193,7 @@ TEST_F(TableTest, TakingTheRootOutHandsTheStackToTheNextCard) {
     EXPECT_EQ(StackIds(b), (std::vector<int>{4001, 4001}));
     EXPECT_EQ(c->parentCard.Get(), b);
     EXPECT_EQ(b->doingAction, CardAction::Idle);
-    EXPECT_TRUE(b->cardCollider->enabled);
+    EXPECT_TRUE(b->cardCollider->Enabled());
     EXPECT_NEAR(b->cardCollider->BoxSize().y, 1.23f, 1e-4f);
     EXPECT_NEAR(c->Position().y, b->Position().y - 0.2324f, 2e-3f);
 }
@@ -213,7 +213,7 @@ TEST_F(TableTest, ACardTakenOutAsideSlidesOneCardWidthAway) {
         EXPECT_EQ(calls, 1);
         EXPECT_TRUE(CardLogic::IsSingleCard(top));
         EXPECT_TRUE(CardLogic::IsSingleCard(root));
-        EXPECT_FALSE(top->cardCollider->enabled);  // the caller turns it back on
+        EXPECT_FALSE(top->cardCollider->Enabled());  // the caller turns it back on
         CardLifeLogic::Ins->JustDestroyACard(top);
         CardLifeLogic::Ins->JustDestroyACard(root);
     }
@@ -229,7 +229,7 @@ TEST_F(TableTest, ConsumingAStackSparesThePersonsOrTheMaker) {
     EXPECT_FALSE(res);
     EXPECT_TRUE(CardLogic::IsSingleCard(p1));
     EXPECT_TRUE(CardLogic::IsSingleCard(p2));
-    EXPECT_TRUE(p2->cardCollider->enabled);
+    EXPECT_TRUE(p2->cardCollider->Enabled());
 
     Card* maker = MakeStack({3001, 4002, 4002}, {1, 0, 0});
     ember::Ref<Card> m1(maker->childCardsList[0].Get()), m2(maker->childCardsList[1].Get());
@@ -260,7 +260,7 @@ TEST_F(TableTest, EveryReferenceToADestroyedCardReadsAsNone) {
     EXPECT_FALSE(a->childCardsList[1]->parentCard);
     CardLifeLogic::Ins->JustDestroyACard(a);
     EXPECT_TRUE(monster->enemyList.empty());
-    EXPECT_TRUE(monster->cardCollider->enabled);
+    EXPECT_TRUE(monster->cardCollider->Enabled());
     Step(3);  // the frame ends and the memory goes; nothing touches it
     EXPECT_EQ(CardLifeLogic::Ins->cardsList.size(), 2u);
 }

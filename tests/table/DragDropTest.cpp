@@ -45,7 +45,7 @@ TEST_F(TableTest, LoneStackableCardDroppedOnItsTwinJoinsIt) {
     EXPECT_NEAR(b->Position().y, -0.2324f, 1e-3f);
     EXPECT_NEAR(b->Position().x, 0, 1e-3f);
     EXPECT_EQ(b->LocalScale(), GameConst::cardInitScale);
-    EXPECT_FALSE(b->cardCollider->enabled);
+    EXPECT_FALSE(b->cardCollider->Enabled());
     EXPECT_NEAR(a->cardCollider->BoxSize().y, 1.23f, 1e-4f);
 }
 
@@ -191,7 +191,7 @@ TEST_F(TableTest, AnimalsPutDownTogetherFallApart) {
     DragAndDrop({0, 0, 0}, {-2, -1, 0});
     EXPECT_TRUE(CardLogic::IsSingleCard(a));
     EXPECT_TRUE(CardLogic::IsSingleCard(b));
-    EXPECT_TRUE(b->cardCollider->enabled);
+    EXPECT_TRUE(b->cardCollider->Enabled());
 }
 
 TEST_F(TableTest, MonstersDoorsAndFightingCardsCannotBePickedUp) {

@@ -186,6 +186,8 @@ void Node::InvalidateTransform() {
         return;
     transformDirty_ = true;
     ++transformStamp_;
+    if (transformListener_)
+        transformListener_->TransformChanged(*this);
     for (Node* c : children_)
         c->InvalidateTransform();
 }

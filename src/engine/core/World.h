@@ -39,6 +39,9 @@ public:
     uint64_t StructureVersion() const { return ledger_.structureVersion; }
     uint64_t DepthVersion() const { return ledger_.depthVersion; }
     uint64_t Id() const { return id_; }
+    // Bumped when a node is switched on or off, moved to another parent or destroyed:
+    // whatever can change which nodes are active in the hierarchy.
+    uint64_t ActivationVersion() const { return ledger_.version; }
 
     // Listeners told about each destroyed node (routines and tweens stop on it).
     using DestroyListener = std::function<void(Node*)>;

@@ -1,12 +1,18 @@
 // Box bodies on the table plane with a uniform-grid broad phase. Bodies removed
 // during a pass are marked and freed after it, so callbacks may destroy anything.
+// A step pairs again only what it was told changed: the owners' transforms (the
+// physics listens to them), the bodies' own switches and boxes, and a world's
+// activation version (then every body is looked at).
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 
 namespace ember {
@@ -64,46 +70,87 @@ void Body::WorldBounds(Vec2& min, Vec2& max) const {
     max = {c.x + hx, c.y + hy};
 }
 
-struct Physics::Impl {
-    std::vector<std::unique_ptr<Body>> bodies;  // creation order
-    std::unordered_map<uint64_t, Body*> byOrder;
+// The hot data of every body lies in the physics' own tables, one entry a body in
+// creation order (a body's slot): flags, velocity, the box it was last found in and
+// what its pairs were built from. A step walks these, not the bodies, and looks at
+// a body closer only when it was told that body changed.
+struct Physics::Impl final : TransformListener {
+    enum Flag : uint8_t {
+        kEnabled = 1,
+        kTrigger = 2,
+        kDead = 4,        // destroyed, not yet freed
+        kQueued = 8,      // in `changed`
+        kUnwatched = 16,  // its owner's changes cannot be heard: looked at every step
+        kTouched = 32,    // scratch: among the bodies a step looks at again
+    };
+    // What a body's pairs were last built from: while none of it changed (it was
+    // not switched on or off, reshaped or moved), its pairs still hold.
+    struct Seen {
+        uint64_t stamp = 0;  // the owner's transform stamp, for a body that took part
+        Vec3 center{}, size{};
+        bool used = false;  // took part: enabled, no trigger, its owner active
+    };
+    struct Pair {
+        uint64_t key;   // both creation orders, the earlier body first
+        uint32_t a, b;  // slots, the earlier body first
+    };
+
+    std::vector<std::unique_ptr<Body>> bodies;  // by slot
+    std::vector<uint8_t> flags;
+    std::vector<uint64_t> order;  // creation order, the pairs' keys
+    std::vector<Vec3> velocity;
+    std::vector<Box> box;  // world box at the last look; empty when it takes no part
+    std::vector<Seen> seen;
+    int moving = 0;     // bodies with a velocity
+    int unwatched = 0;  // bodies flagged kUnwatched
     // Bodies by the node they were made for, so destroying a node finds its bodies
-    // without a walk over all of them.
+    // without a walk over all of them, and a node that moved finds its bodies.
     std::unordered_map<const Node*, std::vector<Body*>> byOwner;
     uint64_t nextOrder = 1;
     int stepping = 0;
-    uint64_t steps = 0;              // steps begun
-    int pendingDead = 0;             // destroyed bodies not yet freed
-    std::vector<uint64_t> contacts;  // sorted pair keys touching after the last step
+    uint64_t steps = 0;       // steps begun
+    int pendingDead = 0;      // destroyed bodies not yet freed
+    std::vector<Pair> pairs;  // touching after the last step, sorted by key
+    std::vector<Pair> ended;  // touches that ended this step, sorted by key
+
+    // What changed since the last step: bodies told of by their setters, nodes that
+    // moved, and the worlds' activation versions (a node switched on or off, moved
+    // to another parent or destroyed makes every body be looked at).
+    std::vector<uint32_t> changed;
+    std::vector<const Node*> movedOwners;
+    struct WorldSeen {
+        Ref<Node> root;  // reads as none once the world is gone
+        uint64_t version;
+    };
+    std::vector<WorldSeen> worlds;
+    bool lookAll = true;
 
     // Scratch reused between steps.
-    std::vector<uint32_t> cellStart, cellBodies;
-    std::vector<Body*> live;
-    std::vector<Box> boxes;
-    struct Pair {
-        uint64_t key;   // both creation orders, the earlier body first
-        uint32_t a, b;  // indices into live
-    };
-    std::vector<Pair> pairs;  // sorted by key
-    std::vector<uint32_t> big;
+    std::vector<uint32_t> cellStart, cellBodies, liveSlot, big, touched;
+    std::vector<Box> liveBox;
+    std::vector<Pair> scratch, added;
 
-    // What the last pairs were built from, one entry per body in creation order:
-    // while none of it changed (no body made, destroyed, switched on or off,
-    // reshaped or moved) the pairs still hold.
-    struct Seen {
-        uint64_t stamp;  // the owner's transform stamp, for a body that took part
-        Vec3 center, size;
-        bool used;  // took part: enabled, no trigger, its owner active
-    };
-    std::vector<Seen> seen;
-    bool seenValid = false;
-    uint64_t bodiesVersion = 0;  // bumped when a body is made, destroyed or freed
-    uint64_t seenBodies = 0;
+    void TransformChanged(const Node& node) override {
+        // Heard more often than there are bodies: a look at all of them is cheaper.
+        if (movedOwners.size() > 2 * bodies.size() + 64) {
+            movedOwners.clear();
+            lookAll = true;
+        }
+        if (!lookAll)
+            movedOwners.push_back(&node);
+    }
 
-    static bool Usable(const Body& b) {
-        if (b.IsDestroyed() || !b.enabled)
+    void Queue(uint32_t slot) {
+        if (!(flags[slot] & kQueued)) {
+            flags[slot] |= kQueued;
+            changed.push_back(slot);
+        }
+    }
+
+    bool Usable(uint32_t slot) const {
+        if ((flags[slot] & (kDead | kEnabled)) != kEnabled)
             return false;
-        Node* o = b.Owner();
+        Node* o = bodies[slot]->Owner();
         return o && o->ActiveInHierarchy();
     }
 
@@ -111,84 +158,200 @@ struct Physics::Impl {
     template <class Hit>
     std::vector<Body*> Query(LayerMask mask, Hit hit) const {
         std::vector<Body*> out;
-        for (auto& b : bodies) {
-            if (!(b->layer_ & mask) || !Usable(*b))
+        for (uint32_t s = 0; s < bodies.size(); ++s) {
+            const Body& b = *bodies[s];
+            if (!(b.layer_ & mask) || !Usable(s))
                 continue;
-            Box box;
-            b->WorldBounds(box.min, box.max);
-            if (hit(box))
-                out.push_back(b.get());
+            Box bounds;
+            b.WorldBounds(bounds.min, bounds.max);
+            if (hit(bounds))
+                out.push_back(bodies[s].get());
         }
         return out;
     }
 
+    void ApplyVelocities(float dt);
+    bool Differs(uint32_t slot) const;
+    void Look(uint32_t slot);
+    bool Refresh();
     void BuildPairs();
+    void GridPairs();  // the pairs among liveSlot / liveBox, sorted by key
+    void RefreshPairsOf(const std::vector<uint32_t>& slots);
     void Compact();
-    // Applies the velocities; true when the pairs of the last step still hold.
-    bool MoveAndCheckRest(float dt);
 };
 
-bool Physics::Impl::MoveAndCheckRest(float dt) {
-    bool rest = seenValid && seenBodies == bodiesVersion && seen.size() == bodies.size();
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        Body& b = *bodies[i];
-        if (!(b.velocity == Vec3{}) && Usable(b)) {
-            b.MoveBy(b.velocity * dt);
-            rest = false;
-        }
-        if (!rest)
+namespace {
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr Box kNoBox{{kInf, kInf}, {-kInf, -kInf}};  // overlaps nothing
+
+// Up to this many bodies changed, only their pairs are found again (each against
+// every body); past it the whole table is paired again through the grid.
+constexpr size_t kFewChanged = 32;
+}  // namespace
+
+void Physics::Impl::ApplyVelocities(float dt) {
+    if (moving == 0)
+        return;
+    for (uint32_t s = 0; s < bodies.size(); ++s)
+        if (!(velocity[s] == Vec3{}) && Usable(s))
+            bodies[s]->MoveBy(velocity[s] * dt);
+}
+
+bool Physics::Impl::Differs(uint32_t slot) const {
+    // Only a body that takes part is looked at closer: a switched-off one changes
+    // nothing until it is switched on again.
+    const Body& b = *bodies[slot];
+    const Seen& was = seen[slot];
+    const bool used = !(flags[slot] & kTrigger) && Usable(slot);
+    return used != was.used || (used && (b.owner_.Get()->TransformStamp() != was.stamp ||
+                                         !(b.center_ == was.center) || !(b.size_ == was.size)));
+}
+
+void Physics::Impl::Look(uint32_t slot) {
+    // A trigger or a switched-off body is out before the walk up its owner's parents.
+    const Body& b = *bodies[slot];
+    const bool used = !(flags[slot] & kTrigger) && Usable(slot);
+    seen[slot] = {0, b.center_, b.size_, used};
+    box[slot] = kNoBox;
+    if (!used)
+        return;
+    Box bounds;
+    b.WorldBounds(bounds.min, bounds.max);
+    // Read once the bounds are worked out, so any later move of the body (or of a
+    // parent of it) changes the stamp.
+    seen[slot].stamp = b.owner_.Get()->TransformStamp();
+    // A body thrown to infinity (or to NaN) by bad data touches nothing.
+    if (std::isfinite(bounds.min.x) && std::isfinite(bounds.min.y) && std::isfinite(bounds.max.x) &&
+        std::isfinite(bounds.max.y))
+        box[slot] = bounds;
+}
+
+bool Physics::Impl::Refresh() {
+    ended.clear();
+    bool all = lookAll || unwatched > 0;
+    for (size_t w = 0; w < worlds.size();) {
+        Node* root = worlds[w].root.Get();
+        if (!root) {  // the world is gone, and with it every owner in it
+            worlds.erase(worlds.begin() + long(w));
+            all = true;
             continue;
-        // Only a body that takes part is looked at closer: a switched-off one
-        // changes nothing until it is switched on again.
-        const Seen& was = seen[i];
-        const bool used = !b.isTrigger && Usable(b);
-        rest = used == was.used && (!used || (b.owner_.Get()->TransformStamp() == was.stamp &&
-                                              b.center_ == was.center && b.size_ == was.size));
+        }
+        const uint64_t version = root->GetWorld()->ActivationVersion();
+        all |= version != worlds[w].version;
+        worlds[w].version = version;
+        ++w;
     }
-    return rest;
+    lookAll = false;
+    touched.clear();
+    auto touch = [this](uint32_t s) {
+        if (!(flags[s] & kTouched)) {
+            flags[s] |= kTouched;
+            touched.push_back(s);
+        }
+    };
+    if (all) {
+        for (uint32_t s = 0; s < bodies.size(); ++s)
+            if (Differs(s))
+                touch(s);
+    } else {
+        for (const Node* n : movedOwners)
+            if (auto it = byOwner.find(n); it != byOwner.end())
+                for (Body* b : it->second)
+                    if (Differs(b->slot_))
+                        touch(b->slot_);
+        for (uint32_t s : changed)
+            if (Differs(s))
+                touch(s);
+    }
+    for (uint32_t s : changed)
+        flags[s] &= uint8_t(~kQueued);
+    changed.clear();
+    movedOwners.clear();
+    for (uint32_t s : touched)
+        flags[s] &= uint8_t(~kTouched);
+    if (touched.empty())
+        return true;
+    if (touched.size() <= kFewChanged && touched.size() * 8 <= bodies.size()) {
+        std::sort(touched.begin(), touched.end());
+        RefreshPairsOf(touched);
+    } else {
+        BuildPairs();
+    }
+    return false;
+}
+
+void Physics::Impl::RefreshPairsOf(const std::vector<uint32_t>& slots) {
+    for (uint32_t s : slots) {
+        flags[s] |= kTouched;
+        Look(s);
+    }
+    // Their old pairs go; the rest of the table keeps its own.
+    scratch.clear();
+    for (const Pair& p : pairs) {
+        if ((flags[p.a] | flags[p.b]) & kTouched)
+            ended.push_back(p);
+        else
+            scratch.push_back(p);
+    }
+    // Each one meets every body, once a pair: two that both changed meet from the earlier.
+    added.clear();
+    const uint32_t n = uint32_t(bodies.size());
+    for (uint32_t s : slots) {
+        const Box A = box[s];
+        if (!(A.min.x <= A.max.x))
+            continue;
+        for (uint32_t j = 0; j < n; ++j) {
+            if (j == s || !Overlaps(A, box[j]) || (j < s && (flags[j] & kTouched)))
+                continue;
+            const uint32_t a = std::min(s, j), b = std::max(s, j);
+            added.push_back({PairKey(order[a], order[b]), a, b});
+        }
+    }
+    for (uint32_t s : slots)
+        flags[s] &= uint8_t(~kTouched);
+    auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+    std::sort(added.begin(), added.end(), byKey);
+    pairs.clear();
+    std::merge(scratch.begin(), scratch.end(), added.begin(), added.end(),
+               std::back_inserter(pairs), byKey);
+    // A touch that ended is one taken away and not found again.
+    scratch.clear();
+    std::set_difference(ended.begin(), ended.end(), added.begin(), added.end(),
+                        std::back_inserter(scratch), byKey);
+    ended.swap(scratch);
 }
 
 void Physics::Impl::BuildPairs() {
+    scratch.swap(pairs);  // the pairs of the last step, to find the touches that ended
     pairs.clear();
-    live.clear();
-    boxes.clear();
-    // What the pairs are built from is noted on the way (see MoveAndCheckRest). The
-    // stamps are read once the world bounds are worked out, so any later move of a
-    // body that takes part (or of a parent of it) changes its stamp.
-    seen.resize(bodies.size());
-    seenBodies = bodiesVersion;
-    seenValid = true;
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        Body* b = bodies[i].get();
-        // A trigger or a switched-off body is out before the walk up its owner's parents.
-        const bool used = !b->isTrigger && Usable(*b);
-        seen[i] = {0, b->center_, b->size_, used};
-        if (!used)
-            continue;
-        Box box;
-        b->WorldBounds(box.min, box.max);
-        seen[i].stamp = b->owner_.Get()->TransformStamp();
-        // A body thrown to infinity (or to NaN) by bad data touches nothing.
-        if (!std::isfinite(box.min.x) || !std::isfinite(box.min.y) || !std::isfinite(box.max.x) ||
-            !std::isfinite(box.max.y))
-            continue;
-        live.push_back(b);
-        boxes.push_back(box);
+    liveSlot.clear();
+    liveBox.clear();
+    for (uint32_t s = 0; s < bodies.size(); ++s) {
+        Look(s);
+        if (box[s].min.x <= box[s].max.x) {
+            liveSlot.push_back(s);
+            liveBox.push_back(box[s]);
+        }
     }
-    if (live.size() < 2)
-        return;
+    if (liveSlot.size() >= 2)
+        GridPairs();
+    auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+    std::set_difference(scratch.begin(), scratch.end(), pairs.begin(), pairs.end(),
+                        std::back_inserter(ended), byKey);
+}
 
+void Physics::Impl::GridPairs() {
     // Cell size from the typical body, so a card covers one to four cells; larger when
     // the bodies are spread so far that the grid would have far more cells than bodies.
     double sum = 0;
-    Vec2 lo = boxes[0].min, hi = boxes[0].max;
-    for (const Box& b : boxes) {
+    Vec2 lo = liveBox[0].min, hi = liveBox[0].max;
+    for (const Box& b : liveBox) {
         sum += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
         lo = {std::min(lo.x, b.min.x), std::min(lo.y, b.min.y)};
         hi = {std::max(hi.x, b.max.x), std::max(hi.y, b.max.y)};
     }
-    float cell = std::max(float(sum / double(boxes.size())), 1e-4f);
-    const double maxCells = 16.0 * double(boxes.size()) + 64;
+    float cell = std::max(float(sum / double(liveBox.size())), 1e-4f);
+    const double maxCells = 16.0 * double(liveBox.size()) + 64;
     const double w = double(hi.x) - lo.x, h = double(hi.y) - lo.y;
     while ((w / cell + 1) * (h / cell + 1) > maxCells)
         cell *= 2;
@@ -200,8 +363,8 @@ void Physics::Impl::BuildPairs() {
     // bodies in creation order (bodies go in that order).
     big.clear();
     cellStart.assign(size_t(nx * ny + 1), 0);
-    for (uint32_t i = 0; i < live.size(); ++i) {
-        const Box& b = boxes[i];
+    for (uint32_t i = 0; i < liveSlot.size(); ++i) {
+        const Box& b = liveBox[i];
         long x0 = cellX(b.min.x), x1 = cellX(b.max.x), y0 = cellY(b.min.y), y1 = cellY(b.max.y);
         if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerBody) {
             big.push_back(i);
@@ -216,12 +379,12 @@ void Physics::Impl::BuildPairs() {
     cellBodies.resize(cellStart.back());
     std::vector<uint32_t> fill(cellStart.begin(), cellStart.end() - 1);
     size_t nextBig = 0;
-    for (uint32_t i = 0; i < live.size(); ++i) {
+    for (uint32_t i = 0; i < liveSlot.size(); ++i) {
         if (nextBig < big.size() && big[nextBig] == i) {
             ++nextBig;
             continue;
         }
-        const Box& b = boxes[i];
+        const Box& b = liveBox[i];
         long x0 = cellX(b.min.x), x1 = cellX(b.max.x), y0 = cellY(b.min.y), y1 = cellY(b.max.y);
         for (long y = y0; y <= y1; ++y)
             for (long x = x0; x <= x1; ++x)
@@ -235,15 +398,16 @@ void Physics::Impl::BuildPairs() {
         const uint32_t* end;
     };
     std::vector<Run> runs;
-    for (uint32_t i = 0; i < live.size(); ++i) {
-        const Box& A = boxes[i];
+    for (uint32_t i = 0; i < liveSlot.size(); ++i) {
+        const Box& A = liveBox[i];
         runs.clear();
         bool iBig = std::binary_search(big.begin(), big.end(), i);
         if (iBig) {
             // Everything after it, through one run of all indices.
-            for (uint32_t j = i + 1; j < live.size(); ++j)
-                if (Overlaps(A, boxes[j]))
-                    pairs.push_back({PairKey(live[i]->order_, live[j]->order_), i, j});
+            for (uint32_t j = i + 1; j < liveSlot.size(); ++j)
+                if (Overlaps(A, liveBox[j]))
+                    pairs.push_back({PairKey(order[liveSlot[i]], order[liveSlot[j]]), liveSlot[i],
+                                     liveSlot[j]});
             continue;
         }
         long x0 = cellX(A.min.x), x1 = cellX(A.max.x), y0 = cellY(A.min.y), y1 = cellY(A.max.y);
@@ -273,8 +437,9 @@ void Physics::Impl::BuildPairs() {
             if (j == previous)
                 continue;
             previous = j;
-            if (Overlaps(A, boxes[j]))
-                pairs.push_back({PairKey(live[i]->order_, live[j]->order_), i, j});
+            if (Overlaps(A, liveBox[j]))
+                pairs.push_back(
+                    {PairKey(order[liveSlot[i]], order[liveSlot[j]]), liveSlot[i], liveSlot[j]});
         }
     }
 }
@@ -284,53 +449,112 @@ void Physics::Impl::Compact() {
         return;
     // A destroyed body stays until its partners have heard that the touch ended, and for
     // one more step, so its owner (freed when the frame ends) can still let go of it.
-    std::unordered_map<uint64_t, bool> dead;  // order -> still in a contact
-    for (auto& b : bodies)
-        if (b->IsDestroyed())
-            dead[b->order_] = false;
-    for (uint64_t k : contacts) {
-        if (auto it = dead.find(k >> 32); it != dead.end())
-            it->second = true;
-        if (auto it = dead.find(k & 0xffffffffu); it != dead.end())
-            it->second = true;
+    for (const Pair& p : pairs) {
+        flags[p.a] |= kTouched;
+        flags[p.b] |= kTouched;
     }
+    auto freed = [this](uint32_t s) {
+        return (flags[s] & kDead) && !(flags[s] & kTouched) && bodies[s]->deadSince_ + 1 < steps;
+    };
+    // Slots close up in order, so the pairs keep their order with new slots.
+    constexpr uint32_t kGone = UINT32_MAX;
+    std::vector<uint32_t> slotNow(bodies.size(), kGone);
     std::vector<std::unique_ptr<Body>> gone;
-    auto keep =
-        std::stable_partition(bodies.begin(), bodies.end(), [&](const std::unique_ptr<Body>& b) {
-            return !b->IsDestroyed() || dead[b->order_] || b->deadSince_ + 1 >= steps;
-        });
-    if (keep != bodies.end())
-        ++bodiesVersion;
-    for (auto it = keep; it != bodies.end(); ++it) {
-        byOrder.erase((*it)->order_);
-        auto own = byOwner.find((*it)->ownerRaw_);
-        if (own != byOwner.end()) {
-            std::erase(own->second, it->get());
-            if (own->second.empty())
-                byOwner.erase(own);
+    uint32_t kept = 0;
+    for (uint32_t s = 0; s < bodies.size(); ++s) {
+        flags[s] &= uint8_t(~kTouched);
+        if (freed(s)) {
+            moving -= int(!(velocity[s] == Vec3{}));
+            unwatched -= int((flags[s] & kUnwatched) != 0);
+            gone.push_back(std::move(bodies[s]));
+            continue;
         }
-        gone.push_back(std::move(*it));
+        slotNow[s] = kept;
+        if (kept != s) {
+            bodies[kept] = std::move(bodies[s]);
+            flags[kept] = flags[s];
+            order[kept] = order[s];
+            velocity[kept] = velocity[s];
+            box[kept] = box[s];
+            seen[kept] = seen[s];
+        }
+        bodies[kept]->slot_ = kept;
+        ++kept;
     }
-    bodies.erase(keep, bodies.end());
+    if (gone.empty())
+        return;
+    bodies.resize(kept);
+    flags.resize(kept);
+    order.resize(kept);
+    velocity.resize(kept);
+    box.resize(kept);
+    seen.resize(kept);
+    for (Pair& p : pairs) {
+        p.a = slotNow[p.a];
+        p.b = slotNow[p.b];
+    }
+    for (uint32_t& c : changed)
+        c = slotNow[c];
+    std::erase(changed, kGone);
+    for (const auto& b : gone) {
+        auto own = byOwner.find(b->ownerRaw_);
+        if (own == byOwner.end())
+            continue;
+        std::erase(own->second, b.get());
+        if (!own->second.empty())
+            continue;
+        byOwner.erase(own);
+        // The last body on a node that still stands: the node need not tell anyone now.
+        if (Node* o = b->Owner(); o && o->GetTransformListener() == this)
+            o->SetTransformListener(nullptr);
+    }
     pendingDead -= int(gone.size());
 }
 
 Physics::Physics() : impl_(std::make_unique<Impl>()) {}
 
-Physics::~Physics() = default;
+Physics::~Physics() {
+    for (auto& [node, list] : impl_->byOwner)
+        for (Body* b : list)
+            if (Node* o = b->Owner(); o && o->GetTransformListener() == impl_.get())
+                o->SetTransformListener(nullptr);
+}
 
 Body* Physics::CreateBody(Node* owner, const std::string& layer) {
+    Impl& m = *impl_;
     auto b = std::make_unique<Body>();
     b->owner_ = owner;
+    b->ownerRaw_ = owner;
     b->layer_ = LayerBit(layer);
-    b->order_ = impl_->nextOrder++;
+    b->order_ = m.nextOrder++;
+    b->physics_ = this;
+    b->slot_ = uint32_t(m.bodies.size());
     Body* raw = b.get();
-    impl_->byOrder[raw->order_] = raw;
-    raw->ownerRaw_ = owner;
-    if (owner)
-        impl_->byOwner[owner].push_back(raw);
-    impl_->bodies.push_back(std::move(b));
-    ++impl_->bodiesVersion;
+    m.bodies.push_back(std::move(b));
+    m.flags.push_back(Impl::kEnabled);
+    m.order.push_back(raw->order_);
+    m.velocity.push_back({});
+    m.box.push_back(kNoBox);
+    m.seen.push_back({});
+    m.Queue(raw->slot_);
+    if (!owner)
+        return raw;  // it never takes part
+    m.byOwner[owner].push_back(raw);
+    // What happens to the owner is heard: its moves through its transform, its
+    // switching on and off through its world's activation version.
+    TransformListener* listener = owner->GetTransformListener();
+    if (!listener)
+        owner->SetTransformListener(&m);
+    World* world = owner->GetWorld();
+    if ((listener && listener != &m) || !world) {
+        m.flags[raw->slot_] |= Impl::kUnwatched;
+        ++m.unwatched;
+    } else if (std::none_of(m.worlds.begin(), m.worlds.end(), [world](const Impl::WorldSeen& w) {
+                   Node* r = w.root.Get();
+                   return r && r->GetWorld() == world;
+               })) {
+        m.worlds.push_back({world->Root(), world->ActivationVersion()});
+    }
     return raw;
 }
 
@@ -340,7 +564,8 @@ void Physics::DestroyBody(Body* body) {
     body->MarkDestroyed();
     body->deadSince_ = impl_->steps;
     ++impl_->pendingDead;
-    ++impl_->bodiesVersion;
+    impl_->flags[body->slot_] |= Impl::kDead;
+    impl_->Queue(body->slot_);
     body->onContactStay = nullptr;
     body->onContactEnd = nullptr;
 }
@@ -351,6 +576,47 @@ void Physics::DestroyBodiesOf(Node* owner) {
         return;
     for (Body* b : it->second)
         DestroyBody(b);
+}
+
+void Body::SetBox(Vec3 center, Vec3 size) {
+    center_ = center;
+    size_ = size;
+    physics_->impl_->Queue(slot_);
+}
+
+bool Body::Enabled() const {
+    return physics_->impl_->flags[slot_] & Physics::Impl::kEnabled;
+}
+
+void Body::SetEnabled(bool on) {
+    Physics::Impl& m = *physics_->impl_;
+    if (Enabled() == on)
+        return;
+    m.flags[slot_] ^= Physics::Impl::kEnabled;
+    m.Queue(slot_);
+}
+
+bool Body::IsTrigger() const {
+    return physics_->impl_->flags[slot_] & Physics::Impl::kTrigger;
+}
+
+void Body::SetTrigger(bool on) {
+    Physics::Impl& m = *physics_->impl_;
+    if (IsTrigger() == on)
+        return;
+    m.flags[slot_] ^= Physics::Impl::kTrigger;
+    m.Queue(slot_);
+}
+
+Vec3 Body::Velocity() const {
+    return physics_->impl_->velocity[slot_];
+}
+
+void Body::SetVelocity(Vec3 v) {
+    Physics::Impl& m = *physics_->impl_;
+    Vec3& was = m.velocity[slot_];
+    m.moving += int(!(v == Vec3{})) - int(!(was == Vec3{}));
+    was = v;
 }
 
 std::vector<Body*> Physics::OverlapBox(Vec2 center, Vec2 halfExtents, LayerMask mask) const {
@@ -376,60 +642,43 @@ void Physics::Step(float dt) {
     Impl& m = *impl_;
     ++m.steps;
     ++m.stepping;
-    // A table at rest keeps its pairs: nothing is built, and no touch began or ended.
-    const bool rest = m.MoveAndCheckRest(dt);
-    if (!rest)
-        m.BuildPairs();
-    std::vector<uint64_t> now;
-    if (!rest) {
-        now.reserve(m.pairs.size());
-        for (const auto& p : m.pairs)
-            now.push_back(p.key);
-    }
+    m.ApplyVelocities(dt);
+    m.Refresh();
     // Each side hears about the other while both are still there and switched on. A
     // callback may destroy or switch off bodies, so that is asked again before each call
     // (cheaply: a node switched off mid-pass still hears this pass out).
-    auto still = [](const Body* b) { return !b->IsDestroyed() && b->enabled && b->owner_; };
+    auto still = [&m](uint32_t s) {
+        return (m.flags[s] & (Impl::kDead | Impl::kEnabled)) == Impl::kEnabled &&
+               m.bodies[s]->owner_;
+    };
     for (const auto& p : m.pairs) {
-        Body* a = m.live[p.a];
-        Body* b = m.live[p.b];
-        if (!still(a) || !still(b))
+        if (!still(p.a) || !still(p.b))
             continue;
+        Body* a = m.bodies[p.a].get();
+        Body* b = m.bodies[p.b].get();
         if (a->onContactStay)
             a->onContactStay(*b);
-        if (!still(a) || !still(b))
+        if (!still(p.a) || !still(p.b))
             continue;
         if (b->onContactStay)
             b->onContactStay(*a);
     }
-    std::vector<uint64_t> ended;
-    if (!rest)
-        std::set_difference(m.contacts.begin(), m.contacts.end(), now.begin(), now.end(),
-                            std::back_inserter(ended));
-    auto body = [&m](uint64_t order) -> Body* {
-        auto it = m.byOrder.find(order);
-        return it == m.byOrder.end() ? nullptr : it->second;
-    };
-    for (uint64_t k : ended) {
-        Body* a = body(k >> 32);
-        Body* b = body(k & 0xffffffffu);
-        if (!a || !b)
-            continue;
+    for (const auto& p : m.ended) {
+        Body* a = m.bodies[p.a].get();
+        Body* b = m.bodies[p.b].get();
         if (!a->IsDestroyed() && a->onContactEnd)
             a->onContactEnd(*b);
         if (!b->IsDestroyed() && b->onContactEnd)
             b->onContactEnd(*a);
     }
-    if (!rest)
-        m.contacts = std::move(now);
     --m.stepping;
     if (m.stepping == 0)
         m.Compact();
 }
 
 int Physics::BodyCount() const {
-    return int(std::count_if(impl_->bodies.begin(), impl_->bodies.end(),
-                             [](const std::unique_ptr<Body>& b) { return !b->IsDestroyed(); }));
+    return int(std::count_if(impl_->flags.begin(), impl_->flags.end(),
+                             [](uint8_t f) { return !(f & Impl::kDead); }));
 }
 
 }  // namespace ember

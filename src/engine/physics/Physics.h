@@ -1,6 +1,7 @@
 // Bodies on the table plane: axis-aligned boxes on named layers, overlap and ray
 // queries in creation order, and contact callbacks for touching bodies. A grid
-// broad phase keeps the contact pass about linear in the number of bodies.
+// broad phase keeps the contact pass about linear in the number of bodies, and a
+// step after which only a few bodies moved finds again only the pairs of those.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 namespace ember {
 
 class Node;
+class Physics;
 
 // Layer bits. Names used by the game: "Card", "ConstPlane", "CardFactory", "Border".
 using LayerMask = uint32_t;
@@ -29,15 +31,18 @@ public:
     Node* Owner() const { return owner_.Get(); }
     uint32_t Layer() const { return layer_; }  // bit
     // Box in the owner's local units: centre and size, scaled by the owner's world scale.
-    void SetBox(Vec3 center, Vec3 size) {
-        center_ = center;
-        size_ = size;
-    }
+    void SetBox(Vec3 center, Vec3 size);
     Vec3 BoxCenter() const { return center_; }
     Vec3 BoxSize() const { return size_; }
-    bool enabled = true;
-    bool isTrigger = false;
-    Vec3 velocity{};  // world units per second, applied by Step()
+    // A switched-off body meets nothing and is found by no query.
+    bool Enabled() const;
+    void SetEnabled(bool on);
+    // A trigger is found by queries but never takes part in contacts.
+    bool IsTrigger() const;
+    void SetTrigger(bool on);
+    // World units per second, applied by Step().
+    Vec3 Velocity() const;
+    void SetVelocity(Vec3 v);
     // Called every frame for each touching enabled non-trigger body, and once when a touch ends.
     std::function<void(Body& other)> onContactStay;
     std::function<void(Body& other)> onContactEnd;
@@ -55,6 +60,9 @@ private:
     Vec3 center_{}, size_{1, 1, 1};
     uint64_t order_ = 0;
     uint64_t deadSince_ = 0;  // the physics step count when it was destroyed
+    // Its place in the physics' tables (creation order, moves down as bodies are freed).
+    Physics* physics_ = nullptr;
+    uint32_t slot_ = 0;
 };
 
 struct Ray {
@@ -83,6 +91,7 @@ public:
     int BodyCount() const;
 
 private:
+    friend class Body;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

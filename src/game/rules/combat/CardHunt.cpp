@@ -25,7 +25,7 @@ void EndHunt(Card* person) {
     person->ShowAttackIcon(false);
     person->RecoverPhysicsBox();
     if (person->cardRigBody)
-        person->cardRigBody->velocity = {};
+        person->cardRigBody->SetVelocity({});
     person->doingAction = CardAction::Idle;
     person->attackAnimal.Reset();
 }

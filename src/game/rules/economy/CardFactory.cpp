@@ -88,7 +88,7 @@ ember::Body* CardFactory::MakeBody(ember::Node* owner, bool limitByCardCount) {
     b->onContactStay = [owner, limitByCardCount](ember::Body& other) {
         PushAway(owner, other, limitByCardCount);
     };
-    b->onContactEnd = [](ember::Body& other) { other.velocity = {}; };
+    b->onContactEnd = [](ember::Body& other) { other.SetVelocity({}); };
     return b;
 }
 
@@ -116,7 +116,7 @@ void CardFactory::Show(int bagNum, const std::vector<int>& cardsIdList, bool isS
     cardsList = cardsIdList;
     SetActive(true);
     if (body)
-        body->enabled = true;
+        body->SetEnabled(true);
     ShowName();
     iconImage->sprite = CardPicture::CardBagPath(bagNum);
     cardsAmountText->text = std::to_string(cardsList.size());
@@ -131,7 +131,7 @@ void CardFactory::ShowName() {
 void CardFactory::OnPointerDown(const ember::PointerEvent&) {
     auto& engine = *ember::Engine::Ins;
     if (body)
-        body->enabled = false;
+        body->SetEnabled(false);
     SetAsLastSibling();
     isClickDown = true;
     downTime = float(engine.clock.RealTime());
@@ -187,7 +187,7 @@ void CardFactory::LimitCardPos() {
 void CardFactory::Deactivate() {
     isClickDown = false;
     if (body)
-        body->enabled = false;
+        body->SetEnabled(false);
     SetActive(false);
 }
 
@@ -205,7 +205,7 @@ void CardFactory::OnPointerUp(const ember::PointerEvent&) {
         OnClick();
     }
     if (body)
-        body->enabled = true;
+        body->SetEnabled(true);
 }
 
 void CardFactory::OnClick() {

@@ -77,7 +77,7 @@ StartCardFactory::StartCardFactory() : ember::RectNode("StartCardFactory") {
     cardsAmountText = CardFactory::MakeCountText(face, kCountPos, kCountSize, kCountFont);
     body = CardFactory::MakeBody(this, false);
     if (body)
-        body->enabled = false;
+        body->SetEnabled(false);
     SetActive(false);
 }
 
@@ -93,7 +93,7 @@ void StartCardFactory::Show(std::vector<int> cards) {
     SetActive(true);
     SetPosition(homePos);
     if (body)
-        body->enabled = true;
+        body->SetEnabled(true);
     cardsList = std::move(cards);
     isClicked = false;
     cardsAmountText->text = std::to_string(cardsList.size());
@@ -101,7 +101,7 @@ void StartCardFactory::Show(std::vector<int> cards) {
 
 void StartCardFactory::Hide() {
     if (body)
-        body->enabled = false;
+        body->SetEnabled(false);
     SetActive(false);
 }
 

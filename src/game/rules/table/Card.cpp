@@ -340,13 +340,13 @@ void Card::ParentsAppendChild(Card* rootCard) {
 
 void Card::DisablePhysicsBox() {
     if (cardCollider)
-        cardCollider->enabled = false;
+        cardCollider->SetEnabled(false);
 }
 
 void Card::RecoverPhysicsBox() {
     kinematic_ = false;
     if (cardCollider)
-        cardCollider->enabled = true;
+        cardCollider->SetEnabled(true);
     ApplyContactMode();
     ember::Vec3 p = Position();
     p.z = 0;
@@ -365,7 +365,7 @@ void Card::SetTableCrowded(bool crowded) {
 
 void Card::ApplyContactMode() {
     if (cardCollider)
-        cardCollider->isTrigger = kinematic_ || tableCrowded_;
+        cardCollider->SetTrigger(kinematic_ || tableCrowded_);
 }
 
 void Card::SetGroupScale(float scale) {

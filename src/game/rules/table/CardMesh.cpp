@@ -87,7 +87,7 @@ void CardMesh::OnContactStay(ember::Body& other) {
 }
 
 void CardMesh::OnContactEnd(ember::Body& other) {
-    other.velocity = {};
+    other.SetVelocity({});
 }
 
 void CardMesh::CardMovePosition(ember::Node* targetTrans, ember::Vec3 normalizedDir,

@@ -62,7 +62,7 @@ void StackSceneMgr::BuildTable(ember::Node* stackSceneRoot) {
     constPlane = stackSceneRoot->AddChild<ember::Node>("ConstPlane");
     ember::Body* plane = engine_.physics.CreateBody(constPlane, "ConstPlane");
     plane->SetBox({}, {2 * kPlaneHalfSize, 2 * kPlaneHalfSize, 1});
-    plane->isTrigger = true;  // only rays meet the plane
+    plane->SetTrigger(true);  // only rays meet the plane
 
     for (int side = 1; side <= 4; ++side) {
         auto* border = stackSceneRoot->AddChild<ember::Node>("Border" + std::to_string(side));
