@@ -6,6 +6,8 @@
 // resident memory once Chinese, Japanese and Arabic text has been drawn.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +166,54 @@ void BM_Draw300CardsMoving(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Draw300CardsMoving)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The frame of a phone-sharp window (1280x720 points at ratio 2: 2560x1440 pixels)
+// over 300 cards while the year bar fills and a stack of the first cards (first
+// argument: how many, 0 for a table at rest) is carried about, drawn whole (second
+// argument 0) or only where it changed (1), as the window does.
+void BM_Draw300CardsAt2x(benchmark::State& state) {
+    ember::Log::SetQuiet(true);
+    auto table = MakeTable(300, kNames);
+    auto* hud = table->world.Root()->AddChild<ember::Canvas>("Hud");
+    auto* bar = hud->AddChild<ember::Image>("YearBar");
+    bar->SetSize({420, 18});
+    bar->SetLocalPosition({0, 330, 0});
+    bar->color = ember::Color::FromHex("#E0A030");
+    bar->fillMethod = ember::FillMethod::Horizontal;
+    const int moving = int(state.range(0));
+    std::vector<ember::Node*> stack;
+    for (int i = 0; i < moving; ++i) {
+        ember::Node* card = table->cards[size_t(i)].imageTrans->Parent();
+        card->SetLocalPosition({0, -60.0f * float(i), 0});
+        card->SetAsLastSibling();
+        stack.push_back(card);
+    }
+    ember::Offscreen out(2560, 1440, EMBER_DATA_DIR);
+    out.Renderer().SkipUnchangedFrames(state.range(1) != 0);
+    for (int i = 0; i < 3; ++i)  // names and pictures made
+        out.Draw(table->world, table->camera);
+    int frame = 0;
+    double area = 0;
+    for (auto _ : state) {
+        ++frame;
+        bar->fillAmount = float(frame % 600) / 600.0f;
+        const float x = 300 * std::cos(float(frame) / 20), y = 150 * std::sin(float(frame) / 20);
+        for (int i = 0; i < moving; ++i)
+            stack[size_t(i)]->SetLocalPosition({x, y - 60.0f * float(i), 0});
+        out.Draw(table->world, table->camera);
+        for (const SDL_Rect& r : out.Renderer().DrawnRects())
+            area += double(r.w) * r.h;
+    }
+    state.counters["drawn_share"] =
+        area / (2560.0 * 1440.0) / double(std::max<int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_Draw300CardsAt2x)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({20, 0})
+    ->Args({20, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A fresh renderer's first frame of a full table: fonts opened, every picture,
 // shape and name made.

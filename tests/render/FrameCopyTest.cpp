@@ -90,5 +90,34 @@ TEST(FrameCopy, TheCanvasGetsOpaqueRgbaBytesWithoutRowPadding) {
     }
 }
 
+TEST(FrameCopy, OnlyTheChangedPartsAreCopiedAndConverted) {
+    // The window and the canvas hold the last frame; the new one differs in two parts.
+    Surface frame = Quarters(200, 100);
+    Surface screen = Make(200, 100, SDL_PIXELFORMAT_RGB888);
+    ASSERT_TRUE(CopyFrameToSurface(frame.get(), screen.get()));
+    std::vector<uint32_t> rgba;
+    FrameToRgba(frame.get(), rgba);
+    const std::vector<SDL_Rect> parts = {{10, 10, 20, 20}, {150, 60, 30, 30}};
+    SDL_FillRect(frame.get(), nullptr, SDL_MapRGB(frame->format, 0x10, 0x20, 0x30));
+    ASSERT_TRUE(CopyFramePartsToSurface(frame.get(), screen.get(), parts));
+    EXPECT_TRUE(FrameToRgba(frame.get(), rgba, parts));
+    EXPECT_FALSE(FrameToRgba(frame.get(), rgba, parts));  // handed over already
+    struct Point {
+        int x, y;
+        Uint32 rgb;
+    } points[] = {{10, 10, 0x102030},  {29, 29, 0x102030},  {30, 30, 0xFF0000}, {150, 60, 0x102030},
+                  {179, 89, 0x102030}, {149, 60, 0xFFFFFF}, {120, 20, 0x00FF00}};
+    for (const Point& p : points) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        EXPECT_EQ(At(screen.get(), p.x, p.y), p.rgb);
+        const Uint32 v = rgba[size_t(p.y) * 200 + size_t(p.x)];
+        EXPECT_EQ(((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF), p.rgb);
+    }
+    // A buffer of another size is made whole, whatever the parts say.
+    std::vector<uint32_t> fresh(7);
+    EXPECT_TRUE(FrameToRgba(frame.get(), fresh, parts));
+    EXPECT_EQ(fresh[0], 0xFF302010u);
+}
+
 }  // namespace
 }  // namespace ember::test

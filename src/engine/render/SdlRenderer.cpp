@@ -196,15 +196,25 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyRenderer(renderer_);
 }
 
-void SdlRenderer::SetClip(const SDL_Rect* clip) {
+bool SdlRenderer::SetClip(const SDL_Rect* clip) {
+    // Drawing a part of the frame again cuts everything to that part.
+    SDL_Rect cut;
+    if (regionOn_) {
+        if (clip && !SDL_IntersectRect(clip, &region_, &cut))
+            return false;
+        if (!clip)
+            cut = region_;
+        clip = &cut;
+    }
     if (!clip && !clipOn_)
-        return;
+        return true;
     if (clip && clipOn_ && SDL_RectEquals(clip, &clip_))
-        return;
+        return true;
     SDL_RenderSetClipRect(renderer_, clip);
     clipOn_ = clip != nullptr;
     if (clip)
         clip_ = *clip;
+    return true;
 }
 
 void SdlRenderer::Draw(World& world, const Camera& camera) {
@@ -217,41 +227,99 @@ void SdlRenderer::Draw(World& world, const Camera& camera) {
         FindGroups(order);
         orderBuild_ = DrawOrderBuilds();
     }
-    // A frame that would come out as the last one is not drawn again.
-    unchanged_ = skipUnchanged_ && FrameUnchanged(order, worldMap, screenMap);
+    ++frame_;
+    int w = 0, h = 0;
+    if (soft_)
+        w = soft_->w, h = soft_->h;
+    else
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const SDL_Rect whole{0, 0, w, h};
+    if (skipUnchanged_) {
+        // Only what changed is drawn again, and nothing when nothing did.
+        FindChanges(order, worldMap, screenMap);
+        drawnRects_ = damage_.Changed();
+        if (!soft_ && !drawnRects_.empty())
+            drawnRects_.assign(1, whole);  // SDL's own targets are drawn whole
+    } else {
+        drawnRects_.assign(1, whole);
+    }
+    unchanged_ = drawnRects_.empty();
     if (unchanged_)
         return;
-    hasDrawn_ = true;
 
     SDL_Color bg = ToSdl(clear_);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SetClip(nullptr);
-    if (soft_)
-        SoftFill({0, 0, soft_->w, soft_->h}, {bg.r, bg.g, bg.b, 255});
-    else
-        SDL_RenderClear(renderer_);
     drawn_ = 0;
+    // Each part is drawn through a view of the frame's pixels inside it, which the
+    // kept pictures are laid into.
+    bool all = drawnRects_.size() == 1 && SDL_RectEquals(&drawnRects_[0], &whole);
+    regionViews_.clear();
+    for (size_t k = 0; !all && k < drawnRects_.size(); ++k) {
+        const SDL_Rect& r = drawnRects_[k];
+        regionViews_.emplace_back(SDL_CreateRGBSurfaceWithFormatFrom(
+            PixelRow(soft_, r.y) + r.x, r.w, r.h, 32, soft_->pitch, soft_->format->format));
+        if (!regionViews_.back()) {
+            Log::ErrorOnce(std::string("a part of the frame could not be drawn alone: ") +
+                           SDL_GetError());
+            drawnRects_.assign(1, whole);
+            all = true;
+        }
+    }
+    if (all) {
+        SetClip(nullptr);
+        if (soft_)
+            SoftFill(whole, {bg.r, bg.g, bg.b, 255});
+        else
+            SDL_RenderClear(renderer_);
+        DrawItems(order, worldMap, screenMap);
+    } else {
+        for (size_t k = 0; k < drawnRects_.size(); ++k) {
+            region_ = drawnRects_[k];
+            regionView_ = regionViews_[k].get();
+            regionOn_ = true;
+            SetClip(nullptr);
+            SoftFill(region_, {bg.r, bg.g, bg.b, 255});
+            DrawItems(order, worldMap, screenMap);
+        }
+        regionOn_ = false;
+        SetClip(nullptr);
+        regionView_ = nullptr;
+    }
+    regionViews_.clear();
+    groups_.Trim(frame_);
+    SetClip(nullptr);
+    Flush();
+}
 
-    ++frame_;
+void SdlRenderer::DrawItems(const std::vector<DrawItem>& order, const Mapping& worldMap,
+                            const Mapping& screenMap) {
+    auto reaches = [&](const SDL_Rect& box) {
+        return !regionOn_ || SDL_HasIntersection(&box, &region_);
+    };
     for (size_t i = 0; i < order.size();) {
         const DrawItem& item = order[i];
         const Mapping& m = item.canvas->mode == CanvasMode::World ? worldMap : screenMap;
         const GroupRun run = runs_[i];
         if (run.group && soft_) {
-            SetClip(nullptr);
-            if (!DrawGroup(order, i, run.count, run.group, m))
-                for (int k = 0; k < run.count; ++k)
-                    DrawOne(order[i + size_t(k)], kinds_[i + size_t(k)], m);
+            if (reaches(runBoxes_[i])) {
+                SetClip(nullptr);
+                GroupSeen& seen = groupShown_[run.group];
+                // A group drawn part by part in another part of this frame stays so here.
+                if (seen.drawn != frame_ || seen.shown != GroupShown::AwaitsPicture)
+                    seen.shown = DrawGroup(order, i, run.count, run.group, m);
+                seen.drawn = seen.seen = frame_;
+                if (seen.shown != GroupShown::Picture)
+                    for (int k = 0; k < run.count; ++k)
+                        DrawOne(order[i + size_t(k)], kinds_[i + size_t(k)], m);
+            }
             i += size_t(run.count);
             continue;
         }
-        DrawOne(item, kinds_[i], m);
+        if (reaches(damage_.BoxOf(i)))
+            DrawOne(item, kinds_[i], m);
         ++i;
     }
     LayPending();
-    groups_.Trim(frame_);
-    SetClip(nullptr);
-    Flush();
 }
 
 void SdlRenderer::FindGroups(const std::vector<DrawItem>& order) {
@@ -287,23 +355,26 @@ void SdlRenderer::FindGroups(const std::vector<DrawItem>& order) {
     }
 }
 
+SDL_Rect SdlRenderer::ViewportOf(const DrawItem& item, const Mapping& m) {
+    Vec3 c[4];
+    item.clip->WorldCorners(c);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vec3& p : c) {
+        Vec2 s = m.ToScreen(p);
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x),
+        y1 = std::max(y1, s.y);
+    }
+    return {int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - std::floor(x0))),
+            int(std::ceil(y1 - std::floor(y0)))};
+}
+
 void SdlRenderer::DrawOne(const DrawItem& item, Kind kind, const Mapping& m) {
     LayPending();
-    if (item.clip) {
-        Vec3 c[4];
-        item.clip->WorldCorners(c);
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (const Vec3& p : c) {
-            Vec2 s = m.ToScreen(p);
-            x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x),
-            y1 = std::max(y1, s.y);
-        }
-        SDL_Rect r{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - std::floor(x0))),
-                   int(std::ceil(y1 - std::floor(y0)))};
-        SetClip(&r);
-    } else {
-        SetClip(nullptr);
-    }
+    SDL_Rect viewport;
+    if (item.clip)
+        viewport = ViewportOf(item, m);
+    if (!SetClip(item.clip ? &viewport : nullptr))
+        return;  // cut away whole
     DrawKind(*item.graphic, kind, m);
 }
 
@@ -357,21 +428,32 @@ void SdlRenderer::PutShape(std::string& sig, const Graphic& g, Kind kind) {
     PutLook(sig, g, kind);
 }
 
-bool SdlRenderer::FrameUnchanged(const std::vector<DrawItem>& order, const Mapping& worldMap,
-                                 const Mapping& screenMap) {
-    // Everything the frame is drawn from, item by item, as it lands on screen.
-    std::string& sig = frameSignature_;
-    sig.clear();
-    Put(sig, soft_ ? soft_->w : 0);
-    Put(sig, soft_ ? soft_->h : 0);
-    Put(sig, clear_);
-    Put(sig, worldMap.pixelsPerUnit);
-    Put(sig, screenMap.pixelsPerUnit);
+void SdlRenderer::FindChanges(const std::vector<DrawItem>& order, const Mapping& worldMap,
+                              const Mapping& screenMap) {
+    // What the whole frame is drawn from, then everything each item is drawn from,
+    // as it lands on screen.
+    std::string& key = itemLook_;
+    key.clear();
+    int w = 0, h = 0;
+    if (soft_)
+        w = soft_->w, h = soft_->h;
+    else
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Put(key, clear_);
+    Put(key, worldMap.pixelsPerUnit);
+    Put(key, screenMap.pixelsPerUnit);
+    Put(key, Text::screenScale);
+    damage_.Begin(w, h, key);
+    // Placing a text to find its box is not drawing it: no spill is noted then.
+    const bool watching = watchSpills_;
+    watchSpills_ = false;
+    itemLooks_.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         const DrawItem& item = order[i];
         const Mapping& m = item.canvas->mode == CanvasMode::World ? worldMap : screenMap;
         const Graphic& g = *item.graphic;
-        Put(sig, &g);
+        std::string& sig = itemLook_;
+        sig.clear();
         Put(sig, kinds_[i]);
         Vec3 c[4];
         g.WorldCorners(c);
@@ -387,21 +469,106 @@ bool SdlRenderer::FrameUnchanged(const std::vector<DrawItem>& order, const Mappi
         Put(sig, g.Size());
         Put(sig, g.Pivot());
         PutLook(sig, g, kinds_[i]);
+        itemLooks_[i] = std::hash<std::string_view>{}(sig);
+        if (damage_.Note(&g, sig))
+            damage_.Place(BoxOf(item, kinds_[i], m));
     }
-    const bool same = hasDrawn_ && sig == lastFrameSignature_;
-    std::swap(frameSignature_, lastFrameSignature_);
-    return same;
+    watchSpills_ = watching;
+
+    // Where each group lies, and the groups whose picture is to be made or was let go:
+    // they show otherwise now though nothing on them changed.
+    runBoxes_.resize(order.size());
+    for (size_t i = 0; i < order.size();) {
+        const GroupRun run = runs_[i];
+        if (!run.group) {
+            ++i;
+            continue;
+        }
+        SDL_Rect box = damage_.BoxOf(i);
+        for (int k = 1; k < run.count; ++k) {
+            const SDL_Rect& part = damage_.BoxOf(i + size_t(k));
+            if (SDL_RectEmpty(&box))
+                box = part;
+            else if (!SDL_RectEmpty(&part))
+                SDL_UnionRect(&box, &part, &box);
+        }
+        runBoxes_[i] = box;
+        // A group is drawn whole, as its picture or part by part: a change to one of its
+        // items, one come or gone, shows over all of it.
+        size_t look = size_t(run.count);
+        for (int k = 0; k < run.count; ++k)
+            look = look * 1000003u ^ itemLooks_[i + size_t(k)];
+        GroupSeen& seen = groupShown_[run.group];
+        if (seen.seen == 0 || seen.look != look) {
+            damage_.Touch(seen.box);
+            damage_.Touch(box);
+            seen.changed = frame_;
+        } else if (seen.shown == GroupShown::AwaitsPicture && seen.drawn == seen.changed) {
+            // Drawn part by part for a change: its picture is made now. One drawn so for
+            // a picture let go for room shows right as it is, and waits.
+            damage_.Touch(box);
+        } else if (seen.shown == GroupShown::Picture && soft_) {
+            // Still shown, though not drawn again. One let go for room still shows
+            // right: it is made again once something near it is drawn.
+            GroupPictures::Group& rec = groups_.Get(run.group);
+            rec.lastDrawn = frame_;
+            if (rec.picture)
+                rec.picture->lastDrawn = frame_;
+        }
+        seen.seen = frame_;
+        seen.look = look;
+        seen.box = box;
+        i += size_t(run.count);
+    }
+    // Groups no longer drawn are forgotten after a while.
+    if (frame_ % GroupPictures::kForgetFrames == 0)
+        std::erase_if(groupShown_, [&](const auto& g) {
+            return g.second.seen + GroupPictures::kForgetFrames < frame_;
+        });
+    damage_.Finish();
 }
 
-bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, int count,
-                            const Node* group, const Mapping& m) {
+SDL_Rect SdlRenderer::BoxOf(const DrawItem& item, Kind kind, const Mapping& m) {
+    Vec2 q[4];
+    if (kind == Kind::Scroll)
+        return {};
+    if (kind == Kind::Text) {
+        if (!PlaceText(static_cast<const Text&>(*item.graphic), m, q))
+            return {};
+    } else {
+        Vec3 c[4];
+        item.graphic->WorldCorners(c);
+        for (int k = 0; k < 4; ++k)
+            q[k] = m.ToScreen(c[k]);
+    }
+    float x0 = q[0].x, y0 = q[0].y, x1 = q[0].x, y1 = q[0].y;
+    for (const Vec2& p : q)
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x),
+        y1 = std::max(y1, p.y);
+    // Wherever it may land when its place cannot be told: the whole frame.
+    constexpr float kFar = 1e8f;
+    if (!(x0 > -kFar && y0 > -kFar && x1 < kFar && y1 < kFar))
+        return {-(1 << 29), -(1 << 29), 1 << 30, 1 << 30};
+    // Two pixels of slack: edges rounded outwards, a kept picture's border.
+    const int left = int(std::floor(x0)) - 2, top = int(std::floor(y0)) - 2;
+    SDL_Rect box{left, top, int(std::ceil(x1)) + 2 - left, int(std::ceil(y1)) + 2 - top};
+    if (item.clip) {
+        const SDL_Rect viewport = ViewportOf(item, m);
+        if (!SDL_IntersectRect(&box, &viewport, &box))
+            return {};
+    }
+    return box;
+}
+
+SdlRenderer::GroupShown SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first,
+                                               int count, const Node* group, const Mapping& m) {
     // The picture hangs from the pixel under the group's origin; every part is
     // kept in the group's signature as it lies from there (sub-pixel places
     // included): while that holds, the picture found for it still stands.
     const Vec2 anchor = m.ToScreen(group->Position());
     if (!std::isfinite(anchor.x) || !std::isfinite(anchor.y) || std::fabs(anchor.x) > 1e6f ||
         std::fabs(anchor.y) > 1e6f)
-        return false;
+        return GroupShown::Parts;
     const Vec2 origin{std::floor(anchor.x), std::floor(anchor.y)};
     std::string& sig = signature_;
     sig.clear();
@@ -410,7 +577,7 @@ bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, in
     for (size_t i = first; i < first + size_t(count); ++i) {
         const DrawItem& item = order[i];
         if (item.clip)
-            return false;  // a scroll view's viewport cuts it: drawn as it is
+            return GroupShown::Parts;  // a scroll view's viewport cuts it: drawn as it is
         const Graphic& g = *item.graphic;
         Vec3 c[4];
         g.WorldCorners(c);
@@ -420,7 +587,7 @@ bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, in
         // Turned on screen (a part with no size shows it only by its rotation).
         const Vec3 turn = g.Rotation();
         if (!Straight(q) || std::fabs(std::remainder(turn.z, 360.0f)) > 0.01f)
-            return false;
+            return GroupShown::Parts;
         Put(sig, &g);
         Put(sig, q);
         PutShape(sig, g, kinds_[i]);
@@ -435,12 +602,19 @@ bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, in
         rec.signature.assign(sig);
         rec.picture.reset();
         rec.oversized = false;
-        return false;
+        return GroupShown::AwaitsPicture;
     }
     if (rec.oversized)
-        return false;
+        return GroupShown::Parts;
     if (!rec.picture || rec.picture->gone) {
         rec.picture.reset();
+        // The picture is made whole, whatever part of the frame is being drawn.
+        struct Unclipped {
+            bool& on;
+            bool was;
+            ~Unclipped() { on = was; }
+        } unclipped{clipOn_, clipOn_};
+        clipOn_ = false;
         // First where its parts reach (a text may run over its box).
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
         for (size_t i = first; i < first + size_t(count); ++i) {
@@ -467,10 +641,10 @@ bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, in
         const int w = shows ? int(std::ceil(x1)) + 1 - left : 0;
         const int h = shows ? int(std::ceil(y1)) + 1 - top : 0;
         if (shows && (left >= soft_->w || top >= soft_->h || left + w <= 0 || top + h <= 0))
-            return true;  // wholly off the frame: nothing shows, no picture is found
+            return GroupShown::Picture;  // wholly off the frame: nothing shows, none is found
         if (w > kMaxSide || h > kMaxSide || size_t(w) * size_t(h) * 4 > groups_.Budget()) {
             rec.oversized = true;  // larger than the budget allows: drawn part by part
-            return false;
+            return GroupShown::Parts;
         }
         Mapping into = m;
         into.shift = m.shift + Vec2{float(left), float(top)};
@@ -501,10 +675,11 @@ bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, in
                     Log::ErrorOnce(std::string("a group's picture could not be made: ") +
                                    SDL_GetError());
                     rec.oversized = true;
-                    return false;
+                    return GroupShown::Parts;
                 }
                 SDL_Surface* screen = soft_;
                 const int drawn = drawn_;
+                Flush();
                 soft_ = pixels.get();
                 layer_ = true;
                 for (size_t i = first; i < first + size_t(count); ++i)
@@ -522,7 +697,7 @@ bool SdlRenderer::DrawGroup(const std::vector<DrawItem>& order, size_t first, in
         ++drawn_;
         LayGroup(rec.picture, int(origin.x) + rec.picture->x, int(origin.y) + rec.picture->y);
     }
-    return true;
+    return GroupShown::Picture;
 }
 
 void SdlRenderer::LayGroup(GroupPictures::PicturePtr picture, int x, int y) {
@@ -537,7 +712,13 @@ void SdlRenderer::LayPending(const SDL_Rect& hidden) {
     if (!pending_.picture)
         return;
     Flush();
-    groups_.Composite(*pending_.picture, soft_, pending_.x, pending_.y, hidden);
+    // Drawing a part of the frame again, the picture is laid into that part alone.
+    if (regionOn_)
+        groups_.Composite(*pending_.picture, regionView_, pending_.x - region_.x,
+                          pending_.y - region_.y,
+                          {hidden.x - region_.x, hidden.y - region_.y, hidden.w, hidden.h});
+    else
+        groups_.Composite(*pending_.picture, soft_, pending_.x, pending_.y, hidden);
     pending_.picture.reset();
 }
 

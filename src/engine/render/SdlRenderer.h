@@ -7,12 +7,15 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/FontSet.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/GroupPictures.h"
 #include "engine/render/PictureManifest.h"
+#include "engine/render/Raster.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SvgArt.h"
@@ -60,11 +63,18 @@ public:
     SpriteCache& Sprites() { return *sprites_; }
     PictureManifest& Manifest() { return manifest_; }
     int LastDrawCount() const { return drawn_; }
-    // With skipping on, Draw() leaves a frame that would come out exactly as the
-    // last one undrawn (the target still holds it): an idle screen costs almost
-    // nothing. LastFrameUnchanged() tells whether the last Draw() skipped.
-    void SkipUnchangedFrames(bool on) { skipUnchanged_ = on; }
+    // With skipping on, Draw() draws again only the parts of the frame where
+    // something changed (the target still holds the rest of the last frame), and
+    // leaves a frame that would come out exactly as the last one undrawn: an idle
+    // screen costs almost nothing, a moving card about its own size.
+    // LastFrameUnchanged() tells whether the last Draw() skipped; DrawnRects() where
+    // it drew (the whole frame when skipping is off).
+    void SkipUnchangedFrames(bool on) {
+        skipUnchanged_ = on;
+        damage_.Reset();
+    }
     bool LastFrameUnchanged() const { return unchanged_; }
+    const std::vector<SDL_Rect>& DrawnRects() const { return drawnRects_; }
     // While watched (a software target only), every text drawn whose letters land
     // outside its box is noted: the check that no label runs over its panel or card.
     void WatchSpills(bool on) {
@@ -100,13 +110,24 @@ private:
     static void PutLook(std::string& sig, const Graphic& g, Kind kind);
     // The same with its turn, kind, scale, size and pivot: all of it but its place.
     static void PutShape(std::string& sig, const Graphic& g, Kind kind);
-    // True when the frame would be drawn from exactly what the last one was.
-    bool FrameUnchanged(const std::vector<DrawItem>& order, const Mapping& worldMap,
-                        const Mapping& screenMap);
+    // Compares every item with the last frame's: the rectangles to draw again.
+    void FindChanges(const std::vector<DrawItem>& order, const Mapping& worldMap,
+                     const Mapping& screenMap);
+    // Where an item's pixels can land on screen, a little wide.
+    SDL_Rect BoxOf(const DrawItem& item, Kind kind, const Mapping& m);
+    // The rectangle a scroll view's viewport cuts its items to.
+    static SDL_Rect ViewportOf(const DrawItem& item, const Mapping& m);
+    // Draws the frame's items that reach into the clip region.
+    void DrawItems(const std::vector<DrawItem>& order, const Mapping& worldMap,
+                   const Mapping& screenMap);
+    // How a group was drawn. One drawn part by part after a change is laid from its
+    // kept picture in the next frame, which may differ from its parts by a rounding
+    // at soft edges: it is drawn again then.
+    enum class GroupShown : uint8_t { Parts, AwaitsPicture, Picture };
     // Draws a group's items [first, first + count) as its kept picture, made again
-    // when what is seen on it changed; false when it must be drawn part by part.
-    bool DrawGroup(const std::vector<DrawItem>& order, size_t first, int count, const Node* group,
-                   const Mapping& m);
+    // when what is seen on it changed; else it must be drawn part by part.
+    GroupShown DrawGroup(const std::vector<DrawItem>& order, size_t first, int count,
+                         const Node* group, const Mapping& m);
     // A group's picture is laid once the next thing drawn is known: when that is
     // another group's picture, what its opaque core covers is left out.
     void LayGroup(GroupPictures::PicturePtr picture, int x, int y);
@@ -133,7 +154,9 @@ private:
     void Record(const SDL_Rect& dst);
     bool Clipped(SDL_Rect& r) const;
     void Flush();
-    void SetClip(const SDL_Rect* clip);
+    // Cuts drawing to clip (null: nothing but the region being drawn again); false
+    // when nothing of it is left.
+    bool SetClip(const SDL_Rect* clip);
 
     SDL_Renderer* renderer_;
     SDL_Surface* soft_ = nullptr;  // drawn into directly, or null
@@ -162,8 +185,25 @@ private:
     SDL_Point recordShift_{};  // from the picture's top left to the anchor pixel
     bool skipUnchanged_ = false;
     bool unchanged_ = false;
-    bool hasDrawn_ = false;
-    std::string frameSignature_, lastFrameSignature_;
+    FrameDamage damage_;
+    std::string itemLook_;  // one item's look, built for the comparison
+    std::vector<SDL_Rect> drawnRects_;
+    // How each cached group was drawn when it last was.
+    struct GroupSeen {
+        GroupShown shown = GroupShown::Parts;
+        uint64_t drawn = 0;    // the last frame it was drawn in
+        uint64_t seen = 0;     // the last frame it was in
+        uint64_t changed = 0;  // the last frame its look changed in
+        size_t look = 0;       // of all its items, as they were then
+        SDL_Rect box{};        // where it lay then
+    };
+    std::unordered_map<const Node*, GroupSeen> groupShown_;
+    std::vector<SDL_Rect> runBoxes_;  // per group run of the frame: where it lies
+    std::vector<size_t> itemLooks_;   // per item of the frame: its look, hashed
+    bool regionOn_ = false;           // drawing only inside region_
+    SDL_Rect region_{};
+    SDL_Surface* regionView_ = nullptr;  // the frame's pixels inside region_
+    std::vector<SurfacePtr> regionViews_;
     bool clipOn_ = false;
     SDL_Rect clip_{};
     float screenScale_ = 1;  // pixels per screen-canvas unit in the last frame

@@ -1,7 +1,8 @@
 // The window's drawing: the game draws every frame in software into a picture of
 // the window's pixels (the same path as offscreen pictures and screenshots), and
 // the window system shows it with one copy into the window's surface (fitted whole
-// where that surface counts points), or in the browser straight into the canvas. No GL
+// where that surface counts points), or in the browser straight into the canvas. Only
+// the parts of the frame that changed are drawn, copied and handed over. No GL
 // driver is loaded for it, so the window costs little more memory than the game.
 #pragma once
 
@@ -33,7 +34,10 @@ public:
     void OutputSize(int& w, int& h) const;
     // The window lost what it showed (uncovered, shown again): the next Present()
     // copies the frame to it even when nothing in it changed.
-    void ShowAgain() { showAgain_ = true; }
+    void ShowAgain() {
+        showAgain_ = true;
+        showWhole_ = true;
+    }
 
 private:
     SDL_Window* window_;
@@ -41,6 +45,10 @@ private:
     std::unique_ptr<Offscreen> frame_;  // made again when the window's size changes
     bool drawn_ = false;
     bool showAgain_ = false;
+    // The parts of the frame drawn since it was last shown, and whether it is to be
+    // shown whole (a new size, the window uncovered, many parts).
+    std::vector<SDL_Rect> parts_;
+    bool showWhole_ = true;
     std::vector<uint32_t> rgba_;  // the browser's copy of the frame, as its canvas takes it
     bool shown_ = false;          // rgba_ is in the canvas
 };

@@ -1,0 +1,67 @@
+// What changed on screen from one frame to the next: the boxes of the items that
+// moved, changed their look, came, went or changed places in the drawing order,
+// merged into a few rectangles. Only those are drawn again and handed on to the
+// window or the page; the rest of the last frame stays as it was.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace ember {
+
+class FrameDamage {
+public:
+    // Starts a frame of a w x h picture. key holds what the whole frame is drawn from
+    // (its size, background, scales): a key unlike the last frame's, or no last frame,
+    // makes the whole frame change.
+    void Begin(int w, int h, std::string_view key);
+    // The next item in drawing order, by its identity and the bytes of all that is seen
+    // of it. True when its box is wanted (it is new or looks otherwise): Place() gives
+    // it before the next item is noted. Else it keeps the box it had.
+    bool Note(const void* id, std::string_view look);
+    void Place(SDL_Rect box);
+    // Where a noted item of this frame lies.
+    const SDL_Rect& BoxOf(size_t item) const { return items_[item].box; }
+    // Marks a part of the frame changed whatever its items say.
+    void Touch(SDL_Rect box);
+    // Ends the frame: the rectangles that changed, none when the frame is the last one
+    // again, the whole frame alone when most of it changed.
+    const std::vector<SDL_Rect>& Finish();
+    const std::vector<SDL_Rect>& Changed() const { return rects_; }
+    bool Whole() const { return whole_; }
+    // Forgets the last frame: the next one changes whole.
+    void Reset();
+
+    // More rectangles than this are merged, the closest first: each costs a pass over
+    // the drawing order and a hand-over.
+    static constexpr size_t kMaxRects = 16;
+
+private:
+    struct Item {
+        const void* id = nullptr;
+        uint32_t at = 0, len = 0;  // its look in the frame's bytes
+        SDL_Rect box{};
+    };
+    void Add(SDL_Rect box);
+    void Merge();
+
+    int w_ = 0, h_ = 0;
+    bool whole_ = true;
+    bool placing_ = false;
+    std::string key_, lastKey_;
+    std::vector<Item> items_, last_;
+    std::string looks_, lastLooks_;
+    std::vector<uint8_t> matched_;  // per item of the last frame: seen again
+    std::unordered_map<const void*, uint32_t> lastIndex_;
+    bool indexed_ = false;
+    int64_t lastInOrder_ = -1;  // the last frame's index of the latest item seen in order
+    std::vector<SDL_Rect> boxes_, rects_;
+    int64_t boxArea_ = 0;
+};
+
+}  // namespace ember
