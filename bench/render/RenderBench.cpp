@@ -36,9 +36,11 @@ struct Table {
 };
 
 // 300 cards scattered over the table as a late game has them: many overlap,
-// some in stacks, every one face up with a name and its badges.
+// some in stacks, every one face up with a name and its badges. Stacked: the
+// cards lie in stacks of five alike, each card a step below the one under it.
+// `kinds` > 0: only that many looks, over and over.
 std::unique_ptr<Table> MakeTable(int count, const std::vector<std::string>& names,
-                                 bool cached = true) {
+                                 bool cached = true, bool stacked = false, int kinds = 0) {
     auto t = std::make_unique<Table>();
     // The felt and its boards under the cards, as the table lays them.
     auto* table = t->world.Root()->AddChild<ember::Canvas>("TableBg", ember::CanvasMode::World);
@@ -59,29 +61,38 @@ std::unique_ptr<Table> MakeTable(int count, const std::vector<std::string>& name
     auto looks = emberdeck::CardLooks::Kinds();
     uint32_t seed = 12345;
     auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    ember::Vec3 at{};
     for (int i = 0; i < count; ++i) {
         auto* card = canvas->AddChild<ember::Node>("Card");
         card->SetLocalScale({172, 215, 1});
         card->SetCachedGroup(cached);  // as the game's cards are
-        float x = -4.0f + float(next() % 8000) / 1000.0f,
-              y = -2.0f + float(next() % 3600) / 1000.0f;
-        card->SetLocalPosition({x / 0.0047f, y / 0.0047f, 0});
+        if (stacked && i % 5 != 0) {
+            at.y -= 0.23f * 215;  // the game's step from a card to the next of its stack
+        } else {
+            // A stack reaches down 0.93 of a unit: its top card lies higher.
+            float x = -4.0f + float(next() % 8000) / 1000.0f,
+                  y = stacked ? -1.1f + float(next() % 2700) / 1000.0f
+                              : -2.0f + float(next() % 3600) / 1000.0f;
+            at = {x / 0.0047f, y / 0.0047f, 0};
+        }
+        card->SetLocalPosition(at);
         CardFaceParts p = CardFace::Build(*card, [] {});
         p.imageTrans->SetActive(true);
         p.backObj->SetActive(false);
-        int id = ids[i % 12];
-        p.nameText->text = names[size_t(i) % names.size()];
+        const int kind = (stacked ? i / 5 : i) % (kinds > 0 ? kinds : count);
+        int id = ids[kind % 12];
+        p.nameText->text = names[size_t(kind) % names.size()];
         emberdeck::CardPicture::Apply(*p.iconImage, id, p.nameText->text);
-        p.borderImage->outlineColor = looks[size_t(i) % looks.size()].borderColor;
+        p.borderImage->outlineColor = looks[size_t(kind) % looks.size()].borderColor;
         p.goldBg->SetActive(true);
-        p.goldText->text = std::to_string(i % 9);
-        if (i % 3 == 0) {
+        p.goldText->text = std::to_string(kind % 9);
+        if (kind % 3 == 0) {
             p.bloodBg->SetActive(true);
-            p.bloodText->text = std::to_string(5 + i % 15);
+            p.bloodText->text = std::to_string(5 + kind % 15);
         }
-        if (i % 4 == 1) {
+        if (kind % 4 == 1) {
             p.foodBg->SetActive(true);
-            p.foodText->text = std::to_string(1 + i % 3);
+            p.foodText->text = std::to_string(1 + kind % 3);
         }
         t->cards.push_back(p);
     }
@@ -110,6 +121,31 @@ BENCHMARK(BM_Draw300Cards)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+
+// Tables of 300, 1,000 and 2,000 cards in stacks of five alike, as a player's
+// stores pile up: a stacked card shows only the strip the card above leaves.
+// The second argument 1: every stack of the same cards (a store of settlers),
+// which share their pictures.
+void BM_DrawStacks(benchmark::State& state) {
+    ember::Log::SetQuiet(true);
+    auto table = MakeTable(int(state.range(0)), kNames, true, true, int(state.range(1)));
+    ember::Offscreen out(1280, 720, EMBER_DATA_DIR);
+    out.Draw(table->world, table->camera);  // new cards: drawn part by part
+    out.Draw(table->world, table->camera);  // held still: their pictures are made
+    for (auto _ : state)
+        out.Draw(table->world, table->camera);
+    const ember::GroupPictures& pictures = out.Renderer().Groups();
+    state.counters["pictures"] = double(pictures.Count());
+    state.counters["group_mb"] = double(pictures.Bytes()) / (1 << 20);
+}
+BENCHMARK(BM_DrawStacks)
+    ->Args({300, 0})
+    ->Args({1000, 0})
+    ->Args({2000, 0})
+    ->Args({1000, 1})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Where the time of a card drawn part by part goes: 0 faces only, 1 with pictures,
 // 2 with names, 3 with badges.
