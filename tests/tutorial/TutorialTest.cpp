@@ -24,6 +24,7 @@
 #include "game/view/progress/LeftInfoPanel.h"
 #include "game/view/start/GameMgr.h"
 #include "game/view/start/LoginPanel.h"
+#include "game/view/start/SettingPanel.h"
 #include "game/view/tutorial/TutorialMask.h"
 #include "game/view/tutorial/TutorialMgr.h"
 #include "game/view/tutorial/TutorialPanel.h"
@@ -241,6 +242,30 @@ TEST_F(TutorialGame, TheRecordOfCompletedStepsNeverGoesBack) {
             EXPECT_EQ(store->GetInt(TutorialMgr::FinishTutorial), r.after) << StepName(r.next);
         Tut().ReturnToLogin();
     }
+}
+
+// The start screen's button starts the tutorial once; the settings' way back
+// leaves it through its own way out, and a played game was left as it was.
+TEST_F(TutorialGame, TheStartScreenStartsItAndTheSettingsLeaveIt) {
+    Start(kTutorialStepCount);
+    ASSERT_TRUE(LoginShown());
+    LoginPanel::Ins->tutorialBtn->Click();
+    Run(3);
+    ASSERT_TRUE(Tut().isShowing);
+    Tut().skipBtn->Click();
+    Run(3);
+    ASSERT_EQ(Tut().currentStep, TutorialStep::GetMat2);
+    LoginPanel::Ins->OnClickTutorialBtn();  // running already: nothing starts again
+    Run(1);
+    EXPECT_EQ(Tut().currentStep, TutorialStep::GetMat2);
+
+    SettingPanel::Ins->Show();
+    SettingPanel::Ins->OnClickReturnBtn();
+    EXPECT_FALSE(Tut().isShowing);
+    EXPECT_TRUE(LoginShown());
+    EXPECT_EQ(Cards(), 0);
+    EXPECT_FALSE(GameMgr::Ins->continueLastBtn->ActiveSelf()) << "no game of the tutorial's kept";
+    EXPECT_EQ(store->GetInt(TutorialMgr::FinishTutorial), kTutorialStepCount);
 }
 
 TEST_F(TutorialGame, AYearThatRunsOutStartsTheStepAgainWithItsCards) {

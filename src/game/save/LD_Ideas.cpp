@@ -16,9 +16,12 @@ void LD_Ideas::Init() {
 }
 
 void LD_Ideas::AppendIdea(int ideaId) {
+    if (!SaveStore::Ins->IsTutorialShowing())
+        KeepIdea(ideaId);
+}
+
+void LD_Ideas::KeepIdea(int ideaId) {
     SaveStore& m = *SaveStore::Ins;
-    if (m.IsTutorialShowing())
-        return;
     if (!ideaIdList.Append(m.store, m.GetKey(LocalKeys::GotIdeas), ideaId))
         return;
     m.SaveThisFrame();
@@ -33,7 +36,7 @@ void LD_Ideas::AppendTreeCard(int treeCardId) {
     if (!unlockTreeCardIdList.Append(m.store, m.GetKey(LocalKeys::UnlockCardTree), treeCardId))
         return;
     if (std::optional<int> idea = TeachingIdea(treeCardId))
-        AppendIdea(*idea);
+        KeepIdea(*idea);
     // Paid for with an advert or magic stones: saved at once, with its idea.
     m.store.Save();
 }

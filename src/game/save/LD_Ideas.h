@@ -22,6 +22,10 @@ public:
 
     IdList ideaIdList;            // ids and ideaLocalValue
     IdList unlockTreeCardIdList;  // ids and cardTreeLocalValue
+
+private:
+    // Both appends, once they know the tutorial does not run.
+    void KeepIdea(int ideaId);
 };
 
 }  // namespace emberdeck

@@ -12,7 +12,6 @@
 #include "game/config/NotManDieCfg.h"
 #include "game/core/CardData.h"
 #include "game/core/SpecialCardId.h"
-#include "game/core/TutorialState.h"
 #include "game/kit/BaseAudioMgr.h"
 #include "game/kit/EffectMgr.h"
 #include "game/rules/economy/GameTimerMgr.h"
@@ -67,11 +66,8 @@ void CardDeaths::KillPerson(Card* person) {
     if (AnyPersonLeft(life->cardsList))
         return;
     // The tutorial's own fight ends in its script, never in the game-over panel.
-    if (TutorialState::Showing()) {
-        if (TutorialWatch::Ins)
-            TutorialWatch::Ins->OnPersonDie();
+    if (TutorialWatch::Ins && TutorialWatch::Ins->OnPersonDie())
         return;
-    }
     if (GameTimerMgr::Ins)
         GameTimerMgr::Ins->PauseGame();
     if (YearScreen::Ins)

@@ -27,7 +27,9 @@ public:
     virtual void HideFingerClickAnimation() = 0;
     virtual void OnBagThrown() = 0;
     // ---- fights and lives ----
-    virtual void OnPersonDie() = 0;  // the last person died
+    // The last person died: true when the tutorial runs and its script takes the
+    // death over (there is no game over then).
+    virtual bool OnPersonDie() = 0;
     virtual void KilledMonster() = 0;
     virtual void OnShowRecoverSDKPanel() = 0;  // the revive opened the ad-or-stones gate
     virtual void OnPersonRevived() = 0;        // a dead person came back at the altar

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventClass.h"
-#include "game/core/TutorialState.h"
 #include "game/kit/PanelKit.h"
 #include "game/kit/UIFixMgr.h"
 #include "game/kit/UIListener.h"
@@ -272,10 +271,11 @@ void SettingPanel::OnClickReturnBtn() {
         sdk->HideRightNativeAD();
         sdk->HideBannerAD();
     }
-    // A replayed tutorial is left through its own way out.
-    if (TutorialState::Showing() && TutorialDoor::Ins)
-        TutorialDoor::Ins->ReturnToLogin();
-    else if (GameMgr::Ins)
+    // A replayed tutorial is left through its own way out (and the save kept
+    // nothing of it above).
+    if (TutorialDoor::Ins && TutorialDoor::Ins->LeaveForStartScreen())
+        return;
+    if (GameMgr::Ins)
         GameMgr::Ins->ReturnToLogin();
 }
 

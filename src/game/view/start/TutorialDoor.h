@@ -13,8 +13,9 @@ public:
 
     // Starts the tutorial at its first step, unless it runs already.
     virtual void StartFromStartScreen() = 0;
-    // Leaves the tutorial for the start screen.
-    virtual void ReturnToLogin() = 0;
+    // Leaves the tutorial for the start screen through its own way out; false
+    // when it does not run (the caller leaves the game itself then).
+    virtual bool LeaveForStartScreen() = 0;
 
 protected:
     ~TutorialDoor() = default;

@@ -283,6 +283,13 @@ void TutorialMgr::Goto_Finish11() {
         nullptr, kFinishFade);
 }
 
+bool TutorialMgr::LeaveForStartScreen() {
+    if (!isShowing)
+        return false;
+    ReturnToLogin();
+    return true;
+}
+
 void TutorialMgr::ReturnToLogin() {
     // Nothing the tutorial still had pending may run on the start screen.
     ++transition_;

@@ -95,7 +95,9 @@ public:
     // The start screen's tutorial button: step 1, unless the tutorial runs already.
     void StartFromStartScreen() override;
     // Leaves the tutorial for the start screen.
-    void ReturnToLogin() override;
+    void ReturnToLogin();
+    // The settings' way back: the tutorial's own, when it runs.
+    bool LeaveForStartScreen() override;
     // The step's analytics event, sent once per installation.
     void Tutorial_Event(TutorialStep stepType, const std::string& eventKey = "",
                         const std::string& eventValue = "");
@@ -114,7 +116,7 @@ public:
     void OnBuyCardBag(CardFactory* cardFactoryTrans) override;
     void HideFingerClickAnimation() override;
     void OnBagThrown() override;
-    void OnPersonDie() override;
+    bool OnPersonDie() override;
     void KilledMonster() override;
     void OnShowRecoverSDKPanel() override;
     void OnPersonRevived() override;

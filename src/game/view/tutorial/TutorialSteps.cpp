@@ -425,9 +425,9 @@ void TutorialMgr::OnBagThrown() {
         GotoNextStep(TutorialStep::MonsterDoor4);
 }
 
-void TutorialMgr::OnPersonDie() {
+bool TutorialMgr::OnPersonDie() {
     if (!isShowing)
-        return;
+        return false;
     HidePanel();
     if (currentStep == TutorialStep::MonsterDoor4 && stepStage_ != kStepDone) {
         stepStage_ = kStepDone;
@@ -436,6 +436,7 @@ void TutorialMgr::OnPersonDie() {
         stepStage_ = kStepDone;
         StartStep(Step10_Lost());
     }
+    return true;
 }
 
 void TutorialMgr::KilledMonster() {
