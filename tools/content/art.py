@@ -72,6 +72,7 @@ CARDS = {
     4012: ("wheat", RESOURCE, "#B08A2A"),
     4013: ("field", RESOURCE, "#8A7A2A"),
     4014: ("high-grass", RESOURCE, "#3F7A3A"),
+    4015: ("sprout", RESOURCE, "#4A8A2A"),
     5001: ("wood-stick", RESOURCE, "#B08A5A"),
     5002: ("rope-coil", RESOURCE, "#8A6A3A"),
     5003: ("wizard-staff", RESOURCE, "#7A5A2A"),

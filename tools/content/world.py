@@ -81,6 +81,7 @@ CARDS = [
     card(4012, stack=1, cls=RESOURCE, sell=1),   # wheat
     card(4013, stack=1, cls=RESOURCE, sell=0),   # wheat field (pile)
     card(4014, stack=1, cls=RESOURCE, sell=0),   # herb patch (pile)
+    card(4015, stack=1, cls=RESOURCE, sell=0),   # sapling: planted in soil, it grows an old tree
     # higher resources: worked materials, tools and treasures
     card(5001, stack=1, cls=RESOURCE, sell=2),   # holly wood
     card(5002, stack=1, cls=RESOURCE, sell=1),   # twine
@@ -150,7 +151,7 @@ MAN_HIGH = [
     (17, 1, {5003: 1, 5006: 2, 5007: 2}, {6: 1}, 1, 60.0),  # great warding circle
     # exploring a place: one person, without end
     (18, 1, {6000: 1}, {4001: 4, 2003: 3, 2007: 3, 4000: 1, 5001: 2, 7002: 1, 4006: 1,
-                        10000: 1}, 999, 30.0),
+                        4015: 1, 10000: 1}, 999, 30.0),
     (19, 1, {6001: 1}, {4005: 5, 4004: 2, 4011: 2, 4010: 1, 2: 2, 8001: 1}, 999, 30.0),
     (20, 1, {6002: 1}, {2006: 4, 4007: 3, 4009: 3, 4008: 1, 5016: 2, 5015: 1, 8001: 1},
      999, 30.0),
@@ -166,7 +167,7 @@ MAN_HIGH = [
 MAN_LOW = [
     # id, pile card, pool, harvests per card, seconds per harvest
     (1, 4002, {2000: 1}, 3, 10.0),              # wild vine -> grapes (the tutorial needs 3)
-    (2, 4000, {4001: 5, 5001: 2}, 5, 10.0),     # old tree -> wood, now and then holly
+    (2, 4000, {4001: 6, 5001: 2, 4015: 1}, 5, 10.0),  # old tree -> wood, holly, a sapling
     (3, 4004, {4005: 5, 4011: 1}, 4, 12.0),     # boulder -> stone, now and then ore
     (4, 4006, {4007: 1}, 3, 8.0),               # reed bed -> fibre
     (5, 4008, {4009: 1}, 5, 10.0),              # clay bank -> clay
@@ -180,6 +181,7 @@ NOT_MAN = [
     # id, maker, materials, out card, out amount, seconds
     (1, 4003, {2000: 1}, 4002, 2, 60.0),    # a grape planted in soil grows two vines
     (2, 4003, {4012: 1}, 4013, 1, 90.0),    # wheat sown in soil grows a field
+    (16, 4003, {4015: 1}, 4000, 1, 120.0),  # a sapling in soil grows an old tree: wood for good
     (3, 3002, {1: 1}, 1000, 1, 90.0),       # a child grows up in its house
     (4, 3000, {2002: 1}, 2001, 1, 20.0),    # hearth: roast meat
     (5, 3000, {2006: 1}, 2011, 1, 20.0),    # hearth: grilled fish
@@ -277,6 +279,7 @@ TREE = [
     (6, 10131, {PERSON: 1, 5003: 1, 5006: 2, 5007: 2}),
     (1004, 10132, {8005: 1, 5015: 1}),
     (3013, 10133, {PERSON: 1, 5005: 2, 5007: 3, 5008: 1}),
+    (4000, 10134, {4003: 1, 4015: 1}),
 ]
 
 # Idea categories (kept in the table; the idea list filters by card class instead).
@@ -287,7 +290,7 @@ IDEA_GROUPS = [1, 2, 3, 4, 5]
 BAGS = [
     # id, price, tasks needed, normal pool, normal draws, special pool, special draws
     (1, 3, 0, {4000: 3, 4002: 3, 4004: 3, 4006: 2, 4001: 2, 4005: 2, 2000: 3, 2: 2}, 3,
-     {10101: 2, 10102: 2, 10103: 2, 10104: 2, 10105: 2}, 1),
+     {10101: 2, 10102: 2, 10103: 2, 10104: 2, 10105: 2, 10134: 2}, 1),
     (2, 6, 3, {4001: 3, 4005: 3, 4008: 2, 4006: 2, 4003: 2, 7000: 2, 2000: 3, 4002: 2,
                4012: 1, 1000: 1}, 4,
      {10106: 2, 10109: 2, 10110: 1, 10112: 2, 10113: 2, 10121: 2, 10122: 2,
@@ -331,7 +334,9 @@ DOORS = [
     (9, 28, 3, 45.0, {8005: 2, 8007: 2, 8003: 1, 8009: 1}),
     (10, 31, 2, 60.0, {8008: 2, 8003: 1, 8009: 1}),
     (11, 34, 4, 45.0, {8005: 2, 8007: 2, 8003: 2, 8009: 2}),
-    (12, 37, 3, 60.0, {8008: 1, 8003: 1, 8007: 1, 8009: 1}),  # then every 6 years
+    (12, 37, 3, 60.0, {8008: 1, 8003: 1, 8007: 1, 8009: 1}),
+    (13, 40, 4, 60.0, {8008: 1, 8003: 2, 8007: 1, 8009: 2}),
+    (14, 43, 5, 60.0, {8008: 2, 8003: 2, 8005: 1, 8009: 2}),  # then every 6 years
 ]
 
 # The pedlar's cart: from year 2, every year, 70 % chance; 6 gold a card. It sells
