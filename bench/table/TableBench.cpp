@@ -16,6 +16,7 @@
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/hand/CardDrag.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
@@ -204,10 +205,10 @@ void BM_PressOutline500Stacks(benchmark::State& state) {
     Card* held = t.Stack({1000}, {0, 0, 0});
     size_t outlined = 0;
     for (auto _ : state) {
-        StackSceneMgr::Ins->FindCanStackCardsGroup(held);
-        outlined = held->willStackRootCardList.size();
-        held->HideAllLineBorder();
-        held->ClearWillStackRootCardList();
+        CardDrag::Ins->FindCanStackCardsGroup(held);
+        outlined = CardDrag::Ins->willStackRootCardList.size();
+        CardDrag::Ins->HideAllLineBorder();
+        CardDrag::Ins->ClearWillStackRootCardList();
     }
     state.counters["outlined"] = double(outlined);
 }

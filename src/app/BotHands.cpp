@@ -21,6 +21,7 @@
 #include "game/core/GameConst.h"
 #include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/hand/CardDrag.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
@@ -62,7 +63,7 @@ bool BotHands::IsLone(const Card* c) {
 // A card the bot may pick up: on the table, landed, not held, not fighting.
 bool BotHands::Handy(const Card* c) {
     return !c->IsDestroyed() && c->cfg && !c->isMoving && Landed(c) && c->enemyList.empty() &&
-           !c->IsDisableMove();
+           !CardDrag::IsDisableMove(c);
 }
 
 // A lone card doing nothing.

@@ -15,6 +15,7 @@
 #include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/economy/YearMeal.h"
+#include "game/rules/hand/CardDrag.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
@@ -98,7 +99,8 @@ bool SoakBot::StartGame(std::string& error) {
 Card* SoakBot::RandomMovableCard(bool forSale, bool sellAnything) {
     std::vector<Card*> pick;
     for (Card* c : CardLifeLogic::Ins->cardsList) {
-        if (c->IsDestroyed() || !c->ActiveInHierarchy() || c->isMoving || c->IsDisableMove())
+        if (c->IsDestroyed() || !c->ActiveInHierarchy() || c->isMoving ||
+            CardDrag::IsDisableMove(c))
             continue;
         // The bot keeps its people and, but for the selling phase, their food, so
         // games last into the later years.
@@ -146,9 +148,10 @@ bool SoakBot::TryStackMove(std::string& error) {
     bool onStack = false;
     if (held) {
         std::vector<Card*> targets;
-        for (auto& r : held->willStackRootCardList)
-            if (Card* t = r.Get())
-                targets.push_back(t);
+        if (CardDrag::Ins)
+            for (auto& r : CardDrag::Ins->willStackRootCardList)
+                if (Card* t = r.Get())
+                    targets.push_back(t);
         if (!targets.empty() && random_.Value01() < 0.85f) {
             target = targets[random_.Range(0, static_cast<int>(targets.size()))];
             to = target->Position();
@@ -192,7 +195,7 @@ bool SoakBot::TrySell(std::string& error, bool sellAnything) {
 bool SoakBot::TryBuyBag(std::string& error) {
     Card* box = CardLifeLogic::Ins->goldBoxCard.Get();
     GameUIMgr* hud = GameUIMgr::Ins;
-    if (!box || box->groupCard || box->IsDisableMove() || !hud)
+    if (!box || box->groupCard || CardDrag::IsDisableMove(box) || !hud)
         return driver_.RunFrames(10, error);
     std::vector<CardBagItem*> open;
     for (CardBagItem* b : hud->cardBagItems)

@@ -32,6 +32,7 @@
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/economy/YearEnd.h"
 #include "game/rules/economy/YearMeal.h"
+#include "game/rules/hand/CardDrag.h"
 #include "game/rules/hand/CardDrop.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/platform/AllSdkManager.h"
@@ -114,6 +115,7 @@ Game::Game(ember::Engine& e, GameOptions o)
     cardProduction = std::make_unique<CardProduction>();
     recoverLifeLogic = std::make_unique<RecoverLifeLogic>();
     cardDrop = std::make_unique<CardDrop>();
+    cardDrag = std::make_unique<CardDrag>();
     // At a new year the last year's shop leaves and the new one comes before the
     // year's door opens: the shop is made first, so it hears the year first.
     travelShopLogic = std::make_unique<TravelShopLogic>();

@@ -19,6 +19,7 @@ class World;
 
 namespace emberdeck {
 
+class CardDrag;
 class CardDrop;
 class CardFights;
 class CardProduction;
@@ -123,6 +124,7 @@ public:
     std::unique_ptr<CardProduction> cardProduction;      // the work of the stacks
     std::unique_ptr<RecoverLifeLogic> recoverLifeLogic;  // reviving the dead
     std::unique_ptr<CardDrop> cardDrop;                  // what letting go of held cards means
+    std::unique_ptr<CardDrag> cardDrag;  // picking cards up, carrying and letting go of them
     std::unique_ptr<MonsterDoorLogic> monsterDoorLogic;
     std::unique_ptr<TravelShopLogic> travelShopLogic;
     std::unique_ptr<Economy> economy;    // the year clock, the HUD, selling and card bags

@@ -12,6 +12,7 @@
 #include "game/rules/combat/TravelShopLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/economy/GoldBoxLogic.h"
+#include "game/rules/hand/CardDrag.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardRevival.h"
@@ -66,7 +67,7 @@ TEST_F(Doors, ADoorCountsDownWhileTheGameRunsThenLetsOutItsMonsters) {
         NextYear();
         ASSERT_EQ(CountOf(kDoor), 1);
         Card* door = LiveCardsOf(kDoor)[0];
-        EXPECT_TRUE(door->IsDisableMove());
+        EXPECT_TRUE(CardDrag::IsDisableMove(door));
         Run(2);
         EXPECT_TRUE(door->timerRoot->ActiveSelf());
         GameTimerMgr::Ins->isPause = true;  // the countdown holds
@@ -157,7 +158,7 @@ TEST_F(Shops, TheGoldBoxDroppedOnTheShopBuysOneCard) {
     EXPECT_EQ(CountOf(2002), 2);
     // One gold is too little: the shop is not outlined and takes nothing, even
     // when an earlier press left it in the box's list (a release on the top row).
-    box->willStackRootCardList.emplace_back(shop);
+    CardDrag::Ins->willStackRootCardList.emplace_back(shop);
     ember::Log::Clear();
     Drop(box->Position(), {1.5f, 0, 0});
     Run(1);

@@ -12,6 +12,7 @@
 #include "game/rules/combat/CardStrike.h"
 #include "game/rules/combat/MonsterAndPersonLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/rules/hand/CardDrag.h"
 #include "game/rules/production/CardAnimalLoops.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardHold.h"
@@ -76,7 +77,7 @@ TEST_F(Fights, ALineFillsRightAndLeftAndFoldsAtTheEdges) {
             EXPECT_TRUE(Near(persons[i]->Position(), {c.xs[i], c.y, 0})) << i;
             EXPECT_TRUE(persons[i]->groupCard == nullptr && persons[i]->childCardsList.empty());
             EXPECT_EQ(persons[i]->doingAction, CardAction::PersonAttackMonster);
-            EXPECT_TRUE(persons[i]->IsDisableMove());
+            EXPECT_TRUE(CardDrag::IsDisableMove(persons[i]));
             EXPECT_TRUE(persons[i]->cardCollider->IsTrigger());
         }
         EXPECT_EQ(monster->doingAction, CardAction::PersonAttackMonster);
@@ -181,7 +182,7 @@ TEST_F(Fights, ALonePersonDroppedOnALoneAnimalHuntsItToItsDrops) {
     EXPECT_EQ(animal->doingAction, CardAction::AnimalHitByPerson);
     EXPECT_TRUE(Near(person->Position(), {1, 0.5f - GameConst::cardSizeY, 0}));
     EXPECT_EQ(person->blood, 10);
-    EXPECT_TRUE(person->IsDisableMove() && animal->IsDisableMove());
+    EXPECT_TRUE(CardDrag::IsDisableMove(person) && CardDrag::IsDisableMove(animal));
     ember::Ref<Card> prey(animal);
     // 0.5 s, then four strikes 1.1 s apart.
     EXPECT_FALSE(RunUntil([&] { return !prey; }, 3.5f));
@@ -189,7 +190,7 @@ TEST_F(Fights, ALonePersonDroppedOnALoneAnimalHuntsItToItsDrops) {
     Run(1);
     EXPECT_EQ(CountOf(2002), 1);
     EXPECT_EQ(person->doingAction, CardAction::Idle);
-    EXPECT_FALSE(person->IsDisableMove());
+    EXPECT_FALSE(CardDrag::IsDisableMove(person));
     EXPECT_FALSE(person->attackIcon->ActiveSelf());
 }
 
@@ -378,7 +379,7 @@ TEST_F(Fights, ReleasingACardThatGainedAnEnemyWhileHeldEndsTheDrag) {
     EXPECT_FALSE(pile->isSelfPause);
     EXPECT_FALSE(held->isMoving);
     EXPECT_FALSE(CardHold::Ins->isSelectingCard);
-    EXPECT_TRUE(held->willStackRootCardList.empty());
+    EXPECT_TRUE(CardDrag::Ins->willStackRootCardList.empty());
     EXPECT_TRUE(held->cardCollider->Enabled());
 }
 
@@ -394,7 +395,7 @@ TEST_F(Fights, DestroyingAFighterFreesWhoFoughtIt) {
     for (Card* p : {a, b}) {
         EXPECT_TRUE(p->enemyList.empty());
         EXPECT_EQ(p->doingAction, CardAction::Idle);
-        EXPECT_FALSE(p->IsDisableMove());
+        EXPECT_FALSE(CardDrag::IsDisableMove(p));
         EXPECT_FALSE(p->cardCollider->IsTrigger());
         EXPECT_FALSE(p->attackIcon->ActiveSelf());
     }
@@ -403,7 +404,7 @@ TEST_F(Fights, DestroyingAFighterFreesWhoFoughtIt) {
     ASSERT_TRUE(CardHunt::Action_TryAttackAnimal(a, animal));
     CardLifeLogic::Ins->DestroyACardSelf(a);
     EXPECT_EQ(animal->doingAction, CardAction::Idle);
-    EXPECT_FALSE(animal->IsDisableMove());
+    EXPECT_FALSE(CardDrag::IsDisableMove(animal));
     EXPECT_TRUE(animal->isAnimalLoopJump);
     EXPECT_TRUE(CardHunt::Action_TryAttackAnimal(b, animal));
 }
@@ -453,7 +454,7 @@ TEST_F(Fights, ACreatureWithoutADeathRowGetsUpWholeAndFreesItsFighters) {
     for (Card* p : LiveCardsOf(kPerson)) {
         EXPECT_TRUE(p->enemyList.empty());
         EXPECT_EQ(p->doingAction, CardAction::Idle);
-        EXPECT_FALSE(p->IsDisableMove());
+        EXPECT_FALSE(CardDrag::IsDisableMove(p));
     }
     // No kill was counted: the next one is the first.
     EXPECT_EQ(LocalDataMgr::Ins->killMonsterData.CountMonsterKillAmount(kMonster), 1);
@@ -466,7 +467,7 @@ TEST_F(Fights, ACreatureWithoutADeathRowGetsUpWholeAndFreesItsFighters) {
     EXPECT_EQ(CountOf(kAnimal), 1);
     EXPECT_EQ(animal->blood, 2);
     EXPECT_FALSE(animal->animalHitPerson);
-    EXPECT_FALSE(animal->IsDisableMove());
+    EXPECT_FALSE(CardDrag::IsDisableMove(animal));
     EXPECT_EQ(hunter->doingAction, CardAction::Idle);
     EXPECT_TRUE(CardHunt::Action_TryAttackAnimal(hunter, animal));  // it can be hunted again
 }

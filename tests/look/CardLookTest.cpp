@@ -16,6 +16,7 @@
 #include "game/kit/CardLooks.h"
 #include "game/kit/CardPicture.h"
 #include "game/rules/economy/CardBagItem.h"
+#include "game/rules/hand/CardDrag.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/StackSceneMgr.h"
@@ -84,7 +85,7 @@ TEST_F(CardLookTest, TableOfEveryKind) {
         ++i;
     }
     // One card held up as a drop target, one at work with its bar half full.
-    cards[0]->ShowOutLine(true);
+    CardDrag::ShowOutLine(cards[0], true);
     cards[3]->timerRoot->SetActive(true);
     cards[3]->timeProImage->fillAmount = 0.5f;
     Step(2);

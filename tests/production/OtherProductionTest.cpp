@@ -10,7 +10,7 @@
 #include "game/rules/production/CardTimedActions.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/CardLogic.h"
-#include "game/rules/table/StackSceneMgr.h"
+#include "game/rules/table/OutlineRule.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/platform/GameSdkPanel.h"
 
@@ -198,10 +198,7 @@ TEST_F(OtherProductionTest, AnimalHouseTakesFiveAnimals) {
             ids.push_back(kHen);
         emberdeck::Card* house = Stack(ids, {2, 0, 0});
         emberdeck::Card* hen = Stack({kHen}, {-2, 0, 0});
-        StackSceneMgr::IsMayCanStack(hen, house);
-        const bool outlined = !hen->willStackRootCardList.empty();
-        EXPECT_EQ(outlined, held < 5);
-        hen->ClearWillStackRootCardList();
+        EXPECT_EQ(OutlineRule(hen).Passes(house), held < 5);
         CardLogic::ClearGroupCards(house, true);
         CardLifeLogic::Ins->DestroyACardSelf(hen);
     }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ProductionFixture.h"
+#include "game/rules/hand/CardDrag.h"
 #include "game/rules/production/CardTimedActions.h"
 #include "game/rules/table/CardLogic.h"
 
@@ -154,10 +155,8 @@ TEST_F(TimedActionsTest, ChangesOfTheStack) {
     emberdeck::Card* working = Stack({kWood, kWood, kPerson}, {2, 0, 0});
     ASSERT_EQ(working->doingAction, CardAction::ManHighMade);
     Run(5);
-    emberdeck::Card* taken = working->childCardsList.back().Get();
-    taken->clickDownGroupCard = working;
     working->isSelfPause = true;
-    taken->StopClickDownRootAction();
+    CardDrag::StopClickDownRootAction(working);
     EXPECT_EQ(working->doingAction, CardAction::Idle);
     EXPECT_FALSE(working->isSelfPause);
     EXPECT_FALSE(BarShown(working));

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConst.h"
+#include "game/rules/hand/CardDrag.h"
 #include "game/rules/table/CardHold.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
@@ -103,14 +104,14 @@ TEST_F(TableTest, PressingInsideAStackCutsItAndReleasingBackRestoresIt) {
     EXPECT_FALSE(c->groupCard);
     EXPECT_EQ(cards[3]->groupCard.Get(), c);
     EXPECT_EQ(cards[4]->groupCard.Get(), c);
-    EXPECT_EQ(c->clickDownGroupCard.Get(), a);
+    EXPECT_EQ(CardDrag::Ins->clickDownGroupCard.Get(), a);
     EXPECT_TRUE(a->isSelfPause);
     EXPECT_NEAR(a->cardCollider->BoxSize().y, 1.23f, 1e-4f);
     EXPECT_NEAR(c->cardCollider->BoxSize().y, 1.46f, 1e-4f);
     // Its own source stack is a target: the cut part may go back.
-    EXPECT_NE(std::find(c->willStackRootCardList.begin(), c->willStackRootCardList.end(),
-                        ember::Ref<Card>(a)),
-              c->willStackRootCardList.end());
+    EXPECT_NE(std::find(CardDrag::Ins->willStackRootCardList.begin(),
+                        CardDrag::Ins->willStackRootCardList.end(), ember::Ref<Card>(a)),
+              CardDrag::Ins->willStackRootCardList.end());
     EXPECT_TRUE(cards[1]->outLineObj->ActiveSelf());  // the top card of the target is outlined
 
     Release();
@@ -143,10 +144,10 @@ TEST_F(TableTest, PersonIsOutlinedOverThePileAPersonRecipeCouldUse) {
     StartGame(content);
     Card* pile = MakeStack({4002, 4002}, {0, 0, 0});
     Card* single = Make(4002, {-2.5f, 0, 0});
-    Card* person = Make(1000, {2.5f, 0, 0});
+    Make(1000, {2.5f, 0, 0});
     StepSeconds(0.3f);
     Press({2.5f, 0, 0});
-    auto& list = person->willStackRootCardList;
+    auto& list = CardDrag::Ins->willStackRootCardList;
     EXPECT_EQ(list.size(), 2u);  // the pile and the lone card: both bring the recipe closer
     EXPECT_TRUE(pile->childCardsList.back()->outLineObj->ActiveSelf());
     EXPECT_TRUE(Played(*engine_, "PersonCardDown"));
@@ -162,10 +163,10 @@ TEST_F(TableTest, PersonIsNotOutlinedWhenTheRecipeWantsFewerCards) {
     content.ManHigh(1, 1, "4002x1", "5002%1");
     StartGame(content);
     MakeStack({4002, 4002}, {0, 0, 0});
-    Card* person = Make(1000, {2.5f, 0, 0});
+    Make(1000, {2.5f, 0, 0});
     StepSeconds(0.3f);
     Press({2.5f, 0, 0});
-    EXPECT_TRUE(person->willStackRootCardList.empty());
+    EXPECT_TRUE(CardDrag::Ins->willStackRootCardList.empty());
     Release();
 }
 
@@ -326,8 +327,9 @@ TEST_F(TableTest, GoldBoxIsOutlinedOverTheTravelShopOnlyWithEnoughGold) {
         StepSeconds(0.3f);
         Press(box->Position());
         const bool outlined =
-            std::find(box->willStackRootCardList.begin(), box->willStackRootCardList.end(),
-                      ember::Ref<Card>(shop)) != box->willStackRootCardList.end();
+            std::find(CardDrag::Ins->willStackRootCardList.begin(),
+                      CardDrag::Ins->willStackRootCardList.end(),
+                      ember::Ref<Card>(shop)) != CardDrag::Ins->willStackRootCardList.end();
         EXPECT_EQ(outlined, gold >= 5);
         Release();
     }
@@ -372,20 +374,20 @@ TEST_F(TableTest, TheStackUnderTheHeldCardIsMarkedApartFromTheOtherOutlines) {
     ASSERT_NE(held, nullptr);
     ASSERT_TRUE(left->outLineObj->ActiveSelf());
     ASSERT_TRUE(right->outLineObj->ActiveSelf());
-    EXPECT_EQ(held->landingMark.Get(), nullptr);  // over bare table
+    EXPECT_EQ(CardDrag::Ins->landingMark.Get(), nullptr);  // over bare table
 
     DragTo({-1.9f, 0.05f, 0});
-    EXPECT_EQ(held->landingMark.Get(), left);
+    EXPECT_EQ(CardDrag::Ins->landingMark.Get(), left);
     EXPECT_NE(rimOf(left)->outlineColor, plain);
     EXPECT_EQ(rimOf(right)->outlineColor, plain);
 
     DragTo({1.9f, 0.05f, 0});
-    EXPECT_EQ(held->landingMark.Get(), right);
+    EXPECT_EQ(CardDrag::Ins->landingMark.Get(), right);
     EXPECT_EQ(rimOf(left)->outlineColor, plain) << "the mark left the stack it was on";
     EXPECT_NE(rimOf(right)->outlineColor, plain);
 
     Release();
-    EXPECT_EQ(held->landingMark.Get(), nullptr);
+    EXPECT_EQ(CardDrag::Ins->landingMark.Get(), nullptr);
     EXPECT_EQ(held->groupCard.Get(), right) << "it joined the marked stack";
     EXPECT_EQ(rimOf(right)->outlineColor, plain);
 }

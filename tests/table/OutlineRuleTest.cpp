@@ -4,6 +4,7 @@
 
 #include "TableFixture.h"
 #include "game/config/CfgMgr.h"
+#include "game/rules/hand/CardDrag.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/StackSceneMgr.h"
@@ -120,15 +121,15 @@ TEST_F(TableTest, FastOutlineRuleOutlinesExactlyWhatTheWrittenRuleDoes) {
                 RecipeOutlineAsWritten(held, t))
                 expected.push_back(t);
         }
-        StackSceneMgr::Ins->FindCanStackCardsGroup(held);
+        CardDrag::Ins->FindCanStackCardsGroup(held);
         std::vector<Card*> got;
-        for (auto& r : held->willStackRootCardList)
+        for (auto& r : CardDrag::Ins->willStackRootCardList)
             got.push_back(r.Get());
         EXPECT_EQ(got, expected);
         outlined += int(got.size());
         ++compared;
-        held->HideAllLineBorder();
-        held->ClearWillStackRootCardList();
+        CardDrag::Ins->HideAllLineBorder();
+        CardDrag::Ins->ClearWillStackRootCardList();
     }
     EXPECT_GT(outlined, 50);  // the content does outline a fair share
     EXPECT_GT(compared, 40);

@@ -17,6 +17,7 @@
 #include "game/rules/combat/TravelShopLogic.h"
 #include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/economy/SellCardsLogic.h"
+#include "game/rules/hand/CardDrag.h"
 #include "game/rules/progress/AchieveMgr.h"
 #include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/Card.h"
@@ -37,14 +38,14 @@ bool Contains(const std::vector<int>& list, int id) {
 
 }  // namespace
 
-bool CardDrop::Drop(Card& card) {
+bool CardDrop::Drop(CardDrag& drag, Card& card) {
     // Only a release over a button of the top row goes to the top row: a card
     // at the table's top edge elsewhere is an ordinary drop and may stack.
-    if (card.IsOverTopRowButton()) {
+    if (CardDrag::IsOverTopRowButton(card)) {
         bool isCanSell = false;
         if (SellCardsLogic::Ins && SellCardsLogic::Ins->TrySell(&card, isCanSell)) {
-            card.StopClickDownRootAction();
-            card.clickDownGroupCard.Reset();
+            drag.StopClickDownRootAction();
+            drag.clickDownGroupCard.Reset();
             return true;
         }
         bool isCanBuy = false;
@@ -52,22 +53,22 @@ bool CardDrop::Drop(Card& card) {
             // A gold box on a bag it cannot buy goes back onto the table.
             if (!isCanBuy && !card.IsDestroyed())
                 CardLogic::LimitCardPos(&card);
-            card.StopClickDownRootAction();
-            card.clickDownGroupCard.Reset();
+            drag.StopClickDownRootAction();
+            drag.clickDownGroupCard.Reset();
             return true;
         }
-        card.BreakAnimalFromHouse();
+        drag.BreakAnimalFromHouse(card);
         CardLogic::LimitCardPos(&card);
-        card.StopClickDownRootAction();
-    } else if (!DropOnCardsUnder(card)) {
+        drag.StopClickDownRootAction();
+    } else if (!DropOnCardsUnder(drag, card)) {
         if (card.IsDestroyed())
             return false;
-        card.BreakAnimalFromHouse();
+        drag.BreakAnimalFromHouse(card);
         if (card.Id() != SpecialCardId::Market && card.doingAction == CardAction::Idle)
             CardLogic::DoCardStackAction(card, &card);
         if (card.IsDestroyed())
             return false;
-        Card* src = card.clickDownGroupCard.Get();
+        Card* src = drag.clickDownGroupCard.Get();
         if (src && src->Id() == SpecialCardId::Market)
             src->isSelfPause = false;
         CardLogic::LimitCardPos(&card);
@@ -75,32 +76,32 @@ bool CardDrop::Drop(Card& card) {
     return false;
 }
 
-bool CardDrop::DropOnCardsUnder(Card& card) {
-    const auto& outlined = card.willStackRootCardList;
-    for (auto& ref : card.CardsUnderHeldStack()) {
+bool CardDrop::DropOnCardsUnder(CardDrag& drag, Card& card) {
+    const auto& outlined = drag.willStackRootCardList;
+    for (auto& ref : CardDrag::CardsUnderHeldStack(card)) {
         Card* o = ref.Get();
         if (!o)
             continue;
         if (std::find(outlined.begin(), outlined.end(), ref) != outlined.end()) {
             if (BaseAudioMgr::ins)
                 BaseAudioMgr::ins->Play(AudioIndex::StackInGroup);
-            JoinStack(card, o);
+            JoinStack(drag, card, o);
             return true;
         }
         if (CardHunt::Action_TryAttackAnimal(&card, o) ||
             (MonsterAndPersonLogic::Ins &&
              MonsterAndPersonLogic::Ins->MovePersonGroupToMonster(&card, o))) {
-            if (o != card.clickDownGroupCard.Get())
-                card.StopClickDownRootAction();
+            if (o != drag.clickDownGroupCard.Get())
+                drag.StopClickDownRootAction();
             return true;
         }
     }
-    card.PlayCardUpEmptyAudio();
-    card.StopClickDownRootAction();
+    CardDrag::PlayCardUpEmptyAudio(card);
+    drag.StopClickDownRootAction();
     return false;
 }
 
-void CardDrop::JoinStack(Card& card, Card* otherCard) {
+void CardDrop::JoinStack(CardDrag& drag, Card& card, Card* otherCard) {
     if (!otherCard)
         return;
     if (Action_CombineDestroyCreateNew(&card, otherCard))
@@ -121,10 +122,12 @@ void CardDrop::JoinStack(Card& card, Card* otherCard) {
     card.parentCard = last;
     card.ParentsAppendChild(otherCard);
 
-    ember::Ref<Card> self(&card), target(otherCard);
+    // The stack they came from is the one of this drop, whatever a later press
+    // picks up before the cards have settled.
+    ember::Ref<Card> self(&card), target(otherCard), source = drag.clickDownGroupCard;
     ember::Engine::Ins->tweens.LocalMove(&card, {0, GameConst::offsetY, 0}, 0.1f)
         .SetEase(ember::Ease::OutQuad)
-        .OnComplete([self, target] {
+        .OnComplete([self, target, source] {
             Card* c = self.Get();
             if (!c)
                 return;
@@ -135,15 +138,14 @@ void CardDrop::JoinStack(Card& card, Card* otherCard) {
             Card* o = target.Get();
             if (o)
                 c->SetCurGroupCardsAtFront(o);
-            if (o && o == c->clickDownGroupCard.Get()) {
+            if (o && o == source.Get()) {
                 // Back onto the stack they came from: its work goes on where it was.
                 o->isSelfPause = false;
             } else {
-                c->StopClickDownRootAction();
+                CardDrag::StopClickDownRootAction(source.Get());
                 if (o)
                     CardLogic::DoCardStackAction(*c, o);
             }
-            c->clickDownGroupCard.Reset();
         });
 }
 

@@ -15,13 +15,13 @@ namespace emberdeck {
 
 class CardDrop : public DropRules {
 public:
-    bool Drop(Card& card) override;
+    bool Drop(CardDrag& drag, Card& card) override;
 
 private:
     // False when nothing under the held cards takes them.
-    bool DropOnCardsUnder(Card& card);
+    bool DropOnCardsUnder(CardDrag& drag, Card& card);
     // The held cards join the stack of target, or what target's card does with them.
-    void JoinStack(Card& card, Card* target);
+    void JoinStack(CardDrag& drag, Card& card, Card* target);
     // Two lone cards of a destroy-and-create recipe become the new card; false when
     // no such recipe joins them.
     static bool Action_CombineDestroyCreateNew(Card* clickCard, Card* rootCard);

@@ -8,6 +8,7 @@
 #include "game/rules/production/CardMarketAndChest.h"
 #include "game/rules/production/CardPersonProduction.h"
 #include "game/rules/production/CardTimedActions.h"
+#include "game/rules/table/CardLogic.h"
 
 namespace emberdeck {
 
@@ -33,6 +34,10 @@ void CardProduction::Action_NotManMade(Card& root, std::shared_ptr<const NotManM
 
 void CardProduction::Action_CombineNew(Card& root, std::shared_ptr<const CombineNewCfg> cfg) {
     CardMakerProduction::Action_CombineNew(root, std::move(cfg));
+}
+
+void CardProduction::DoCardStackAction(Card& card, Card* rootCard) {
+    CardLogic::DoCardStackAction(card, rootCard);
 }
 
 void CardProduction::Action_AnimalJump(Card& card, const CardCfg& cardCfg) {

@@ -15,6 +15,7 @@ public:
     void Action_ManLowMade(Card& root, std::shared_ptr<const ManLowMadeCfg> cfg) override;
     void Action_NotManMade(Card& root, std::shared_ptr<const NotManMadeCfg> cfg) override;
     void Action_CombineNew(Card& root, std::shared_ptr<const CombineNewCfg> cfg) override;
+    void DoCardStackAction(Card& card, Card* rootCard) override;
     void Action_AnimalJump(Card& card, const CardCfg& cardCfg) override;
     void StopAnimalJump(Card& card) override;
     void Action_AnimalAutoMade(Card& card, const CardCfg& cardCfg) override;

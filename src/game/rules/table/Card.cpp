@@ -19,10 +19,10 @@
 #include "game/kit/CardFace.h"
 #include "game/kit/CardLooks.h"
 #include "game/kit/CardPicture.h"
-#include "game/rules/table/CardHold.h"
 #include "game/rules/table/CardLookBook.h"
 #include "game/rules/table/CardMesh.h"
 #include "game/rules/table/CardPlace.h"
+#include "game/rules/table/DragRules.h"
 #include "game/rules/table/FightRules.h"
 #include "game/rules/table/ProductionRules.h"
 #include "game/save/LocalDataMgr.h"
@@ -199,6 +199,49 @@ bool Card::HasEnemy() const {
                        [](const ember::Ref<Card>& r) { return static_cast<bool>(r); });
 }
 
+void Card::ShowLandingRim(bool isShow) {
+    static const ember::Color kLandingRim = ember::Color::FromHex("#6EE37A");
+    static const ember::Color kLandingFill = ember::Color::FromHex("#6EE37A55");
+    constexpr float kLandingWidth = 11;
+    if (!outLineObj)
+        return;
+    auto* rim = dynamic_cast<ember::Image*>(outLineObj->FindChild("Rim"));
+    if (!rim)
+        return;
+    if (!plainRimKnown_) {
+        plainRim_ = {rim->color, rim->outlineColor, rim->outlineWidth};
+        plainRimKnown_ = true;
+    }
+    if (isShow) {
+        rim->color = kLandingFill;
+        rim->outlineColor = kLandingRim;
+        rim->outlineWidth = kLandingWidth;
+    } else {
+        rim->color = plainRim_.fill;
+        rim->outlineColor = plainRim_.edge;
+        rim->outlineWidth = plainRim_.width;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The player's pointer
+// ---------------------------------------------------------------------------
+
+void Card::OnPointerDown(const ember::PointerEvent&) {
+    if (DragRules::Ins)
+        DragRules::Ins->OnPointerDown(*this);
+}
+
+void Card::OnDrag(const ember::PointerEvent&) {
+    if (DragRules::Ins)
+        DragRules::Ins->OnDrag(*this);
+}
+
+void Card::OnPointerUp(const ember::PointerEvent&) {
+    if (DragRules::Ins)
+        DragRules::Ins->OnPointerUp(*this);
+}
+
 namespace {
 
 ember::Vec3 WorldOf(const ember::Node* n, const Card::CanvasFrame& f) {
@@ -263,14 +306,11 @@ void Card::Step(float deltaTime, const CanvasFrame& frame, bool wake) {
 }
 
 void Card::OnDestroy() {
-    // A card destroyed while held never hears its release: let go of it here, or no
-    // card could be picked up again.
+    // A card destroyed while held never hears its release: the hand lets go of it.
     if (isMoving) {
         isMoving = false;
-        if (CardHold::Ins)
-            CardHold::Ins->isSelectingCard = false;
-        HideAllLineBorder();
-        ClearWillStackRootCardList();
+        if (DragRules::Ins)
+            DragRules::Ins->LetGo(*this);
     }
     if (cardRigBody && ember::Engine::Ins)
         ember::Engine::Ins->physics.DestroyBody(cardRigBody);

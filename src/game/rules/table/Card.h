@@ -1,10 +1,10 @@
 // One card on the table: its definition, its own state, its stack links, the
-// action state of the stack it is the bottom of, and the pointer handling that
-// lets the player pick it (and everything on it) up.
+// action state of the stack it is the bottom of, and its look.
 //
-// The table's part (showing, stacking, dragging, stack rules) is in Card.cpp and
-// CardDrag.cpp. The timed actions and production are the production rules'
-// (CardTimedActions, CardPersonProduction, CardMakerProduction, CardAnimalLoops,
+// The table's part (showing, stacking, the per-frame step) is in Card.cpp. The
+// player's pointer on the card goes to the drag (CardDrag in rules/hand, through DragRules),
+// which picks it up with everything on it and lets it go. The timed actions and production are the
+// production rules' (CardTimedActions, CardPersonProduction, CardMakerProduction, CardAnimalLoops,
 // CardMarketAndChest), which keep their routines and timings on the card.
 // The fights are the combat rules' (CardChase, CardLineFight, CardHunt,
 // CardStrike): the card only holds their state as plain data and shows its hit
@@ -67,16 +67,11 @@ public:
     int blood = 0;
     int diePersonId = 1000;
     bool isSelfPause = false;
-
-private:
-    ember::Vec3 beginMovePos;  // pointer point on the drag plane at press
-
-public:
-    ember::Vec3 beginDownCardPos;
+    // Held in the player's hand: it neither follows the card beneath nor is kept
+    // inside the table.
     bool isMoving = false;
-    ember::Ref<Card> clickDownGroupCard;  // while held: root of the stack it came from
-    ember::Ref<Card> parentCard;          // the card directly beneath
-    ember::Ref<Card> animalHitPerson;     // an animal's hunter
+    ember::Ref<Card> parentCard;       // the card directly beneath
+    ember::Ref<Card> animalHitPerson;  // an animal's hunter
     std::vector<ember::Ref<Card>> enemyList;
     std::vector<ember::Ref<Card>> childCardsList;  // on a root: bottom to top
 
@@ -100,8 +95,6 @@ public:
     ember::RoutineHandle manMadeOutNewCardCor;
     bool isLoopManMadeOutNewCard = false;
     ember::RoutineHandle manLowMadeCor;
-
-    std::vector<ember::Ref<Card>> willStackRootCardList;  // while held: outlined roots
 
     // ---- animal hopping and production ----
     bool isAnimalLoopJump = false;
@@ -182,45 +175,14 @@ public:
     void SetCurGroupCardsAtFront(Card* groupCard);
     void LimitGroupCardPos();
 
-    // =====================================================================
-    // Dragging and dropping (CardDrag.cpp)
-    // =====================================================================
+    // The player's pointer on the card: handed to the drag (DragRules).
     void OnPointerDown(const ember::PointerEvent& e) override;
     void OnDrag(const ember::PointerEvent& e) override;
     void OnPointerUp(const ember::PointerEvent& e) override;
 
-    bool IsDisableMove() const;
-    // The sell button and the card bags stop pulsing for this drag.
-    static void StopHudHighlights();
-    // Whether this card, held at the top edge, lies over one of the top row's
-    // buttons (the sell button or a shown card bag button); only then does its
-    // drop go to the top row instead of the table.
-    bool IsOverTopRowButton() const;
-    void AddWillStackRootCardList(Card* rootCard);
-    void ClearWillStackRootCardList();
-    void ShowOutLine(bool isShow);
-    void ShowLineBorder() { ShowOutLine(true); }
-    void HideAllLineBorder();
-    // The roots and lone cards under the held stack, in the order the drop tries them.
-    std::vector<ember::Ref<Card>> CardsUnderHeldStack();
-    // The outlined stack the held cards would join if let go now, or none.
-    Card* LandingTarget();
-    // Marks this stack (its top card) as the one the held cards would join now,
-    // apart from the other outlined stacks; false puts the plain outline back.
-    void ShowLandingMark(bool isShow);
-    // While held: the stack marked as the landing place.
-    ember::Ref<Card> landingMark;
-    // Moves the landing mark to target (none clears it).
-    void MoveLandingMark(Card* target);
-    void StopClickDownRootAction();
-    // Matches the stack whose root is rootCard and starts what it makes (the stack
-    // rules', CardLogic::DoCardStackAction, with this card as the one laid on it).
-    // The life of cards asks it of a stack it has just restored; it asks here, not
-    // CardLogic, because CardLogic already includes the life of cards.
-    void DoCardStackAction(Card* rootCard);
-    void BreakAnimalFromHouse();
-    void PlayClickDownAudio();
-    void PlayCardUpEmptyAudio();
+    // This card's outline as the landing place of the held cards (green and
+    // thicker than the plain outline of a stack they could join), or plain again.
+    void ShowLandingRim(bool isShow);
 
     // The game's routines, where every timed action, production and fight of a
     // card runs (with the card as owner, so they end with it).

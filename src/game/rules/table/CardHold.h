@@ -1,7 +1,7 @@
 // The player's one hand on the table: whether a card is held, and when the last
 // press or release on a card was accepted. A press is taken only with nothing
 // held and a short while after the last one, so one pointer moves one stack.
-// Made by the Game for each game; the cards' drag reads and sets it.
+// Made by the Game for each game; the drag (CardDrag) reads and sets it.
 #pragma once
 
 namespace emberdeck {

@@ -306,8 +306,8 @@ Card* CardLifeLogic::CreateCardGroupByData(const std::vector<CardData>& groupCar
     if (!root)
         return nullptr;
     // A restored monster door keeps counting down on its own; no recipe applies to it.
-    if (root->Id() != SpecialCardId::MonsterDoor)
-        root->DoCardStackAction(root);
+    if (root->Id() != SpecialCardId::MonsterDoor && ProductionRules::Ins)
+        ProductionRules::Ins->DoCardStackAction(*root, root);
     if (root->IsDestroyed())
         return nullptr;
     // Matching the restored stack stopped everything on its root, a monster's chase

@@ -1,22 +1,24 @@
-// What a held card asks when it is let go over the table: what the drop means and
-// doing it. The card ends its own drag (the hand, the outlines, its physics box)
-// and then hands itself over; CardDrop (rules/hand, above every rule a drop
-// asks) answers and fills Ins while it lives. With none the card lies where it
-// was let go.
+// What the drag asks when held cards are let go over the table: what the drop
+// means and doing it. The drag ends itself first (the hand, the outlines, the
+// physics box) and then hands the cards over; CardDrop (rules/hand, above every
+// rule a drop asks) answers and fills Ins while it lives. With none the cards
+// lie where they were let go.
 #pragma once
 
 namespace emberdeck {
 
 class Card;
+class CardDrag;
 
 class DropRules {
 public:
     static inline DropRules* Ins = nullptr;
 
-    // card: the bottom card of the held cards, just let go and still in play.
+    // card: the bottom card of the held cards, just let go and still in play;
+    // drag: the hand that held them (where they came from, what was outlined).
     // True when the held cards left the table by it (sold, or a gold box spent on
     // a bag): nothing more of the drop follows.
-    virtual bool Drop(Card& card) = 0;
+    virtual bool Drop(CardDrag& drag, Card& card) = 0;
 
 protected:
     ~DropRules() = default;

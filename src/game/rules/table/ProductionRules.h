@@ -30,6 +30,10 @@ public:
     virtual void Action_ManLowMade(Card& root, std::shared_ptr<const ManLowMadeCfg> cfg) = 0;
     virtual void Action_NotManMade(Card& root, std::shared_ptr<const NotManMadeCfg> cfg) = 0;
     virtual void Action_CombineNew(Card& root, std::shared_ptr<const CombineNewCfg> cfg) = 0;
+    // Matches the stack whose root is rootCard and starts what it makes, with card
+    // as the one laid on it (the stack rules' CardLogic::DoCardStackAction). The
+    // life of cards asks it of a stack it has just restored.
+    virtual void DoCardStackAction(Card& card, Card* rootCard) = 0;
 
     // The loops a card shown on the table starts; each leaves alone the cards it
     // does not concern.

@@ -23,7 +23,6 @@
 #include "game/rules/table/CardMesh.h"
 #include "game/rules/table/CardThrowPos.h"
 #include "game/rules/table/GameDataMgr.h"
-#include "game/rules/table/OutlineRule.h"
 #include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
@@ -315,32 +314,6 @@ void StackSceneMgr::UpdateCards(float deltaTime) {
     for (Card* c : life->cardsList)
         if (c->ActiveSelf())
             c->Step(deltaTime, frame, wake);
-}
-
-void StackSceneMgr::FindCanStackCardsGroup(Card* clickCard) {
-    CardLifeLogic* life = CardLifeLogic::Ins;
-    if (!clickCard || !life)
-        return;
-    OutlineRule rule(clickCard);
-    Card* source = clickCard->clickDownGroupCard.Get();
-    for (Card* t : life->cardsList) {
-        if (t == clickCard || t->groupCard)
-            continue;
-        if (t->doingAction != CardAction::Idle && t != source)
-            continue;
-        if (!rule.Passes(t))
-            continue;
-        t->ShowLineBorder();
-        clickCard->AddWillStackRootCardList(t);
-    }
-}
-
-void StackSceneMgr::IsMayCanStack(Card* clickCard, Card* testCard) {
-    OutlineRule rule(clickCard);
-    if (!rule.Passes(testCard))
-        return;
-    testCard->ShowLineBorder();
-    clickCard->AddWillStackRootCardList(testCard);
 }
 
 }  // namespace emberdeck

@@ -1,6 +1,6 @@
 // The table manager: the table's objects (card canvas, drag plane, borders), the
-// table side of setting up and clearing a game, where new cards land, the outline
-// candidates of a press, and the looks of cards.
+// table side of setting up and clearing a game, where new cards land, and the
+// looks of cards.
 #pragma once
 
 #include <memory>
@@ -70,13 +70,8 @@ public:
     // Every live card's per-frame step, in creation order, while the table is shown.
     void UpdateCards(float deltaTime);
 
-    // ---- stacks and dragging ----
+    // ---- stacks ----
     void ClearCardsExceptMaker(Card* rootCard, int makerId);
-    void FindCanStackCardsGroup(Card* clickCard);
-    // The outline rule for one candidate: outlines testCard and remembers it on
-    // clickCard when a drop of clickCard's stack there would complete or advance a
-    // recipe.
-    static void IsMayCanStack(Card* clickCard, Card* testCard);
 
     // Lays the borders along the edges of the table's 16:9 view.
     void PlaceBorders();
