@@ -69,7 +69,7 @@ void ScatterCards(benchmark::State& state, float scale) {
             {rng.Range(-4.02f, 4.04f) * scale, rng.Range(-2.06f, 1.60f) * scale, 0});
         Body* b = physics.CreateBody(n, "Card");
         b->SetBox({}, {0.85f, 1.07f, 0.1f});
-        b->onContactStay = [&touches](Body&) { ++touches; };
+        b->SetContactStay([&touches](Body&) { ++touches; });
     }
     for (auto _ : state)
         physics.Step(1 / 60.0f);

@@ -36,12 +36,10 @@ struct Bodies : ::testing::Test {
 struct Recorder {
     std::vector<std::string> log;
     void Watch(Body* b, const std::string& name, const std::map<Body*, std::string>& names) {
-        b->onContactStay = [this, name, &names](Body& o) {
-            log.push_back(name + " stay " + names.at(&o));
-        };
-        b->onContactEnd = [this, name, &names](Body& o) {
-            log.push_back(name + " end " + names.at(&o));
-        };
+        b->SetContactStay(
+            [this, name, &names](Body& o) { log.push_back(name + " stay " + names.at(&o)); });
+        b->SetContactEnd(
+            [this, name, &names](Body& o) { log.push_back(name + " end " + names.at(&o)); });
     }
 };
 
@@ -120,12 +118,12 @@ TEST_F(Bodies, CallbacksMayDestroyBodiesMidPass) {
     Body* b = Card({0.3f, 0, 0});
     Body* c = Card({0.9f, 0, 0});
     int stays = 0;
-    a->onContactStay = [&](Body& other) {
+    a->SetContactStay([&](Body& other) {
         ++stays;
         world.Destroy(other.Owner());
-    };
-    b->onContactStay = [&](Body&) { ++stays; };
-    c->onContactStay = [&](Body&) { ++stays; };
+    });
+    b->SetContactStay([&](Body&) { ++stays; });
+    c->SetContactStay([&](Body&) { ++stays; });
     Frame();
     Frame();
     // a met b and destroyed it before b heard; b and c never met afterwards.
@@ -164,10 +162,10 @@ TEST_F(Bodies, GridFindsTheSamePairsAsCheckingEveryPair) {
     std::set<std::pair<int, int>> seen;
     int duplicates = 0;
     for (Body* b : bodies) {
-        b->onContactStay = [&, b](Body& o) {
+        b->SetContactStay([&, b](Body& o) {
             if (!seen.insert({index[b], index[&o]}).second)
                 ++duplicates;
-        };
+        });
     }
     physics.Step(0);
     std::set<std::pair<int, int>> expected;
@@ -192,8 +190,8 @@ TEST_F(Bodies, GridFindsTheSamePairsAsCheckingEveryPair) {
     Body* pair = Card({1e9f + 100, 3, 0});
     (void)lost;
     int farTouches = 0;
-    far->onContactStay = [&](Body&) { ++farTouches; };
-    pair->onContactStay = [&](Body&) { ++farTouches; };
+    far->SetContactStay([&](Body&) { ++farTouches; });
+    pair->SetContactStay([&](Body&) { ++farTouches; });
     physics.Step(0);
     EXPECT_EQ(farTouches, 0);
 }
@@ -251,8 +249,8 @@ TEST_F(Bodies, ATableAtRestStillSeesEveryChangeThatMakesOrEndsATouch) {
         Body* a = make(w.Root(), 0);
         Body* b = make(holder, c.touchingBefore ? 0.5f : 3.5f);
         int stays = 0, ends = 0;
-        a->onContactStay = [&](Body&) { ++stays; };
-        a->onContactEnd = [&](Body&) { ++ends; };
+        a->SetContactStay([&](Body&) { ++stays; });
+        a->SetContactEnd([&](Body&) { ++ends; });
         for (int i = 0; i < 3; ++i)
             p.Step(1 / 60.0f);
         EXPECT_EQ(stays, c.touchingBefore ? 3 : 0);
@@ -270,7 +268,7 @@ TEST_F(Bodies, ATableAtRestStillSeesEveryChangeThatMakesOrEndsATouch) {
     // A body made beside a resting one touches it at once.
     Body* a = Card({0, 0, 0});
     int stays = 0;
-    a->onContactStay = [&](Body&) { ++stays; };
+    a->SetContactStay([&](Body&) { ++stays; });
     Frame();
     Frame();
     Card({0.3f, 0, 0});
@@ -288,8 +286,8 @@ TEST_F(Bodies, PairsFoundAgainForTheChangedFewMatchEveryPairOfBoxes) {
     std::vector<Body*> bodies;
     std::set<std::pair<Body*, Body*>> stays, ends;
     auto watch = [&](Body* b) {
-        b->onContactStay = [&, b](Body& o) { EXPECT_TRUE(stays.insert({b, &o}).second); };
-        b->onContactEnd = [&, b](Body& o) { EXPECT_TRUE(ends.insert({b, &o}).second); };
+        b->SetContactStay([&, b](Body& o) { EXPECT_TRUE(stays.insert({b, &o}).second); });
+        b->SetContactEnd([&, b](Body& o) { EXPECT_TRUE(ends.insert({b, &o}).second); });
     };
     auto spot = [&] { return Vec3{rng.Range(-4.0f, 4.0f), rng.Range(-2.0f, 2.0f), 0}; };
     auto make = [&] {

@@ -186,8 +186,8 @@ void Node::InvalidateTransform() {
         return;
     transformDirty_ = true;
     ++transformStamp_;
-    if (transformListener_)
-        transformListener_->TransformChanged(*this);
+    if (listener_)
+        listener_->TransformChanged(*this);
     for (Node* c : children_)
         c->InvalidateTransform();
 }

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/NodeListener.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneLedger.h"
-#include "engine/core/TransformListener.h"
 
 namespace ember {
 
@@ -75,9 +75,10 @@ public:
     // it moved, turned or scaled): a caller that saw the same stamp before knows
     // the node has not moved since.
     uint64_t TransformStamp() const { return transformStamp_; }
-    // The one listener told of every step of that stamp (none by default).
-    TransformListener* GetTransformListener() const { return transformListener_; }
-    void SetTransformListener(TransformListener* listener) { transformListener_ = listener; }
+    // The one listener told of every step of that stamp and of the node's
+    // destruction (none by default).
+    NodeListener* GetListener() const { return listener_; }
+    void SetListener(NodeListener* listener) { listener_ = listener; }
     // Maps a point from this node's local frame to world, and back.
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -144,7 +145,7 @@ private:
     mutable WorldTransform world_cache_;
     mutable bool transformDirty_ = true;  // when set, every node below is dirty too
     uint64_t transformStamp_ = 0;
-    TransformListener* transformListener_ = nullptr;
+    NodeListener* listener_ = nullptr;
     bool wantsUpdate_ = false;
     bool cachedGroup_ = false;
 };

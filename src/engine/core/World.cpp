@@ -58,6 +58,8 @@ void World::MarkSubtree(Node* node) {
         return;
     node->OnDestroy();
     node->MarkDestroyed();
+    if (node->listener_)
+        node->listener_->NodeDestroyed(*node);
     if (node->wantsUpdate_)
         ledger_.RemoveUpdater(node);
     // A listener may add to the list (a new routine starting a new listener), so go by index.

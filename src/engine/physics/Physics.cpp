@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <iterator>
 #include <limits>
 #include <unordered_map>
@@ -74,7 +75,7 @@ void Body::WorldBounds(Vec2& min, Vec2& max) const {
 // creation order (a body's slot): flags, velocity, the box it was last found in and
 // what its pairs were built from. A step walks these, not the bodies, and looks at
 // a body closer only when it was told that body changed.
-struct Physics::Impl final : TransformListener {
+struct Physics::Impl final : NodeListener {
     enum Flag : uint8_t {
         kEnabled = 1,
         kTrigger = 2,
@@ -82,6 +83,7 @@ struct Physics::Impl final : TransformListener {
         kQueued = 8,      // in `changed`
         kUnwatched = 16,  // its owner's changes cannot be heard: looked at every step
         kTouched = 32,    // scratch: among the bodies a step looks at again
+        kOwnerGone = 64,  // the node it rides on was destroyed
     };
     // What a body's pairs were last built from: while none of it changed (it was
     // not switched on or off, reshaped or moved), its pairs still hold.
@@ -101,8 +103,11 @@ struct Physics::Impl final : TransformListener {
     std::vector<Vec3> velocity;
     std::vector<Box> box;  // world box at the last look; empty when it takes no part
     std::vector<Seen> seen;
-    int moving = 0;     // bodies with a velocity
-    int unwatched = 0;  // bodies flagged kUnwatched
+    // What the bodies are told of their touches. A deque, so a body made by a
+    // callback never moves the callback that is running.
+    std::deque<Body::Contact> stay, end;
+    int moving = 0;                        // bodies with a velocity
+    int unwatched = 0;                     // bodies flagged kUnwatched
     // Bodies by the node they were made for, so destroying a node finds its bodies
     // without a walk over all of them, and a node that moved finds its bodies.
     std::unordered_map<const Node*, std::vector<Body*>> byOwner;
@@ -138,6 +143,14 @@ struct Physics::Impl final : TransformListener {
         }
         if (!lookAll)
             movedOwners.push_back(&node);
+    }
+
+    void NodeDestroyed(const Node& node) override {
+        if (auto it = byOwner.find(&node); it != byOwner.end())
+            for (Body* b : it->second) {
+                flags[b->slot_] |= kOwnerGone;
+                Queue(b->slot_);
+            }
     }
 
     void Queue(uint32_t slot) {
@@ -477,6 +490,8 @@ void Physics::Impl::Compact() {
             velocity[kept] = velocity[s];
             box[kept] = box[s];
             seen[kept] = seen[s];
+            stay[kept] = std::move(stay[s]);
+            end[kept] = std::move(end[s]);
         }
         bodies[kept]->slot_ = kept;
         ++kept;
@@ -489,6 +504,8 @@ void Physics::Impl::Compact() {
     velocity.resize(kept);
     box.resize(kept);
     seen.resize(kept);
+    stay.resize(kept);
+    end.resize(kept);
     for (Pair& p : pairs) {
         p.a = slotNow[p.a];
         p.b = slotNow[p.b];
@@ -505,8 +522,8 @@ void Physics::Impl::Compact() {
             continue;
         byOwner.erase(own);
         // The last body on a node that still stands: the node need not tell anyone now.
-        if (Node* o = b->Owner(); o && o->GetTransformListener() == this)
-            o->SetTransformListener(nullptr);
+        if (Node* o = b->Owner(); o && o->GetListener() == this)
+            o->SetListener(nullptr);
     }
     pendingDead -= int(gone.size());
 }
@@ -516,8 +533,8 @@ Physics::Physics() : impl_(std::make_unique<Impl>()) {}
 Physics::~Physics() {
     for (auto& [node, list] : impl_->byOwner)
         for (Body* b : list)
-            if (Node* o = b->Owner(); o && o->GetTransformListener() == impl_.get())
-                o->SetTransformListener(nullptr);
+            if (Node* o = b->Owner(); o && o->GetListener() == impl_.get())
+                o->SetListener(nullptr);
 }
 
 Body* Physics::CreateBody(Node* owner, const std::string& layer) {
@@ -536,15 +553,17 @@ Body* Physics::CreateBody(Node* owner, const std::string& layer) {
     m.velocity.push_back({});
     m.box.push_back(kNoBox);
     m.seen.push_back({});
+    m.stay.emplace_back();
+    m.end.emplace_back();
     m.Queue(raw->slot_);
     if (!owner)
         return raw;  // it never takes part
     m.byOwner[owner].push_back(raw);
     // What happens to the owner is heard: its moves through its transform, its
     // switching on and off through its world's activation version.
-    TransformListener* listener = owner->GetTransformListener();
+    NodeListener* listener = owner->GetListener();
     if (!listener)
-        owner->SetTransformListener(&m);
+        owner->SetListener(&m);
     World* world = owner->GetWorld();
     if ((listener && listener != &m) || !world) {
         m.flags[raw->slot_] |= Impl::kUnwatched;
@@ -566,8 +585,8 @@ void Physics::DestroyBody(Body* body) {
     ++impl_->pendingDead;
     impl_->flags[body->slot_] |= Impl::kDead;
     impl_->Queue(body->slot_);
-    body->onContactStay = nullptr;
-    body->onContactEnd = nullptr;
+    impl_->stay[body->slot_] = nullptr;
+    impl_->end[body->slot_] = nullptr;
 }
 
 void Physics::DestroyBodiesOf(Node* owner) {
@@ -582,6 +601,14 @@ void Body::SetBox(Vec3 center, Vec3 size) {
     center_ = center;
     size_ = size;
     physics_->impl_->Queue(slot_);
+}
+
+void Body::SetContactStay(Contact onStay) {
+    physics_->impl_->stay[slot_] = std::move(onStay);
+}
+
+void Body::SetContactEnd(Contact onEnd) {
+    physics_->impl_->end[slot_] = std::move(onEnd);
 }
 
 bool Body::Enabled() const {
@@ -646,30 +673,27 @@ void Physics::Step(float dt) {
     m.Refresh();
     // Each side hears about the other while both are still there and switched on. A
     // callback may destroy or switch off bodies, so that is asked again before each call
-    // (cheaply: a node switched off mid-pass still hears this pass out).
+    // (cheaply: a node switched off mid-pass still hears this pass out). A destroyed
+    // owner is heard of as it goes, but for one the physics cannot listen to.
     auto still = [&m](uint32_t s) {
-        return (m.flags[s] & (Impl::kDead | Impl::kEnabled)) == Impl::kEnabled &&
-               m.bodies[s]->owner_;
+        return (m.flags[s] & (Impl::kDead | Impl::kEnabled | Impl::kOwnerGone)) == Impl::kEnabled &&
+               (m.unwatched == 0 || m.bodies[s]->owner_);
     };
     for (const auto& p : m.pairs) {
         if (!still(p.a) || !still(p.b))
             continue;
-        Body* a = m.bodies[p.a].get();
-        Body* b = m.bodies[p.b].get();
-        if (a->onContactStay)
-            a->onContactStay(*b);
+        if (m.stay[p.a])
+            m.stay[p.a](*m.bodies[p.b]);
         if (!still(p.a) || !still(p.b))
             continue;
-        if (b->onContactStay)
-            b->onContactStay(*a);
+        if (m.stay[p.b])
+            m.stay[p.b](*m.bodies[p.a]);
     }
     for (const auto& p : m.ended) {
-        Body* a = m.bodies[p.a].get();
-        Body* b = m.bodies[p.b].get();
-        if (!a->IsDestroyed() && a->onContactEnd)
-            a->onContactEnd(*b);
-        if (!b->IsDestroyed() && b->onContactEnd)
-            b->onContactEnd(*a);
+        if (!(m.flags[p.a] & Impl::kDead) && m.end[p.a])
+            m.end[p.a](*m.bodies[p.b]);
+        if (!(m.flags[p.b] & Impl::kDead) && m.end[p.b])
+            m.end[p.b](*m.bodies[p.a]);
     }
     --m.stepping;
     if (m.stepping == 0)

@@ -44,8 +44,9 @@ public:
     Vec3 Velocity() const;
     void SetVelocity(Vec3 v);
     // Called every frame for each touching enabled non-trigger body, and once when a touch ends.
-    std::function<void(Body& other)> onContactStay;
-    std::function<void(Body& other)> onContactEnd;
+    using Contact = std::function<void(Body& other)>;
+    void SetContactStay(Contact onStay);
+    void SetContactEnd(Contact onEnd);
     // Moves the owner by a world-space delta (a push apart, a nudge back onto the table).
     void MoveBy(Vec3 delta);
     // World-space rectangle of the box.

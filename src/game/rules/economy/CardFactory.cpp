@@ -85,10 +85,10 @@ ember::Text* CardFactory::MakeCountText(ember::Node* face, ember::Vec2 pos, embe
 ember::Body* CardFactory::MakeBody(ember::Node* owner, bool limitByCardCount) {
     ember::Body* b = ember::Engine::Ins->physics.CreateBody(owner, "CardFactory");
     b->SetBox({0, 0, 0}, {1, 1, 1});
-    b->onContactStay = [owner, limitByCardCount](ember::Body& other) {
+    b->SetContactStay([owner, limitByCardCount](ember::Body& other) {
         PushAway(owner, other, limitByCardCount);
-    };
-    b->onContactEnd = [](ember::Body& other) { other.SetVelocity({}); };
+    });
+    b->SetContactEnd([](ember::Body& other) { other.SetVelocity({}); });
     return b;
 }
 

@@ -25,8 +25,8 @@ bool PushesAllowed() {
 CardMesh::CardMesh(ember::Body* b) : body(b) {
     if (!body)
         return;
-    body->onContactStay = [this](ember::Body& other) { OnContactStay(other); };
-    body->onContactEnd = [this](ember::Body& other) { OnContactEnd(other); };
+    body->SetContactStay([this](ember::Body& other) { OnContactStay(other); });
+    body->SetContactEnd([this](ember::Body& other) { OnContactEnd(other); });
 }
 
 BorderType CardMesh::BorderTypeOfName(const std::string& name) {
