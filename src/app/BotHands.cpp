@@ -155,7 +155,7 @@ void BotHands::Look() {
     for (Card* c : CardLifeLogic::Ins->cardsList)
         if (c && !c->IsDestroyed() && c->cfg && c->ActiveInHierarchy()) {
             cards_.push_back(c);
-            result_.seen.insert(c->Id());
+            result_.seen.emplace(c->Id(), YearWatch::Year());
         }
 }
 
@@ -531,11 +531,19 @@ std::string BotHands::ResultJson(uint64_t seed) const {
     }
     j += "},\"seen\":[";
     first = true;
-    for (int id : result_.seen) {
+    for (const auto& [id, year] : result_.seen) {
         j += (first ? "" : ",") + std::to_string(id);
         first = false;
     }
-    j += "],\"moves\":" + std::to_string(result_.moves) +
+    j += "],\"firstSeen\":{";
+    first = true;
+    for (const auto& [id, year] : result_.seen) {
+        j += std::string(first ? "" : ",") + "\"" + std::to_string(id) +
+             "\":" + std::to_string(year);
+        first = false;
+    }
+    j += "}";
+    j += ",\"moves\":" + std::to_string(result_.moves) +
          ",\"fights\":" + std::to_string(result_.fights) +
          ",\"bags\":" + std::to_string(result_.bags) + ",\"sold\":" + std::to_string(result_.sold) +
          ",\"revivals\":" + std::to_string(result_.revivals) + "}";

@@ -52,7 +52,7 @@ struct BotResult {
     int reached = 0;               // the highest year begun
     std::string end;               // what ended the game
     std::map<int, BotYear> years;  // by year, at its start
-    std::set<int> seen;            // every card id that lay on the table
+    std::map<int, int> seen;       // every card id that lay on the table: the year it first did
     int moves = 0;
     int fights = 0;    // persons sent against creatures
     int bags = 0;      // bags bought
@@ -71,7 +71,7 @@ public:
     bool Play(int years, std::string& error);
     const BotResult& Result() const { return result_; }
     // The result as one line of JSON (seed, player, years, end, the settlement every
-    // fifth year, the cards seen).
+    // fifth year, the cards seen and the year each was first seen).
     std::string ResultJson(uint64_t seed) const;
 
 protected:
