@@ -116,6 +116,10 @@ bool BotHands::IsPile(int cardId) {
     return false;
 }
 
+bool BotHands::IsWard(int cardId) {
+    return cardId == BotIds::Ward || cardId == BotIds::GreatWard;
+}
+
 // A pile whose gathering gives food.
 bool BotHands::FoodPile(int cardId) {
     if (!CfgMgr::Instance)

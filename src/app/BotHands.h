@@ -33,6 +33,8 @@ constexpr int Hearth = 3000;
 constexpr int House = 3002;
 constexpr int Soil = 4003;
 constexpr int Wheat = 4012;
+constexpr int WheatField = 4013;
+constexpr int Mill = 3006;
 constexpr int Flour = 5009;
 constexpr int Shrine = 10;
 constexpr int Bow = 5012;
@@ -130,6 +132,7 @@ protected:
     static bool IsIdlePile(const Card* root);
     static double Expected(const std::vector<CardAmount>& pool, int (*value)(int));
     static bool IsPile(int cardId);    // a card a person gathers from
+    static bool IsWard(int cardId);    // a warding circle: it holds more places than it takes
     static bool FoodPile(int cardId);  // a pile whose gathering gives food
     static int FoodOf(int cardId);
 

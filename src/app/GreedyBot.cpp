@@ -267,14 +267,16 @@ bool GreedyBot::SellForRoom(std::string& error, bool& acted) {
                (IsLone(c) || (root && IsIdlePile(root) && Top(root) == c));
     };
     // The cheapest card that is neither a person nor a building, lying free; food
-    // only when there is plenty of it.
+    // only when there is plenty of it. Never a warding circle: the notice itself says
+    // it is what makes room.
     const int need = GameDataMgr::Ins ? GameDataMgr::Ins->needFoodAmount : 0;
     const bool foodToSpare = TableFood() > 2 * need;
     Card* pick = nullptr;
     Card* worked = nullptr;  // the top of a working stack, when nothing lies free
     for (Card* c : cards_) {
         if (!Handy(c) || c->cfg->SellGold < 0 || IsPerson(c) || c->Id() == Ids::Baby ||
-            TypeOf(c) == CardType::Buildings || (TypeOf(c) == CardType::Food && !foodToSpare))
+            IsWard(c->Id()) || TypeOf(c) == CardType::Buildings ||
+            (TypeOf(c) == CardType::Food && !foodToSpare))
             continue;
         if (auto m = missedSales_.find(driver_.Uids().Of(c));
             m != missedSales_.end() && m->second >= 2)
@@ -317,7 +319,7 @@ bool GreedyBot::SellForRoom(std::string& error, bool& acted) {
         // Then a building, the cheapest first: the table must come under its limit.
         for (Card* c : cards_)
             if (Handy(c) && c->cfg->SellGold >= 0 && !IsPerson(c) && c->Id() != Ids::Baby &&
-                Loose(c) && (!pick || c->cfg->SellGold < pick->cfg->SellGold))
+                !IsWard(c->Id()) && Loose(c) && (!pick || c->cfg->SellGold < pick->cfg->SellGold))
                 pick = c;
     }
     // What would not come off at the press lies under other cards: a free person

@@ -77,6 +77,10 @@ constexpr double kBagVariety = 1.5;
 constexpr int kRoomForFood = 12;
 // The least of the year left when a child is begun.
 constexpr float kBabySeconds = 100;
+// Buildings beyond the first needs that are gathered for at once.
+constexpr int kBuildingsAtOnce = 2;
+// The order of those buildings: kiln, mill, animal pen, sawpit, market, forge.
+constexpr int kBuildOrder[] = {3005, Ids::Mill, 3011, 3001, 3012, 3004};
 // Soils a settlement keeps (and one more for every six food it needs); more are
 // sold when room is short.
 constexpr int kSoilsKept = 4;
@@ -108,6 +112,18 @@ void PlayerBot::Look() {
             break;
         }
     }
+    // What the makers on the table turn into something of use is wanted too, down the
+    // chain (wheat for the mill's flour, flour for the hearth's bread), with a seed
+    // kept for the next sowing.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic) {
+            if (row->Maker == Ids::Soil || row->Maker == Ids::House || CountOf(row->Maker) == 0 ||
+                row->OutAmount >= 999 || !WorthMaking(row->OutCard))
+                continue;
+            for (const CardAmount& m : row->MatList)
+                if (FoodOf(m.cardId) == 0 && CardTypeOfId(m.cardId) != CardType::Animal)
+                    needs_[m.cardId] = std::max(needs_[m.cardId], m.amount + (pass == 0 ? 0 : 1));
+        }
 }
 
 int PlayerBot::ProjectedFood() const {
@@ -204,9 +220,41 @@ int PlayerBot::WantOf(int cardId) const {
             break;
     }
     const CardType t = CardTypeOfId(cardId);
-    if (t == CardType::Buildings)
-        return persons >= 3 ? 1 : 0;
+    if (t != CardType::Buildings || persons < 3)
+        return 0;
+    // The other buildings a few at a time, in the order a settlement gets most from
+    // them, so that what is gathered goes into them rather than into a bit of each.
+    int ahead = 0;
+    for (int id : BuildOrder()) {
+        if (id == cardId)
+            return ahead < kBuildingsAtOnce ? 1 : 0;
+        ahead += CountOf(id) == 0 ? 1 : 0;
+    }
     return 0;
+}
+
+// The buildings beyond the first needs that a person can put up, in the order the
+// bot goes for them: the bread chain, the pen, the sawpit, the market and the forge,
+// then any other by its id.
+const std::vector<int>& PlayerBot::BuildOrder() const {
+    if (!buildOrder_.empty() || !CfgMgr::Instance)
+        return buildOrder_;
+    std::vector<int> all;
+    for (const auto& [rid, row] : CfgMgr::Instance->manHighMadeCfgDic)
+        if (row->NeedPerson == 1 && row->OutAmount != 999 && row->OutCardPool.size() == 1 &&
+            CardTypeOfId(row->OutCardPool[0].cardId) == CardType::Buildings)
+            all.push_back(row->OutCardPool[0].cardId);
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    for (int id : kBuildOrder)
+        if (std::find(all.begin(), all.end(), id) != all.end())
+            buildOrder_.push_back(id);
+    for (int id : all)
+        if (std::find(buildOrder_.begin(), buildOrder_.end(), id) == buildOrder_.end() &&
+            id != Ids::House && id != Ids::Hearth && id != Ids::Shrine && id != Ids::Ward &&
+            id != Ids::GreatWard)
+            buildOrder_.push_back(id);
+    return buildOrder_;
 }
 
 // ---- the moves, in the order of what matters most ----
@@ -321,8 +369,11 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
             Card* next = nullptr;
             if (persons < row->NeedPerson)
                 next = FreePerson();
+            // (Looked up without adding to what the stack holds: the next row's check
+            // reads it.)
             for (const auto& [cid, n] : need)
-                if (!next && have[cid] < n && !MakesOther(root, cid, row->id))
+                if (const auto h = have.find(cid); !next && (h == have.end() ? 0 : h->second) < n &&
+                                                   !MakesOther(root, cid, row->id))
                     next = Take(cid, root);
             if (next && OutlineRule(next).Passes(root)) {
                 acted = true;
@@ -352,28 +403,102 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
     return true;
 }
 
+// Whether a maker's recipe is worth beginning: what it makes is food or an animal,
+// goes into food (flour into bread), or is still wanted for a building.
+bool PlayerBot::WorthMaking(int outId) const {
+    // Food, and young animals: a pen's pair breeds what feeds the settlement later.
+    if (FoodOf(outId) > 0 || CardTypeOfId(outId) == CardType::Animal)
+        return true;
+    if (auto n = needs_.find(outId); n != needs_.end() && Available(outId) < n->second)
+        return true;
+    for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic)
+        for (const CardAmount& m : row->MatList)
+            if (m.cardId == outId && FoodOf(row->OutCard) > 0 && CountOf(row->Maker) > 0)
+                return true;
+    return false;
+}
+
+// A free material onto a maker that turns it into something: one card at a time, a
+// recipe of several begun only when the table holds all of it, and only when what
+// it makes is of use. A maker already holding part of a recipe gets the next card.
 bool PlayerBot::TryCook(std::string& error, bool& acted) {
     if (!CfgMgr::Instance)
         return true;
     for (Card* maker : cards_) {
-        if (!IsFree(maker))
+        // Soil is the planting's business; a house raises children by itself.
+        if (maker->groupCard || maker->doingAction != CardAction::Idle || !Handy(maker) ||
+            maker->Id() == Ids::Soil || maker->Id() == Ids::House || IsPerson(maker))
+            continue;
+        std::map<int, int> have;
+        bool clean = true;
+        for (const auto& ch : maker->childCardsList) {
+            clean = clean && ch && !IsPerson(ch.Get());
+            if (ch)
+                ++have[ch->Id()];
+        }
+        if (!clean)
             continue;
         for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic) {
-            if (row->Maker != maker->Id() || row->MatList.size() != 1 ||
-                row->MatList[0].amount != 1)
+            if (row->Maker != maker->Id() || row->OutAmount >= 999 || row->MatList.empty())
                 continue;
-            const int mat = row->MatList[0].cardId;
-            // Soil is the planting's business; a house raises children by itself.
-            if (maker->Id() == Ids::Soil || maker->Id() == Ids::House)
+            std::map<int, int> left;
+            for (const CardAmount& m : row->MatList)
+                left[m.cardId] += m.amount;
+            bool part = true;
+            for (const auto& [cid, n] : have) {
+                part = part && left.count(cid) && left[cid] >= n;
+                left[cid] -= n;
+            }
+            if (!part)
                 continue;
-            Card* m = Take(mat);
-            if (m && OutlineRule(m).Passes(maker)) {
+            int total = 0;
+            bool onTable = true;
+            for (const auto& [cid, n] : left) {
+                total += n;
+                // Sowing keeps a seed back: the mill waits while no field grows.
+                const int keep = cid == Ids::Wheat && row->OutCard != Ids::WheatField &&
+                                         CountOf(Ids::WheatField) == 0 && !WheatGrowing()
+                                     ? 1
+                                     : 0;
+                onTable = onTable && Available(cid) - keep >= n;
+            }
+            // A recipe of one card is cooked whenever it can be, as it always was; one of
+            // several is begun only for what is of use.
+            const bool single = row->MatList.size() == 1 && row->MatList[0].amount == 1;
+            if (total == 0 || !onTable || (have.empty() && !single && !WorthMaking(row->OutCard)))
+                continue;
+            Card* next = nullptr;
+            for (const auto& [cid, n] : left)
+                if (!next && n > 0 && !CompletesOther(maker, cid, row->id))
+                    next = Take(cid, maker);
+            if (next && OutlineRule(next).Passes(maker)) {
                 acted = true;
-                return Move(m, maker, error);
+                return Move(next, maker, error);
             }
         }
     }
     return true;
+}
+
+// Whether adding a card to a maker's stack finishes a recipe other than rowId.
+bool PlayerBot::CompletesOther(Card* maker, int addId, int rowId) const {
+    if (!StackSceneMgr::Ins)
+        return false;
+    RecipeIndex::Amounts all;
+    CardLogic::GetStackCardAmountList(maker, all);
+    CardLogic::AddACardToCardAmountList(addId, all);
+    auto row = StackSceneMgr::Ins->recipeIndex.MatchNotManMade(all);
+    return row && row->id != rowId;
+}
+
+// A wheat sown in soil, growing into a field.
+bool PlayerBot::WheatGrowing() const {
+    for (const Card* c : cards_)
+        if (c->Id() == Ids::Soil && c->doingAction != CardAction::Idle)
+            for (const auto& ch : c->childCardsList)
+                if (ch && ch->Id() == Ids::Wheat)
+                    return true;
+    return false;
 }
 
 bool PlayerBot::TryPlant(std::string& error, bool& acted) {
@@ -386,7 +511,12 @@ bool PlayerBot::TryPlant(std::string& error, bool& acted) {
         if (CountOf(Ids::Vine) >= kVinesPerPerson * PersonsOn(cards_) + 1)
             return true;
         Card* seed = nullptr;
-        if (YearLeft() > kPlantSeconds || TableFood() - 1 >= need + 1)
+        // With a mill standing or wanted, a field of wheat is kept growing for its flour.
+        const bool wheat = (CountOf(Ids::Mill) > 0 || WantOf(Ids::Mill) > 0) &&
+                           CountOf(Ids::WheatField) == 0 && !WheatGrowing();
+        if (wheat)
+            seed = Take(Ids::Wheat);
+        if (!seed && (YearLeft() > kPlantSeconds || TableFood() - 1 >= need + 1))
             seed = Take(Ids::Grapes);
         if (!seed && Available(Ids::Wheat) > 0)
             seed = Take(Ids::Wheat);
@@ -680,7 +810,7 @@ bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
             continue;
         // A warding circle holds more places than it takes: selling one for room
         // makes the table smaller.
-        if (forRoom && (c->Id() == Ids::Ward || c->Id() == Ids::GreatWard))
+        if (forRoom && IsWard(c->Id()))
             continue;
         const CardType t = TypeOf(c);
         double keep = topOfWork && !free ? 10 : 5;

@@ -53,15 +53,20 @@ private:
     bool TrySellJunk(bool forRoom, std::string& error, bool& acted);
 
     int WantOf(int cardId) const;
+    const std::vector<int>& BuildOrder() const;
+    bool WorthMaking(int outId) const;
+    bool CompletesOther(Card* maker, int addId, int rowId) const;
+    bool WheatGrowing() const;
     // Food on the table and what the work under way will still bring this year.
     int ProjectedFood() const;
     int FoodPerYear() const;   // what soils and animals bring in a year
     int NeedNextYear() const;  // what the people will eat at the next meals
     bool FoodIsSafe(int margin) const;
 
-    std::map<int, int> needs_;       // materials still wanted for buildings, by card id
-    int onFood_ = 0;                 // persons gathering food now
-    std::map<int, int> bagsBought_;  // by bag id
+    std::map<int, int> needs_;             // materials still wanted for buildings, by card id
+    int onFood_ = 0;                       // persons gathering food now
+    std::map<int, int> bagsBought_;        // by bag id
+    mutable std::vector<int> buildOrder_;  // read from the tables once
 };
 
 // `emberdeck --bot-years N [--bot-player greedy]`: one game of the tuned player bot

@@ -128,6 +128,27 @@ TEST(PlayerBot, SpendsSpareGoldAtThePedlar) {
         << bot.ResultJson(1);
 }
 
+// A settlement with a kiln, clay, planks, wheat and a hearth takes the bread chain to its
+// end: the kiln's bricks and the planks make a mill, the mill's flour is baked into bread.
+TEST(PlayerBot, BakesBreadFromItsOwnMill) {
+    ember::Log::SetQuiet(true);
+    const ember::TempFolder folder("ember-playerbot");
+    std::ostringstream out;
+    scenario::Session session(EMBER_DATA_DIR, folder.Path(), 1, out);
+    std::istringstream script(
+        "new\ncard 1000 1.5 -1.5\ncard 1000 2.5 -1.5\ncard 1000 3.2 -1.5\ncard 3005 -3 0.8\n"
+        "card 3000 -1.5 0.8\nstack 0 0.8 4009 4009\nstack 1.5 0.8 5004 5004\n"
+        "stack 3 0.8 4012 4012 4012\nstack -2 -1.5 2000 2000 2000 2000 2000 2000 2000 2000 2000 "
+        "2000 2000 2000\ncard 4002 -3.5 -1.5\nframes 5\n");
+    std::string error;
+    ASSERT_EQ(session.driver->Run(script, error), 0) << error;
+    emberdeck::PlayerBot bot(*session.driver, 1);
+    ASSERT_TRUE(bot.Play(2, error)) << error;
+    const auto& seen = bot.Result().seen;
+    for (int id : {5007, 3006, 5009, 2008})
+        EXPECT_TRUE(seen.count(id)) << "card " << id << ": " << bot.ResultJson(1);
+}
+
 // The greedy player with two settlers and what a house takes (two planks, two
 // stones): within its first year it builds the house and pairs them in it.
 TEST(GreedyBot, BuildsAHouseAndRaisesAChildInIt) {
@@ -148,6 +169,30 @@ TEST(GreedyBot, BuildsAHouseAndRaisesAChildInIt) {
     EXPECT_GE(CardsOf(3002), 1) << bot.ResultJson(1);
     EXPECT_GE(CardsOf(1) + CardsOf(1000), 3) << bot.ResultJson(1);
     EXPECT_NE(bot.ResultJson(1).find("\"player\":\"greedy\""), std::string::npos);
+}
+
+// Over the card limit at the year's end, with a warding circle cheaper than the iron
+// lying about: the greedy player sells the iron and keeps the circle, which is what
+// holds six of the places (sold, it shrank the table and the sale never ended).
+TEST(GreedyBot, KeepsItsWardingCircleWhenTheTableIsFull) {
+    ember::Log::SetQuiet(true);
+    const ember::TempFolder folder("ember-greedybot");
+    std::ostringstream out;
+    scenario::Session session(EMBER_DATA_DIR, folder.Path(), 1, out);
+    std::string table =
+        "new\ncard 1000 1.5 -1.5\ncard 1000 2.5 -1.5\ncard 5 -3 0.8\n"
+        "stack -2 -1.5 2000 2000 2000 2000 2000 2000 2000 2000\nstack 0 0.8";
+    for (int i = 0; i < 24; ++i)
+        table += " 5005";
+    std::istringstream script(table + "\nframes 5\n");
+    std::string error;
+    ASSERT_EQ(session.driver->Run(script, error), 0) << error;
+    ASSERT_EQ(CardsOf(5), 1);
+    emberdeck::GreedyBot bot(*session.driver, 1);
+    ASSERT_TRUE(bot.Play(1, error)) << error;
+    EXPECT_EQ(bot.Result().end, "alive after 1 years") << bot.ResultJson(1);
+    EXPECT_EQ(CardsOf(5), 1) << bot.ResultJson(1);
+    EXPECT_LT(CardsOf(5005), 24) << bot.ResultJson(1);
 }
 
 }  // namespace
