@@ -546,6 +546,13 @@ std::string BotHands::ResultJson(uint64_t seed) const {
              "\":" + std::to_string(year);
         first = false;
     }
+    j += "},\"made\":{";
+    first = true;
+    for (const auto& [id, year] : result_.made) {
+        j += std::string(first ? "" : ",") + "\"" + std::to_string(id) +
+             "\":" + std::to_string(year);
+        first = false;
+    }
     j += "}";
     j += ",\"moves\":" + std::to_string(result_.moves) +
          ",\"fights\":" + std::to_string(result_.fights) +

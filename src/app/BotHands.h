@@ -55,6 +55,7 @@ struct BotResult {
     std::string end;               // what ended the game
     std::map<int, BotYear> years;  // by year, at its start
     std::map<int, int> seen;       // every card id that lay on the table: the year it first did
+    std::map<int, int> made;       // what the bot's makers turned out, by card id: the first year
     int moves = 0;
     int fights = 0;    // persons sent against creatures
     int bags = 0;      // bags bought
@@ -73,7 +74,7 @@ public:
     bool Play(int years, std::string& error);
     const BotResult& Result() const { return result_; }
     // The result as one line of JSON (seed, player, years, end, the settlement every
-    // fifth year, the cards seen and the year each was first seen).
+    // fifth year, the cards seen and the year each was first seen, what its makers made).
     std::string ResultJson(uint64_t seed) const;
 
 protected:

@@ -79,8 +79,8 @@ constexpr int kRoomForFood = 12;
 constexpr float kBabySeconds = 100;
 // Buildings beyond the first needs that are gathered for at once.
 constexpr int kBuildingsAtOnce = 2;
-// The order of those buildings: kiln, mill, animal pen, sawpit, market, forge.
-constexpr int kBuildOrder[] = {3005, Ids::Mill, 3011, 3001, 3012, 3004};
+// The order of those buildings: mill, animal pen, kiln, sawpit, market, forge.
+constexpr int kBuildOrder[] = {Ids::Mill, 3011, 3005, 3001, 3012, 3004};
 // Soils a settlement keeps (and one more for every six food it needs); more are
 // sold when room is short.
 constexpr int kSoilsKept = 4;
@@ -234,7 +234,7 @@ int PlayerBot::WantOf(int cardId) const {
 }
 
 // The buildings beyond the first needs that a person can put up, in the order the
-// bot goes for them: the bread chain, the pen, the sawpit, the market and the forge,
+// bot goes for them: the mill, the pen, the kiln, the sawpit, the market and the forge,
 // then any other by its id.
 const std::vector<int>& PlayerBot::BuildOrder() const {
     if (!buildOrder_.empty() || !CfgMgr::Instance)
@@ -473,6 +473,9 @@ bool PlayerBot::TryCook(std::string& error, bool& acted) {
                     next = Take(cid, maker);
             if (next && OutlineRule(next).Passes(maker)) {
                 acted = true;
+                // The last card in: the maker sets to work.
+                if (total == 1)
+                    result_.made.emplace(row->OutCard, YearWatch::Year());
                 return Move(next, maker, error);
             }
         }

@@ -128,24 +128,25 @@ TEST(PlayerBot, SpendsSpareGoldAtThePedlar) {
         << bot.ResultJson(1);
 }
 
-// A settlement with a kiln, clay, planks, wheat and a hearth takes the bread chain to its
-// end: the kiln's bricks and the planks make a mill, the mill's flour is baked into bread.
+// A settlement with its houses, planks, stones, wheat and a hearth takes the bread chain
+// to its end: it builds a mill, mills the wheat and bakes the flour into bread.
 TEST(PlayerBot, BakesBreadFromItsOwnMill) {
     ember::Log::SetQuiet(true);
     const ember::TempFolder folder("ember-playerbot");
     std::ostringstream out;
     scenario::Session session(EMBER_DATA_DIR, folder.Path(), 1, out);
     std::istringstream script(
-        "new\ncard 1000 1.5 -1.5\ncard 1000 2.5 -1.5\ncard 1000 3.2 -1.5\ncard 3005 -3 0.8\n"
-        "card 3000 -1.5 0.8\nstack 0 0.8 4009 4009\nstack 1.5 0.8 5004 5004\n"
-        "stack 3 0.8 4012 4012 4012\nstack -2 -1.5 2000 2000 2000 2000 2000 2000 2000 2000 2000 "
-        "2000 2000 2000\ncard 4002 -3.5 -1.5\nframes 5\n");
+        "new\ncard 1000 1.5 -1.5\ncard 1000 2.5 -1.5\ncard 1000 3.2 -1.5\ncard 3002 -3 0.8\n"
+        "card 3002 -3 -0.5\ncard 3000 -1.5 0.8\nstack 0 0.8 4005 4005\n"
+        "stack 1.5 0.8 5004 5004 5004\nstack 3 0.8 4012 4012 4012\n"
+        "stack -2 -1.5 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000\n"
+        "card 4002 -3.5 -1.5\nframes 5\n");
     std::string error;
     ASSERT_EQ(session.driver->Run(script, error), 0) << error;
     emberdeck::PlayerBot bot(*session.driver, 1);
     ASSERT_TRUE(bot.Play(2, error)) << error;
     const auto& seen = bot.Result().seen;
-    for (int id : {5007, 3006, 5009, 2008})
+    for (int id : {3006, 5009, 2008})
         EXPECT_TRUE(seen.count(id)) << "card " << id << ": " << bot.ResultJson(1);
 }
 
