@@ -14,6 +14,7 @@
 #include "game/kit/BaseAudioMgr.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/table/Card.h"
+#include "game/rules/table/CardMesh.h"
 #include "game/rules/table/CardPlace.h"
 #include "game/rules/table/CardTemplate.h"
 #include "game/rules/table/FightRules.h"
@@ -31,6 +32,7 @@ namespace {}  // namespace
 CardLifeLogic::CardLifeLogic(ember::Engine& engine, ember::Node* root)
     : cardsRoot(root), engine_(engine) {
     Ins = this;
+    CardMesh::tableCards = &cardsList;
     // A language change mid-game: every card on the table speaks the new language
     // at once, not only the ones made afterwards.
     EventClass::OnFinishLoadCfgs.Add([this] {
@@ -43,6 +45,8 @@ CardLifeLogic::CardLifeLogic(ember::Engine& engine, ember::Node* root)
 CardLifeLogic::~CardLifeLogic() {
     if (Ins == this)
         Ins = nullptr;
+    if (CardMesh::tableCards == &cardsList)
+        CardMesh::tableCards = nullptr;
 }
 
 Card* CardLifeLogic::New(ember::Vec3 initPos, int cardId, const CardData* cardData,

@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "game/core/GameConst.h"
-#include "game/rules/table/CardLifeLogic.h"
 
 namespace emberdeck {
 
@@ -16,8 +15,8 @@ constexpr float kBorderPush = 1.1f;
 
 bool PushesAllowed() {
     // With a crowded table the cards lie where they are put.
-    return CardLifeLogic::Ins &&
-           CardLifeLogic::Ins->LiveCardCount() <= GameConst::PhysicalCardsAmount;
+    return CardMesh::tableCards &&
+           static_cast<int>(CardMesh::tableCards->size()) <= GameConst::PhysicalCardsAmount;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -12,6 +13,8 @@ class Node;
 }  // namespace ember
 
 namespace emberdeck {
+
+class Card;
 
 enum class BorderType { None = 0, Left = 1, Bottom = 2, Right = 3, Top = 4 };
 
@@ -36,6 +39,10 @@ public:
     // manager's cardLeaveSpeed, which StackSceneMgr points this to when it is made
     // and takes back when it goes. Without a table nothing is pushed.
     static inline const float* leaveSpeed = nullptr;
+    // The cards on the table: the life of cards' list, which CardLifeLogic points
+    // this to when it is made and takes back when it goes. With more than the
+    // table pushes apart, or with no table, the cards lie where they are put.
+    static inline const std::vector<Card*>* tableCards = nullptr;
 };
 
 }  // namespace emberdeck
