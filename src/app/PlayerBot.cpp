@@ -70,6 +70,10 @@ constexpr long long kTraceEvery = 900;
 constexpr int kBagOverLimit = 6;
 // Gold kept back from the pedlar: what buys the dearest bags.
 constexpr int kPedlarSpare = 20;
+// Wheat a settlement with a mill keeps: two to grind, one to sow.
+constexpr int kWheatKept = 3;
+// Gold from which the bot buys the bag that brings most of what its buildings lack.
+constexpr int kRichGold = 60;
 // How much a bag already bought counts against buying it again, in gold.
 constexpr double kBagVariety = 1.5;
 // The places of the table that are kept for soils, food, houses and the purse:
@@ -112,6 +116,9 @@ void PlayerBot::Look() {
             break;
         }
     }
+    // A mill standing or wanted keeps wheat back: two to grind and one to sow.
+    if (CountOf(Ids::Mill) > 0 || WantOf(Ids::Mill) > 0)
+        needs_[Ids::Wheat] = std::max(needs_[Ids::Wheat], kWheatKept);
     // What the makers on the table turn into something of use is wanted too, down the
     // chain (wheat for the mill's flour, flour for the hearth's bread), with a seed
     // kept for the next sowing.
@@ -203,8 +210,12 @@ int PlayerBot::WantOf(int cardId) const {
     const int cards = static_cast<int>(cards_.size());
     switch (cardId) {
         case Ids::Hearth:
-            // Only once there is something to cook on it.
-            return CountOf(Ids::RawMeat) + CountOf(Ids::Fish) + CountOf(Ids::Flour) > 0 ? 1 : 0;
+            // Only once there is something to cook on it (a mill's flour too).
+            return CountOf(Ids::RawMeat) + CountOf(Ids::Fish) + CountOf(Ids::Flour) +
+                               CountOf(Ids::Mill) >
+                           0
+                       ? 1
+                       : 0;
         case Ids::House:
             return std::clamp((persons + 1) / 2, 1, 4);
         case Ids::Shrine:
@@ -413,7 +424,8 @@ bool PlayerBot::WorthMaking(int outId) const {
         return true;
     for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic)
         for (const CardAmount& m : row->MatList)
-            if (m.cardId == outId && FoodOf(row->OutCard) > 0 && CountOf(row->Maker) > 0)
+            if (m.cardId == outId && FoodOf(row->OutCard) > 0 &&
+                (CountOf(row->Maker) > 0 || (row->Maker == Ids::Hearth && WantOf(Ids::Hearth) > 0)))
                 return true;
     return false;
 }
@@ -639,14 +651,18 @@ bool PlayerBot::TryBuild(std::string& error, bool& acted) {
     Card* person = FreePerson();
     if (!person)
         return true;
-    // What is wanted, most wanted first; a missing material is wanted in its turn.
+    // What is wanted, most wanted first (the houses and the hearth, the next of the
+    // other buildings in their turn, then the circles, the bow and the shrine); a
+    // missing material is wanted in its turn.
     std::vector<int> wanted;
-    for (int id : {Ids::House, Ids::Hearth, Ids::Ward, Ids::Bow, Ids::Shrine, Ids::GreatWard})
+    for (int id : {Ids::House, Ids::Hearth})
         if (CountOf(id) < WantOf(id))
             wanted.push_back(id);
-    for (const auto& [id, cfg] : CfgMgr::Instance->cardCfgDic)
-        if (cfg->cardType == CardType::Buildings && id != Ids::House && id != Ids::Hearth &&
-            CountOf(id) < WantOf(id))
+    for (int id : BuildOrder())
+        if (CountOf(id) < WantOf(id))
+            wanted.push_back(id);
+    for (int id : {Ids::Ward, Ids::Bow, Ids::Shrine, Ids::GreatWard})
+        if (CountOf(id) < WantOf(id))
             wanted.push_back(id);
     for (size_t i = 0; i < wanted.size() && i < 24; ++i) {
         const int goal = wanted[i];
@@ -737,12 +753,21 @@ bool PlayerBot::TryBuyBag(std::string& error, bool& acted) {
     const int room = GameDataMgr::Ins->cardAmountLimit - GameDataMgr::Ins->cardsAmount;
     // While the buildings still want materials the cheap bags bring piles to gather;
     // otherwise the dearest bag the box pays for. A bag bought often gives way to
-    // the others, so the settlement meets what they hold.
+    // the others, so the settlement meets what they hold. A settlement with gold to
+    // spare buys what brings most of the missing materials (or the piles they come
+    // from) for the places it takes, whatever its price.
     bool lacking = false;
+    std::set<int> missing;
     for (const auto& [id, n] : needs_)
-        lacking = lacking || (CardTypeOfId(id) == CardType::BaseRes && Available(id) < n);
+        if (Available(id) < n) {
+            lacking = lacking || CardTypeOfId(id) == CardType::BaseRes;
+            missing.insert(id);
+        }
+    const bool rich = box->goldAmount >= kRichGold && !missing.empty();
     auto score = [&](const CardBagCfg& cfg) {
         const double bought = bagsBought_.count(cfg.id) ? bagsBought_.at(cfg.id) : 0;
+        if (rich)
+            return 100 * Supplies(cfg, missing) + 0.01 * cfg.NeedGold;
         return (lacking ? -cfg.NeedGold : cfg.NeedGold) - kBagVariety * bought;
     };
     CardBagItem* best = nullptr;
@@ -762,6 +787,32 @@ bool PlayerBot::TryBuyBag(std::string& error, bool& acted) {
     acted = true;
     ++bagsBought_[best->cardBagCfg->id];
     return BuyBag(best, error);
+}
+
+// What a bag's draws bring of the missing materials, for each place the bag takes on
+// the table: a missing material counts one, a pile the harvests of them it gives.
+double PlayerBot::Supplies(const CardBagCfg& bag, const std::set<int>& missing) const {
+    double total = 0, useful = 0;
+    for (const CardAmount& e : bag.NormalOutList) {
+        total += e.amount;
+        if (missing.count(e.cardId)) {
+            useful += e.amount;
+            continue;
+        }
+        for (const auto& [id, low] : CfgMgr::Instance->manLowMadeCfgDic) {
+            if (low->Borrow != e.cardId)
+                continue;
+            double all = 0, wanted = 0;
+            for (const CardAmount& out : low->OutCardPool) {
+                all += out.amount;
+                wanted += missing.count(out.cardId) ? out.amount : 0;
+            }
+            useful += all > 0 ? e.amount * low->OutAmount * wanted / all : 0;
+            break;
+        }
+    }
+    const int places = bag.NormalOutAmount + bag.SpecialAmount;
+    return total > 0 && places > 0 ? useful / total * bag.NormalOutAmount / places : 0;
 }
 
 // Gold the bags leave over goes to the pedlar's cart while it stands on the table.

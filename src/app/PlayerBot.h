@@ -23,6 +23,7 @@ class Platform;
 namespace emberdeck {
 
 class Card;
+struct CardBagCfg;
 class Game;
 class ScriptDriver;
 
@@ -53,6 +54,7 @@ private:
     bool TrySellJunk(bool forRoom, std::string& error, bool& acted);
 
     int WantOf(int cardId) const;
+    double Supplies(const CardBagCfg& bag, const std::set<int>& missing) const;
     const std::vector<int>& BuildOrder() const;
     bool WorthMaking(int outId) const;
     bool CompletesOther(Card* maker, int addId, int rowId) const;
