@@ -40,7 +40,7 @@ CARDS = {
     3011: ("Corral", "Admite hasta 5 animales. Una pareja de la misma especie cría en él."),
     3012: ("Mercado", "Apila mercancías encima: vende una cada 5 segundos por el doble de su precio."),
     3013: ("Faro del alba", "Hecho de ladrillos, hierro y un corazón de brasa. Si un colono lo atiende, su luz atrae gente y comida a casa."),
-    4000: ("Árbol viejo", "Un colono puede talarlo para sacar madera y, a veces, acebo o un retoño."),
+    4000: ("Árbol viejo", "Un colono puede talarlo para sacar madera y, a veces, acebo."),
     4001: ("Madera", "Troncos para construir y quemar."),
     4002: ("Parra silvestre", "Un colono recoge de ella 3 racimos de uvas."),
     4003: ("Tierra", "Buena tierra oscura. Planta en ella uvas, trigo o un retoño."),
