@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/kit/Button.h"
+#include "game/rules/economy/ChapterStart.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/rules/table/GameDataMgr.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/economy/EatFoodPanel.h"
 #include "game/view/economy/GameUIMgr.h"
@@ -192,7 +192,7 @@ TEST_F(YearClock, TheTutorialStartsItsYearAtZeroShowsNoWarningAndDecidesTheYearE
     TutorialMgr::Ins->isShowing = true;
     TutorialMgr::Ins->currentStep = TutorialStep::GetFood1;
     // The tutorial's game is laid out as every game is, without the saved time.
-    GameDataMgr::Ins->StartChapter(1);
+    ChapterStart::StartChapter(1);
     EXPECT_FLOAT_EQ(Timer().countCurYearTime, 0);
     Timer().countCurYearTime = 119.5f;
     Run(1);

@@ -1,5 +1,5 @@
 // The counters of the game in progress (cards, persons, gold, food, food needed,
-// card limit, the person the monsters hunt) and the order in which a game is set up.
+// card limit, the person the monsters hunt).
 #pragma once
 
 #include "engine/core/Object.h"
@@ -25,11 +25,10 @@ public:
     int cardAmountLimit = 0;
     ember::Ref<Card> lockedPerson;
 
-    void StartChapter(int days);
+    // The counters of a fresh game; then, but in the tutorial, the saved ones of
+    // a continued game (ChapterStart sets a game up in this order).
     void InitChapterData();
     void LoadDatasFromLocal();
-    // tutorial: the tutorial's game, which lays out its own cards.
-    void InitGame(int days, bool tutorial);
 
     void AddCardsAmount(int addValue);
     void AddPersonAmount(int addPerson, int addNeedFood);

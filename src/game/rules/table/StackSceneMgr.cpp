@@ -12,18 +12,13 @@
 #include "game/config/CfgMgr.h"
 #include "game/core/EventClass.h"
 #include "game/core/GameConst.h"
-#include "game/kit/BaseAudioMgr.h"
 #include "game/kit/UIFixMgr.h"
-#include "game/rules/economy/CardBagItem.h"
-#include "game/rules/economy/CardFactoryLogic.h"
-#include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/rules/table/CardLogic.h"
 #include "game/rules/table/CardMesh.h"
 #include "game/rules/table/CardThrowPos.h"
 #include "game/rules/table/GameDataMgr.h"
-#include "game/save/LocalDataMgr.h"
 
 namespace emberdeck {
 
@@ -126,47 +121,6 @@ const SpecialLookInfo* StackSceneMgr::LookOf(const CardCfg& cfg) const {
 // Set-up
 // ---------------------------------------------------------------------------
 
-void StackSceneMgr::Init(int days, bool tutorial) {
-    if (BaseAudioMgr::ins)
-        BaseAudioMgr::ins->PlayBgMusic(BgMusisType::Game);
-    if (GameTimerMgr::Ins)
-        GameTimerMgr::Ins->StartGame(days, /*fromSave=*/!tutorial);
-    ShowCardBags(tutorial);
-    InitShowCards(tutorial);
-    EventClass::OnTableReady.Invoke();
-    // A game left in its selling phase goes on there: its meal is eaten, and the
-    // year waits until the table is within the card limit.
-    if (!tutorial && LocalDataMgr::Ins && LocalDataMgr::Ins->IsSavedInSellingPhase() &&
-        GameTimerMgr::Ins)
-        GameTimerMgr::Ins->ResumeSellingPhase();
-}
-
-void StackSceneMgr::ShowCardBags(bool tutorial) {
-    if (!CfgMgr::Instance)
-        return;
-    size_t i = 0;
-    for (const auto& [id, bag] : CfgMgr::Instance->cardBagCfgDic) {
-        if (i >= cardBagItems.size()) {
-            ember::Log::Error("异常: card bag " + std::to_string(id) + " has no button (only " +
-                              std::to_string(cardBagItems.size()) + " on the top row)");
-            break;
-        }
-        if (cardBagItems[i])
-            cardBagItems[i]->InitShow(bag, tutorial);
-        ++i;
-    }
-}
-
-void StackSceneMgr::InitShowCards(bool tutorial) {
-    GameDataMgr* data = GameDataMgr::Ins;
-    const bool anySaved = data && !data->localCardsData.groupsCardDataList.empty();
-    // The tutorial deals its own cards; a continued game has its stacks.
-    if (CardFactoryLogic::Ins)
-        CardFactoryLogic::Ins->ShowStartPack(!tutorial && !anySaved);
-    if (!tutorial && anySaved)
-        CreateGroupCardsFromLocalData();
-}
-
 void StackSceneMgr::CreateGroupCardsFromLocalData() {
     GameDataMgr* data = GameDataMgr::Ins;
     CardLifeLogic* life = CardLifeLogic::Ins;
@@ -182,8 +136,6 @@ void StackSceneMgr::ClearTemp() {
     std::vector<ember::Node*> cards(cardsRoot->Children().begin(), cardsRoot->Children().end());
     for (ember::Node* n : cards)
         engine_.world.Destroy(n);
-    if (CardFactoryLogic::Ins)
-        CardFactoryLogic::Ins->ClearTemp();
 }
 
 // ---------------------------------------------------------------------------

@@ -11,7 +11,6 @@
 #include "game/core/Answering.h"
 #include "game/kit/CardLooks.h"
 #include "game/rules/table/CardLookBook.h"
-#include "game/rules/table/GameTable.h"
 #include "game/rules/table/RecipeIndex.h"
 
 namespace ember {
@@ -27,7 +26,7 @@ class CardBagItem;
 class CardMesh;
 struct CardData;
 
-class StackSceneMgr : public GameTable, public CardLookBook {
+class StackSceneMgr : public CardLookBook {
 public:
     // Builds the table's objects under stackSceneRoot.
     StackSceneMgr(ember::Engine& engine, ember::Node* stackSceneRoot);
@@ -55,9 +54,8 @@ public:
     RecipeIndex recipeIndex;
 
     // ---- set-up ----
-    void Init(int days, bool tutorial) override;
-    void ShowCardBags(bool tutorial);
-    void InitShowCards(bool tutorial);
+    // A continued game's saved stacks, back on the table (ChapterStart lays the
+    // rest of a game out).
     void CreateGroupCardsFromLocalData();
     void ClearTemp();
 
@@ -87,7 +85,6 @@ private:
     bool steppedEating_ = false;
 
     // Seats this object as the answer to what the lower layers ask of it.
-    Answering<GameTable> answeringGameTable_{this};
     Answering<CardLookBook> answeringCardLookBook_{this};
 };
 

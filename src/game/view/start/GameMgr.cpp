@@ -3,6 +3,8 @@
 
 #include "engine/core/Node.h"
 #include "game/kit/BaseAudioMgr.h"
+#include "game/rules/economy/CardFactoryLogic.h"
+#include "game/rules/economy/ChapterStart.h"
 #include "game/rules/economy/GameTimerMgr.h"
 #include "game/rules/economy/YearEnd.h"
 #include "game/rules/economy/YearMeal.h"
@@ -64,16 +66,14 @@ void GameMgr::StartNewGame() {
     if (LocalDataMgr::Ins)
         LocalDataMgr::Ins->ClearChapter();
     lastGameDay = 1;
-    if (GameDataMgr::Ins)
-        GameDataMgr::Ins->StartChapter(1);
+    ChapterStart::StartChapter(1);
     if (loginPanel)
         loginPanel->SetActive(false);
 }
 
 void GameMgr::StartLastGame() {
     ShowTable(true);
-    if (GameDataMgr::Ins)
-        GameDataMgr::Ins->StartChapter(lastGameDay);
+    ChapterStart::StartChapter(lastGameDay);
     if (LeftInfoPanel::Ins)
         LeftInfoPanel::Ins->Init();
     if (loginPanel)
@@ -110,6 +110,8 @@ void GameMgr::ClearGameTempCache() {
         CardLifeLogic::Ins->ClearTemp();
     if (StackSceneMgr::Ins)
         StackSceneMgr::Ins->ClearTemp();
+    if (CardFactoryLogic::Ins)
+        CardFactoryLogic::Ins->ClearTemp();
     if (GameTimerMgr::Ins)
         GameTimerMgr::Ins->ClearTemp();
     if (TaskGuidePanel::Ins)
