@@ -372,3 +372,37 @@ TEST_F(Bodies, PairsFoundAgainForTheChangedFewMatchEveryPairOfBoxes) {
     }
     EXPECT_EQ(physics.BodyCount(), 240);
 }
+
+// A body made on a node not yet in any world cannot be listened to at first; once
+// the node is put on the table its moves and switches are heard like any other.
+TEST_F(Bodies, ABodyMadeOffTheTableIsHeardOnceItsNodeIsPutOnIt) {
+    Body* a = Card({0, 0, 0});
+    auto loose = std::make_unique<Node>("loose");
+    loose->SetLocalPosition({0.5f, 0, 0});
+    Body* b = physics.CreateBody(loose.get(), "Card");
+    b->SetBox({}, {0.85f, 1.07f, 0.1f});
+    Node* node = loose.get();
+    int stays = 0, ends = 0;
+    a->SetContactStay([&](Body&) { ++stays; });
+    a->SetContactEnd([&](Body&) { ++ends; });
+    Frame();
+    node->SetActive(false);  // no world hears this: the step looks at every body
+    Frame();
+    EXPECT_EQ(stays, 1);
+    EXPECT_EQ(ends, 1);
+    node->SetActive(true);
+    world.Root()->AdoptChild(std::move(loose));
+    Frame();
+    Frame();
+    EXPECT_EQ(stays, 3);
+    node->SetActive(false);
+    Frame();
+    EXPECT_EQ(ends, 2);
+    node->SetActive(true);
+    Frame();
+    node->SetLocalPosition({3, 0, 0});
+    Frame();
+    Frame();
+    EXPECT_EQ(stays, 4);
+    EXPECT_EQ(ends, 3);
+}

@@ -81,7 +81,7 @@ struct Physics::Impl final : NodeListener {
         kTrigger = 2,
         kDead = 4,        // destroyed, not yet freed
         kQueued = 8,      // in `changed`
-        kUnwatched = 16,  // its owner's changes cannot be heard: looked at every step
+        kUnwatched = 16,  // its owner's changes cannot be heard (yet): in `unwatched`
         kTouched = 32,    // scratch: among the bodies a step looks at again
         kOwnerGone = 64,  // the node it rides on was destroyed
     };
@@ -106,8 +106,10 @@ struct Physics::Impl final : NodeListener {
     // What the bodies are told of their touches. A deque, so a body made by a
     // callback never moves the callback that is running.
     std::deque<Body::Contact> stay, end;
-    int moving = 0;                        // bodies with a velocity
-    int unwatched = 0;                     // bodies flagged kUnwatched
+    int moving = 0;  // bodies with a velocity
+    // Bodies whose owner was off any world (or listened to by another) when last
+    // asked: while there are any, every step looks at every body.
+    std::vector<Body*> unwatched;
     // Bodies by the node they were made for, so destroying a node finds its bodies
     // without a walk over all of them, and a node that moved finds its bodies.
     std::unordered_map<const Node*, std::vector<Body*>> byOwner;
@@ -151,6 +153,28 @@ struct Physics::Impl final : NodeListener {
                 flags[b->slot_] |= kOwnerGone;
                 Queue(b->slot_);
             }
+    }
+
+    // Listens to what happens to a body's owner: its moves through its transform,
+    // its switching on and off through its world's activation version. False while
+    // that cannot be heard: the owner is off any world, or another listens to it.
+    bool Watch(uint32_t slot) {
+        Node* owner = bodies[slot]->Owner();
+        if (!owner) {  // gone unheard: nothing more will change
+            flags[slot] |= kOwnerGone;
+            return true;
+        }
+        if (!owner->GetListener())
+            owner->SetListener(this);
+        World* world = owner->GetWorld();
+        if (owner->GetListener() != this || !world)
+            return false;
+        if (std::none_of(worlds.begin(), worlds.end(), [world](const WorldSeen& w) {
+                Node* r = w.root.Get();
+                return r && r->GetWorld() == world;
+            }))
+            worlds.push_back({world->Root(), world->ActivationVersion()});
+        return true;
     }
 
     void Queue(uint32_t slot) {
@@ -241,7 +265,13 @@ void Physics::Impl::Look(uint32_t slot) {
 
 bool Physics::Impl::Refresh() {
     ended.clear();
-    bool all = lookAll || unwatched > 0;
+    bool all = lookAll || !unwatched.empty();
+    std::erase_if(unwatched, [this](Body* b) {
+        if (!Watch(b->slot_))
+            return false;
+        flags[b->slot_] &= uint8_t(~kUnwatched);
+        return true;
+    });
     for (size_t w = 0; w < worlds.size();) {
         Node* root = worlds[w].root.Get();
         if (!root) {  // the world is gone, and with it every owner in it
@@ -478,7 +508,8 @@ void Physics::Impl::Compact() {
         flags[s] &= uint8_t(~kTouched);
         if (freed(s)) {
             moving -= int(!(velocity[s] == Vec3{}));
-            unwatched -= int((flags[s] & kUnwatched) != 0);
+            if (flags[s] & kUnwatched)
+                std::erase(unwatched, bodies[s].get());
             gone.push_back(std::move(bodies[s]));
             continue;
         }
@@ -559,20 +590,9 @@ Body* Physics::CreateBody(Node* owner, const std::string& layer) {
     if (!owner)
         return raw;  // it never takes part
     m.byOwner[owner].push_back(raw);
-    // What happens to the owner is heard: its moves through its transform, its
-    // switching on and off through its world's activation version.
-    NodeListener* listener = owner->GetListener();
-    if (!listener)
-        owner->SetListener(&m);
-    World* world = owner->GetWorld();
-    if ((listener && listener != &m) || !world) {
+    if (!m.Watch(raw->slot_)) {
         m.flags[raw->slot_] |= Impl::kUnwatched;
-        ++m.unwatched;
-    } else if (std::none_of(m.worlds.begin(), m.worlds.end(), [world](const Impl::WorldSeen& w) {
-                   Node* r = w.root.Get();
-                   return r && r->GetWorld() == world;
-               })) {
-        m.worlds.push_back({world->Root(), world->ActivationVersion()});
+        m.unwatched.push_back(raw);
     }
     return raw;
 }
@@ -677,7 +697,7 @@ void Physics::Step(float dt) {
     // owner is heard of as it goes, but for one the physics cannot listen to.
     auto still = [&m](uint32_t s) {
         return (m.flags[s] & (Impl::kDead | Impl::kEnabled | Impl::kOwnerGone)) == Impl::kEnabled &&
-               (m.unwatched == 0 || m.bodies[s]->owner_);
+               (m.unwatched.empty() || m.bodies[s]->owner_);
     };
     for (const auto& p : m.pairs) {
         if (!still(p.a) || !still(p.b))
