@@ -72,8 +72,13 @@ constexpr int kBagOverLimit = 6;
 constexpr int kPedlarSpare = 20;
 // Wheat a settlement with a mill keeps: two to grind, one to sow.
 constexpr int kWheatKept = 3;
+// What a bag must bring of the missing materials, for each place it takes, to be
+// bought for them: one wanted card in four places.
+constexpr double kBagSupplyWorth = 0.25;
 // Gold from which the bot buys the bag that brings most of what its buildings lack.
 constexpr int kRichGold = 60;
+// Gold from which it buys the dearest bag that brings enough of them.
+constexpr int kSpendGold = 90;
 // How much a bag already bought counts against buying it again, in gold.
 constexpr double kBagVariety = 1.5;
 // The places of the table that are kept for soils, food, houses and the purse:
@@ -119,13 +124,14 @@ void PlayerBot::Look() {
     // A mill standing or wanted keeps wheat back: two to grind and one to sow.
     if (CountOf(Ids::Mill) > 0 || WantOf(Ids::Mill) > 0)
         needs_[Ids::Wheat] = std::max(needs_[Ids::Wheat], kWheatKept);
-    // What the makers on the table turn into something of use is wanted too, down the
+    // What the makers on the table (or wanted) turn into something of use is wanted too, down the
     // chain (wheat for the mill's flour, flour for the hearth's bread), with a seed
     // kept for the next sowing.
     for (int pass = 0; pass < 2; ++pass)
         for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic) {
-            if (row->Maker == Ids::Soil || row->Maker == Ids::House || CountOf(row->Maker) == 0 ||
-                row->OutAmount >= 999 || !WorthMaking(row->OutCard))
+            if (row->Maker == Ids::Soil || row->Maker == Ids::House ||
+                (CountOf(row->Maker) == 0 && WantOf(row->Maker) == 0) || row->OutAmount >= 999 ||
+                !WorthMaking(row->OutCard))
                 continue;
             for (const CardAmount& m : row->MatList)
                 if (FoodOf(m.cardId) == 0 && CardTypeOfId(m.cardId) != CardType::Animal)
@@ -506,6 +512,18 @@ bool PlayerBot::CompletesOther(Card* maker, int addId, int rowId) const {
     return row && row->id != rowId;
 }
 
+// A card that grows into a pile in soil (a sapling into an old tree), other than
+// the grapes and wheat the bot sows for food.
+bool PlayerBot::GrowsAPile(int cardId) const {
+    if (cardId == Ids::Grapes || cardId == Ids::Wheat || !CfgMgr::Instance)
+        return false;
+    for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic)
+        if (row->Maker == Ids::Soil && row->MatList.size() == 1 &&
+            row->MatList[0].cardId == cardId && IsPile(row->OutCard))
+            return true;
+    return false;
+}
+
 // A wheat sown in soil, growing into a field.
 bool PlayerBot::WheatGrowing() const {
     for (const Card* c : cards_)
@@ -521,6 +539,17 @@ bool PlayerBot::TryPlant(std::string& error, bool& acted) {
     for (Card* soil : cards_) {
         if (soil->Id() != Ids::Soil || !IsFree(soil))
             continue;
+        // What grows into a pile of its own (a sapling into an old tree) goes in first:
+        // it gives for good.
+        for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic)
+            if (row->Maker == Ids::Soil && row->MatList.size() == 1 &&
+                row->MatList[0].cardId != Ids::Grapes && row->MatList[0].cardId != Ids::Wheat &&
+                IsPile(row->OutCard))
+                if (Card* seed = Take(row->MatList[0].cardId);
+                    seed && OutlineRule(seed).Passes(soil)) {
+                    acted = true;
+                    return Move(seed, soil, error);
+                }
         // A grape in the soil is three next season; eaten now it is one.
         // Vines waiting for hands crowd the table: no more than the people harvest.
         if (CountOf(Ids::Vine) >= kVinesPerPerson * PersonsOn(cards_) + 1)
@@ -754,8 +783,8 @@ bool PlayerBot::TryBuyBag(std::string& error, bool& acted) {
     // While the buildings still want materials the cheap bags bring piles to gather;
     // otherwise the dearest bag the box pays for. A bag bought often gives way to
     // the others, so the settlement meets what they hold. A settlement with gold to
-    // spare buys what brings most of the missing materials (or the piles they come
-    // from) for the places it takes, whatever its price.
+    // spare buys the bag that brings most of the missing materials (or the piles they
+    // come from) for the places it takes; with plenty, the dearest that brings enough.
     bool lacking = false;
     std::set<int> missing;
     for (const auto& [id, n] : needs_)
@@ -766,6 +795,9 @@ bool PlayerBot::TryBuyBag(std::string& error, bool& acted) {
     const bool rich = box->goldAmount >= kRichGold && !missing.empty();
     auto score = [&](const CardBagCfg& cfg) {
         const double bought = bagsBought_.count(cfg.id) ? bagsBought_.at(cfg.id) : 0;
+        if (rich && box->goldAmount >= kSpendGold)
+            return (Supplies(cfg, missing) >= kBagSupplyWorth ? 1000 : 0) + cfg.NeedGold -
+                   kBagVariety * bought;
         if (rich)
             return 100 * Supplies(cfg, missing) + 0.01 * cfg.NeedGold;
         return (lacking ? -cfg.NeedGold : cfg.NeedGold) - kBagVariety * bought;
@@ -879,7 +911,8 @@ bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
         else if (t == CardType::Buildings || c->Id() == Ids::Soil || c->Id() == Ids::Ward ||
                  c->Id() == Ids::GreatWard || t == CardType::Person)
             keep = 100;
-        else if (t == CardType::Animal || t == CardType::ExplorePlace || IsPile(c->Id()))
+        else if (t == CardType::Animal || t == CardType::ExplorePlace || IsPile(c->Id()) ||
+                 GrowsAPile(c->Id()))
             keep = 30;  // cards that give cards
         else if (auto n = needs_.find(c->Id()); n != needs_.end() && CountOf(c->Id()) <= n->second)
             keep = 25;  // a material of something still to be built

@@ -59,6 +59,7 @@ private:
     bool WorthMaking(int outId) const;
     bool CompletesOther(Card* maker, int addId, int rowId) const;
     bool WheatGrowing() const;
+    bool GrowsAPile(int cardId) const;
     // Food on the table and what the work under way will still bring this year.
     int ProjectedFood() const;
     int FoodPerYear() const;   // what soils and animals bring in a year

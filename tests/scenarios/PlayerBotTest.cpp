@@ -150,6 +150,25 @@ TEST(PlayerBot, BakesBreadFromItsOwnMill) {
         EXPECT_TRUE(seen.count(id)) << "card " << id << ": " << bot.ResultJson(1);
 }
 
+// A sapling is planted in free soil, where it grows into an old tree that gives wood
+// for good, instead of lying about until it is sold for nothing.
+TEST(PlayerBot, PlantsASaplingForItsWood) {
+    ember::Log::SetQuiet(true);
+    const ember::TempFolder folder("ember-playerbot");
+    std::ostringstream out;
+    scenario::Session session(EMBER_DATA_DIR, folder.Path(), 1, out);
+    std::istringstream script(
+        "new\ncard 1000 1.5 -1.5\ncard 4003 2.5 0.8\ncard 4015 -1 0.8\n"
+        "stack -2 -1.5 2000 2000 2000 2000 2000 2000 2000 2000\ncard 4002 -3.5 -1.5\nframes 5\n");
+    std::string error;
+    ASSERT_EQ(session.driver->Run(script, error), 0) << error;
+    ASSERT_EQ(CardsOf(4000), 0);
+    emberdeck::PlayerBot bot(*session.driver, 1);
+    ASSERT_TRUE(bot.Play(1, error)) << error;
+    EXPECT_EQ(CardsOf(4015), 0) << bot.ResultJson(1);
+    EXPECT_TRUE(bot.Result().seen.count(4000)) << bot.ResultJson(1);
+}
+
 // The greedy player with two settlers and what a house takes (two planks, two
 // stones): within its first year it builds the house and pairs them in it.
 TEST(GreedyBot, BuildsAHouseAndRaisesAChildInIt) {
