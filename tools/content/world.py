@@ -341,10 +341,11 @@ DOORS = [
 
 # The pedlar's cart: from year 2, every year, 70 % chance; 6 gold a card. It sells
 # what a young settlement cannot make yet, each pick worth its price: a settler now and
-# then, ideas, a hearty stew, worked iron and ember, chests, beasts and the shrine of return.
+# then, ideas, a hearty stew, worked iron and ember, chests, beasts and the shrine of return;
+# and what a grown one runs short of: old trees for wood, warding circles for room.
 TRAVEL_SHOP = (1, 2, 1, 6, 70.0, {1000: 2, 10000: 3, 2009: 3, 5005: 2, 5006: 2, 5011: 1, 12: 2,
                                   5013: 1, 7001: 2, 7000: 1, 10: 1, 4008: 2, 4013: 2,
-                                  5007: 2, 7002: 1})
+                                  5007: 2, 7002: 1, 4000: 2, 5: 2})
 
 # Store: real-money offers of magic stones; 105 removes the adverts.
 STORE = [
