@@ -10,10 +10,12 @@
 #include "engine/log/Log.h"
 #include "game/config/CardCfg.h"
 #include "game/config/CfgMgr.h"
+#include "game/core/SpecialCardId.h"
 #include "game/kit/Button.h"
 #include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/platform/AllSdkManager.h"
 #include "game/rules/platform/CommonFuncAds.h"
+#include "game/rules/table/CardLifeLogic.h"
 #include "game/save/LocalDataMgr.h"
 #include "game/view/progress/IdeaDetailPanel.h"
 #include "game/view/tutorial/TutorialMgr.h"
@@ -195,6 +197,27 @@ TEST_F(Facade, AnIdeaUnlockedByAdvertIsReportedAndLearnedOnceTheAdvertWasWatched
     host.Answer("OnRewardCallbackFromJava", "ad");
     Frames(2);
     EXPECT_TRUE(LocalDataMgr::Ins->ideasData.IsUnlockCardTree(entry));
+}
+
+// The boss's coming reaches both analytics services once, when it is made on the
+// table; other cards send nothing of the kind.
+TEST_F(Facade, TheBossIsReportedWhenItIsMadeOnTheTable) {
+    NewGame();
+    TakeCalls();
+    const std::string code = Sdk().eventCodeDic.at(GaEventType::CreateBoss);
+    const auto bossCalls = [&] {
+        std::vector<std::string> found;
+        for (const std::string& c : TakeCalls())
+            if (c.find("CreateBoss") != std::string::npos || c.find(code) != std::string::npos)
+                found.push_back(c);
+        return found;
+    };
+    ASSERT_NE(CardLifeLogic::Ins->New({0, 0, 0}, SpecialCardId::Person, nullptr, false), nullptr);
+    EXPECT_TRUE(bossCalls().empty());
+    ASSERT_NE(CardLifeLogic::Ins->New({1, 0, 0}, SpecialCardId::Boss, nullptr, false), nullptr);
+    EXPECT_EQ(bossCalls(), (std::vector<std::string>{"AdjustAnalytics.SendEventWithParameter(\"" +
+                                                         code + "\", null, null)",
+                                                     "Firebase.SendEvent(\"CreateBoss\")"}));
 }
 
 // A host answer goes through the main-thread queue once: whoever asked hears it in

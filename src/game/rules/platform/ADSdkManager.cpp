@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/config/CommonFunc.h"
+#include "game/core/EventClass.h"
+#include "game/core/SpecialCardId.h"
 #include "game/core/TutorialState.h"
 #include "game/kit/Loom.h"
 #include "game/kit/WordTips.h"
@@ -91,9 +93,16 @@ ADSdkManager::ADSdkManager() {
     newbieCodeList.clear();
     eventCodeDic = SdkCodes::EventCodes();
     newbieCodeList = SdkCodes::NewbieCodes();
+    // The boss's coming is reported when it is made on the table (after the tasks
+    // and the achievements, made before this, have looked at it).
+    cardMadeSub_ = EventClass::OnCardMade.Add([this](int cardId) {
+        if (cardId == SpecialCardId::Boss && Instance == this)
+            Event_Normal(GaEventType::CreateBoss);
+    });
 }
 
 ADSdkManager::~ADSdkManager() {
+    EventClass::OnCardMade.Remove(cardMadeSub_);
     if (Instance == this)
         Instance = nullptr;
 }

@@ -5,6 +5,7 @@
 // services' events, and is where the save reports lasting progress.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -67,6 +68,7 @@ public:
     static bool AdsRemoved();
 
 private:
+    uint64_t cardMadeSub_ = 0;
     // Seats this object as the answer to what the lower layers ask of it.
     Answering<ProgressReports> answeringProgressReports_{this};
 };

@@ -12,7 +12,6 @@
 #include "game/core/GameConst.h"
 #include "game/core/SpecialCardId.h"
 #include "game/kit/BaseAudioMgr.h"
-#include "game/rules/platform/ADSdkManager.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardMesh.h"
 #include "game/rules/table/CardPlace.h"
@@ -94,8 +93,6 @@ Card* CardLifeLogic::New(ember::Vec3 initPos, int cardId, const CardData* cardDa
         LocalDataMgr::Ins->baiKeHasCard.Append(cardId);
 
     EventClass::OnCardMade.Invoke(cardId);
-    if (cardId == SpecialCardId::Boss && ADSdkManager::Instance)
-        ADSdkManager::Instance->Event_Normal(GaEventType::CreateBoss);
     return card;
 }
 
