@@ -444,6 +444,7 @@ async function phone(browser, base, errors) {
   await shot(page, '08-phone-table.png');
   await compareWithReference(page, 'phone table');
   const timing = await bench(page, 'phone 915x412 at ratio 2.625');
+  await compareWithReference(page, 'the phone table after a stack was carried about');
   // Held upright: the game asks to be turned.
   await page.setViewportSize({ width: 412, height: 915 });
   await page.waitForTimeout(300);
@@ -596,8 +597,48 @@ async function flagsAndSplash(browser, base, errors) {
   await context.close();
 }
 
+// With --frames, only the frame times at 300 cards, at each pixel ratio and phone view,
+// into frames.json.
+const kFrameViews = [
+  { label: 'desktop 1280x720 at ratio 1', width: 1280, height: 720, ratio: 1 },
+  { label: 'desktop 1280x720 at ratio 2', width: 1280, height: 720, ratio: 2 },
+  { label: 'desktop 1280x720 at ratio 3', width: 1280, height: 720, ratio: 3 },
+  { label: 'phone 915x412 at ratio 2.625', width: 915, height: 412, ratio: 2.625, phone: true },
+  { label: 'phone 412x915 at ratio 2.625', width: 412, height: 915, ratio: 2.625, phone: true },
+];
+async function frameViews(browser, base, errors) {
+  const out = [];
+  for (const v of kFrameViews) {
+    const context = await browser.newContext({ viewport: { width: v.width, height: v.height },
+      deviceScaleFactor: v.ratio, isMobile: !!v.phone, hasTouch: !!v.phone });
+    const page = await context.newPage();
+    watch(page, errors, v.label);
+    await openPage(page, `${base}/?arg=--skip-tutorial&arg=--seed&arg=7&arg=--splash&arg=0`);
+    await command(page, 'new');  // a phone held upright has its start screen covered
+    await waitForState(page, `a new game (${v.label})`, (s) => s.screen === 'table');
+    out.push({ view: v.label, ...await bench(page, v.label) });
+    await context.close();
+  }
+  return out;
+}
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
+  if (process.argv.includes('--frames')) {
+    const { server } = await serve(webDir);
+    const errors = [];
+    const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+    const browser = await chromium.launch({ executablePath: chromiumPath(), args });
+    try {
+      const views = await frameViews(browser, `http://127.0.0.1:${server.address().port}`, errors);
+      fs.writeFileSync(path.join(outDir, 'frames.json'), JSON.stringify(views) + '\n');
+      if (errors.length) fail(`the page logged errors:\n  ${errors.join('\n  ')}`);
+    } finally {
+      await browser.close();
+      server.close();
+    }
+    return;
+  }
   const { server, sent } = await serve(webDir);
   const base = `http://127.0.0.1:${server.address().port}`;
   const errors = [];
@@ -607,6 +648,9 @@ async function main() {
     const { first, firstBytes, page, context } = await desktop(base, sent, errors);
     const desk = await bench(page, 'desktop 1280x720 at ratio 2');
     await shot(page, '13-300-cards.png');
+    // Only the changed parts of each frame reach the canvas: a carried stack leaves
+    // no trail behind it.
+    await compareWithReference(page, 'the table after a stack was carried about');
     await context.close();
     const phoneTiming = await phone(browser, base, errors);
     await noStorage(browser, base, errors);

@@ -34,7 +34,6 @@ void FrameDamage::Begin(int w, int h, std::string_view key) {
     indexed_ = false;
     lastInOrder_ = -1;
     boxes_.clear();
-    boxArea_ = 0;
     placing_ = false;
 }
 
@@ -61,6 +60,7 @@ bool FrameDamage::Note(const void* id, std::string_view look) {
         if (it != lastIndex_.end())
             old = it->second;
     }
+    lastChanged_ = true;
     if (old < 0 || matched_[size_t(old)]) {
         items_.push_back(item);
         placing_ = true;
@@ -77,6 +77,7 @@ bool FrameDamage::Note(const void* id, std::string_view look) {
     if (same) {
         item.box = was.box;
         items_.push_back(item);
+        lastChanged_ = !inOrder;
         if (!inOrder)
             Add(was.box);
         return false;
@@ -106,9 +107,8 @@ void FrameDamage::Add(SDL_Rect box) {
     if (!SDL_IntersectRect(&box, &frame, &box))
         return;
     boxes_.push_back(box);
-    boxArea_ += Area(box);
-    // Changes that cover the frame more than twice over make it change whole.
-    if (boxArea_ > 2 * Area(frame))
+    // So many changes that merging them costs more than drawing it all.
+    if (boxes_.size() > kMaxBoxes)
         whole_ = true;
 }
 

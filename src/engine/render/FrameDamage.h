@@ -25,6 +25,8 @@ public:
     // it before the next item is noted. Else it keeps the box it had.
     bool Note(const void* id, std::string_view look);
     void Place(SDL_Rect box);
+    // Whether the item noted last is new, looks otherwise or was drawn in another order.
+    bool LastChanged() const { return lastChanged_; }
     // Where a noted item of this frame lies.
     const SDL_Rect& BoxOf(size_t item) const { return items_[item].box; }
     // Marks a part of the frame changed whatever its items say.
@@ -40,6 +42,7 @@ public:
     // More rectangles than this are merged, the closest first: each costs a pass over
     // the drawing order and a hand-over.
     static constexpr size_t kMaxRects = 16;
+    static constexpr size_t kMaxBoxes = 4096;
 
 private:
     struct Item {
@@ -53,6 +56,7 @@ private:
     int w_ = 0, h_ = 0;
     bool whole_ = true;
     bool placing_ = false;
+    bool lastChanged_ = false;
     std::string key_, lastKey_;
     std::vector<Item> items_, last_;
     std::string looks_, lastLooks_;
@@ -61,7 +65,6 @@ private:
     bool indexed_ = false;
     int64_t lastInOrder_ = -1;  // the last frame's index of the latest item seen in order
     std::vector<SDL_Rect> boxes_, rects_;
-    int64_t boxArea_ = 0;
 };
 
 }  // namespace ember

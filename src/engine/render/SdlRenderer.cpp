@@ -392,7 +392,9 @@ void SdlRenderer::DrawKind(const Graphic& g, Kind kind, const Mapping& m) {
 }
 
 void SdlRenderer::PutLook(std::string& sig, const Graphic& g, Kind kind) {
-    Put(sig, g.color);
+    // Colours are drawn as bytes: a colour easing slowly (the table's light over the
+    // year) changes what is seen only when one of its bytes does.
+    Put(sig, ToSdl(g.color));
     if (kind == Kind::Image) {
         const auto& img = static_cast<const Image&>(g);
         PutText(sig, img.sprite);
@@ -401,7 +403,7 @@ void SdlRenderer::PutLook(std::string& sig, const Graphic& g, Kind kind) {
         Put(sig, img.fillAmount);
         Put(sig, img.fillFromRight);
         Put(sig, img.cornerRadius);
-        Put(sig, img.outlineColor);
+        Put(sig, ToSdl(img.outlineColor));
         Put(sig, img.outlineWidth);
     } else if (kind == Kind::Text) {
         const auto& t = static_cast<const Text&>(g);
@@ -414,7 +416,7 @@ void SdlRenderer::PutLook(std::string& sig, const Graphic& g, Kind kind) {
         Put(sig, t.wrap);
         Put(sig, t.shrinkToFit);
         Put(sig, t.minFontSize);
-        Put(sig, t.outlineColor);
+        Put(sig, ToSdl(t.outlineColor));
         Put(sig, t.outlineWidth);
     }
 }
@@ -447,7 +449,7 @@ void SdlRenderer::FindChanges(const std::vector<DrawItem>& order, const Mapping&
     // Placing a text to find its box is not drawing it: no spill is noted then.
     const bool watching = watchSpills_;
     watchSpills_ = false;
-    itemLooks_.resize(order.size());
+    itemChanged_.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         const DrawItem& item = order[i];
         const Mapping& m = item.canvas->mode == CanvasMode::World ? worldMap : screenMap;
@@ -469,9 +471,9 @@ void SdlRenderer::FindChanges(const std::vector<DrawItem>& order, const Mapping&
         Put(sig, g.Size());
         Put(sig, g.Pivot());
         PutLook(sig, g, kinds_[i]);
-        itemLooks_[i] = std::hash<std::string_view>{}(sig);
         if (damage_.Note(&g, sig))
             damage_.Place(BoxOf(item, kinds_[i], m));
+        itemChanged_[i] = damage_.LastChanged();
     }
     watchSpills_ = watching;
 
@@ -495,11 +497,11 @@ void SdlRenderer::FindChanges(const std::vector<DrawItem>& order, const Mapping&
         runBoxes_[i] = box;
         // A group is drawn whole, as its picture or part by part: a change to one of its
         // items, one come or gone, shows over all of it.
-        size_t look = size_t(run.count);
+        bool changed = false;
         for (int k = 0; k < run.count; ++k)
-            look = look * 1000003u ^ itemLooks_[i + size_t(k)];
+            changed |= itemChanged_[i + size_t(k)] != 0;
         GroupSeen& seen = groupShown_[run.group];
-        if (seen.seen == 0 || seen.look != look) {
+        if (seen.seen == 0 || changed || seen.count != run.count) {
             damage_.Touch(seen.box);
             damage_.Touch(box);
             seen.changed = frame_;
@@ -516,7 +518,7 @@ void SdlRenderer::FindChanges(const std::vector<DrawItem>& order, const Mapping&
                 rec.picture->lastDrawn = frame_;
         }
         seen.seen = frame_;
-        seen.look = look;
+        seen.count = run.count;
         seen.box = box;
         i += size_t(run.count);
     }

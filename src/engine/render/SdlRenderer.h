@@ -194,13 +194,13 @@ private:
         uint64_t drawn = 0;    // the last frame it was drawn in
         uint64_t seen = 0;     // the last frame it was in
         uint64_t changed = 0;  // the last frame its look changed in
-        size_t look = 0;       // of all its items, as they were then
+        int count = 0;         // its items then
         SDL_Rect box{};        // where it lay then
     };
     std::unordered_map<const Node*, GroupSeen> groupShown_;
-    std::vector<SDL_Rect> runBoxes_;  // per group run of the frame: where it lies
-    std::vector<size_t> itemLooks_;   // per item of the frame: its look, hashed
-    bool regionOn_ = false;           // drawing only inside region_
+    std::vector<SDL_Rect> runBoxes_;    // per group run of the frame: where it lies
+    std::vector<uint8_t> itemChanged_;  // per item of the frame: new, changed or moved in order
+    bool regionOn_ = false;             // drawing only inside region_
     SDL_Rect region_{};
     SDL_Surface* regionView_ = nullptr;  // the frame's pixels inside region_
     std::vector<SurfacePtr> regionViews_;
