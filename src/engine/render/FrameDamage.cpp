@@ -159,12 +159,42 @@ void FrameDamage::Merge() {
         rects_[b] = rects_.back();
         rects_.pop_back();
     }
+    Band();
     int64_t area = 0;
     for (const SDL_Rect& r : rects_)
         area += Area(r);
     // Most of the frame: one pass over it all costs less than many over its parts.
     if (area * 10 > int64_t(w_) * int64_t(h_) * 6)
         whole_ = true;
+}
+
+void FrameDamage::Band() {
+    // A merged rectangle spans the gaps between its boxes (a carried stack's cards
+    // trail off at a slant): it is cut into bands, each as wide as its boxes reach,
+    // and bands alike are joined again.
+    banded_.clear();
+    for (const SDL_Rect& r : rects_) {
+        const size_t first = banded_.size();
+        for (int y = r.y; y < r.y + r.h; y += kBand) {
+            const SDL_Rect band{r.x, y, r.w, std::min(kBand, r.y + r.h - y)};
+            int x0 = r.x + r.w, x1 = r.x;
+            for (const SDL_Rect& b : boxes_) {
+                SDL_Rect in;
+                if (SDL_IntersectRect(&b, &band, &in))
+                    x0 = std::min(x0, in.x), x1 = std::max(x1, in.x + in.w);
+            }
+            if (x1 <= x0)
+                continue;
+            const SDL_Rect cut{x0, band.y, x1 - x0, band.h};
+            SDL_Rect* above = banded_.size() > first ? &banded_.back() : nullptr;
+            if (above && above->y + above->h == cut.y &&
+                Waste(*above, cut) * 8 <= Area(*above) + Area(cut))
+                *above = Union(*above, cut);
+            else
+                banded_.push_back(cut);
+        }
+    }
+    rects_.swap(banded_);
 }
 
 void FrameDamage::Reset() {

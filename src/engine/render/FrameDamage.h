@@ -43,6 +43,7 @@ public:
     // the drawing order and a hand-over.
     static constexpr size_t kMaxRects = 16;
     static constexpr size_t kMaxBoxes = 4096;
+    static constexpr int kBand = 64;  // pixels
 
 private:
     struct Item {
@@ -52,6 +53,7 @@ private:
     };
     void Add(SDL_Rect box);
     void Merge();
+    void Band();
 
     int w_ = 0, h_ = 0;
     bool whole_ = true;
@@ -64,7 +66,7 @@ private:
     std::unordered_map<const void*, uint32_t> lastIndex_;
     bool indexed_ = false;
     int64_t lastInOrder_ = -1;  // the last frame's index of the latest item seen in order
-    std::vector<SDL_Rect> boxes_, rects_;
+    std::vector<SDL_Rect> boxes_, rects_, banded_;
 };
 
 }  // namespace ember
