@@ -305,14 +305,21 @@ bool BotHands::Housekeeping(std::string& error, bool& acted) {
         return driver_.Click("StorePanel.closeBtn", error) && Spacing(error);
     // The gate of a revival, a re-roll or a chest: the advert is watched (with the
     // host off it pays at once); a gate without one is closed.
+    // The break offer may come up over the gate: then it is answered first.
+    const bool rest = PanelShown("TimeToRestPanel");
     if (PanelShown("GameSdkPanel")) {
         ember::Node* ad = FindUiElement("GameSdkPanel.adBtn");
         const bool watch = ad && ad->ActiveInHierarchy();
         Trace(watch ? "watch the advert at the gate" : "close the gate");
-        return driver_.Click(watch ? "GameSdkPanel.adBtn" : "GameSdkPanel.closeBtn", error) &&
-               Spacing(error);
+        std::string covered;
+        if (driver_.Click(watch ? "GameSdkPanel.adBtn" : "GameSdkPanel.closeBtn", covered))
+            return Spacing(error);
+        if (!rest) {
+            error = covered;
+            return false;
+        }
     }
-    if (PanelShown("TimeToRestPanel")) {
+    if (rest) {
         Trace("take the break offer");
         return driver_.Click("TimeToRestPanel.confirmBtn", error) && driver_.RunFrames(15, error);
     }

@@ -15,6 +15,7 @@
 #include "game/rules/economy/GoldBoxLogic.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
+#include "game/view/platform/GameSdkPanel.h"
 #include "game/view/platform/RewardAdScreen.h"
 #include "game/view/platform/TimeToRestPanel.h"
 
@@ -99,6 +100,29 @@ TEST(PlayerBot, WaitsOutTheAdvertItAskedFor) {
     ASSERT_TRUE(bot.Play(3, error)) << error;
     EXPECT_FALSE(emberdeck::TimeToRestPanel::Ins->IsShowing());
     EXPECT_FALSE(emberdeck::RewardAdScreen::Ins->IsShowing());
+}
+
+// The break offer can come up over an advert gate already open: the bot answers the
+// offer on top, then the gate, and plays on (it once failed on the covered gate).
+TEST(PlayerBot, AnswersTheBreakOfferOverAGate) {
+    ember::Log::SetQuiet(true);
+    const ember::TempFolder folder("ember-playerbot");
+    std::ostringstream out;
+    scenario::Session session(EMBER_DATA_DIR, folder.Path(), 1, out);
+    std::istringstream script(
+        "new\ncard 1000 1.5 -1.5\nstack -2 -1.5 2000 2000 2000 2000\ncard 4002 -3.5 -1.5\n"
+        "frames 5\n");
+    std::string error;
+    ASSERT_EQ(session.driver->Run(script, error), 0) << error;
+    emberdeck::GameSdkPanel::Ins->Show(emberdeck::ADType::RefreshCard, [] {});
+    emberdeck::GameTimerMgr::Ins->spendDays = 2;
+    emberdeck::TimeToRestPanel::Ins->Show();
+    ASSERT_TRUE(emberdeck::GameSdkPanel::Ins->IsShowing());
+    ASSERT_TRUE(emberdeck::TimeToRestPanel::Ins->IsShowing());
+    emberdeck::PlayerBot bot(*session.driver, 1);
+    ASSERT_TRUE(bot.Play(3, error)) << error;
+    EXPECT_EQ(bot.Result().end, "alive after 3 years") << bot.ResultJson(1);
+    EXPECT_FALSE(emberdeck::GameSdkPanel::Ins->IsShowing());
 }
 
 int CardsOf(int id) {
