@@ -40,7 +40,7 @@ CARDS = {
     3006: ("Mill", "Grinds 2 wheat into 2 flour."),
     3011: ("Animal Pen", "Holds up to 5 animals. A pair of the same kind in the pen breeds."),
     3012: ("Market", "Stack goods on it: it sells one every 5 seconds for twice its price."),
-    3013: ("Dawn Beacon", "Built of bricks, iron and an ember heart. A settler who tends it calls people and food home through the night."),
+    3013: ("Dawn Beacon", "Built of bricks, iron and an ember heart. Tended by a settler, its light calls people and food home through the night."),
     4000: ("Old Tree", "A settler can fell it for wood, and sometimes holly."),
     4001: ("Wood", "Logs for building and burning."),
     4002: ("Wild Vine", "A settler picks 3 bunches of grapes from it."),

@@ -39,7 +39,7 @@ CARDS = {
     3006: ("Moulin", "Moud 2 gerbes de blé en 2 sacs de farine."),
     3011: ("Enclos", "Accueille jusqu'à 5 animaux. Un couple de la même espèce s'y reproduit."),
     3012: ("Marché", "Empilez-y des marchandises : il en vend une toutes les 5 secondes, au double de son prix."),
-    3013: ("Fanal de l'aube", "Fait de briques, de fer et d'un cœur de braise. Un colon qui l'entretient ramène gens et vivres à travers la nuit."),
+    3013: ("Fanal de l'aube", "Fait de briques, de fer et d'un cœur de braise. Entretenu par un colon, il ramène gens et vivres à travers la nuit."),
     4000: ("Vieil arbre", "Un colon peut l'abattre pour du bois, parfois du houx."),
     4001: ("Bois", "Des bûches pour bâtir et pour brûler."),
     4002: ("Vigne sauvage", "Un colon y cueille 3 grappes de raisin."),
