@@ -293,15 +293,14 @@ void SdlRenderer::Draw(World& world, const Camera& camera) {
 
 void SdlRenderer::DrawItems(const std::vector<DrawItem>& order, const Mapping& worldMap,
                             const Mapping& screenMap) {
-    auto reaches = [&](const SDL_Rect& box) {
-        return !regionOn_ || SDL_HasIntersection(&box, &region_);
-    };
+    // The items' boxes are found only for a frame drawn a part at a time: a whole frame
+    // does not look at them (a renderer that draws every frame has none).
     for (size_t i = 0; i < order.size();) {
         const DrawItem& item = order[i];
         const Mapping& m = item.canvas->mode == CanvasMode::World ? worldMap : screenMap;
         const GroupRun run = runs_[i];
         if (run.group && soft_) {
-            if (reaches(runBoxes_[i])) {
+            if (!regionOn_ || SDL_HasIntersection(&runBoxes_[i], &region_)) {
                 SetClip(nullptr);
                 GroupSeen& seen = groupShown_[run.group];
                 // A group drawn part by part in another part of this frame stays so here.
@@ -315,7 +314,7 @@ void SdlRenderer::DrawItems(const std::vector<DrawItem>& order, const Mapping& w
             i += size_t(run.count);
             continue;
         }
-        if (reaches(damage_.BoxOf(i)))
+        if (!regionOn_ || SDL_HasIntersection(&damage_.BoxOf(i), &region_))
             DrawOne(item, kinds_[i], m);
         ++i;
     }
