@@ -12,9 +12,6 @@
 #include "game/rules/economy/CardBagItem.h"
 #include "game/rules/economy/CardFactoryLogic.h"
 #include "game/rules/economy/GameTimerMgr.h"
-#include "game/rules/platform/ADSdkManager.h"
-#include "game/rules/progress/AchieveMgr.h"
-#include "game/rules/progress/TaskMgr.h"
 #include "game/rules/table/GameDataMgr.h"
 #include "game/rules/table/StackSceneMgr.h"
 #include "game/save/LocalDataMgr.h"
@@ -37,15 +34,7 @@ void ChapterStart::StartChapter(int days) {
     LayOutTable(days, tutorial);
     // The tasks, the achievements, the save and the analytics count nothing of the
     // tutorial's game: each of them refuses it itself.
-    if (TaskMgr::Ins)
-        TaskMgr::Ins->CountGameDays(days);
-    if (AchieveMgr::Ins)
-        AchieveMgr::Ins->SurvivalDay(days);
-    if (LocalDataMgr::Ins)
-        LocalDataMgr::Ins->SetMaxGameDay(days);
-    if (ADSdkManager::Instance)
-        ADSdkManager::Instance->Event_Normal(GaEventType::GameNewDay, "GameDay",
-                                             std::to_string(days));
+    GameTimerMgr::CountYearReached(days);
     // A continued game is saved at once, with its stacks as they came back.
     if (days > 1 && LocalDataMgr::Ins)
         LocalDataMgr::Ins->SaveGameData();

@@ -134,17 +134,21 @@ void GameTimerMgr::GotoNextYear() {
     countGameTimeCor = ember::Engine::Ins->routines.Start(this, CountGameTime_Cor());
     EventClass::OnNewYear.Invoke(spendDays);
     RecoverPersonBlood();
-    if (TaskMgr::Ins)
-        TaskMgr::Ins->CountGameDays(spendDays);
-    if (AchieveMgr::Ins)
-        AchieveMgr::Ins->SurvivalDay(spendDays);
-    if (LocalDataMgr::Ins)
-        LocalDataMgr::Ins->SetMaxGameDay(spendDays);
-    if (ADSdkManager::Instance)
-        ADSdkManager::Instance->Event_Normal(GaEventType::GameNewDay, "GameDay",
-                                             std::to_string(spendDays));
+    CountYearReached(spendDays);
     if (LocalDataMgr::Ins)
         LocalDataMgr::Ins->SaveGameData();
+}
+
+void GameTimerMgr::CountYearReached(int days) {
+    if (TaskMgr::Ins)
+        TaskMgr::Ins->CountGameDays(days);
+    if (AchieveMgr::Ins)
+        AchieveMgr::Ins->SurvivalDay(days);
+    if (LocalDataMgr::Ins)
+        LocalDataMgr::Ins->SetMaxGameDay(days);
+    if (ADSdkManager::Instance)
+        ADSdkManager::Instance->Event_Normal(GaEventType::GameNewDay, "GameDay",
+                                             std::to_string(days));
 }
 
 void GameTimerMgr::RecoverPersonBlood() {

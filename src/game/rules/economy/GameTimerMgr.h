@@ -37,6 +37,9 @@ public:
     void SetOneSpeed();
     // The next year begins; it ends the last year's selling phase (YearMeal).
     void GotoNextYear();
+    // The year a game has reached, counted for the tasks, the achievements, the
+    // best year and the analytics: at every new year and when a game is set up.
+    static void CountYearReached(int days);
     void ClearTemp();
     // A continued game that was left in its selling phase: the year stays over
     // (clock stopped, paused) and the meal's card-limit check runs again.
