@@ -331,6 +331,31 @@ TEST(GroupPicture, AStackedCardIsCopiedOnlyWhereItShows) {
     }
 }
 
+// Drawing only what changed, a card at rest may go undrawn for a long while; it
+// is still on the table, and its picture is still kept when a change reaches it.
+TEST(GroupPicture, ACardLeftUndrawnAtRestKeepsItsPicture) {
+    Table t;
+    Image* bar = AddImage(t.canvas, {40, 8}, {0, -300, 0}, Color::White());  // away from them
+    Offscreen kept(400, 300, kFixture);
+    kept.Renderer().SkipUnchangedFrames(true);
+    for (int i = 0; i < 3; ++i)
+        kept.Draw(t.world, t.camera);
+    GroupPictures& pictures = kept.Renderer().Groups();
+    const uint64_t made = pictures.Made();
+    ASSERT_EQ(made, 2u);
+    for (uint64_t f = 0; f < 2 * GroupPictures::kForgetFrames; ++f) {
+        bar->SetSize({40 + float(f % 50), 8});  // the year bar filling: only it is drawn
+        kept.Draw(t.world, t.camera);
+    }
+    EXPECT_EQ(pictures.Count(), 2u);
+    // A veil laid over both cards: they are drawn again, from their pictures.
+    AddImage(t.canvas, {500, 500}, {0, 0, -10}, Color::FromHex("#00000040"));
+    kept.Draw(t.world, t.camera);
+    kept.Draw(t.world, t.camera);
+    EXPECT_EQ(pictures.Made(), made);
+    EXPECT_LE(DiffFromParts(t, kept), 3);
+}
+
 TEST(GroupPicture, DrawnPartByPartWhereAPictureCannotStandForIt) {
     struct Case {
         const char* what;
