@@ -94,6 +94,31 @@ void BM_ContactPassSameDensity(benchmark::State& state) {
 }
 BENCHMARK(BM_ContactPassSameDensity)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// A table at the same crowding where one card moves every step: only its pairs
+// are found again, so the step costs about the same at any size but for the
+// callbacks of the touching pairs.
+void BM_ContactPassOneMoving(benchmark::State& state) {
+    World world;
+    Physics physics;
+    Random rng(11);
+    const float scale = std::sqrt(float(state.range(0)) / 500.0f);
+    Node* mover = nullptr;
+    for (int i = 0; i < state.range(0); ++i) {
+        Node* n = world.Root()->AddChild<Node>("card");
+        n->SetLocalPosition(
+            {rng.Range(-4.02f, 4.04f) * scale, rng.Range(-2.06f, 1.60f) * scale, 0});
+        physics.CreateBody(n, "Card")->SetBox({}, {0.85f, 1.07f, 0.1f});
+        mover = n;
+    }
+    physics.Step(1 / 60.0f);
+    for (auto _ : state) {
+        mover->SetLocalPosition(
+            {rng.Range(-4.02f, 4.04f) * scale, rng.Range(-2.06f, 1.60f) * scale, 0});
+        physics.Step(1 / 60.0f);
+    }
+}
+BENCHMARK(BM_ContactPassOneMoving)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
 void BM_StepTweens(benchmark::State& state) {
     World world;
     TweenManager tweens;

@@ -84,6 +84,30 @@ void BM_PlaceACardOnATable(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceACardOnATable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The same placing with the whole frame it lands in: the frame's contact pass
+// pairs the new card alone, not the whole table again.
+void BM_PlaceACardAndItsFrame(benchmark::State& state) {
+    ShippedGame g(true);
+    CardLifeLogic& life = *CardLifeLogic::Ins;
+    GameTimerMgr::Ins->OneYearSeconds = 1e9f;
+    ember::Random& r = g.engine->random;
+    for (int i = 0; i < state.range(0); ++i)
+        life.New({r.Range(-4.0f, 4.0f), r.Range(-2.0f, 0.8f), 0}, 4001, nullptr, true);
+    for (int i = 0; i < 30; ++i)  // let the table settle
+        g.game->Frame(1.0f / 60);
+    for (auto _ : state) {
+        StackSceneMgr::Ins->CreateANewCard({r.Range(-4.0f, 4.0f), r.Range(-2.0f, 0.8f), 0}, 4001,
+                                           nullptr);
+        g.game->Frame(1.0f / 60);
+        state.PauseTiming();
+        life.DestroyACardSelf(life.cardsList.back());
+        g.game->Frame(1.0f / 60);
+        state.ResumeTiming();
+    }
+    state.counters["cards"] = double(life.cardsList.size());
+}
+BENCHMARK(BM_PlaceACardAndItsFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 // Opening the achievement panel: the totals, the rewards, the group dots and the
 // rows of the first group, all worked out from the store.
 void BM_OpenAchievePanel(benchmark::State& state) {

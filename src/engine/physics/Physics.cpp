@@ -224,6 +224,8 @@ constexpr Box kNoBox{{kInf, kInf}, {-kInf, -kInf}};  // overlaps nothing
 // Up to this many bodies changed, only their pairs are found again (each against
 // every body); past it the whole table is paired again through the grid.
 constexpr size_t kFewChanged = 32;
+// Destroyed bodies are freed once there are this many (or one in eight).
+constexpr size_t kFreeTogether = 64;
 }  // namespace
 
 void Physics::Impl::ApplyVelocities(float dt) {
@@ -267,7 +269,8 @@ bool Physics::Impl::Refresh() {
     ended.clear();
     bool all = lookAll || !unwatched.empty();
     std::erase_if(unwatched, [this](Body* b) {
-        if (!Watch(b->slot_))
+        // A destroyed body takes part in nothing again: nothing more to hear.
+        if (!(flags[b->slot_] & kDead) && !Watch(b->slot_))
             return false;
         flags[b->slot_] &= uint8_t(~kUnwatched);
         return true;
@@ -488,7 +491,11 @@ void Physics::Impl::GridPairs() {
 }
 
 void Physics::Impl::Compact() {
-    if (pendingDead == 0)
+    // Freeing closes up every table behind the first body freed: a few destroyed
+    // bodies wait as empty slots (taking part in nothing) until there are enough
+    // of them to be worth it.
+    if (pendingDead == 0 ||
+        (size_t(pendingDead) < kFreeTogether && size_t(pendingDead) * 8 < bodies.size()))
         return;
     // A destroyed body stays until its partners have heard that the touch ended, and for
     // one more step, so its owner (freed when the frame ends) can still let go of it.
