@@ -90,6 +90,9 @@ constexpr float kBabySeconds = 100;
 constexpr int kBuildingsAtOnce = 2;
 // The order of those buildings: mill, animal pen, kiln, sawpit, market, forge.
 constexpr int kBuildOrder[] = {Ids::Mill, 3011, 3005, 3001, 3012, 3004};
+// What a part of the next of the other buildings is worth keeping at a sale: more than
+// a pile, less than food the meal needs.
+constexpr double kProjectKeep = 45;
 // Soils a settlement keeps (and one more for every six food it needs); more are
 // sold when room is short.
 constexpr int kSoilsKept = 4;
@@ -524,6 +527,26 @@ bool PlayerBot::GrowsAPile(int cardId) const {
     return false;
 }
 
+// How many of a card the next of the other buildings still to be built takes.
+int PlayerBot::ProjectNeeds(int cardId) const {
+    for (int id : BuildOrder()) {
+        if (CountOf(id) > 0)
+            continue;
+        if (WantOf(id) == 0)
+            return 0;
+        for (const auto& [rid, row] : CfgMgr::Instance->manHighMadeCfgDic)
+            if (row->NeedPerson == 1 && row->OutAmount != 999 && row->OutCardPool.size() == 1 &&
+                row->OutCardPool[0].cardId == id) {
+                for (const CardAmount& b : row->BorrowList)
+                    if (b.cardId == cardId)
+                        return b.amount;
+                return 0;
+            }
+        return 0;
+    }
+    return 0;
+}
+
 // A wheat sown in soil, growing into a field.
 bool PlayerBot::WheatGrowing() const {
     for (const Card* c : cards_)
@@ -914,6 +937,8 @@ bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
         else if (t == CardType::Animal || t == CardType::ExplorePlace || IsPile(c->Id()) ||
                  GrowsAPile(c->Id()))
             keep = 30;  // cards that give cards
+        else if (const int n = ProjectNeeds(c->Id()); n > 0 && CountOf(c->Id()) <= n)
+            keep = kProjectKeep;  // a part of the next building, gathered with care
         else if (auto n = needs_.find(c->Id()); n != needs_.end() && CountOf(c->Id()) <= n->second)
             keep = 25;  // a material of something still to be built
         else

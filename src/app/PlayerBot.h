@@ -60,6 +60,7 @@ private:
     bool CompletesOther(Card* maker, int addId, int rowId) const;
     bool WheatGrowing() const;
     bool GrowsAPile(int cardId) const;
+    int ProjectNeeds(int cardId) const;
     // Food on the table and what the work under way will still bring this year.
     int ProjectedFood() const;
     int FoodPerYear() const;   // what soils and animals bring in a year

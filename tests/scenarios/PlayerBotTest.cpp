@@ -174,6 +174,28 @@ TEST(PlayerBot, BakesBreadFromItsOwnMill) {
         EXPECT_TRUE(seen.count(id)) << "card " << id << ": " << bot.ResultJson(1);
 }
 
+// Over the card limit at the year's end, the planks the mill is to be built of are kept
+// and places nobody explores go first: a part of the next building is worth more.
+TEST(PlayerBot, KeepsThePartsOfItsNextBuildingAtTheSale) {
+    ember::Log::SetQuiet(true);
+    const ember::TempFolder folder("ember-playerbot");
+    std::ostringstream out;
+    scenario::Session session(EMBER_DATA_DIR, folder.Path(), 1, out);
+    std::string table =
+        "new\ncard 1000 1.5 -1.5\ncard 1000 2.5 -1.5\ncard 1000 3.2 -1.5\ncard 3002 -3 0.8\n"
+        "card 3002 -3 -0.5\nstack 1.5 0.8 5004 5004 5004\n"
+        "stack -2 -1.5 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000\n";
+    for (int i = 0; i < 10; ++i)
+        table += "card 6000 " + std::to_string(-3.2 + 0.7 * i) + " -2.6\n";
+    std::istringstream script(table + "frames 5\n");
+    std::string error;
+    ASSERT_EQ(session.driver->Run(script, error), 0) << error;
+    emberdeck::PlayerBot bot(*session.driver, 1);
+    ASSERT_TRUE(bot.Play(1, error)) << error;
+    EXPECT_TRUE(CardsOf(3006) == 1 || CardsOf(5004) == 3)
+        << CardsOf(5004) << " planks left: " << bot.ResultJson(1);
+}
+
 // A sapling is planted in free soil, where it grows into an old tree that gives wood
 // for good, instead of lying about until it is sold for nothing.
 TEST(PlayerBot, PlantsASaplingForItsWood) {
