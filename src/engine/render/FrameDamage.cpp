@@ -27,6 +27,7 @@ void FrameDamage::Begin(int w, int h, std::string_view key) {
     std::swap(key_, lastKey_);
     key_.assign(key);
     whole_ = w != w_ || h != h_ || key_ != lastKey_;
+    anew_ = whole_;
     w_ = w, h_ = h;
     items_.clear();
     looks_.clear();
@@ -61,7 +62,8 @@ bool FrameDamage::Note(const void* id, std::string_view look) {
             old = it->second;
     }
     lastChanged_ = true;
-    if (old < 0 || matched_[size_t(old)]) {
+    // A frame drawn from otherwise (another camera) places every item anew.
+    if (anew_ || old < 0 || matched_[size_t(old)]) {
         items_.push_back(item);
         placing_ = true;
         return true;  // new here

@@ -17,8 +17,8 @@ namespace ember {
 class FrameDamage {
 public:
     // Starts a frame of a w x h picture. key holds what the whole frame is drawn from
-    // (its size, background, scales): a key unlike the last frame's, or no last frame,
-    // makes the whole frame change.
+    // (its size, background, scales, camera): a key unlike the last frame's, or no last
+    // frame, makes the whole frame change and every item's box wanted again.
     void Begin(int w, int h, std::string_view key);
     // The next item in drawing order, by its identity and the bytes of all that is seen
     // of it. True when its box is wanted (it is new or looks otherwise): Place() gives
@@ -57,6 +57,7 @@ private:
 
     int w_ = 0, h_ = 0;
     bool whole_ = true;
+    bool anew_ = true;  // the key changed: every item is placed again
     bool placing_ = false;
     bool lastChanged_ = false;
     std::string key_, lastKey_;

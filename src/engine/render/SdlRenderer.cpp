@@ -431,8 +431,8 @@ void SdlRenderer::PutShape(std::string& sig, const Graphic& g, Kind kind) {
 
 void SdlRenderer::FindChanges(const std::vector<DrawItem>& order, const Mapping& worldMap,
                               const Mapping& screenMap) {
-    // What the whole frame is drawn from, then everything each item is drawn from,
-    // as it lands on screen.
+    // What the whole frame is drawn from (the camera included), then everything each
+    // item is drawn from: where it lies in the world lands on screen through the camera.
     std::string& key = itemLook_;
     key.clear();
     int w = 0, h = 0;
@@ -444,6 +444,11 @@ void SdlRenderer::FindChanges(const std::vector<DrawItem>& order, const Mapping&
     Put(key, worldMap.pixelsPerUnit);
     Put(key, screenMap.pixelsPerUnit);
     Put(key, Text::screenScale);
+    const Camera& camera = *worldMap.camera;
+    Put(key, camera.orthographicSize);
+    Put(key, camera.position);
+    Put(key, camera.pixelWidth);
+    Put(key, camera.pixelHeight);
     damage_.Begin(w, h, key);
     // Placing a text to find its box is not drawing it: no spill is noted then.
     const bool watching = watchSpills_;
@@ -456,14 +461,13 @@ void SdlRenderer::FindChanges(const std::vector<DrawItem>& order, const Mapping&
         std::string& sig = itemLook_;
         sig.clear();
         Put(sig, kinds_[i]);
+        Put(sig, item.canvas->mode);
         Vec3 c[4];
         g.WorldCorners(c);
-        for (const Vec3& p : c)
-            Put(sig, m.ToScreen(p));
+        Put(sig, c);
         if (item.clip) {
             item.clip->WorldCorners(c);
-            for (const Vec3& p : c)
-                Put(sig, m.ToScreen(p));
+            Put(sig, c);
         }
         Put(sig, g.Rotation());
         Put(sig, g.LossyScale());
