@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "game/kit/TableLight.h"
 #include "game/rules/economy/GameTimerMgr.h"
+#include "game/view/economy/GameUIMgr.h"
 #include "game/view/start/GameMgr.h"
 
 namespace emberdeck::test {
@@ -58,6 +59,36 @@ TEST(TableLight, TheLastMinuteIsWrittenOnTheTableUntilTheYearEnds) {
     clock.GotoNextYear();
     step(2);
     EXPECT_FALSE(TableLight::Ins->ShowsLastMinute());
+}
+
+// Once the year has run out its meal is announced: the table no longer says that a
+// minute is left, and the year's clock shows it full.
+TEST(TableLight, TheWarningGoesWhenTheYearRunsOut) {
+    ember::Log::SetQuiet(true);
+    ember::Engine engine(ember::EngineConfig{EMBER_DATA_DIR, "", 3});
+    GameOptions options;
+    options.splashSeconds = 0;
+    options.headless = true;
+    options.language = "English";
+    Game game(engine, options);
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i)
+            game.Frame(1.0f / 60);
+    };
+    step(2);
+    GameMgr::Ins->StartNewGame();
+    step(2);
+    GameTimerMgr& clock = *GameTimerMgr::Ins;
+    clock.countCurYearTime = clock.OneYearSeconds - 61;
+    step(120);
+    ASSERT_TRUE(TableLight::Ins->ShowsLastMinute());
+
+    clock.countCurYearTime = clock.OneYearSeconds - 0.1f;
+    step(30);
+    EXPECT_EQ(clock.countCurYearTime, 0) << "the year did not run out";
+    EXPECT_FALSE(TableLight::Ins->ShowsLastMinute());
+    ASSERT_NE(GameUIMgr::Ins, nullptr);
+    EXPECT_EQ(GameUIMgr::Ins->timerProgress->fillAmount, 1);
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ ember::Color TableLight::FeltAt(float filled) {
 }
 
 void TableLight::SetYear(float filled) {
-    if (filled < filled_ && ShowsLastMinute()) {
+    // The warning goes when the year has run out (its meal is not the last minute)
+    // and when a new year starts.
+    if ((filled < filled_ || filled >= 1) && ShowsLastMinute()) {
         pulse_.Kill();
         warning->SetActive(false);
     }

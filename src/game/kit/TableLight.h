@@ -29,9 +29,10 @@ public:
 
     // The felt's colour at a point of the year: 0 its start, 1 its end.
     static ember::Color FeltAt(float filled);
-    // Follows the year's clock; a new year (a smaller value) clears the warning.
+    // Follows the year's clock; the year run out (1) or a new year (a smaller value)
+    // clears the warning.
     void SetYear(float filled);
-    // Writes the warning across the table; it stays until the year is over.
+    // Writes the warning across the table; it stays until the year has run out.
     void ShowLastMinute(const std::string& words);
     bool ShowsLastMinute() const;
 

@@ -72,6 +72,8 @@ ember::Routine GameTimerMgr::CountGameTime_Cor() {
         countCurYearTime += ember::Engine::Ins->clock.DeltaTime();
         ShowRedTimeTips();
         if (countCurYearTime >= OneYearSeconds) {
+            // The clock shows the year run out, and its last minute is no longer written.
+            ShowCountDownTime();
             // The tutorial decides itself whether this year ends in a meal.
             if (!TutorialWatch::Ins || TutorialWatch::Ins->OnYearEnd()) {
                 DoPersonEatFood();
@@ -97,7 +99,7 @@ void GameTimerMgr::ShowRedTimeTips() {
 
 void GameTimerMgr::ShowCountDownTime() {
     if (YearScreen::Ins && OneYearSeconds > 0)
-        YearScreen::Ins->ShowYearProgress(countCurYearTime / OneYearSeconds);
+        YearScreen::Ins->ShowYearProgress(std::min(1.0f, countCurYearTime / OneYearSeconds));
 }
 
 void GameTimerMgr::DoPersonEatFood() {
