@@ -23,7 +23,7 @@ void CardRevival::Do_RecoverLife(Card* dieCard, ember::Vec3 recoverPos) {
     const int id = dieCard->diePersonId != 0 ? dieCard->diePersonId : SpecialCardId::Person;
     // A dead card naming a person the card table lacks stays: it is all that is left of them.
     if (!CfgMgr::Instance || !CfgMgr::Instance->cardCfgDic.Find(id)) {
-        ember::Log::Error("RecoverLifeLogic: the dead card remembers card " + std::to_string(id) +
+        ember::Log::Error("CardRevival: the dead card remembers card " + std::to_string(id) +
                           ", which the card table lacks; it is not revived");
         return;
     }

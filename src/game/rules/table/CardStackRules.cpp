@@ -1,7 +1,7 @@
 // The stack rules (CardLogic's): the make-up of a stack as an amount list, matching it against
 // the recipe tables in their fixed order, starting the matched action, and the
 // weighted draw. The destroy-and-create rule of two lone cards is the drop's
-// (CardDrop), the outlining of a press the table manager's.
+// (CardDrop), the outlining of a press the drag's (CardDrag).
 #include <algorithm>
 #include <climits>
 
