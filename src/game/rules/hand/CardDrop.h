@@ -9,7 +9,7 @@
 #pragma once
 
 #include "game/core/Answering.h"
-#include "game/rules/table/DropRules.h"
+#include "game/rules/hand/DropRules.h"
 
 namespace emberdeck {
 

@@ -1,8 +1,9 @@
 // What the drag asks when held cards are let go over the table: what the drop
 // means and doing it. The drag ends itself first (the hand, the outlines, the
-// physics box) and then hands the cards over; CardDrop (rules/hand, above every
-// rule a drop asks) answers and fills Ins while it lives. With none the cards
-// lie where they were let go.
+// physics box) and then hands the cards over; CardDrop answers and fills Ins
+// while it lives. The drop reads the hand it is given, so the drag asks through
+// this and the two do not include each other. With none the cards lie where
+// they were let go.
 #pragma once
 
 namespace emberdeck {
