@@ -6,7 +6,7 @@
 
 #include "engine/ui/RectNode.h"
 #include "game/core/Answering.h"
-#include "game/rules/table/HeldCardInfo.h"
+#include "game/rules/hand/HeldCardInfo.h"
 
 namespace ember {
 class Image;
