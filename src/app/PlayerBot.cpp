@@ -240,7 +240,11 @@ int PlayerBot::WantOf(int cardId) const {
             break;
     }
     const CardType t = CardTypeOfId(cardId);
-    if (t != CardType::Buildings || persons < 3)
+    // The first of them (the mill: bread keeps a small settlement fed on few cards) is
+    // wanted from two persons, the rest from three.
+    const std::vector<int>& order = BuildOrder();
+    if (t != CardType::Buildings || persons < 2 ||
+        (persons < 3 && (order.empty() || cardId != order.front())))
         return 0;
     // The other buildings a few at a time, in the order a settlement gets most from
     // them, so that what is gathered goes into them rather than into a bit of each.

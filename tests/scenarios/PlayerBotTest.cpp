@@ -152,16 +152,16 @@ TEST(PlayerBot, SpendsSpareGoldAtThePedlar) {
         << bot.ResultJson(1);
 }
 
-// A settlement with its houses, planks, stones, wheat and a hearth takes the bread chain
-// to its end: it builds a mill, mills the wheat and bakes the flour into bread.
+// A settlement of two with its house, planks, stones, wheat and a hearth takes the bread
+// chain to its end: it builds a mill, mills the wheat and bakes the flour into bread.
 TEST(PlayerBot, BakesBreadFromItsOwnMill) {
     ember::Log::SetQuiet(true);
     const ember::TempFolder folder("ember-playerbot");
     std::ostringstream out;
     scenario::Session session(EMBER_DATA_DIR, folder.Path(), 1, out);
     std::istringstream script(
-        "new\ncard 1000 1.5 -1.5\ncard 1000 2.5 -1.5\ncard 1000 3.2 -1.5\ncard 3002 -3 0.8\n"
-        "card 3002 -3 -0.5\ncard 3000 -1.5 0.8\nstack 0 0.8 4005 4005\n"
+        "new\ncard 1000 1.5 -1.5\ncard 1000 2.5 -1.5\ncard 3002 -3 0.8\n"
+        "card 3000 -1.5 0.8\nstack 0 0.8 4005 4005\n"
         "stack 1.5 0.8 5004 5004 5004\nstack 3 0.8 4012 4012 4012\n"
         "stack -2 -1.5 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000\n"
         "card 4002 -3.5 -1.5\nframes 5\n");
