@@ -4,8 +4,6 @@
 // game speed (x1 or fast) and the pause flag that every timed card routine obeys.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
