@@ -87,7 +87,8 @@ struct EventClass {
     // (the shop is made first and so hears it first).
     static inline GameEvent<int> OnNewYear;
     // A card was made on the table and counted, with its id (not gold, which is
-    // a number): the tasks and the achievements look at what the table holds.
+    // a number): the tasks and the achievements look at what the table holds,
+    // and then the analytics report a boss's coming (they are made after them).
     static inline GameEvent<int> OnCardMade;
     // An idea card taught an idea the player had not had, with the card's id.
     static inline GameEvent<int> OnGotNewIdea;
