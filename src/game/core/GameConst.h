@@ -46,6 +46,11 @@ struct GameConst {
     static constexpr int UnlockIdeaCostStone = 10;
     static constexpr int RecoverAllCostStone = 20;
     static constexpr int PhysicalCardsAmount = 80;
+    // A table with more cards than that is crowded: its cards pass through each
+    // other and lie where they are put, with nothing pushing them apart.
+    static constexpr bool TableCrowded(int cardsOnTable) {
+        return cardsOnTable > PhysicalCardsAmount;
+    }
     static constexpr float ClickCardSpaceTime = 0.25f;
     static constexpr int MaxRefuseTime = 2;
 

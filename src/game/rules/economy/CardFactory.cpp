@@ -97,7 +97,7 @@ void CardFactory::PushAway(ember::Node* bag, ember::Body& other, bool limitByCar
     if (!(other.Layer() & kCard) || !bag->ActiveInHierarchy())
         return;
     if (limitByCardCount && CardLifeLogic::Ins &&
-        CardLifeLogic::Ins->LiveCardCount() > GameConst::PhysicalCardsAmount)
+        GameConst::TableCrowded(CardLifeLogic::Ins->LiveCardCount()))
         return;
     ember::Node* card = other.Owner();
     if (!card)

@@ -328,7 +328,7 @@ Card* CardLifeLogic::CreateTutorialCard(const std::vector<CardData>& groupCardsL
 }
 
 void CardLifeLogic::UpdateCrowding() {
-    const bool crowded = LiveCardCount() > GameConst::PhysicalCardsAmount;
+    const bool crowded = GameConst::TableCrowded(LiveCardCount());
     if (crowded == crowded_)
         return;
     crowded_ = crowded;

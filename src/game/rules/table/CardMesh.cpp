@@ -16,7 +16,7 @@ constexpr float kBorderPush = 1.1f;
 bool PushesAllowed() {
     // With a crowded table the cards lie where they are put.
     return CardMesh::tableCards &&
-           static_cast<int>(CardMesh::tableCards->size()) <= GameConst::PhysicalCardsAmount;
+           !GameConst::TableCrowded(static_cast<int>(CardMesh::tableCards->size()));
 }
 
 }  // namespace
