@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
+#include "game/kit/ViewSettings.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
 #include "game/view/economy/GameUIMgr.h"
@@ -122,6 +123,25 @@ public:
         return found;
     }
 
+    // The spills of the HUD's plate at every text size the settings offer: a late
+    // year and counters of four figures.
+    std::vector<ember::TextSpill> HudPlate() {
+        std::vector<ember::TextSpill> found;
+        GameUIMgr& hud = *GameUIMgr::Ins;
+        for (int percent : ViewSettings::kSizes) {
+            ember::Text::screenScale = float(percent) / 100;
+            for (int year : {9, 43, 100}) {
+                hud.ShowYear(year);
+                hud.foodAmountText->text = "1234/1234";
+                hud.goldAmountText->text = "9999";
+                hud.cardsAmountText->text = "1234/1234";
+                Collect(found, "/bar/");
+            }
+        }
+        ember::Text::screenScale = 1;
+        return found;
+    }
+
 private:
     static void FindTitles(ember::Node* n, std::vector<ember::Text*>& out) {
         if (auto* t = dynamic_cast<ember::Text*>(n);
@@ -188,6 +208,13 @@ TEST(TextFit, EveryCardInEveryLanguage) {
         ExpectNoSpills(language, fit.Titles());
         ExpectNoSpills(language, fit.TaskStrip());
         ExpectNoSpills(language, fit.PinnedRecipes());
+    }
+}
+
+TEST(TextFit, TheHudPlateAtEveryTextSize) {
+    for (const char* language : kLanguages) {
+        TextFit fit(language);
+        ExpectNoSpills(language, fit.HudPlate());
     }
 }
 

@@ -246,14 +246,18 @@ void GameUIMgr::BuildHud() {
 
     foodImage = PanelKit::Label(bar, "foodImage", at(kFoodIconPos), kIconSize, kIconFont,
                                 Color::White(), foodSprites[0]);
+    // The icons and the year keep to one line in their fields at any text size, and
+    // shrink there rather than run over the plate.
+    foodImage->wrap = false;
     foodAmountText = PanelKit::Label(bar, "foodAmountText", at(kFoodTextPos), kCounterSize,
                                      kCounterFont, kBarText, "0/0");
     PanelKit::Label(bar, "goldImage", at(kGoldIconPos), kIconSize, kIconFont, Color::White(),
-                    "🪙");
+                    "🪙")
+        ->wrap = false;
     goldAmountText = PanelKit::Label(bar, "goldAmountText", at(kGoldTextPos), kGoldSize,
                                      kCounterFont, kBarText, "0");
-    PanelKit::Label(bar, "cardsImage", at(kCardsIconPos), kIconSize, kIconFont, Color::White(),
-                    "🃏");
+    PanelKit::Label(bar, "cardsImage", at(kCardsIconPos), kIconSize, kIconFont, Color::White(), "🃏")
+        ->wrap = false;
     cardsAmountText = PanelKit::Label(bar, "cardsAmountText", at(kCardsTextPos), kCounterSize,
                                       kCounterFont, kBarText, "0/0");
     for (ember::Text* t : {foodAmountText, goldAmountText, cardsAmountText}) {
@@ -265,6 +269,7 @@ void GameUIMgr::BuildHud() {
     yearText =
         PanelKit::Label(bar, "yearText", at(kYearTextPos), kYearTextSize, kYearFont, kBarText, "");
     yearText->bold = true;
+    yearText->wrap = false;  // a late year broke onto the year's bar below it
     PanelKit::Img(bar, "timerBack", at(kTimerPos), kTimerSize, kTimerBack, kTimerSize.y / 2);
     timerProgress = PanelKit::Img(bar, "timerProgress", at(kTimerPos), kTimerSize, kTimerFill,
                                   kTimerSize.y / 2);
