@@ -123,9 +123,9 @@ public:
         return found;
     }
 
-    // The spills of the HUD's plate at every text size the settings offer: a late
-    // year and counters of four figures.
-    std::vector<ember::TextSpill> HudPlate() {
+    // The spills of the HUD's plate and the guided-task strip at every text size the
+    // settings offer: a late year, counters of four figures and every task.
+    std::vector<ember::TextSpill> Hud() {
         std::vector<ember::TextSpill> found;
         GameUIMgr& hud = *GameUIMgr::Ins;
         for (int percent : ViewSettings::kSizes) {
@@ -136,6 +136,11 @@ public:
                 hud.goldAmountText->text = "9999";
                 hud.cardsAmountText->text = "1234/1234";
                 Collect(found, "/bar/");
+            }
+            TaskGuidePanel::Ins->root->SetActive(true);
+            for (const auto& [id, task] : CfgMgr::Instance->taskCfgDic) {
+                TaskGuidePanel::Ins->ShowTask(id);
+                Collect(found, "TaskGuidePanel");
             }
         }
         ember::Text::screenScale = 1;
@@ -211,10 +216,10 @@ TEST(TextFit, EveryCardInEveryLanguage) {
     }
 }
 
-TEST(TextFit, TheHudPlateAtEveryTextSize) {
+TEST(TextFit, TheHudAtEveryTextSize) {
     for (const char* language : kLanguages) {
         TextFit fit(language);
-        ExpectNoSpills(language, fit.HudPlate());
+        ExpectNoSpills(language, fit.Hud());
     }
 }
 

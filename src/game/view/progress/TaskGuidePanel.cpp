@@ -55,6 +55,7 @@ TaskGuidePanel::TaskGuidePanel() : ember::RectNode("TaskGuidePanel") {
     strip->outlineWidth = 3;
     taskStateImg = PanelKit::Label(strip, "taskStateImg", kStatePos, kStateSize, kStateFont,
                                    Color::White(), taskStateSprites[0]);
+    taskStateImg->wrap = false;  // the box keeps to the strip at any text size
     tipsText = PanelKit::Label(strip, "tipsText", kTipsPos, kTipsSize, kTipsFont);
     tipsText->align = ember::TextAlign::Left;
     // A long task takes a second line, then grows smaller, never running off the strip.
