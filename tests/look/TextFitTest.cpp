@@ -123,8 +123,9 @@ public:
         return found;
     }
 
-    // The spills of the HUD's plate and the guided-task strip at every text size the
-    // settings offer: a late year, counters of four figures and every task.
+    // The spills of the HUD's plate, the held card's cannot-sell note and the
+    // guided-task strip at every text size the settings offer: a late year, counters
+    // of four figures and every task.
     std::vector<ember::TextSpill> Hud() {
         std::vector<ember::TextSpill> found;
         GameUIMgr& hud = *GameUIMgr::Ins;
@@ -137,6 +138,10 @@ public:
                 hud.cardsAmountText->text = "1234/1234";
                 Collect(found, "/bar/");
             }
+            // The note that a card cannot be sold, beside its name.
+            CardInfoPanel::Ins->Show(*CfgMgr::Instance->cardCfgDic.Find(3));
+            Collect(found, "cantSellTips");
+            CardInfoPanel::Ins->Hide();
             TaskGuidePanel::Ins->root->SetActive(true);
             for (const auto& [id, task] : CfgMgr::Instance->taskCfgDic) {
                 TaskGuidePanel::Ins->ShowTask(id);

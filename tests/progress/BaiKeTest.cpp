@@ -211,5 +211,24 @@ TEST_F(BaiKeTest, ALongDescriptionScrollsDownRestsAndComesBack) {
     EXPECT_FALSE(info.goldValueText->ActiveSelf());
 }
 
+TEST_F(BaiKeTest, AtTheLargestTextSizeADescriptionThatNoLongerFitsScrolls) {
+    Start();
+    CardInfoPanel& info = *CardInfoPanel::Ins;
+    const CardCfg& purse = *CfgMgr::Instance->cardCfgDic.Find(SpecialCardId::GoldBox);
+    info.Show(purse);
+    ASSERT_LE(info.DescHeight(), info.maskSizeY) << "the coin purse's words fit at 100 %";
+    info.Hide();
+
+    struct TextSizeBack {
+        ~TextSizeBack() { ember::Text::screenScale = 1; }
+    } back;
+    ember::Text::screenScale = 1.5f;
+    info.Show(purse);
+    ASSERT_GT(info.DescHeight(), info.maskSizeY);
+    Frames(1);
+    Run(info.waitLookTime + 1);
+    EXPECT_GT(info.DescOffset(), 0.5f) << "the last lines are never shown";
+}
+
 }  // namespace
 }  // namespace emberdeck::test

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 
 namespace emberdeck::TextSize {
@@ -39,6 +40,8 @@ bool IsWide(char32_t c) {
 float Height(const std::string& utf8, float fontSize, float width) {
     if (utf8.empty() || fontSize <= 0)
         return 0;
+    // A panel's text is drawn at the player's text size, wrapped in the same width.
+    fontSize *= ember::Text::screenScale;
     // The renderer knows exactly, with the fonts it draws with.
     if (ember::TextMetrics* metrics = ember::TextMetrics::Current())
         return metrics->WrappedHeight(utf8, fontSize, width);

@@ -59,6 +59,7 @@ CardInfoPanel::CardInfoPanel() : ember::RectNode("CardInfoPanel") {
     cant->SetSize({130, kGoldSize.y});
     cant->fontSize = 18;
     cant->color = Color{0.9f, 0.55f, 0.45f, 1};
+    cant->wrap = false;  // one line beside the name, shrunk at a large text size
     cantSellTips = cant;
     // The window is a clipping view; the description hangs from its top edge.
     auto* mask = root->AddChild<ember::ScrollView>("descMask");
