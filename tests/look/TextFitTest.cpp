@@ -17,6 +17,8 @@
 #include "game/kit/ViewSettings.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
+#include "game/view/economy/EatFoodPanel.h"
+#include "game/view/economy/GameOverPanel.h"
 #include "game/view/economy/GameUIMgr.h"
 #include "game/view/progress/CardInfoPanel.h"
 #include "game/view/progress/TaskGuidePanel.h"
@@ -123,9 +125,9 @@ public:
         return found;
     }
 
-    // The spills of the HUD's plate, the held card's cannot-sell note and the
-    // guided-task strip at every text size the settings offer: a late year, counters
-    // of four figures and every task.
+    // The spills of the HUD's plate, the year's end panels, the held card's
+    // cannot-sell note and the guided-task strip at every text size the settings
+    // offer: a late year, counters of four figures and every task.
     std::vector<ember::TextSpill> Hud() {
         std::vector<ember::TextSpill> found;
         GameUIMgr& hud = *GameUIMgr::Ins;
@@ -138,6 +140,14 @@ public:
                 hud.cardsAmountText->text = "1234/1234";
                 Collect(found, "/bar/");
             }
+            // The year's end in a late year: the meal, the coming year, game over.
+            GameUIMgr::Ins->eatFoodPanel->Show(43);
+            Collect(found, "EatFoodPanel");
+            GameUIMgr::Ins->eatFoodPanel->Hide();
+            GameUIMgr::Ins->gameOverPanel->Show(0, 43, nullptr);
+            Collect(found, "GameOverPanel/root/plate/icon");
+            Collect(found, "GameOverPanel/root/plate/contentText");
+            GameUIMgr::Ins->gameOverPanel->Hide();
             // The note that a card cannot be sold, beside its name.
             CardInfoPanel::Ins->Show(*CfgMgr::Instance->cardCfgDic.Find(3));
             Collect(found, "cantSellTips");

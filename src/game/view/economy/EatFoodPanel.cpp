@@ -49,6 +49,7 @@ EatFoodPanel::EatFoodPanel(YearMeal& meal)
     auto* plate = PanelKit::Plate(uiObj, "plate", kPlatePos, kPlateSize);
     yearsText = PanelKit::Label(plate, "yearsText", kTitlePos, kTitleSize, kTitleFont);
     yearsText->bold = true;
+    yearsText->wrap = false;  // a large text size shrinks the title on its one line
     eatTimeText = PanelKit::Label(plate, "eatTimeText", kTimePos, kTimeSize, kTimeFont);
 
     showObj = PanelKit::ScreenLayer(root, "showObj");

@@ -63,10 +63,13 @@ GameOverPanel::GameOverPanel() : ember::RectNode("GameOverPanel") {
     PanelKit::Shade(root, kShade);
     auto* plate = PanelKit::Plate(root, "plate", kPlatePos, kPlateSize);
     // Glyph labels stay white so the pictures keep their own colours.
-    PanelKit::Label(plate, "icon", kSkullPos, kSkullSize, kSkullFont, ember::Color::White(),
-                    "🪦");
+    // The stone and the line under the title keep to one line, shrinking at a large
+    // text size rather than running over the title.
+    PanelKit::Label(plate, "icon", kSkullPos, kSkullSize, kSkullFont, ember::Color::White(), "🪦")
+        ->wrap = false;
     PanelKit::Word(plate, "title", Words::Title, kTitlePos, kTitleSize, kTitleFont)->bold = true;
     contentText = PanelKit::Label(plate, "contentText", kContentPos, kContentSize, kContentFont);
+    contentText->wrap = false;
     PanelKit::Label(plate, "stoneIcon", {kStonesPos.x - 70, kStonesPos.y}, kGlyphSize, kStonesFont,
                     ember::Color::White(), kStone);
     stoneAmountText =
