@@ -35,15 +35,16 @@ public:
     // again, the whole frame alone when most of it changed.
     const std::vector<SDL_Rect>& Finish();
     const std::vector<SDL_Rect>& Changed() const { return rects_; }
-    bool Whole() const { return whole_; }
     // Forgets the last frame: the next one changes whole.
     void Reset();
 
-    // More rectangles than this are merged, the closest first: each costs a pass over
-    // the drawing order and a hand-over.
+    // More rectangles than this are merged, the closest first, before they are cut into
+    // bands: each band costs a pass over the drawing order and a hand-over.
     static constexpr size_t kMaxRects = 16;
+    // More changed boxes than this in a frame: merging them would cost more than
+    // drawing the whole frame.
     static constexpr size_t kMaxBoxes = 4096;
-    static constexpr int kBand = 64;  // pixels
+    static constexpr int kBand = 64;  // the height of a band, in pixels
 
 private:
     struct Item {
