@@ -3,7 +3,6 @@
 
 #include "engine/backend/sdl/FrameCopy.h"
 #include "engine/log/Log.h"
-#include "engine/render/FrameDamage.h"
 #include "engine/render/Offscreen.h"
 #include "engine/ui/Camera.h"
 
@@ -41,14 +40,18 @@ void WindowRenderer::Draw(World& world, const Camera& camera) {
     }
     frame_->Renderer().Draw(world, camera);
     const std::vector<SDL_Rect>& drawn = frame_->Renderer().DrawnRects();
-    parts_.insert(parts_.end(), drawn.begin(), drawn.end());
-    // Frames drawn and never shown pile up their parts: past a few, all of it goes.
-    if (parts_.size() > 4 * FrameDamage::kMaxRects)
+    // Frames drawn and never shown pile up their parts: past a few frames, all of it goes.
+    if (++unshown_ > kMaxUnshown)
         showWhole_ = true;
+    if (showWhole_)
+        parts_.clear();
+    else
+        parts_.insert(parts_.end(), drawn.begin(), drawn.end());
 }
 
 void WindowRenderer::Present() {
-    if (!drawn_ || (parts_.empty() && !showAgain_))
+    unshown_ = 0;
+    if (!drawn_ || (parts_.empty() && !showWhole_ && !showAgain_))
         return;
     showAgain_ = false;
     if (showWhole_)

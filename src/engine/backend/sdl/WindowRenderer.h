@@ -49,6 +49,8 @@ private:
     // shown whole (a new size, the window uncovered, many parts).
     std::vector<SDL_Rect> parts_;
     bool showWhole_ = true;
+    int unshown_ = 0;  // frames drawn since the last shown
+    static constexpr int kMaxUnshown = 4;
     std::vector<uint32_t> rgba_;  // the browser's copy of the frame, as its canvas takes it
     bool shown_ = false;          // rgba_ is in the canvas
 };
