@@ -130,6 +130,32 @@ TEST(Wrap, LinesFitTheWidth) {
     EXPECT_GE(layout.Wrap(U"Supercalifragilisticexpialidocious", style).size(), 2u);
 }
 
+// A picture or a letter too wide for its line is never parted from what joins it:
+// the heart's emoji selector, an accent, an Arabic vowel mark.
+TEST(Wrap, AJoinerStaysWithTheCharacterBeforeIt) {
+    FontSet fonts;
+    TextLayout layout(fonts);
+    TextStyle style;
+    style.px = 40;
+    style.wrapWidth = 4;  // narrower than any one character
+    Log::SetQuiet(true);
+    Log::Clear();
+    for (const char* s : {"❤️", "e\u0301e\u0301", "بَبَ"}) {
+        const std::u32string text = DecodeUtf8(s);
+        std::u32string rebuilt;
+        for (const std::u32string& line : layout.Wrap(text, style)) {
+            ASSERT_FALSE(line.empty()) << s;
+            EXPECT_FALSE(line[0] == 0xFE0F || line[0] == 0x0301 || line[0] == 0x064E)
+                << s << ": a line starts with a joiner";
+            rebuilt += line;
+        }
+        EXPECT_EQ(rebuilt, text) << s;
+    }
+    // A joiner measured alone has no font to draw it.
+    EXPECT_FALSE(Log::Contains("no font has the character")) << Log::Errors().front();
+    Log::SetQuiet(false);
+}
+
 // Japanese breaks where one word ends and the next begins, never inside a word:
 // at every width, each line is a whole number of the words the text is made of.
 TEST(Wrap, JapaneseBreaksBetweenWords) {

@@ -262,9 +262,16 @@ std::vector<std::u32string> TextLayout::Wrap(const std::u32string& text, const T
                     lineW = 0;
                 }
                 if (line.empty() && uwTrim > style.wrapWidth) {
-                    // A word longer than the width breaks between characters.
+                    // A word longer than the width breaks between characters, never
+                    // before a joiner: a heart keeps its emoji selector, a letter its
+                    // accent or vowel mark.
                     for (char32_t c : u) {
                         std::u32string one(1, c);
+                        if (!line.empty() && IsJoiner(c)) {
+                            line += one;  // measured with what it joins, never alone
+                            lineW = width(line);
+                            continue;
+                        }
                         int cw = width(one);
                         if (!line.empty() && lineW + cw > style.wrapWidth) {
                             lines.push_back(trimmed(line));
