@@ -89,10 +89,20 @@ constexpr float kBabySeconds = 100;
 // Buildings beyond the first needs that are gathered for at once.
 constexpr int kBuildingsAtOnce = 2;
 // The order of those buildings: mill, animal pen, kiln, sawpit, market, forge.
-constexpr int kBuildOrder[] = {Ids::Mill, 3011, 3005, 3001, 3012, 3004};
+constexpr int kBuildOrder[] = {Ids::Mill, Ids::Pen, 3005, 3001, 3012, 3004};
 // What a part of the next of the other buildings is worth keeping at a sale: more than
 // a pile, less than food the meal needs.
 constexpr double kProjectKeep = 45;
+// How much more a bag's draw counts when it brings what the bread chain or the pen
+// stands still for (wheat for an idle mill, the pen's twine), against any other
+// missing material.
+constexpr double kChainWeight = 4;
+// Animals of one kind the pen breeds up to: a hen lays, a hare is hunted, and more of
+// them would only crowd the table.
+constexpr int kAnimalsKept = 4;
+// What the mill grinds and the pen is made of is kept at a sale before the parts of
+// other buildings, but not before the food the meal needs.
+constexpr double kChainKeep = 50;
 // Soils a settlement keeps (and one more for every six food it needs); more are
 // sold when room is short.
 constexpr int kSoilsKept = 4;
@@ -232,7 +242,8 @@ int PlayerBot::WantOf(int cardId) const {
         case Ids::Bow:
             // A bow makes a settler a hunter, who fights better: one at a time while
             // untrained settlers are left.
-            return persons >= 3 && CountOf(Ids::Settler) > 1 ? 1 : 0;
+            // It waits while a pen wants the twine: the pen feeds more than a bow hunts.
+            return persons >= 3 && CountOf(Ids::Settler) > 1 && !PenWantsTwine() ? 1 : 0;
         case Ids::Ward:
         case Ids::GreatWard:
             return cards >= limit - 4 ? CountOf(cardId) + 1 : CountOf(cardId);
@@ -370,7 +381,16 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
         // anything else is not building there.
         bool partOfRecipe = false;
         const bool buildsHere = IsPerson(root) || root->Id() == Ids::House;
-        for (const auto& [id, row] : CfgMgr::Instance->manHighMadeCfgDic) {
+        // The buildings first: a person with a wood on it, begun for a pen, is part of
+        // a plank too, and the plank must not take the pen's wood.
+        std::vector<const ManHighMadeCfg*> rows;
+        for (const auto& [id, row] : CfgMgr::Instance->manHighMadeCfgDic)
+            rows.push_back(row.get());
+        std::stable_partition(rows.begin(), rows.end(), [](const ManHighMadeCfg* r) {
+            return r->OutCardPool.size() == 1 &&
+                   CardTypeOfId(r->OutCardPool[0].cardId) == CardType::Buildings;
+        });
+        for (const ManHighMadeCfg* row : rows) {
             if (row->OutAmount == 999 || persons > row->NeedPerson)
                 continue;
             std::map<int, int> need;
@@ -403,6 +423,18 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
                 acted = true;
                 return Move(next, root, error);
             }
+            // A card that one at a time would make something else on the way (the pen's
+            // second wood, a plank) goes on as a pile of several.
+            if (!next)
+                for (const auto& [cid, n] : need) {
+                    const auto h = have.find(cid);
+                    const int lack = n - (h == have.end() ? 0 : h->second);
+                    if (lack >= 2 && MakesOther(root, cid, row->id)) {
+                        if (!AddPile(root, cid, lack, row->id, error, acted) || acted)
+                            return error.empty();
+                        break;
+                    }
+                }
         }
         // A stack on its way to a recipe waits for what it lacks.
         if (partOfRecipe)
@@ -427,12 +459,59 @@ bool PlayerBot::TryFinishStacks(std::string& error, bool& acted) {
     return true;
 }
 
+// Puts a pile of at most `most` cards of one kind on a stack at once, where adding them
+// one by one would set another recipe going; with no such pile, two lone cards of the
+// kind are laid on one another to make one. Says false only on a driver error.
+bool PlayerBot::AddPile(Card* root, int cardId, int most, int rowId, std::string& error,
+                        bool& acted) {
+    if (!StackSceneMgr::Ins)
+        return true;
+    RecipeIndex& index = StackSceneMgr::Ins->recipeIndex;
+    Card* lone = nullptr;
+    Card* other = nullptr;
+    for (Card* c : cards_) {
+        if (c->Id() != cardId || c == root || !Handy(c))
+            continue;
+        if (IsIdleLone(c)) {
+            if (!lone)
+                lone = c;
+            else if (!other)
+                other = c;
+            continue;
+        }
+        if (c->groupCard || !IsIdlePile(c) || c->childCardsList.size() + 1 > size_t(most))
+            continue;
+        RecipeIndex::Amounts all, others;
+        CardLogic::GetStackCardAmountList(root, all);
+        const int persons = CardLogic::GetStackCardPersonAmount(root, others);
+        for (size_t i = 0; i <= c->childCardsList.size(); ++i) {
+            CardLogic::AddACardToCardAmountList(cardId, all);
+            CardLogic::AddACardToCardAmountList(cardId, others);
+        }
+        const auto row = index.MatchManHighMade(persons, others);
+        if ((row && row->id != rowId) || index.MatchCombineNew(all) || index.MatchNotManMade(all))
+            continue;
+        if (OutlineRule(c).Passes(root)) {
+            acted = true;
+            return Move(c, root, error);
+        }
+    }
+    if (lone && other && OutlineRule(other).Passes(lone)) {
+        acted = true;
+        return Move(other, lone, error);
+    }
+    return true;
+}
+
 // Whether a maker's recipe is worth beginning: what it makes is food or an animal,
 // goes into food (flour into bread), or is still wanted for a building.
 bool PlayerBot::WorthMaking(int outId) const {
     // Food, and young animals: a pen's pair breeds what feeds the settlement later.
-    if (FoodOf(outId) > 0 || CardTypeOfId(outId) == CardType::Animal)
+    if (FoodOf(outId) > 0)
         return true;
+    // Young animals until a few of the kind stand about: more would crowd the table.
+    if (CardTypeOfId(outId) == CardType::Animal)
+        return CountOf(outId) < kAnimalsKept;
     if (auto n = needs_.find(outId); n != needs_.end() && Available(outId) < n->second)
         return true;
     for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic)
@@ -561,6 +640,49 @@ bool PlayerBot::WheatGrowing() const {
     return false;
 }
 
+// Whether a pen is wanted and still waits for its twine (the bow gives way to it).
+bool PlayerBot::PenWantsTwine() const {
+    return CountOf(Ids::Pen) == 0 && WantOf(Ids::Pen) > 0 && Available(Ids::Twine) < 1;
+}
+
+// What the bread chain and the pen are made from, kept at the sale while they are on
+// their way: the mill's wheat, the pen's twine and what twine is made of, and the
+// animals a standing pen breeds in pairs.
+bool PlayerBot::ChainPart(int cardId) const {
+    if (cardId == Ids::Wheat)
+        return CountOf(Ids::Mill) > 0 && CountOf(Ids::Wheat) <= kWheatKept;
+    if (cardId == Ids::Twine || cardId == Ids::Fibre || cardId == Ids::ReedBed) {
+        if (CountOf(Ids::Pen) > 0 || WantOf(Ids::Pen) == 0)
+            return false;
+        const int twine = CountOf(Ids::Twine), fibre = CountOf(Ids::Fibre);
+        if (cardId == Ids::Twine)
+            return twine <= 1;
+        return twine == 0 && (cardId == Ids::Fibre ? fibre <= 2 : fibre < 2);
+    }
+    if (CardTypeOfId(cardId) != CardType::Animal || !CfgMgr::Instance || CountOf(Ids::Pen) == 0)
+        return false;
+    for (const auto& [id, row] : CfgMgr::Instance->notManMadeCfgDic)
+        if (row->Maker == Ids::Pen && row->MatList.size() == 1 && row->MatList[0].cardId == cardId)
+            return CountOf(cardId) <= row->MatList[0].amount;
+    return false;
+}
+
+// What the mill or the pen stands still for and the table does not hold: wheat for a
+// mill with none sown, twine (its fibre, its reed beds) for a pen that waits for it.
+std::set<int> PlayerBot::ChainLacks() const {
+    std::set<int> lacks;
+    if (CountOf(Ids::Mill) > 0 && Available(Ids::Wheat) == 0 && CountOf(Ids::WheatField) == 0 &&
+        !WheatGrowing())
+        lacks.insert({Ids::Wheat, Ids::WheatField});
+    if (PenWantsTwine() && Available(Ids::Fibre) < 2)
+        lacks.insert({Ids::Twine, Ids::Fibre, Ids::ReedBed});
+    // With its twine in hand, the pen waits for its wood.
+    if (CountOf(Ids::Pen) == 0 && WantOf(Ids::Pen) > 0 && Available(Ids::Twine) > 0 &&
+        Available(Ids::Wood) < 3)
+        lacks.insert({Ids::Wood, Ids::OldTree, Ids::Sapling});
+    return lacks;
+}
+
 bool PlayerBot::TryPlant(std::string& error, bool& acted) {
     const int need = GameDataMgr::Ins ? GameDataMgr::Ins->needFoodAmount : 0;
     for (Card* soil : cards_) {
@@ -653,6 +775,8 @@ bool PlayerBot::TryHunt(std::string& error, bool& acted) {
         if (CfgMgr::Instance)
             for (const auto& [id, row] : CfgMgr::Instance->autoMadeCfgDic)
                 producer = producer || row->Maker == a->Id();
+        // A pen standing or on its way breeds a pair: its animals wait for their mate.
+        producer = producer || ChainPart(a->Id());
         if (producer || !rule.Passes(a))
             continue;
         acted = true;
@@ -720,6 +844,7 @@ bool PlayerBot::TryBuild(std::string& error, bool& acted) {
     for (int id : {Ids::Ward, Ids::Bow, Ids::Shrine, Ids::GreatWard})
         if (CountOf(id) < WantOf(id))
             wanted.push_back(id);
+    std::map<int, int> held;  // what a building waiting for the rest of its parts keeps
     for (size_t i = 0; i < wanted.size() && i < 24; ++i) {
         const int goal = wanted[i];
         for (const auto& [rid, row] : CfgMgr::Instance->manHighMadeCfgDic) {
@@ -728,12 +853,17 @@ bool PlayerBot::TryBuild(std::string& error, bool& acted) {
                 continue;
             bool ready = true;
             for (const CardAmount& b : row->BorrowList) {
-                if (Available(b.cardId) >= b.amount)
+                const auto h = held.find(b.cardId);
+                if (Available(b.cardId) - (h == held.end() ? 0 : h->second) >= b.amount)
                     continue;
                 ready = false;
                 if (std::find(wanted.begin(), wanted.end(), b.cardId) == wanted.end())
                     wanted.push_back(b.cardId);
             }
+            // A pen with its twine in hand keeps its wood from what comes after it.
+            if (!ready && goal == Ids::Pen && Available(Ids::Twine) > 0)
+                for (const CardAmount& b : row->BorrowList)
+                    held[b.cardId] += b.amount;
             if (!ready)
                 continue;
             // The first material that does not on its own make something else with
@@ -813,12 +943,16 @@ bool PlayerBot::TryBuyBag(std::string& error, bool& acted) {
     // spare buys the bag that brings most of the missing materials (or the piles they
     // come from) for the places it takes; with plenty, the dearest that brings enough.
     bool lacking = false;
-    std::set<int> missing;
+    std::map<int, double> missing;
     for (const auto& [id, n] : needs_)
         if (Available(id) < n) {
             lacking = lacking || CardTypeOfId(id) == CardType::BaseRes;
-            missing.insert(id);
+            missing[id] = 1;
         }
+    // What the mill and the pen stand still for counts more: one wheat keeps a mill
+    // going for good, one twine finishes a pen.
+    for (int id : ChainLacks())
+        missing[id] = kChainWeight;
     const bool rich = box->goldAmount >= kRichGold && !missing.empty();
     auto score = [&](const CardBagCfg& cfg) {
         const double bought = bagsBought_.count(cfg.id) ? bagsBought_.at(cfg.id) : 0;
@@ -850,12 +984,16 @@ bool PlayerBot::TryBuyBag(std::string& error, bool& acted) {
 
 // What a bag's draws bring of the missing materials, for each place the bag takes on
 // the table: a missing material counts one, a pile the harvests of them it gives.
-double PlayerBot::Supplies(const CardBagCfg& bag, const std::set<int>& missing) const {
+double PlayerBot::Supplies(const CardBagCfg& bag, const std::map<int, double>& missing) const {
+    auto worth = [&](int id) {
+        const auto m = missing.find(id);
+        return m == missing.end() ? 0.0 : m->second;
+    };
     double total = 0, useful = 0;
     for (const CardAmount& e : bag.NormalOutList) {
         total += e.amount;
-        if (missing.count(e.cardId)) {
-            useful += e.amount;
+        if (const double w = worth(e.cardId); w > 0) {
+            useful += e.amount * w;
             continue;
         }
         for (const auto& [id, low] : CfgMgr::Instance->manLowMadeCfgDic) {
@@ -864,7 +1002,7 @@ double PlayerBot::Supplies(const CardBagCfg& bag, const std::set<int>& missing) 
             double all = 0, wanted = 0;
             for (const CardAmount& out : low->OutCardPool) {
                 all += out.amount;
-                wanted += missing.count(out.cardId) ? out.amount : 0;
+                wanted += out.amount * worth(out.cardId);
             }
             useful += all > 0 ? e.amount * low->OutAmount * wanted / all : 0;
             break;
@@ -941,6 +1079,8 @@ bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
         else if (t == CardType::Animal || t == CardType::ExplorePlace || IsPile(c->Id()) ||
                  GrowsAPile(c->Id()))
             keep = 30;  // cards that give cards
+        else if (ChainPart(c->Id()))
+            keep = kChainKeep;  // what the mill grinds, what the pen is made of
         else if (const int n = ProjectNeeds(c->Id()); n > 0 && CountOf(c->Id()) <= n)
             keep = kProjectKeep;  // a part of the next building, gathered with care
         else if (auto n = needs_.find(c->Id()); n != needs_.end() && CountOf(c->Id()) <= n->second)

@@ -48,13 +48,17 @@ private:
     bool TryBaby(std::string& error, bool& acted);
     bool TryBuild(std::string& error, bool& acted);
     bool TryCombine(std::string& error, bool& acted);
+    bool AddPile(Card* root, int cardId, int most, int rowId, std::string& error, bool& acted);
     bool TryExplore(std::string& error, bool& acted);
     bool TryBuyBag(std::string& error, bool& acted);
     bool TryPedlar(std::string& error, bool& acted);
     bool TrySellJunk(bool forRoom, std::string& error, bool& acted);
 
     int WantOf(int cardId) const;
-    double Supplies(const CardBagCfg& bag, const std::set<int>& missing) const;
+    double Supplies(const CardBagCfg& bag, const std::map<int, double>& missing) const;
+    bool PenWantsTwine() const;
+    bool ChainPart(int cardId) const;
+    std::set<int> ChainLacks() const;
     const std::vector<int>& BuildOrder() const;
     bool WorthMaking(int outId) const;
     bool CompletesOther(Card* maker, int addId, int rowId) const;

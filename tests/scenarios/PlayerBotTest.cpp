@@ -196,6 +196,28 @@ TEST(PlayerBot, KeepsThePartsOfItsNextBuildingAtTheSale) {
         << CardsOf(5004) << " planks left: " << bot.ResultJson(1);
 }
 
+// A settlement of three with its houses, three wood and a twine puts up the animal pen,
+// though a person with two of the wood on it would cut a plank and with the twine and
+// one wood would make a bow; then its two hens go into the pen to breed.
+TEST(PlayerBot, BuildsTheAnimalPenAndBreedsInIt) {
+    ember::Log::SetQuiet(true);
+    const ember::TempFolder folder("ember-playerbot");
+    std::ostringstream out;
+    scenario::Session session(EMBER_DATA_DIR, folder.Path(), 1, out);
+    std::istringstream script(
+        "new\ncard 1000 1.5 -1.5\ncard 1000 2.5 -1.5\ncard 1000 3.2 -1.5\ncard 3002 -3 0.8\n"
+        "card 3002 -3 -0.5\ncard 4001 0 0.8\ncard 4001 1 0.8\ncard 4001 2 0.8\n"
+        "card 5002 3 0.8\ncard 7000 -1 -2.6\ncard 7000 0 -2.6\n"
+        "stack -2 -1.5 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000\n"
+        "card 4002 -3.5 -1.5\nframes 5\n");
+    std::string error;
+    ASSERT_EQ(session.driver->Run(script, error), 0) << error;
+    emberdeck::PlayerBot bot(*session.driver, 1);
+    ASSERT_TRUE(bot.Play(1, error)) << error;
+    EXPECT_EQ(CardsOf(3011), 1) << bot.ResultJson(1);
+    EXPECT_TRUE(bot.Result().made.count(7000)) << bot.ResultJson(1);
+}
+
 // A sapling is planted in free soil, where it grows into an old tree that gives wood
 // for good, instead of lying about until it is sold for nothing.
 TEST(PlayerBot, PlantsASaplingForItsWood) {
