@@ -5,15 +5,20 @@
 // recipe and panel.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/Offscreen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/config/CfgMgr.h"
+#include "game/kit/Button.h"
+#include "game/kit/ScrollRowButton.h"
 #include "game/kit/ViewSettings.h"
 #include "game/rules/table/Card.h"
 #include "game/rules/table/CardLifeLogic.h"
@@ -126,8 +131,8 @@ public:
     }
 
     // The spills of the HUD's plate, the year's end panels, the held card's
-    // cannot-sell note and the guided-task strip at every text size the settings
-    // offer: a late year, counters of four figures and every task.
+    // cannot-sell note, the guided-task strip and the panels' titles at every text size the
+    // settings offer: a late year, counters of four figures and every task.
     std::vector<ember::TextSpill> Hud() {
         std::vector<ember::TextSpill> found;
         GameUIMgr& hud = *GameUIMgr::Ins;
@@ -162,7 +167,80 @@ public:
         return found;
     }
 
+    // Every button of the screen's panels that, at the largest text size, passes
+    // an edge of its screen or of a drawn box that held it at its own size (its
+    // panel, its strip), named with the edge and by how many reference pixels.
+    std::vector<std::string> ButtonsPastTheirEdges() {
+        ember::Node* root = engine_->world.Root();
+        ViewSettings::SetTextPercent(engine_->Store(), 100);
+        ViewSettings::Apply(root);
+        std::vector<Held> before;
+        FindButtons(root, "", false, before);
+        ViewSettings::SetTextPercent(engine_->Store(), 150);
+        ViewSettings::Apply(root);
+        std::vector<std::string> past;
+        for (const Held& h : before) {
+            const Edges now = EdgesOf(*h.button);
+            for (size_t i = 0; i < h.holders.size(); ++i) {
+                const Edges box = EdgesOf(*h.holders[i]);
+                const float over[4] = {box.left - now.left, now.right - box.right,
+                                       box.bottom - now.bottom, now.top - box.top};
+                const char* names[4] = {"left", "right", "bottom", "top"};
+                for (int e = 0; e < 4; ++e)
+                    if (h.inside[i][e] && over[e] > 1)
+                        past.push_back(h.path + " past the " + names[e] + " of " +
+                                       h.holders[i]->Name() + " by " + std::to_string(over[e]));
+            }
+        }
+        ViewSettings::SetTextPercent(engine_->Store(), 100);
+        ViewSettings::Apply(root);
+        return past;
+    }
+
 private:
+    struct Edges {
+        float left, right, bottom, top;
+    };
+    struct Held {
+        const ember::RectNode* button;
+        std::string path;
+        std::vector<const ember::RectNode*> holders;  // drawn boxes above it, up to its screen
+        std::vector<std::array<bool, 4>> inside;      // which of their edges it kept within
+    };
+    static Edges EdgesOf(const ember::RectNode& r) {
+        ember::Vec3 c[4];
+        r.WorldCorners(c);
+        return {c[0].x, c[2].x, c[0].y, c[2].y};
+    }
+    static void FindButtons(ember::Node* n, const std::string& path, bool inList,
+                            std::vector<Held>& out) {
+        const std::string here = path + "/" + n->Name();
+        if (dynamic_cast<ember::ScrollView*>(n))
+            inList = true;
+        if (auto* b = dynamic_cast<Button*>(n);
+            b && !inList && !dynamic_cast<ScrollRowButton*>(n)) {
+            Held h{b, here, {}, {}};
+            const Edges me = EdgesOf(*b);
+            for (ember::Node* a = n->Parent(); a; a = a->Parent()) {
+                auto* canvas = dynamic_cast<ember::Canvas*>(a);
+                auto* holder = dynamic_cast<ember::Graphic*>(a);
+                if (canvas && canvas->mode != ember::CanvasMode::Screen)
+                    break;
+                if (!canvas && !holder)
+                    continue;
+                const Edges box = EdgesOf(*static_cast<ember::RectNode*>(a));
+                h.holders.push_back(static_cast<ember::RectNode*>(a));
+                h.inside.push_back({me.left >= box.left - 0.5f, me.right <= box.right + 0.5f,
+                                    me.bottom >= box.bottom - 0.5f, me.top <= box.top + 0.5f});
+                if (canvas) {
+                    out.push_back(h);
+                    break;
+                }
+            }
+        }
+        for (ember::Node* c : n->Children())
+            FindButtons(c, here, inList, out);
+    }
     static void FindTitles(ember::Node* n, std::vector<ember::Text*>& out) {
         if (auto* t = dynamic_cast<ember::Text*>(n);
             t && n->Name().find("itle") != std::string::npos)
@@ -235,6 +313,17 @@ TEST(TextFit, TheHudAtEveryTextSize) {
     for (const char* language : kLanguages) {
         TextFit fit(language);
         ExpectNoSpills(language, fit.Hud());
+    }
+}
+
+// At the largest text size the buttons grow as far as their screen and their
+// panels leave room: the task panel's corner button and the task strip's collect
+// button kept within, in every language.
+TEST(TextFit, TheLargestButtonsKeepToTheirScreenAndPanels) {
+    for (const char* language : kLanguages) {
+        TextFit fit(language);
+        for (const std::string& past : fit.ButtonsPastTheirEdges())
+            ADD_FAILURE() << "[" << language << "] " << past;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/kit/Button.h"
@@ -60,6 +61,50 @@ float RoomToGrow(const ember::RectNode& b, float want) {
     return std::max(1.0f, k);
 }
 
+// How far a button may grow, up to want, about its pivot before it passes an edge
+// of a drawn box that holds it (its panel, its strip) or of its screen. A side it
+// already reaches past at its own size (a close button set on a corner) does not count.
+float RoomInside(const ember::RectNode& b, float want) {
+    ember::Vec3 c[4];
+    b.WorldCorners(c);
+    const ember::Vec3 pivot = b.TransformPoint({0, 0, 0});
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (const ember::Vec3& p : c) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    constexpr float kSlack = 0.5f;  // a box's edge shared to the pixel still counts as inside
+    float k = want;
+    // The room on one side: from the pivot out to the holder's edge, over the button's reach.
+    auto side = [&](float reach, float room) {
+        if (reach > 0 && room >= reach - kSlack)
+            k = std::min(k, std::max(room, reach) / reach);
+    };
+    for (const ember::Node* n = b.Parent(); n; n = n->Parent()) {
+        auto* canvas = dynamic_cast<const ember::Canvas*>(n);
+        auto* holder = dynamic_cast<const ember::Graphic*>(n);
+        if (!canvas && !holder)
+            continue;
+        const auto* r = static_cast<const ember::RectNode*>(n);
+        if (r->Size().x <= 0 || r->Size().y <= 0)
+            continue;
+        ember::Vec3 h[4];
+        r->WorldCorners(h);
+        float hMinX = h[0].x, hMaxX = h[0].x, hMinY = h[0].y, hMaxY = h[0].y;
+        for (const ember::Vec3& p : h) {
+            hMinX = std::min(hMinX, p.x), hMaxX = std::max(hMaxX, p.x);
+            hMinY = std::min(hMinY, p.y), hMaxY = std::max(hMaxY, p.y);
+        }
+        side(pivot.x - minX, pivot.x - hMinX);
+        side(maxX - pivot.x, hMaxX - pivot.x);
+        side(pivot.y - minY, pivot.y - hMinY);
+        side(maxY - pivot.y, hMaxY - pivot.y);
+        if (canvas)
+            break;
+    }
+    return std::max(1.0f, k);
+}
+
 void ApplyUnder(ember::Node* n, bool screen, bool inList, float scale) {
     if (auto* c = dynamic_cast<ember::Canvas*>(n))
         screen = c->mode == ember::CanvasMode::Screen;
@@ -67,7 +112,8 @@ void ApplyUnder(ember::Node* n, bool screen, bool inList, float scale) {
         inList = true;
     if (auto* b = dynamic_cast<Button*>(n);
         b && screen && !inList && !dynamic_cast<ScrollRowButton*>(n)) {
-        const float k = RoomToGrow(*b, scale);
+        b->SetLocalScale({1, 1, 1});
+        const float k = RoomInside(*b, RoomToGrow(*b, scale));
         b->SetLocalScale({k, k, 1});
     }
     for (ember::Node* child : n->Children())
