@@ -162,6 +162,9 @@ public:
                 TaskGuidePanel::Ins->ShowTask(id);
                 Collect(found, "TaskGuidePanel");
             }
+            // Every panel's title, the store's, the break offer's and the advert's too.
+            for (const ember::TextSpill& s : Titles())
+                found.push_back(s);
         }
         ember::Text::screenScale = 1;
         return found;

@@ -1102,9 +1102,23 @@ const TextTexture* SdlRenderer::PlaceText(const Text& t, const Mapping& m, Vec2 
     // size that fits is the one wanted. Each size is kept in the text cache. A label
     // that does not wrap fits its height the same way.
     const bool fitsBox = t.wrap ? t.shrinkToFit : true;
-    for (int step = 0; fitsBox && step < 24 && (tall() || wide()) && key.px > minPx; ++step) {
-        refit(key.px - 1);
-        if (!tex)
+    auto stepDown = [&] {
+        for (int step = 0; fitsBox && step < 24 && (tall() || wide()) && key.px > minPx; ++step) {
+            refit(key.px - 1);
+            if (!tex)
+                return false;
+        }
+        return true;
+    };
+    if (!stepDown())
+        return nullptr;
+    // A label still far over its box (a large title at the largest text size) drops
+    // by the share it stands over, then steps down again from there.
+    if (fitsBox && (tall() || wide()) && key.px > minPx) {
+        const float share = std::min(tall() ? float(boxH) / float(tex->ink.h) : 1.0f,
+                                     wide() ? float(boxW) / float(tex->ink.w) : 1.0f);
+        refit(std::max(minPx, int(float(key.px) * share)));
+        if (!tex || !stepDown())
             return nullptr;
     }
 
@@ -1120,13 +1134,18 @@ const TextTexture* SdlRenderer::PlaceText(const Text& t, const Mapping& m, Vec2 
                                                  : y0 + (size.y + lh) / 2;
     // Letters that fit the box but stand over one edge of it (a line box placed by
     // the alignment, letters reaching past it) move in by that much.
-    auto inside = [](float lo, float hi, float boxLo, float boxHi) {
-        if (hi - lo > boxHi - boxLo)
+    // The fitting above counts the box in whole pixels, so letters that fit it may
+    // stand up to a pixel taller or wider than the box itself: they count as fitting
+    // and are set in from the edge they pass.
+    auto inside = [](float lo, float hi, float boxLo, float boxHi, float pixel) {
+        if (hi - lo > boxHi - boxLo + pixel)
             return 0.0f;
         return lo < boxLo ? boxLo - lo : hi > boxHi ? boxHi - hi : 0.0f;
     };
-    left += inside(left + tex->ink.x / sx, left + (tex->ink.x + tex->ink.w) / sx, x0, x0 + size.x);
-    top += inside(top - (tex->ink.y + tex->ink.h) / sy, top - tex->ink.y / sy, y0, y0 + size.y);
+    left += inside(left + tex->ink.x / sx, left + (tex->ink.x + tex->ink.w) / sx, x0, x0 + size.x,
+                   1 / sx);
+    top += inside(top - (tex->ink.y + tex->ink.h) / sy, top - tex->ink.y / sy, y0, y0 + size.y,
+                  1 / sy);
     Vec3 local[4] = {
         {left, top - lh, 0}, {left, top, 0}, {left + lw, top, 0}, {left + lw, top - lh, 0}};
     for (int i = 0; i < 4; ++i)
