@@ -412,6 +412,13 @@ int RunSoak(int years, uint64_t seed, ember::Engine& engine, Game& game,
         return 1;
     }
     std::cout << "soak: every invariant held, --seed " << seed << ": " << summary << "\n";
+    // The errors the game logged while the bot played, so a count above 0 says what it was.
+    const std::vector<std::string> errors = ember::Log::Errors();
+    const size_t kShown = 10;
+    for (size_t i = 0; i < errors.size() && i < kShown; ++i)
+        std::cerr << "soak: logged: " << errors[i] << "\n";
+    if (errors.size() > kShown)
+        std::cerr << "soak: and " << errors.size() - kShown << " more\n";
     return 0;
 }
 
