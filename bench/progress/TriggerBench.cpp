@@ -65,16 +65,29 @@ BENCHMARK(BM_NewCardTriggers)
 // equal stack it looks for near where it comes out, its making and every trigger
 // of a new card (the live-card counts, the encyclopedia, tasks and achievements).
 // It is taken off again after each placing, so the table keeps its size.
+// The table of `cards` wood cards both placing benchmarks start from, in a year that
+// does not end while they run.
+void LayWoodTable(ShippedGame& g, int64_t cards) {
+    GameTimerMgr::Ins->OneYearSeconds = 1e9f;
+    ember::Random& r = g.engine->random;
+    for (int64_t i = 0; i < cards; ++i)
+        CardLifeLogic::Ins->New({r.Range(-4.0f, 4.0f), r.Range(-2.0f, 0.8f), 0}, 4001, nullptr,
+                                true);
+}
+
+// One more wood card somewhere on the table, as a recipe's output comes out.
+void PlaceAWoodCard(ShippedGame& g) {
+    ember::Random& r = g.engine->random;
+    StackSceneMgr::Ins->CreateANewCard({r.Range(-4.0f, 4.0f), r.Range(-2.0f, 0.8f), 0}, 4001,
+                                       nullptr);
+}
+
 void BM_PlaceACardOnATable(benchmark::State& state) {
     ShippedGame g(true);
     CardLifeLogic& life = *CardLifeLogic::Ins;
-    GameTimerMgr::Ins->OneYearSeconds = 1e9f;
-    ember::Random& r = g.engine->random;
-    for (int i = 0; i < state.range(0); ++i)
-        life.New({r.Range(-4.0f, 4.0f), r.Range(-2.0f, 0.8f), 0}, 4001, nullptr, true);
+    LayWoodTable(g, state.range(0));
     for (auto _ : state) {
-        StackSceneMgr::Ins->CreateANewCard({r.Range(-4.0f, 4.0f), r.Range(-2.0f, 0.8f), 0}, 4001,
-                                           nullptr);
+        PlaceAWoodCard(g);
         state.PauseTiming();
         life.DestroyACardSelf(life.cardsList.back());
         g.game->Frame(1.0f / 60);
@@ -89,15 +102,11 @@ BENCHMARK(BM_PlaceACardOnATable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicros
 void BM_PlaceACardAndItsFrame(benchmark::State& state) {
     ShippedGame g(true);
     CardLifeLogic& life = *CardLifeLogic::Ins;
-    GameTimerMgr::Ins->OneYearSeconds = 1e9f;
-    ember::Random& r = g.engine->random;
-    for (int i = 0; i < state.range(0); ++i)
-        life.New({r.Range(-4.0f, 4.0f), r.Range(-2.0f, 0.8f), 0}, 4001, nullptr, true);
+    LayWoodTable(g, state.range(0));
     for (int i = 0; i < 30; ++i)  // let the table settle
         g.game->Frame(1.0f / 60);
     for (auto _ : state) {
-        StackSceneMgr::Ins->CreateANewCard({r.Range(-4.0f, 4.0f), r.Range(-2.0f, 0.8f), 0}, 4001,
-                                           nullptr);
+        PlaceAWoodCard(g);
         g.game->Frame(1.0f / 60);
         state.PauseTiming();
         life.DestroyACardSelf(life.cardsList.back());

@@ -2,6 +2,8 @@
 // out, the last minute is written on the table, and a new year lights it anew.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
@@ -32,59 +34,55 @@ TEST(TableLight, TheFeltWarmsAndDarkensAsTheYearRunsOut) {
     EXPECT_EQ(Brightness(TableLight::FeltAt(3)), Brightness(TableLight::FeltAt(1)));
 }
 
-TEST(TableLight, TheLastMinuteIsWrittenOnTheTableUntilTheYearEnds) {
-    ember::Log::SetQuiet(true);
-    ember::Engine engine(ember::EngineConfig{EMBER_DATA_DIR, "", 3});
-    GameOptions options;
-    options.splashSeconds = 0;
-    options.headless = true;
-    options.language = "English";
-    Game game(engine, options);
-    auto step = [&](int frames) {
+// A new game on the shipped tables, headless, stepped a frame at a time.
+class TableLightInAGame : public ::testing::Test {
+protected:
+    TableLightInAGame() {
+        ember::Log::SetQuiet(true);
+        options_.splashSeconds = 0;
+        options_.headless = true;
+        options_.language = "English";
+        game_ = std::make_unique<Game>(engine_, options_);
+        Step(2);
+        GameMgr::Ins->StartNewGame();
+        Step(2);
+    }
+    void Step(int frames) {
         for (int i = 0; i < frames; ++i)
-            game.Frame(1.0f / 60);
-    };
-    step(2);
-    GameMgr::Ins->StartNewGame();
-    step(2);
+            game_->Frame(1.0f / 60);
+    }
+
+private:
+    ember::Engine engine_{ember::EngineConfig{EMBER_DATA_DIR, "", 3}};
+    GameOptions options_;
+    std::unique_ptr<Game> game_;
+};
+
+TEST_F(TableLightInAGame, TheLastMinuteIsWrittenOnTheTableUntilTheYearEnds) {
     ASSERT_NE(TableLight::Ins, nullptr);
     EXPECT_FALSE(TableLight::Ins->ShowsLastMinute());
 
     GameTimerMgr& clock = *GameTimerMgr::Ins;
     clock.countCurYearTime = clock.OneYearSeconds - 61;
-    step(120);
+    Step(120);
     EXPECT_TRUE(TableLight::Ins->ShowsLastMinute());
     EXPECT_EQ(TableLight::Ins->warning->text, "One minute left in the year!");
 
     clock.GotoNextYear();
-    step(2);
+    Step(2);
     EXPECT_FALSE(TableLight::Ins->ShowsLastMinute());
 }
 
 // Once the year has run out its meal is announced: the table no longer says that a
 // minute is left, and the year's clock shows it full.
-TEST(TableLight, TheWarningGoesWhenTheYearRunsOut) {
-    ember::Log::SetQuiet(true);
-    ember::Engine engine(ember::EngineConfig{EMBER_DATA_DIR, "", 3});
-    GameOptions options;
-    options.splashSeconds = 0;
-    options.headless = true;
-    options.language = "English";
-    Game game(engine, options);
-    auto step = [&](int frames) {
-        for (int i = 0; i < frames; ++i)
-            game.Frame(1.0f / 60);
-    };
-    step(2);
-    GameMgr::Ins->StartNewGame();
-    step(2);
+TEST_F(TableLightInAGame, TheWarningGoesWhenTheYearRunsOut) {
     GameTimerMgr& clock = *GameTimerMgr::Ins;
     clock.countCurYearTime = clock.OneYearSeconds - 61;
-    step(120);
+    Step(120);
     ASSERT_TRUE(TableLight::Ins->ShowsLastMinute());
 
     clock.countCurYearTime = clock.OneYearSeconds - 0.1f;
-    step(30);
+    Step(30);
     EXPECT_EQ(clock.countCurYearTime, 0) << "the year did not run out";
     EXPECT_FALSE(TableLight::Ins->ShowsLastMinute());
     ASSERT_NE(GameUIMgr::Ins, nullptr);
