@@ -103,6 +103,9 @@ constexpr int kAnimalsKept = 4;
 // What the mill grinds and the pen is made of is kept at a sale before the parts of
 // other buildings, but not before the food the meal needs.
 constexpr double kChainKeep = 50;
+// The parts of the mill and of its hearth are kept at a sale before the piles that feed
+// the settlement, while the food on the table covers the coming meal.
+constexpr double kBreadKeep = 65;
 // Soils a settlement keeps (and one more for every six food it needs); more are
 // sold when room is short.
 constexpr int kSoilsKept = 4;
@@ -615,19 +618,31 @@ int PlayerBot::ProjectNeeds(int cardId) const {
     for (int id : BuildOrder()) {
         if (CountOf(id) > 0)
             continue;
-        if (WantOf(id) == 0)
-            return 0;
-        for (const auto& [rid, row] : CfgMgr::Instance->manHighMadeCfgDic)
-            if (row->NeedPerson == 1 && row->OutAmount != 999 && row->OutCardPool.size() == 1 &&
-                row->OutCardPool[0].cardId == id) {
-                for (const CardAmount& b : row->BorrowList)
-                    if (b.cardId == cardId)
-                        return b.amount;
-                return 0;
-            }
-        return 0;
+        return WantOf(id) == 0 ? 0 : PartOf(id, cardId);
     }
     return 0;
+}
+
+// How many of a card a person's recipe for a building takes.
+int PlayerBot::PartOf(int buildingId, int cardId) const {
+    for (const auto& [rid, row] : CfgMgr::Instance->manHighMadeCfgDic)
+        if (row->NeedPerson == 1 && row->OutAmount != 999 && row->OutCardPool.size() == 1 &&
+            row->OutCardPool[0].cardId == buildingId) {
+            for (const CardAmount& b : row->BorrowList)
+                if (b.cardId == cardId)
+                    return b.amount;
+            return 0;
+        }
+    return 0;
+}
+
+// Whether a card is a part of the bread chain's buildings still to be built (the mill, and
+// the hearth that bakes its flour), which stone and planks are slow to come by for.
+bool PlayerBot::BreadPart(int cardId) const {
+    const bool mill = CountOf(Ids::Mill) == 0 && WantOf(Ids::Mill) > 0;
+    const bool hearth = CountOf(Ids::Mill) > 0 && CountOf(Ids::Hearth) == 0;
+    const int n = mill ? PartOf(Ids::Mill, cardId) : hearth ? PartOf(Ids::Hearth, cardId) : 0;
+    return n > 0 && CountOf(cardId) <= n;
 }
 
 // A wheat sown in soil, growing into a field.
@@ -646,11 +661,12 @@ bool PlayerBot::PenWantsTwine() const {
 }
 
 // What the bread chain and the pen are made from, kept at the sale while they are on
-// their way: the mill's wheat, the pen's twine and what twine is made of, and the
-// animals a standing pen breeds in pairs.
+// their way: the mill's wheat (one seed while the mill is still to be built), the pen's twine and
+// what twine is made of, and the animals a standing pen breeds in pairs.
 bool PlayerBot::ChainPart(int cardId) const {
     if (cardId == Ids::Wheat)
-        return CountOf(Ids::Mill) > 0 && CountOf(Ids::Wheat) <= kWheatKept;
+        return CountOf(Ids::Mill) > 0 ? CountOf(Ids::Wheat) <= kWheatKept
+                                      : WantOf(Ids::Mill) > 0 && CountOf(Ids::Wheat) <= 1;
     if (cardId == Ids::Twine || cardId == Ids::Fibre || cardId == Ids::ReedBed) {
         if (CountOf(Ids::Pen) > 0 || WantOf(Ids::Pen) == 0)
             return false;
@@ -1081,6 +1097,8 @@ bool PlayerBot::TrySellJunk(bool forRoom, std::string& error, bool& acted) {
             keep = 30;  // cards that give cards
         else if (ChainPart(c->Id()))
             keep = kChainKeep;  // what the mill grinds, what the pen is made of
+        else if (BreadPart(c->Id()) && food >= need)
+            keep = kBreadKeep;  // the mill's or the hearth's stone and planks
         else if (const int n = ProjectNeeds(c->Id()); n > 0 && CountOf(c->Id()) <= n)
             keep = kProjectKeep;  // a part of the next building, gathered with care
         else if (auto n = needs_.find(c->Id()); n != needs_.end() && CountOf(c->Id()) <= n->second)

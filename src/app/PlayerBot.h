@@ -65,6 +65,8 @@ private:
     bool WheatGrowing() const;
     bool GrowsAPile(int cardId) const;
     int ProjectNeeds(int cardId) const;
+    int PartOf(int buildingId, int cardId) const;
+    bool BreadPart(int cardId) const;
     // Food on the table and what the work under way will still bring this year.
     int ProjectedFood() const;
     int FoodPerYear() const;   // what soils and animals bring in a year
