@@ -196,6 +196,29 @@ TEST(PlayerBot, KeepsThePartsOfItsNextBuildingAtTheSale) {
         << CardsOf(5004) << " planks left: " << bot.ResultJson(1);
 }
 
+// Over the card limit at the year's end, with the coming meal on the table, the stones the
+// mill is to be built of are kept and the food beyond the meal goes: stone is slow to come
+// by, and without the mill there is no bread.
+TEST(PlayerBot, KeepsTheMillsStonesBeforeSpareFoodAtTheSale) {
+    ember::Log::SetQuiet(true);
+    const ember::TempFolder folder("ember-playerbot");
+    std::ostringstream out;
+    scenario::Session session(EMBER_DATA_DIR, folder.Path(), 1, out);
+    std::string table =
+        "new\ncard 1000 1.5 -1.5\ncard 1000 2.5 -1.5\ncard 1000 3.2 -1.5\n"
+        "card 4005 1.5 0.8\ncard 4005 2.5 0.8\n"
+        "stack -2 -1.5 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000 2000 "
+        "2000 2000\n";
+    for (int i = 0; i < 8; ++i)
+        table += "card 3002 " + std::to_string(-3.2 + 0.8 * i) + " -2.6\n";
+    std::istringstream script(table + "frames 5\n");
+    std::string error;
+    ASSERT_EQ(session.driver->Run(script, error), 0) << error;
+    emberdeck::PlayerBot bot(*session.driver, 1);
+    ASSERT_TRUE(bot.Play(1, error)) << error;
+    EXPECT_EQ(CardsOf(4005), 2) << bot.ResultJson(1);
+}
+
 // A settlement of three with its houses, three wood and a twine puts up the animal pen,
 // though a person with two of the wood on it would cut a plank and with the twine and
 // one wood would make a bow; then its two hens go into the pen to breed.
