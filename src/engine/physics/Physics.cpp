@@ -39,9 +39,6 @@ bool Overlaps(const Box& a, const Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-uint64_t PairKey(uint64_t a, uint64_t b) {
-    return a < b ? (a << 32) | b : (b << 32) | a;
-}
 }  // namespace
 
 LayerMask LayerBit(const std::string& name) {
@@ -92,20 +89,29 @@ struct Physics::Impl final : NodeListener {
         Vec3 center{}, size{};
         bool used = false;  // took part: enabled, no trigger, its owner active
     };
+    // Slots follow creation order (they close up in order as bodies are freed), so
+    // the slots alone sort the pairs the way the callbacks are made; eight bytes a
+    // pair keep the stay pass over a crowded table light on memory.
     struct Pair {
-        uint64_t key;   // both creation orders, the earlier body first
         uint32_t a, b;  // slots, the earlier body first
     };
+    static bool Before(const Pair& x, const Pair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; }
 
     std::vector<std::unique_ptr<Body>> bodies;  // by slot
     std::vector<uint8_t> flags;
-    std::vector<uint64_t> order;  // creation order, the pairs' keys
     std::vector<Vec3> velocity;
     std::vector<Box> box;  // world box at the last look; empty when it takes no part
     std::vector<Seen> seen;
     // What the bodies are told of their touches. A deque, so a body made by a
     // callback never moves the callback that is running.
     std::deque<Body::Contact> stay, end;
+    // What the stay pass needs of a body, side by side: where its stay callback lies
+    // (reached in one look instead of through the deque's blocks) and the body itself.
+    struct Listener {
+        Body::Contact* stay;
+        Body* body;
+    };
+    std::vector<Listener> stayAt;
     int moving = 0;  // bodies with a velocity
     // Bodies whose owner was off any world (or listened to by another) when last
     // asked: while there are any, every step looks at every body.
@@ -117,8 +123,8 @@ struct Physics::Impl final : NodeListener {
     int stepping = 0;
     uint64_t steps = 0;       // steps begun
     int pendingDead = 0;      // destroyed bodies not yet freed
-    std::vector<Pair> pairs;  // touching after the last step, sorted by key
-    std::vector<Pair> ended;  // touches that ended this step, sorted by key
+    std::vector<Pair> pairs;  // touching after the last step, sorted by slots
+    std::vector<Pair> ended;  // touches that ended this step, sorted by slots
 
     // What changed since the last step: bodies told of by their setters, nodes that
     // moved, and the worlds' activation versions (a node switched on or off, moved
@@ -212,7 +218,7 @@ struct Physics::Impl final : NodeListener {
     void Look(uint32_t slot);
     bool Refresh();
     void BuildPairs();
-    void GridPairs();  // the pairs among liveSlot / liveBox, sorted by key
+    void GridPairs();  // the pairs among liveSlot / liveBox, sorted by slots
     void RefreshPairsOf(const std::vector<uint32_t>& slots);
     void Compact();
 };
@@ -350,20 +356,19 @@ void Physics::Impl::RefreshPairsOf(const std::vector<uint32_t>& slots) {
             if (j == s || !Overlaps(A, box[j]) || (j < s && (flags[j] & kTouched)))
                 continue;
             const uint32_t a = std::min(s, j), b = std::max(s, j);
-            added.push_back({PairKey(order[a], order[b]), a, b});
+            added.push_back({a, b});
         }
     }
     for (uint32_t s : slots)
         flags[s] &= uint8_t(~kTouched);
-    auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
-    std::sort(added.begin(), added.end(), byKey);
+    std::sort(added.begin(), added.end(), Before);
     pairs.clear();
     std::merge(scratch.begin(), scratch.end(), added.begin(), added.end(),
-               std::back_inserter(pairs), byKey);
+               std::back_inserter(pairs), Before);
     // A touch that ended is one taken away and not found again.
     scratch.clear();
     std::set_difference(ended.begin(), ended.end(), added.begin(), added.end(),
-                        std::back_inserter(scratch), byKey);
+                        std::back_inserter(scratch), Before);
     ended.swap(scratch);
 }
 
@@ -381,9 +386,8 @@ void Physics::Impl::BuildPairs() {
     }
     if (liveSlot.size() >= 2)
         GridPairs();
-    auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
     std::set_difference(scratch.begin(), scratch.end(), pairs.begin(), pairs.end(),
-                        std::back_inserter(ended), byKey);
+                        std::back_inserter(ended), Before);
 }
 
 void Physics::Impl::GridPairs() {
@@ -452,8 +456,7 @@ void Physics::Impl::GridPairs() {
             // Everything after it, through one run of all indices.
             for (uint32_t j = i + 1; j < liveSlot.size(); ++j)
                 if (Overlaps(A, liveBox[j]))
-                    pairs.push_back({PairKey(order[liveSlot[i]], order[liveSlot[j]]), liveSlot[i],
-                                     liveSlot[j]});
+                    pairs.push_back({liveSlot[i], liveSlot[j]});
             continue;
         }
         long x0 = cellX(A.min.x), x1 = cellX(A.max.x), y0 = cellY(A.min.y), y1 = cellY(A.max.y);
@@ -484,8 +487,7 @@ void Physics::Impl::GridPairs() {
                 continue;
             previous = j;
             if (Overlaps(A, liveBox[j]))
-                pairs.push_back(
-                    {PairKey(order[liveSlot[i]], order[liveSlot[j]]), liveSlot[i], liveSlot[j]});
+                pairs.push_back({liveSlot[i], liveSlot[j]});
         }
     }
 }
@@ -524,11 +526,11 @@ void Physics::Impl::Compact() {
         if (kept != s) {
             bodies[kept] = std::move(bodies[s]);
             flags[kept] = flags[s];
-            order[kept] = order[s];
             velocity[kept] = velocity[s];
             box[kept] = box[s];
             seen[kept] = seen[s];
             stay[kept] = std::move(stay[s]);
+            stayAt[kept].body = stayAt[s].body;
             end[kept] = std::move(end[s]);
         }
         bodies[kept]->slot_ = kept;
@@ -538,11 +540,11 @@ void Physics::Impl::Compact() {
         return;
     bodies.resize(kept);
     flags.resize(kept);
-    order.resize(kept);
     velocity.resize(kept);
     box.resize(kept);
     seen.resize(kept);
     stay.resize(kept);
+    stayAt.resize(kept);  // the kept slots' callbacks lie where they did
     end.resize(kept);
     for (Pair& p : pairs) {
         p.a = slotNow[p.a];
@@ -587,11 +589,11 @@ Body* Physics::CreateBody(Node* owner, const std::string& layer) {
     Body* raw = b.get();
     m.bodies.push_back(std::move(b));
     m.flags.push_back(Impl::kEnabled);
-    m.order.push_back(raw->order_);
     m.velocity.push_back({});
     m.box.push_back(kNoBox);
     m.seen.push_back({});
     m.stay.emplace_back();
+    m.stayAt.push_back({&m.stay.back(), raw});
     m.end.emplace_back();
     m.Queue(raw->slot_);
     if (!owner)
@@ -709,12 +711,12 @@ void Physics::Step(float dt) {
     for (const auto& p : m.pairs) {
         if (!still(p.a) || !still(p.b))
             continue;
-        if (m.stay[p.a])
-            m.stay[p.a](*m.bodies[p.b]);
+        if (const Body::Contact& onStay = *m.stayAt[p.a].stay)
+            onStay(*m.stayAt[p.b].body);
         if (!still(p.a) || !still(p.b))
             continue;
-        if (m.stay[p.b])
-            m.stay[p.b](*m.bodies[p.a]);
+        if (const Body::Contact& onStay = *m.stayAt[p.b].stay)
+            onStay(*m.stayAt[p.a].body);
     }
     for (const auto& p : m.ended) {
         if (!(m.flags[p.a] & Impl::kDead) && m.end[p.a])
