@@ -546,21 +546,20 @@ std::string BotHands::ResultJson(uint64_t seed) const {
         j += (first ? "" : ",") + std::to_string(id);
         first = false;
     }
-    j += "],\"firstSeen\":{";
-    first = true;
-    for (const auto& [id, year] : result_.seen) {
-        j += std::string(first ? "" : ",") + "\"" + std::to_string(id) +
-             "\":" + std::to_string(year);
-        first = false;
-    }
-    j += "},\"made\":{";
-    first = true;
-    for (const auto& [id, year] : result_.made) {
-        j += std::string(first ? "" : ",") + "\"" + std::to_string(id) +
-             "\":" + std::to_string(year);
-        first = false;
-    }
-    j += "}";
+    // A card id -> year table as a JSON object.
+    auto years = [&j](const char* name, const std::map<int, int>& byId) {
+        j += std::string(",\"") + name + "\":{";
+        bool firstId = true;
+        for (const auto& [id, year] : byId) {
+            j += std::string(firstId ? "" : ",") + "\"" + std::to_string(id) +
+                 "\":" + std::to_string(year);
+            firstId = false;
+        }
+        j += "}";
+    };
+    j += "]";
+    years("firstSeen", result_.seen);
+    years("made", result_.made);
     j += ",\"moves\":" + std::to_string(result_.moves) +
          ",\"fights\":" + std::to_string(result_.fights) +
          ",\"bags\":" + std::to_string(result_.bags) + ",\"sold\":" + std::to_string(result_.sold) +

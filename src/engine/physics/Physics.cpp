@@ -190,6 +190,14 @@ struct Physics::Impl final : NodeListener {
         }
     }
 
+    // A body switched on or off, or made a trigger or not: looked at again next step.
+    void SetFlag(uint32_t slot, uint8_t flag, bool on) {
+        if (bool(flags[slot] & flag) == on)
+            return;
+        flags[slot] ^= flag;
+        Queue(slot);
+    }
+
     bool Usable(uint32_t slot) const {
         if ((flags[slot] & (kDead | kEnabled)) != kEnabled)
             return false;
@@ -645,11 +653,7 @@ bool Body::Enabled() const {
 }
 
 void Body::SetEnabled(bool on) {
-    Physics::Impl& m = *physics_->impl_;
-    if (Enabled() == on)
-        return;
-    m.flags[slot_] ^= Physics::Impl::kEnabled;
-    m.Queue(slot_);
+    physics_->impl_->SetFlag(slot_, Physics::Impl::kEnabled, on);
 }
 
 bool Body::IsTrigger() const {
@@ -657,11 +661,7 @@ bool Body::IsTrigger() const {
 }
 
 void Body::SetTrigger(bool on) {
-    Physics::Impl& m = *physics_->impl_;
-    if (IsTrigger() == on)
-        return;
-    m.flags[slot_] ^= Physics::Impl::kTrigger;
-    m.Queue(slot_);
+    physics_->impl_->SetFlag(slot_, Physics::Impl::kTrigger, on);
 }
 
 Vec3 Body::Velocity() const {
